@@ -1,0 +1,5 @@
+CREATE TABLE highscores (
+    ID INTEGER PRIMARY KEY,
+    Name TEXT,
+    score TEXT
+);

@@ -1,0 +1,22 @@
+#include "game/fatal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+void fatalError(const QString& operation, const QString& file, const QString& failure)
+{
+    const QString message = QStringLiteral("%1 failed.\n\nFile: %2\n%3")
+                                .arg(operation, QDir::toNativeSeparators(file), failure);
+    std::fprintf(stderr, "Quillery: %s\n", qPrintable(QString(message).replace('\n', ' ')));
+    std::fflush(stderr);
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Quillery"), message, QMessageBox::Ok);
+        box.exec();
+    }
+    // Nothing is left to save: the score file is written one statement at a time.
+    std::fflush(stdout);
+    std::_Exit(EXIT_FAILURE);
+}

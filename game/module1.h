@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The little state that the windows share; everything else lives in one window.
+namespace Module1 {
+inline float elapsedTime = 0;      // seconds of the running or finished game
+inline QString playerName;         // the name last confirmed in the name entry dialog
+inline qint16 scoresViewOnly = 0;  // 1: the high-score window only lists
+inline qint16 gameActive = 0;      // 1 from Start until Reset, also after the finish
+inline QString selectedBook;       // the book a new viewer shows
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// A duration as whole minutes, seconds and hundredths that have fully passed: "01:05:75".
+// Minutes grow past two digits when they must; durations below zero count as zero.
+QString timeText(float seconds);

@@ -1,0 +1,60 @@
+#include "tests/testsupport.h"
+
+#include "game/fonts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QtGlobal>
+
+namespace {
+QtMessageHandler previousHandler = nullptr;
+
+void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The offscreen platform says this at every show; it is not about our code.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+        } else if (!QFile::copy(source, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+}
+
+void TestSupport::prepare()
+{
+    previousHandler = qInstallMessageHandler(filterMessages);
+    Fonts::installSubstitutes();
+}
+
+QString TestSupport::buildAppDir()
+{
+    return QStringLiteral(QUILLERY_BUILD_APP_DIR);
+}
+
+TestSupport::AppFolder::AppFolder()
+{
+    copied = dir.isValid() && copyTree(buildAppDir(), dir.path());
+}
+
+void TestSupport::writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+// Installs the message filter that drops the offscreen platform's note about size hints,
+// and the fonts the program uses. Call from initTestCase().
+void prepare();
+
+// The application folder the build laid out.
+QString buildAppDir();
+
+// A private copy of the built application folder, so that no test touches the real score file.
+class AppFolder {
+public:
+    AppFolder();
+    QString path() const { return dir.path(); }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    bool isValid() const { return dir.isValid() && copied; }
+
+private:
+    QTemporaryDir dir;
+    bool copied = false;
+};
+
+// Writes bytes to a file, replacing it.
+void writeFile(const QString& path, const QByteArray& bytes);
+}
