@@ -1,7 +1,16 @@
+#include "app/form1.h"
+#include "game/fonts.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Quillery"));
+    Fonts::installSubstitutes();
+
+    auto* form1 = new Form1(QCoreApplication::applicationDirPath());
+    form1->Form_Load();
+    form1->showMaximized();
+    return QApplication::exec();
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QIODevice;
+
+// The lines of a book text file as the viewer holds them.
+constexpr int maxBookLines = 151;
+// Far more than a row can show; a longer line keeps its beginning, so memory stays bounded.
+constexpr int maxBookLineLength = 512;
+
+struct BookText {
+    std::array<QString, maxBookLines> lines;  // entries from lineCount on are empty
+    int lineCount = 0;
+};
+
+// Reads the first maxBookLines lines of a device open for reading, streaming, and stops there.
+// CR LF, LF alone and CR alone each end a line; a line end at the very end adds no empty line.
+// Bytes that are valid UTF-8 are read as UTF-8, anything else as Windows-1252.
+// Empty when a read fails.
+std::optional<BookText> readBookLines(QIODevice& device);
+BookText readBookLines(const QByteArray& bytes);
+
+// Reads a book text file; a missing or unreadable file is fatal.
+BookText readBookFile(const QString& path);

@@ -1,0 +1,125 @@
+#include "bookinfo/form3.h"
+
+#include "bookinfo/picturebutton.h"
+#include "game/fonts.h"
+#include "game/module1.h"
+#include "game/pictures.h"
+#include "game/twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed single border: a title bar with a close box and nothing else.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Form3"));
+    setFixedSize(Twips::size(4410, 3195));
+
+    picture = loadPicture(appDir, QStringLiteral("greenmarble.bmp"));
+
+    const QFont rowFont = Fonts::timesNewRoman(12, true);
+    for (int i = 0; i < rowCount; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
+        label->setGeometry(Twips::rect(240, 240 + 240 * i, 3255, 255));
+        label->setFont(rowFont);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAutoFillBackground(false);
+        // The row's own size holds whatever the text is: a long line is cut, never widened.
+        label->setFixedSize(label->size());
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
+        label->setPalette(colours);
+        Label1[i] = label;
+    }
+
+    Command1 = new PictureButton(loadPicture(appDir, QStringLiteral("scrollup.bmp")), QPixmap(), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::rect(4080, 120, 255, 1522));
+    Command2 = new PictureButton(loadPicture(appDir, QStringLiteral("scrolldown.bmp")),
+                                 loadPicture(appDir, QStringLiteral("scrolldownpressed.bmp")), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(Twips::rect(4080, 1680, 255, 1522));
+    connect(Command1, &PictureButton::mouseDown, this, &Form3::Command1_MouseDown);
+    connect(Command1, &PictureButton::mouseUp, this, &Form3::Command1_MouseUp);
+    connect(Command2, &PictureButton::mouseDown, this, &Form3::Command2_MouseDown);
+    connect(Command2, &PictureButton::mouseUp, this, &Form3::Command2_MouseUp);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(75);
+    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
+    Timer1->start();
+
+    Form_Load();
+
+    // Placed here, before the first show, so the window appears at the centre right away.
+    const QRect screenArea = screen()->geometry();
+    move(screenArea.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form3::Form_Load()
+{
+    setWindowTitle(Module1::selectedBook);
+    const BookText text = readBookFile(appDir + QStringLiteral("/Text/") + Module1::selectedBook
+                                       + QStringLiteral(".txt"));
+    bookLines = text.lines;
+    lineCount = qint16(text.lineCount);
+    for (int i = 0; i < rowCount; ++i)
+        Label1[i]->setText(bookLines[i]);
+    topLine = 0;
+}
+
+void Form3::Command1_MouseDown()
+{
+    scrollDirection = -1;
+}
+
+void Form3::Command1_MouseUp()
+{
+    scrollDirection = 0;
+}
+
+void Form3::Command2_MouseDown()
+{
+    scrollDirection = 1;
+}
+
+void Form3::Command2_MouseUp()
+{
+    scrollDirection = 0;
+}
+
+void Form3::Timer1_Timer()
+{
+    if (scrollDirection == 1 && topLine + rowCount <= lineCount) {
+        ++topLine;
+        redrawRows();
+    } else if (scrollDirection == -1 && topLine >= 1) {
+        --topLine;
+        redrawRows();
+    }
+}
+
+void Form3::redrawRows()
+{
+    for (int i = 0; i < rowCount; ++i) {
+        // At the lowest position of a full buffer the last row lies past entry 150.
+        const int entry = topLine + i;
+        Label1[i]->setText(entry < maxBookLines ? bookLines[entry] : QString());
+    }
+}
+
+void Form3::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture);
+}

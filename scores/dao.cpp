@@ -1,0 +1,311 @@
+#include "scores/dao.h"
+
+#include "game/fatal.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <atomic>
+#include <limits>
+#include <utility>
+
+namespace {
+const QString openingFile = QStringLiteral("Opening the score file");
+const QString openingTable = QStringLiteral("Opening the score table");
+const QString reading = QStringLiteral("Reading the score table");
+const QString storing = QStringLiteral("Storing a score");
+const QString deleting = QStringLiteral("Deleting a score");
+const QString keyField = QStringLiteral("ID");
+
+// A bound null QString becomes a database NULL, which no reader could turn back into text.
+QString notNull(const QString& text)
+{
+    return text.isNull() ? QString(0, QChar()) : text;
+}
+}
+
+class Dao::Connection {
+public:
+    explicit Connection(const QString& file)
+        : path(file), name(QStringLiteral("quillery-scores-%1").arg(++counter))
+    {
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ~Connection()
+    {
+        // Every query and every copy of the handle is gone by now, so Qt has nothing to warn about.
+        database().close();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    QSqlDatabase database() const { return QSqlDatabase::database(name, false); }
+
+    const QString path;
+    const QString name;
+
+private:
+    static inline std::atomic<quint64> counter = 0;
+};
+
+Database DBEngine::OpenDatabase(const QString& path)
+{
+    auto connection = std::make_shared<Dao::Connection>(path);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
+    if (!db.isValid())
+        fatalError(openingFile, path, QStringLiteral("Qt SQL has no SQLite driver (QSQLITE)."));
+    // mode=rw: a missing file fails instead of being created. The busy timeout lets a second
+    // copy of the program wait for the first one's write.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + QStringLiteral("?mode=rw"));
+    if (!db.open())
+        fatalError(openingFile, path, db.lastError().text());
+    {
+        // SQLite quietly opens a write-protected file for reading only; taking the write lock
+        // (and giving it back unused) makes that fail here, before anything is read.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            fatalError(openingFile, path, probe.lastError().text());
+        if (!probe.exec(QStringLiteral("ROLLBACK")))
+            fatalError(openingFile, path, probe.lastError().text());
+    }
+    return Database(std::move(connection));
+}
+
+Database::Database(std::shared_ptr<Dao::Connection> c) : connection(std::move(c)) {}
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+Recordset Database::OpenRecordset(const QString& sql, int type)
+{
+    if (!connection)
+        fatalError(openingTable, QString(), QStringLiteral("No database is open."));
+    const QString& path = connection->path;
+    if (type != dbOpenDynaset)
+        fatalError(openingTable, path, QStringLiteral("Record set type %1 is not supported.").arg(type));
+    // Additions and deletions go to the one table the query reads.
+    static const QRegularExpression selectAll(
+        QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)(\s|;|$))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = selectAll.match(sql);
+    if (!match.hasMatch())
+        fatalError(openingTable, path, QStringLiteral("Not a query of all fields of one table: %1").arg(sql));
+
+    Recordset set(connection, match.captured(1));
+    QSqlQuery query(connection->database());
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        fatalError(openingTable, path, query.lastError().text());
+    const QSqlRecord record = query.record();
+    const int count = record.count();
+    for (int i = 0; i < count; ++i)
+        set.columns.append(record.fieldName(i));
+    // The whole set is read now: the positions and deletions below need no open statement.
+    while (query.next()) {
+        Row row;
+        row.values.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row.values.append(query.value(i));
+        set.rows.append(std::move(row));
+    }
+    if (query.lastError().type() != QSqlError::NoError)
+        fatalError(openingTable, path, query.lastError().text());
+    set.live = set.rows.size();
+    set.MoveFirst();
+    return set;
+}
+
+Recordset::Recordset(std::shared_ptr<Dao::Connection> c, QString t) : connection(std::move(c)), table(std::move(t)) {}
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+qint32 Recordset::RecordCount() const
+{
+    return static_cast<qint32>(std::min<qsizetype>(live, std::numeric_limits<qint32>::max()));
+}
+
+void Recordset::MoveFirst()
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!rows.at(i).deleted) {
+            position = i;
+            bof = eof = false;
+            return;
+        }
+    }
+    bof = eof = true;
+}
+
+void Recordset::MoveLast()
+{
+    for (qsizetype i = rows.size() - 1; i >= 0; --i) {
+        if (!rows.at(i).deleted) {
+            position = i;
+            bof = eof = false;
+            return;
+        }
+    }
+    bof = eof = true;
+}
+
+void Recordset::MoveNext()
+{
+    if (eof)
+        return;
+    for (qsizetype i = bof ? 0 : position + 1; i < rows.size(); ++i) {
+        if (!rows.at(i).deleted) {
+            position = i;
+            bof = false;
+            return;
+        }
+    }
+    eof = true;
+    bof = live == 0;
+}
+
+qsizetype Recordset::column(const QString& name) const
+{
+    // Field names are matched as SQLite matches column names: without regard to case.
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool Recordset::onRow() const
+{
+    return !bof && !eof && !rows.at(position).deleted;
+}
+
+void Recordset::fail(const QString& operation, const QString& failure) const
+{
+    fatalError(operation, connection ? connection->path : QString(), failure);
+}
+
+QString Recordset::value(const QString& name) const
+{
+    const qsizetype c = column(name);
+    if (c < 0)
+        fail(reading, QStringLiteral("The table has no field %1.").arg(name));
+    if (adding) {
+        const qsizetype n = newNames.indexOf(columns.at(c));
+        if (n < 0)
+            fail(reading, QStringLiteral("The field %1 of the new row holds no value.").arg(name));
+        return newValues.at(n);
+    }
+    if (!onRow())
+        fail(reading, QStringLiteral("There is no current row to read the field %1 from.").arg(name));
+    const QVariant& stored = rows.at(position).values.at(c);
+    if (stored.isNull())
+        fail(reading, QStringLiteral("The field %1 of the current row holds no value (NULL).").arg(name));
+    return stored.toString();
+}
+
+void Recordset::setNewValue(const QString& name, const QString& text)
+{
+    const qsizetype c = column(name);
+    if (c < 0)
+        fail(storing, QStringLiteral("The table has no field %1.").arg(name));
+    if (!adding)
+        fail(storing, QStringLiteral("The field %1 was set without a new row being begun.").arg(name));
+    const qsizetype n = newNames.indexOf(columns.at(c));
+    if (n >= 0) {
+        newValues[n] = notNull(text);
+    } else {
+        newNames.append(columns.at(c));
+        newValues.append(notNull(text));
+    }
+}
+
+void Recordset::AddNew()
+{
+    adding = true;
+    newNames.clear();
+    newValues.clear();
+}
+
+void Recordset::Update()
+{
+    if (!adding)
+        fail(storing, QStringLiteral("No new row was begun."));
+    QSqlDatabase db = connection->database();
+    const QSqlDriver* driver = db.driver();
+    QStringList quotedNames;
+    for (const QString& name : std::as_const(newNames))
+        quotedNames.append(driver->escapeIdentifier(name, QSqlDriver::FieldName));
+    const QString into = driver->escapeIdentifier(table, QSqlDriver::TableName);
+    const QString sql = newNames.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(into)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(into, quotedNames.join(QLatin1String(", ")),
+                   QStringList(newNames.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    QVariant id;
+    {
+        QSqlQuery insert(db);
+        if (!insert.prepare(sql))
+            fail(storing, insert.lastError().text());
+        for (const QString& text : std::as_const(newValues))
+            insert.addBindValue(text);
+        if (!insert.exec())
+            fail(storing, insert.lastError().text());
+        id = insert.lastInsertId();
+    }
+    // Like a dynaset, the set shows the added row at its end; fields that were not set read as NULL.
+    Row row;
+    row.values.resize(columns.size());
+    for (qsizetype n = 0; n < newNames.size(); ++n)
+        row.values[column(newNames.at(n))] = newValues.at(n);
+    if (const qsizetype key = column(keyField); key >= 0 && row.values.at(key).isNull())
+        row.values[key] = id;
+    rows.append(std::move(row));
+    ++live;
+    AddNew();
+    adding = false;
+}
+
+void Recordset::Delete()
+{
+    if (!onRow())
+        fail(deleting, QStringLiteral("There is no current row to delete."));
+    const qsizetype key = column(keyField);
+    if (key < 0)
+        fail(deleting, QStringLiteral("The table has no field %1 to find the row by.").arg(keyField));
+    const QVariant id = rows.at(position).values.at(key);
+    if (id.isNull())
+        fail(deleting, QStringLiteral("The field %1 of the current row holds no value (NULL).").arg(keyField));
+    {
+        QSqlDatabase db = connection->database();
+        const QSqlDriver* driver = db.driver();
+        QSqlQuery remove(db);
+        if (!remove.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                                .arg(driver->escapeIdentifier(table, QSqlDriver::TableName),
+                                     driver->escapeIdentifier(columns.at(key), QSqlDriver::FieldName))))
+            fail(deleting, remove.lastError().text());
+        remove.addBindValue(id);
+        if (!remove.exec())
+            fail(deleting, remove.lastError().text());
+    }
+    rows[position].deleted = true;
+    --live;
+}
+
+QString Field::Value() const
+{
+    return set->value(name);
+}
+
+void Field::setValue(const QString& text)
+{
+    set->setNewValue(name, text);
+}

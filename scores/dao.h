@@ -1,0 +1,117 @@
+#pragma once
+
+// The score table's data access: a database file and a keyed, scrollable record set over one
+// query, named as the program's design names them, kept by SQLite through Qt SQL.
+// Every failure ends the program through fatalError, naming the operation, the file and why.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <memory>
+
+constexpr int dbOpenDynaset = 2;
+
+class Database;
+class Recordset;
+
+namespace DBEngine {
+// Opens the existing file shared, for reading and writing; it is never created.
+Database OpenDatabase(const QString& path);
+}
+
+namespace Dao {
+// One named Qt SQL connection; a Database and the record sets opened on it share it, so it
+// is removed only when the last of them has gone.
+class Connection;
+}
+
+class Database {
+public:
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    ~Database();
+
+    // Only a dynaset over "SELECT * FROM <table> ..." is supported; it stands on the first row.
+    Recordset OpenRecordset(const QString& sql, int type);
+
+private:
+    friend Database DBEngine::OpenDatabase(const QString& path);
+    explicit Database(std::shared_ptr<Dao::Connection> connection);
+
+    std::shared_ptr<Dao::Connection> connection;
+};
+
+class Field {
+public:
+    // The current row's value as text; a NULL, a missing field or no current row is fatal.
+    QString Value() const;
+    // Sets the field in the row begun by AddNew.
+    void setValue(const QString& text);
+
+private:
+    friend class Recordset;
+    Field(Recordset& set, const QString& name) : set(&set), name(name) {}
+
+    Recordset* set;
+    QString name;
+};
+
+class Recordset {
+public:
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+    ~Recordset();
+
+    // Greater than 0 exactly when the set has a row that is not deleted.
+    qint32 RecordCount() const;
+    // A move on a set without rows leaves BOF and EOF true; moving on past the end keeps EOF.
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    bool BOF() const { return bof; }
+    // EOF of the design; the C library owns the name EOF.
+    bool Eof() const { return eof; }
+
+    Field Fields(const QString& name) { return Field(*this, name); }
+
+    // Begins a new row; Update stores it in the table at once and adds it to the end of the set.
+    void AddNew();
+    void Update();
+    // Deletes the current row from the table at once; the position stays until the next move.
+    void Delete();
+
+private:
+    friend class Database;
+    friend class Field;
+    Recordset(std::shared_ptr<Dao::Connection> connection, QString table);
+
+    struct Row {
+        QList<QVariant> values;  // one per column, in column order
+        bool deleted = false;
+    };
+
+    qsizetype column(const QString& name) const;
+    bool onRow() const;
+    QString value(const QString& name) const;
+    void setNewValue(const QString& name, const QString& text);
+    [[noreturn]] void fail(const QString& operation, const QString& failure) const;
+
+    std::shared_ptr<Dao::Connection> connection;
+    QString table;
+    QStringList columns;
+    QList<Row> rows;
+    qsizetype live = 0;      // rows not deleted
+    qsizetype position = 0;  // the current row while neither BOF nor EOF
+    bool bof = true;
+    bool eof = true;
+    bool adding = false;
+    QStringList newNames;    // the row begun by AddNew, in the order its fields were set
+    QStringList newValues;
+};

@@ -1,0 +1,82 @@
+#include "app/bookbutton.h"
+
+#include "game/fonts.h"
+#include "game/twips.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace {
+const QColor designBackground(0x80, 0x00, 0x00);
+
+// A two-pixel bevel: light above and left, dark below and right; inverted while pressed.
+void drawBevel(QPainter& painter, const QRect& r, bool sunken)
+{
+    const QColor light = sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xff, 0xff, 0xff);
+    const QColor innerLight = sunken ? QColor(0x80, 0x80, 0x80) : QColor(0xe8, 0xe8, 0xe8, 0x90);
+    const QColor dark = sunken ? QColor(0xff, 0xff, 0xff) : QColor(0x20, 0x20, 0x20);
+    const QColor innerDark = sunken ? QColor(0xe8, 0xe8, 0xe8, 0x90) : QColor(0x70, 0x70, 0x70);
+    const auto frame = [&](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    frame(r, light, dark);
+    frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+}
+}
+
+BookButton::BookButton(const QString& caption, QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setText(caption);
+    setFont(Fonts::msSansSerif(8.25, true));
+    setFixedSize(Twips::size(Books::buttonWidth, Books::buttonHeight));
+    setAccessibleName(caption);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void BookButton::setPicture(const QPixmap& newPicture)
+{
+    picture = newPicture;
+    update();
+}
+
+void BookButton::setPlace(Books::Place place)
+{
+    placeTwips = place;
+    move(Twips::point(place.left, place.top));
+}
+
+QSize BookButton::sizeHint() const
+{
+    return Twips::size(Books::buttonWidth, Books::buttonHeight);
+}
+
+void BookButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool sunken = isDown();
+    const QRect face = rect();
+    painter.fillRect(face, designBackground);
+    // Pressed, the picture and caption shift by a pixel, as a push button's face does.
+    const QPoint shift = sunken ? QPoint(1, 1) : QPoint(0, 0);
+    if (!picture.isNull()) {
+        const QSizeF pictureSize = picture.deviceIndependentSize();
+        const QPointF origin((width() - pictureSize.width()) / 2.0, (height() - pictureSize.height()) / 2.0);
+        painter.drawPixmap(origin + shift, picture);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(face.translated(shift), Qt::AlignCenter, text());
+    drawBevel(painter, face.adjusted(0, 0, -1, -1), sunken);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = face.adjusted(3, 2, -3, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}

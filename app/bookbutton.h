@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/books.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A book button in graphical style: its marble picture under a centred caption, with the
+// bevel of a push button. It keeps its position in single-precision twips, as the design does.
+class BookButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    BookButton(const QString& caption, QWidget* parent);
+
+    void setPicture(const QPixmap& picture);
+
+    Books::Place place() const { return placeTwips; }
+    // Moves the button in one operation; its size never changes.
+    void setPlace(Books::Place place);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture;
+    Books::Place placeTwips;
+};

@@ -1,0 +1,251 @@
+#include "app/form1.h"
+
+#include "app/bookbutton.h"
+#include "app/frmsplash.h"
+#include "bookinfo/form3.h"
+#include "game/books.h"
+#include "game/clock.h"
+#include "game/fonts.h"
+#include "game/module1.h"
+#include "game/pictures.h"
+#include "game/randomsource.h"
+#include "game/timetext.h"
+#include "game/twips.h"
+#include "scores/clearscoreboard.h"
+#include "scores/highscores.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+Form1::Form1(const QString& appDir_)
+    : appDir(appDir_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quillery"));
+    setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
+    setFont(Fonts::timesNewRoman(8.25, true));
+
+    board = new QWidget(this);
+    board->setObjectName(QStringLiteral("board"));
+    board->setAutoFillBackground(true);
+    board->setPalette(QPalette(Qt::black, Qt::black));
+    setCentralWidget(board);
+
+    // Created first, so that the book buttons stand above it where they touch.
+    Label1 = new QLabel(board);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::rect(4200, 2760, 1935, 255));
+    Label1->setFont(Fonts::timesNewRoman(14.25, false));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setStyleSheet(QStringLiteral("color: #00ff00; background: transparent;"));
+    Label1->setAccessibleName(QStringLiteral("Game time"));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    createMenus();
+
+    // The client area of the restored window; the board keeps its place whatever the size.
+    const QPoint designPosition = Twips::point(165, 450);
+    const QSize clientSize = Twips::size(4680, 3195);
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    move(designPosition);
+}
+
+void Form1::createMenus()
+{
+    QMenu* mnugame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnustart = mnugame->addAction(QStringLiteral("&Start"), QKeySequence(Qt::Key_F2), this, &Form1::mnustart_Click);
+    mnurestart = mnugame->addAction(QStringLiteral("&Reset"), QKeySequence(Qt::Key_F3), this, &Form1::mnurestart_Click);
+    mnuExit = mnugame->addAction(QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &Form1::mnuExit_Click);
+
+    QMenu* mnuScores = menuBar()->addMenu(QStringLiteral("&Scores"));
+    mnushowscores = mnuScores->addAction(QStringLiteral("Show HighScores"), this, &Form1::mnushowscores_Click);
+    mnuScores->addSeparator();
+    mnuScores->addSeparator();
+    mnuclearscoreboard = mnuScores->addAction(QStringLiteral("Clear Scoreboard"), this, &Form1::mnuclearscoreboard_Click);
+
+    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+    // A checkable action switches its own mark each time it is chosen; nothing else changes.
+    mnuBookInfo = mnuOptions->addAction(QStringLiteral("Show Book Info"));
+    mnuBookInfo->setCheckable(true);
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
+
+    mnugame->setObjectName(QStringLiteral("mnugame"));
+    mnuScores->setObjectName(QStringLiteral("mnuScores"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnustart->setObjectName(QStringLiteral("mnustart"));
+    mnurestart->setObjectName(QStringLiteral("mnurestart"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnushowscores->setObjectName(QStringLiteral("mnushowscores"));
+    mnuclearscoreboard->setObjectName(QStringLiteral("mnuclearscoreboard"));
+    mnuBookInfo->setObjectName(QStringLiteral("mnuBookInfo"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+}
+
+void Form1::Form_Load()
+{
+    frmSplash* splash = frmSplash::showWindow(appDir);
+    // Let the window reach the screen before the wait holds the thread; input stays queued
+    // until the splash is gone.
+    const QDeadlineTimer exposeDeadline(2000);
+    while (!(splash->windowHandle() && splash->windowHandle()->isExposed()) && !exposeDeadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
+    splash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    Clock::waitOneSecond(startTime, stopTime);
+
+    splash->close();
+    Timer1->stop();
+    nextBook = 0;
+    buildBoard();
+}
+
+void Form1::buildBoard()
+{
+    Command1.reserve(Books::count);
+    for (int i = 0; i < Books::count; ++i) {
+        auto* button = new BookButton(Books::name(i), board);
+        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        connect(button, &QAbstractButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1.append(button);
+    }
+    layOutStartGrid();
+    for (int i = 0; i < Books::count; ++i)
+        Command1[i]->setPicture(loadPicture(appDir, Books::pictureFile(i)));
+}
+
+void Form1::layOutStartGrid()
+{
+    for (int i = 0; i < Books::count; ++i) {
+        Command1[i]->setPlace(Books::canonicalPlace(i));
+        Command1[i]->show();
+    }
+    updateFocusOrder();
+}
+
+void Form1::updateFocusOrder()
+{
+    // Tab follows the places on the board, column by column, so that it tells nothing of
+    // the order to be found.
+    QList<BookButton*> byPlace = Command1;
+    std::sort(byPlace.begin(), byPlace.end(), [](const BookButton* a, const BookButton* b) {
+        const Books::Place pa = a->place();
+        const Books::Place pb = b->place();
+        return pa.left != pb.left ? pa.left < pb.left : pa.top < pb.top;
+    });
+    for (qsizetype i = 1; i < byPlace.size(); ++i)
+        setTabOrder(byPlace[i - 1], byPlace[i]);
+}
+
+void Form1::mnustart_Click()
+{
+    if (Module1::gameActive == 1)
+        mnurestart_Click();
+    mnuBookInfo->setChecked(false);
+    RandomSource::seed(Clock::reading());
+    for (int i = 0; i < Books::count; ++i) {
+        const int j = Books::drawPartner(i, RandomSource::next);
+        const Books::Place placeOfI = Command1[i]->place();
+        const Books::Place placeOfJ = Command1[j]->place();
+        Command1[i]->setPlace(placeOfJ);
+        Command1[j]->setPlace(placeOfI);
+    }
+    updateFocusOrder();
+    stopTime = 0;
+    Timer1->start();
+    startTime = Clock::reading();
+    Module1::gameActive = 1;
+    Module1::scoresViewOnly = 0;
+}
+
+void Form1::mnurestart_Click()
+{
+    nextBook = 0;
+    Module1::scoresViewOnly = 0;
+    Module1::gameActive = 0;
+    startTime = 0;
+    stopTime = 0;
+    Timer1->stop();
+    layOutStartGrid();
+}
+
+void Form1::mnuExit_Click()
+{
+    close();
+}
+
+void Form1::mnushowscores_Click()
+{
+    Module1::scoresViewOnly = 1;
+    HighScores::showWindow(appDir);
+}
+
+void Form1::mnuclearscoreboard_Click()
+{
+    clearScoreboard(appDir, this);
+}
+
+void Form1::mnuAbout_Click()
+{
+    frmSplash::showWindow(appDir);
+}
+
+void Form1::Command1_Click(int Index)
+{
+    if (mnuBookInfo->isChecked()) {
+        Module1::selectedBook = Command1[Index]->text();
+        (new Form3(appDir))->show();
+        return;
+    }
+    if (Module1::gameActive != 0 && Index == nextBook) {
+        ++nextBook;
+        if (nextBook == Books::count)
+            finish();
+        slide(Index);
+    }
+}
+
+void Form1::finish()
+{
+    Timer1->stop();
+    stopTime = Clock::reading();
+    Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
+    // A finished game is always ranked: a look at the scores during the game, or a score
+    // window still open from it, must not cost the player the time.
+    Module1::scoresViewOnly = 0;
+    HighScores::closeWindow();
+    HighScores::showWindow(appDir);
+}
+
+void Form1::slide(int n)
+{
+    BookButton* button = Command1[n];
+    // Each step is painted at once, old and new area only, so the player sees the button
+    // travel although no event is handled until it has arrived.
+    for (const Books::Place& step : Books::slide(button->place(), n)) {
+        const QRect before = button->geometry();
+        button->setPlace(step);
+        board->repaint(before.united(button->geometry()));
+    }
+    updateFocusOrder();
+}
+
+void Form1::Timer1_Timer()
+{
+    stopTime = Clock::reading();
+    Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
+    Label1->setText(timeText(Module1::elapsedTime));
+}

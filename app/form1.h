@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+
+class BookButton;
+class QAction;
+class QLabel;
+class QTimer;
+
+// The main window: the board of 66 book buttons, the clock label and the menu.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form1(const QString& appDir);
+
+    // Start-up: the splash window for at least a second, then the board. Runs before the
+    // window is first shown.
+    void Form_Load();
+
+public slots:
+    void mnustart_Click();
+    void mnurestart_Click();
+    void mnuExit_Click();
+    void mnushowscores_Click();
+    void mnuclearscoreboard_Click();
+    void mnuAbout_Click();
+    void Command1_Click(int Index);
+    void Timer1_Timer();
+
+private:
+    void createMenus();
+    void buildBoard();
+    void layOutStartGrid();
+    void finish();
+    void slide(int n);
+    void updateFocusOrder();
+
+    const QString appDir;
+    QWidget* board = nullptr;
+    QList<BookButton*> Command1;
+    QLabel* Label1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QAction* mnustart = nullptr;
+    QAction* mnurestart = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnushowscores = nullptr;
+    QAction* mnuclearscoreboard = nullptr;
+    QAction* mnuBookInfo = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    qint16 nextBook = 0;
+    float startTime = 0;
+    float stopTime = 0;
+};

@@ -1,0 +1,98 @@
+#include "app/frmsplash.h"
+
+#include "game/fonts.h"
+#include "game/pictures.h"
+#include "game/twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+QPointer<frmSplash>& openSplash()
+{
+    static QPointer<frmSplash> window;
+    return window;
+}
+
+QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(Fonts::msSansSerif(points, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
+    // A click on a label is not a click on the picture.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    return label;
+}
+}
+
+frmSplash* frmSplash::showWindow(const QString& appDir)
+{
+    QPointer<frmSplash>& window = openSplash();
+    if (!window) {
+        window = new frmSplash(appDir);
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+frmSplash::frmSplash(const QString& appDir)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window would not keep the program alive on its own; the About window must.
+    setAttribute(Qt::WA_QuitOnClose);
+    setFixedSize(Twips::size(4905, 6285));
+    setPalette(QPalette(palette().color(QPalette::WindowText)));
+    setAutoFillBackground(true);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::rect(0, 0, 4935, 6495));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(loadPicture(appDir, QStringLiteral("splash.bmp")));
+    Picture1->installEventFilter(this);
+
+    Label2 = yellowLabel(QStringLiteral("Brindlemark Inc."), 8.25, Twips::rect(3000, 5880, 1695, 375), Picture1);
+    Label3 = yellowLabel(QStringLiteral("Version 1.0"), 12, Twips::rect(3000, 5520, 1695, 255), Picture1);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that give a character close the window; arrows, function keys and Shift do not.
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Form_KeyPress(event->text().at(0).unicode());
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease
+        && Picture1->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        Picture1_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::Form_KeyPress(int)
+{
+    close();
+}
+
+void frmSplash::Picture1_Click()
+{
+    close();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The splash window shown at start-up, which is also the About window.
+class frmSplash : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the one splash window: created and centred when closed, else brought to the front.
+    static frmSplash* showWindow(const QString& appDir);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit frmSplash(const QString& appDir);
+
+    void Form_KeyPress(int KeyAscii);
+    void Picture1_Click();
+
+    QLabel* Picture1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+};

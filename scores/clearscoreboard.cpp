@@ -1,0 +1,18 @@
+#include "scores/clearscoreboard.h"
+
+#include "scores/dao.h"
+#include "scores/scoretable.h"
+
+#include <QMessageBox>
+
+void clearScoreboard(const QString& appDir, QWidget* parent)
+{
+    QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Quillery"), QStringLiteral("Erase All The High Scores?"),
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setDefaultButton(QMessageBox::Yes);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    Database db = DBEngine::OpenDatabase(appDir + QStringLiteral("/highscores.mdb"));
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    deleteAllScores(set);
+}

@@ -1,0 +1,83 @@
+#include "scores/form2.h"
+
+#include "game/fonts.h"
+#include "game/module1.h"
+#include "game/pictures.h"
+#include "game/twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+// The classic desktop colour, behind the yellow name.
+const QColor desktopColour(0x00, 0x80, 0x80);
+}
+
+Form2::Form2(QWidget* owner, const QString& appDir)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , background(loadPicture(appDir, QStringLiteral("greymarble.bmp")))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Good score!"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(Twips::size(2610, 1575));
+    setFont(Fonts::msSansSerif(8.25, false));
+
+    Label1 = new QLabel(QStringLiteral("Enter your name:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::rect(240, 120, 2175, 255));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(Fonts::msSansSerif(8.25, true));
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips::rect(240, 480, 2175, 285));
+    Text1->setFont(Fonts::msSansSerif(8.25, true));
+    Text1->setMaxLength(std::numeric_limits<int>::max());
+    Text1->setAccessibleName(QStringLiteral("Your name"));
+    QPalette textPalette = Text1->palette();
+    textPalette.setColor(QPalette::Base, desktopColour);
+    textPalette.setColor(QPalette::Text, QColor(0xff, 0xff, 0x00));
+    Text1->setPalette(textPalette);
+
+    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::rect(840, 1080, 855, 255));
+    // Enter and Escape must not answer for the player.
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    setTabOrder(Text1, Command1);
+    Text1->setFocus();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    // Without a cancel button Escape does nothing; the close box is the way out.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form2::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background);
+}
+
+void Form2::Command1_Click()
+{
+    Module1::playerName = Text1->text();
+    accept();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The name entry dialog of a qualifying time. Ok keeps the typed name; the close box keeps the
+// name confirmed last.
+class Form2 : public QDialog {
+    Q_OBJECT
+
+public:
+    Form2(QWidget* owner, const QString& appDir);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Command1_Click();
+
+    QPixmap background;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;
+};

@@ -1,0 +1,115 @@
+#include "scores/highscores.h"
+
+#include "game/fonts.h"
+#include "game/module1.h"
+#include "game/pictures.h"
+#include "game/timetext.h"
+#include "game/twips.h"
+#include "scores/dao.h"
+#include "scores/form2.h"
+#include "scores/scoretable.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+QPointer<HighScores>& openWindow()
+{
+    static QPointer<HighScores> window;
+    return window;
+}
+
+QLabel* rowLabel(double left, int row, double width, QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(Twips::rect(left, 240 + 240 * row, width, 255));
+    label->setFont(Fonts::msSansSerif(8.25, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
+    return label;
+}
+}
+
+void HighScores::showWindow(const QString& appDir)
+{
+    QPointer<HighScores>& window = openWindow();
+    if (!window) {
+        // Everything, the name dialog included, happens before the window appears.
+        window = new HighScores(appDir);
+        window->Form_Load();
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
+void HighScores::closeWindow()
+{
+    if (QPointer<HighScores>& window = openWindow()) {
+        window->close();
+        window = nullptr;
+    }
+}
+
+HighScores::HighScores(const QString& appDir_)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , appDir(appDir_)
+{
+    setObjectName(QStringLiteral("HighScores"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window would not keep the program alive on its own; this one must.
+    setAttribute(Qt::WA_QuitOnClose);
+    setWindowTitle(QStringLiteral("High Scores"));
+    setFixedSize(Twips::size(4545, 5280));
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::black, Qt::black));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(Twips::rect(0, 0, 4575, 5295));
+    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1->setPixmap(loadPicture(appDir, QStringLiteral("sculpture.bmp")));
+
+    for (int r = 0; r < listedRows; ++r) {
+        Label1.append(rowLabel(360, r, 1935, Picture1, QStringLiteral("Label1(%1)").arg(r)));
+        Label2.append(rowLabel(3240, r, 1095, Picture1, QStringLiteral("Label2(%1)").arg(r)));
+    }
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void HighScores::Form_Load()
+{
+    const QString path = appDir + QStringLiteral("/highscores.mdb");
+    Database db = DBEngine::OpenDatabase(path);
+    if (Module1::scoresViewOnly != 1) {
+        const QString newScore = timeText(Module1::elapsedTime);
+        setWindowTitle(QStringLiteral("You completed the game in ") + newScore);
+        Recordset ranked = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        if (ranked.RecordCount() > 0) {
+            ranked.MoveLast();
+            ranked.MoveFirst();
+        }
+        // A tie never displaces a score that is already in the table.
+        if (countScoresAtOrBelow(ranked, newScore) < listedRows) {
+            Form2 nameEntry(this, appDir);
+            nameEntry.exec();
+            storeScore(ranked, Module1::playerName, newScore);
+        }
+    }
+    Recordset listed = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    if (listed.RecordCount() > 0) {
+        listed.MoveLast();
+        listed.MoveFirst();
+    }
+    const QList<ListedScore> rows = listScores(listed);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        Label1[r]->setText(rows[r].name);
+        Label2[r]->setText(rows[r].score);
+        Label1[r]->setAccessibleName(QStringLiteral("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+// The window of the best times. Its load handler ranks and stores a finished game's time, or
+// only lists the table when the scores were asked for from the menu.
+class HighScores : public QWidget {
+    Q_OBJECT
+
+public:
+    // Shows the one high-score window: created and loaded when closed, else brought to the front.
+    static void showWindow(const QString& appDir);
+    // Closes the open high-score window, if there is one.
+    static void closeWindow();
+
+private:
+    explicit HighScores(const QString& appDir);
+    void Form_Load();
+
+    const QString appDir;
+    QLabel* Picture1 = nullptr;
+    QList<QLabel*> Label1;
+    QList<QLabel*> Label2;
+};
