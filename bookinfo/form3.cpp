@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
@@ -61,9 +62,9 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
 
     Form_Load();
 
-    // Placed here, before the first show, so the window appears at the centre right away.
-    const QRect screenArea = screen()->geometry();
-    move(screenArea.center() - QPoint(width() / 2, height() / 2));
+    // Placed before the first show, so the window appears at the centre right away; the frame
+    // is unknown until the window manager has drawn it, so the inner area is what is centred.
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
 }
 
 void Form3::Form_Load()

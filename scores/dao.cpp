@@ -270,8 +270,9 @@ void Recordset::Update()
         row.values[key] = id;
     rows.append(std::move(row));
     ++live;
-    AddNew();
     adding = false;
+    newNames.clear();
+    newValues.clear();
 }
 
 void Recordset::Delete()

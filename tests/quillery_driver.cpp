@@ -1,0 +1,99 @@
+// Runs the real windows on an application folder and plays one scenario, answering message
+// boxes and the name dialog as a player would. Used by the tests that must watch the program
+// end: every failure ends the process.
+//
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|book NAME
+
+#include "app/form1.h"
+#include "game/books.h"
+#include "game/clock.h"
+#include "game/fonts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+bool answerNo = false;
+
+void answerModalWindows()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        std::printf("MESSAGE %s|%s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+        std::fflush(stdout);
+        if (QAbstractButton* no = box->button(QMessageBox::No); no && answerNo)
+            no->click();
+        else if (box->defaultButton())
+            box->defaultButton()->click();
+        else
+            box->buttons().value(0)->click();
+    } else if (modal->objectName() == QLatin1String("Form2")) {
+        modal->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+}
+
+QAbstractButton* bookButton(Form1* form, const QString& name)
+{
+    for (int i = 0; i < Books::count; ++i)
+        if (Books::name(i) == name)
+            return form->findChild<QAbstractButton*>(QStringLiteral("Command1(%1)").arg(i));
+    return nullptr;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Fonts::installSubstitutes();
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|book NAME\n");
+        return 2;
+    }
+    const QString appDir = args.at(1);
+    const QString scenario = args.at(2);
+    answerNo = scenario == QLatin1String("clear-no");
+
+    // A clock that moves half a second a reading: the start-up wait ends at once.
+    double now = 36000;
+    Clock::setSource([&now] { return now += 0.5; });
+
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &answerModalWindows);
+    answerer.start(10);
+
+    auto* form = new Form1(appDir);
+    form->Form_Load();
+    form->show();
+
+    QTimer::singleShot(0, form, [&] {
+        if (scenario == QLatin1String("scores")) {
+            form->mnushowscores_Click();
+        } else if (scenario == QLatin1String("clear") || scenario == QLatin1String("clear-no")) {
+            form->mnuclearscoreboard_Click();
+        } else if (scenario == QLatin1String("finish")) {
+            form->mnustart_Click();
+            for (int i = 0; i < Books::count; ++i)
+                form->Command1_Click(i);
+        } else if (scenario == QLatin1String("book") && args.size() > 3) {
+            form->findChild<QAction*>(QStringLiteral("mnuBookInfo"))->trigger();
+            if (QAbstractButton* button = bookButton(form, args.at(3)))
+                button->click();
+        } else if (scenario != QLatin1String("start")) {
+            std::fprintf(stderr, "unknown scenario %s\n", qPrintable(scenario));
+            QApplication::exit(2);
+            return;
+        }
+        std::printf("DONE\n");
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+    return QApplication::exec();
+}

@@ -1,0 +1,271 @@
+// Every damaged file the program reads, in the real program: either a message box titled
+// "Quillery" that names the file and the failure and a non-zero exit, or normal play. Never a
+// crash, and never a file created or changed that was not meant to be written.
+
+#include "tests/testsupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <unistd.h>
+
+namespace {
+using FileHashes = QMap<QString, QByteArray>;
+
+FileHashes hashTree(const QString& root)
+{
+    FileHashes hashes;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(&file);
+        hashes.insert(file.fileName().mid(root.size()), hash.result());
+    }
+    return hashes;
+}
+
+QByteArray randomBytes(qsizetype size, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// A BMP header that claims 100000 x 100000 pixels at 24 bits, with no pixel data behind it.
+QByteArray hugeBmpHeader()
+{
+    QByteArray bytes;
+    auto put32 = [&bytes](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    auto put16 = [&bytes](quint16 value) {
+        bytes.append(char(value & 0xff));
+        bytes.append(char(value >> 8));
+    };
+    bytes.append("BM");
+    put32(54 + 30000000u);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(100000);
+    put32(100000);
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(0);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    return bytes;
+}
+
+void runSql(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString& statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+void fillRows(const QString& path, int rows)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(db.transaction());
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)")));
+        for (int n = 0; n < rows; ++n) {
+            query.addBindValue(QStringLiteral("player %1").arg(n));
+            query.addBindValue(QStringLiteral("%1:%2:00").arg(n / 60 % 100, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0')));
+            QVERIFY(query.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+QString tableSchema()
+{
+    return QStringLiteral("CREATE TABLE highscores (ID INTEGER PRIMARY KEY, Name TEXT, score TEXT)");
+}
+}
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::prepare(); }
+    void damagedFile_data();
+    void damagedFile();
+};
+
+void TestBadInput::damagedFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QStringList>("scenario");
+    QTest::addColumn<bool>("fatal");
+
+    const QStringList start{QStringLiteral("start")};
+    const QStringList scores{QStringLiteral("scores")};
+    const QStringList finish{QStringLiteral("finish")};
+    const QStringList genesis{QStringLiteral("book"), QStringLiteral("Genesis")};
+
+    QTest::newRow("button picture missing") << "marble1.bmp" << "missing" << start << true;
+    QTest::newRow("button picture empty") << "marble10.bmp" << "empty" << start << true;
+    QTest::newRow("button picture truncated") << "marble5.bmp" << "truncated" << start << true;
+    QTest::newRow("button picture not a BMP") << "marble7.bmp" << "text" << start << true;
+    QTest::newRow("button picture of 100000 x 100000") << "marble3.bmp" << "huge bmp" << start << true;
+    QTest::newRow("splash picture missing") << "splash.bmp" << "missing" << start << true;
+    QTest::newRow("splash picture random bytes") << "splash.bmp" << "random" << start << true;
+    QTest::newRow("window icon missing") << "quillery.png" << "missing" << start << true;
+    QTest::newRow("score window picture truncated") << "sculpture.bmp" << "truncated" << scores << true;
+    QTest::newRow("name dialog picture missing") << "greymarble.bmp" << "missing" << finish << true;
+    QTest::newRow("viewer background not a BMP") << "greenmarble.bmp" << "text" << genesis << true;
+    QTest::newRow("scroll strip empty") << "scrolldown.bmp" << "empty" << genesis << true;
+
+    QTest::newRow("score file missing, listing") << "highscores.mdb" << "missing" << scores << true;
+    QTest::newRow("score file missing, finish") << "highscores.mdb" << "missing" << finish << true;
+    QTest::newRow("score file missing, clearing") << "highscores.mdb" << "missing" << QStringList{"clear"} << true;
+    QTest::newRow("score file missing, clearing answered No") << "highscores.mdb" << "missing" << QStringList{"clear-no"} << false;
+    QTest::newRow("score file empty") << "highscores.mdb" << "empty" << scores << true;
+    QTest::newRow("score file random bytes") << "highscores.mdb" << "random" << scores << true;
+    QTest::newRow("score file of another database program") << "highscores.mdb" << "jet" << finish << true;
+    QTest::newRow("score table missing") << "highscores.mdb" << "no table" << scores << true;
+    QTest::newRow("Name field missing") << "highscores.mdb" << "no Name" << scores << true;
+    QTest::newRow("score field missing") << "highscores.mdb" << "no score" << finish << true;
+    QTest::newRow("a stored Name is null") << "highscores.mdb" << "null Name" << scores << true;
+    QTest::newRow("a stored score is null") << "highscores.mdb" << "null score" << finish << true;
+    QTest::newRow("score file read-only") << "highscores.mdb" << "read-only" << finish << true;
+    QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
+    QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
+
+    QTest::newRow("book text missing") << "Text/Genesis.txt" << "missing" << genesis << true;
+    QTest::newRow("book folder missing") << "Text" << "missing folder" << genesis << true;
+    QTest::newRow("book text empty") << "Text/Genesis.txt" << "empty" << genesis << false;
+    QTest::newRow("book text binary") << "Text/Genesis.txt" << "random" << genesis << false;
+    QTest::newRow("book text with a 1 MB line") << "Text/Genesis.txt" << "1 MB line" << genesis << false;
+    QTest::newRow("book text of 100000 lines") << "Text/Genesis.txt" << "100000 lines" << genesis << false;
+    QTest::newRow("book text not UTF-8") << "Text/Genesis.txt" << "invalid UTF-8" << genesis << false;
+}
+
+void TestBadInput::damagedFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, damage);
+    QFETCH(QStringList, scenario);
+    QFETCH(bool, fatal);
+
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.file(file);
+
+    if (damage == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(path));
+    } else if (damage == QLatin1String("missing folder")) {
+        QVERIFY(QDir(path).removeRecursively());
+    } else if (damage == QLatin1String("empty")) {
+        TestSupport::writeFile(path, {});
+    } else if (damage == QLatin1String("truncated")) {
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray half = original.read(original.size() / 2);
+        original.close();
+        TestSupport::writeFile(path, half);
+    } else if (damage == QLatin1String("text")) {
+        TestSupport::writeFile(path, "This is not a picture.\r\n");
+    } else if (damage == QLatin1String("huge bmp")) {
+        TestSupport::writeFile(path, hugeBmpHeader());
+    } else if (damage == QLatin1String("random")) {
+        TestSupport::writeFile(path, randomBytes(64 * 1024, 7));
+    } else if (damage == QLatin1String("jet")) {
+        TestSupport::writeFile(path, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + randomBytes(4096, 11));
+    } else if (damage == QLatin1String("no table")) {
+        QVERIFY(QFile::remove(path));
+        runSql(path, {QStringLiteral("CREATE TABLE players (ID INTEGER PRIMARY KEY, Name TEXT)")});
+    } else if (damage == QLatin1String("no Name")) {
+        QVERIFY(QFile::remove(path));
+        runSql(path, {QStringLiteral("CREATE TABLE highscores (ID INTEGER PRIMARY KEY, score TEXT)"),
+                      QStringLiteral("INSERT INTO highscores (score) VALUES ('00:30:00')")});
+    } else if (damage == QLatin1String("no score")) {
+        QVERIFY(QFile::remove(path));
+        runSql(path, {QStringLiteral("CREATE TABLE highscores (ID INTEGER PRIMARY KEY, Name TEXT)"),
+                      QStringLiteral("INSERT INTO highscores (Name) VALUES ('Ann')")});
+    } else if (damage == QLatin1String("null Name")) {
+        runSql(path, {QStringLiteral("INSERT INTO highscores (Name, score) VALUES (NULL, '00:30:00')")});
+    } else if (damage == QLatin1String("null score")) {
+        runSql(path, {QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Ann', NULL)")});
+    } else if (damage == QLatin1String("read-only")) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+            QSKIP("this user may write a read-only file (root), so the file cannot be made read-only");
+    } else if (damage == QLatin1String("100000 rows")) {
+        fillRows(path, 100000);
+    } else if (damage == QLatin1String("1 MB name")) {
+        runSql(path, {QStringLiteral("INSERT INTO highscores (Name, score) VALUES (printf('%.*c', 1048576, 'x'), '00:40:00')")});
+    } else if (damage == QLatin1String("1 MB line")) {
+        TestSupport::writeFile(path, QByteArray(1024 * 1024, 'x') + "\r\nsecond line\r\n");
+    } else if (damage == QLatin1String("100000 lines")) {
+        QByteArray lines;
+        for (int n = 0; n < 100000; ++n)
+            lines += "line " + QByteArray::number(n) + "\r\n";
+        TestSupport::writeFile(path, lines);
+    } else if (damage == QLatin1String("invalid UTF-8")) {
+        TestSupport::writeFile(path, "Caf\xe9 \x93quoted\x94\r\n\xff\xfe\xc3\r\n");
+    } else {
+        QFAIL("unknown damage");
+    }
+    const FileHashes before = hashTree(folder.path());
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+    QVERIFY(program.waitForFinished(60000));
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(!errors.contains(QLatin1String("runtime error")) && !errors.contains(QLatin1String("Sanitizer")), qPrintable(errors));
+    const QString fileName = QFileInfo(file).fileName();
+    if (fatal) {
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(output + errors));
+        QVERIFY2(output.contains(fileName), qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("failed")), qPrintable(output));
+        QVERIFY(!output.contains(QLatin1String("DONE")));
+    } else {
+        QVERIFY2(program.exitCode() == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
+    }
+
+    // Only the score file may change, and only when the program ran to its end.
+    FileHashes after = hashTree(folder.path());
+    QCOMPARE(after.keys(), before.keys());
+    if (!fatal)
+        after.insert(QStringLiteral("/highscores.mdb"), before.value(QStringLiteral("/highscores.mdb")));
+    QVERIFY(after == before);
+}
+
+QTEST_GUILESS_MAIN(TestBadInput)
+#include "tst_badinput.moc"

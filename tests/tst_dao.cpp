@@ -1,0 +1,902 @@
+// The score table's data access over SQLite: record-set positions, query order, what reaches
+// the file and when, names of any content, connections, and the fatal paths in a child process.
+
+#include "game/timetext.h"
+#include "scores/dao.h"
+#include "tests/testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
+
+// A connection of the test's own beside the layer's, to lay out score files and look into them.
+class SideConnection {
+public:
+    explicit SideConnection(const QString& path) : name(QStringLiteral("side-%1").arg(++made))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // No busy timeout: a lock that the layer left behind shows at once as an error.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            error = db.lastError().text();
+    }
+    SideConnection(const SideConnection&) = delete;
+    SideConnection& operator=(const SideConnection&) = delete;
+    ~SideConnection()
+    {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    bool exec(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        if (!query.prepare(sql)) {
+            error = query.lastError().text();
+            return false;
+        }
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec()) {
+            error = query.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+    QList<QVariantList> select(const QString& sql)
+    {
+        QList<QVariantList> result;
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        if (!query.exec(sql)) {
+            error = query.lastError().text();
+            return result;
+        }
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row.append(query.value(i));
+            result.append(row);
+        }
+        return result;
+    }
+
+    bool applySchema()
+    {
+        QFile file(QStringLiteral(QUILLERY_SCORE_SCHEMA));
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return false;
+        }
+        const QString schema = QString::fromUtf8(file.readAll());
+        for (const QString& statement : schema.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!statement.trimmed().isEmpty() && !exec(statement))
+                return false;
+        }
+        return true;
+    }
+
+    QString error;
+
+private:
+    static inline int made = 0;
+    const QString name;
+};
+
+struct Stored {
+    QVariant name;
+    QVariant score;
+};
+
+// A score file made from the schema, holding the rows in the order given.
+bool makeScoreFile(const QString& path, const QList<Stored>& rows, QString* error)
+{
+    SideConnection side(path);
+    bool ok = side.error.isEmpty() && side.applySchema() && side.exec(QStringLiteral("BEGIN"));
+    for (const Stored& row : rows) {
+        if (ok)
+            ok = side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"), {row.name, row.score});
+    }
+    ok = ok && side.exec(QStringLiteral("COMMIT"));
+    *error = side.error;
+    return ok;
+}
+
+QList<Stored> namedScores(const QStringList& scores)
+{
+    QList<Stored> rows;
+    for (const QString& score : scores)
+        rows.append({QStringLiteral("player with %1").arg(score), score});
+    return rows;
+}
+
+QStringList scoresInFile(const QString& path)
+{
+    SideConnection side(path);
+    QStringList scores;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT score FROM highscores ORDER BY score, ID")))
+        scores.append(row.at(0).toString());
+    return scores;
+}
+
+QStringList walkScores(Recordset& set)
+{
+    QStringList scores;
+    while (!set.Eof()) {
+        scores.append(set.Fields(QStringLiteral("score")).Value());
+        set.MoveNext();
+    }
+    return scores;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+enum class Fixture {
+    Missing,
+    ZeroBytes,
+    RandomBytes,
+    TextFile,
+    AccessHeader,
+    TableMissing,
+    NameMissing,
+    ScoreMissing,
+    IdMissing,
+    NullName,
+    NullScore,
+    EmptyTable,
+    Healthy,
+    WriteProtected,
+};
+
+bool makeFixture(Fixture fixture, const QString& path, QString* error)
+{
+    const auto withSchema = [&](const QString& create, const QString& insert) {
+        SideConnection side(path);
+        const bool ok = side.error.isEmpty() && side.exec(create) && (insert.isEmpty() || side.exec(insert));
+        *error = side.error;
+        return ok;
+    };
+    switch (fixture) {
+    case Fixture::Missing:
+        return true;
+    case Fixture::ZeroBytes:
+        TestSupport::writeFile(path, QByteArray());
+        return true;
+    case Fixture::RandomBytes: {
+        QByteArray bytes(8192, '\0');
+        QRandomGenerator random(20240611);
+        for (char& byte : bytes)
+            byte = static_cast<char>(random.bounded(256));
+        TestSupport::writeFile(path, bytes);
+        return true;
+    }
+    case Fixture::TextFile:
+        TestSupport::writeFile(path, QByteArrayLiteral("Name;score\nAnna;01:05:75\nBen;02:10:00\n"));
+        return true;
+    case Fixture::AccessHeader: {
+        // The opening of a Jet 4 file, padded to one of its pages.
+        QByteArray bytes = QByteArrayLiteral("\x00\x01\x00\x00Standard Jet DB\x00\x01\x00\x00\x00");
+        bytes.append(QByteArray(4096 - bytes.size(), '\x5a'));
+        TestSupport::writeFile(path, bytes);
+        return true;
+    }
+    case Fixture::TableMissing:
+        return withSchema(QStringLiteral("CREATE TABLE scores (ID INTEGER PRIMARY KEY, Name TEXT, score TEXT)"),
+                          QStringLiteral("INSERT INTO scores (Name, score) VALUES ('Anna', '01:05:75')"));
+    case Fixture::NameMissing:
+        return withSchema(QStringLiteral("CREATE TABLE highscores (ID INTEGER PRIMARY KEY, score TEXT)"),
+                          QStringLiteral("INSERT INTO highscores (score) VALUES ('01:05:75')"));
+    case Fixture::ScoreMissing:
+        return withSchema(QStringLiteral("CREATE TABLE highscores (ID INTEGER PRIMARY KEY, Name TEXT)"),
+                          QStringLiteral("INSERT INTO highscores (Name) VALUES ('Anna')"));
+    case Fixture::IdMissing:
+        return withSchema(QStringLiteral("CREATE TABLE highscores (Name TEXT, score TEXT)"),
+                          QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Anna', '01:05:75')"));
+    case Fixture::NullName:
+        return makeScoreFile(path, {{QStringLiteral("Anna"), QStringLiteral("00:59:00")}, {QVariant(), QStringLiteral("01:05:75")}}, error);
+    case Fixture::NullScore:
+        return makeScoreFile(path, {{QStringLiteral("Anna"), QVariant()}, {QStringLiteral("Ben"), QStringLiteral("01:05:75")}}, error);
+    case Fixture::EmptyTable:
+        return makeScoreFile(path, {}, error);
+    case Fixture::Healthy:
+        return makeScoreFile(path, namedScores({QStringLiteral("01:05:75"), QStringLiteral("00:59:00")}), error);
+    case Fixture::WriteProtected:
+        if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error))
+            return false;
+        // The probe may run as another user, who must reach the file to read it.
+        return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther)
+            && QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    }
+    return false;
+}
+
+struct ProbeRun {
+    int exitCode = -1;
+    bool normalExit = false;
+    QStringList lines;      // stdout
+    QJsonObject box;        // the message box it met, if any
+    QStringList strayErrors;  // stderr lines other than the one that fatalError writes
+};
+
+ProbeRun runProbe(const QStringList& arguments)
+{
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(QUILLERY_SCORE_PROBE), arguments);
+    ProbeRun run;
+    if (!probe.waitForFinished(30000)) {
+        probe.kill();
+        probe.waitForFinished();
+        return run;
+    }
+    run.exitCode = probe.exitCode();
+    run.normalExit = probe.exitStatus() == QProcess::NormalExit;
+    run.lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : std::as_const(run.lines)) {
+        if (line.startsWith(QLatin1Char('{')))
+            run.box = QJsonDocument::fromJson(line.toUtf8()).object();
+    }
+    for (const QString& line : QString::fromUtf8(probe.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!line.startsWith(QLatin1String("Quillery: "))
+            && line != QLatin1String("This plugin does not support propagateSizeHints()"))
+            run.strayErrors.append(line);
+    }
+    return run;
+}
+}
+
+Q_DECLARE_METATYPE(Fixture)
+
+class TestDao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptySet_data();
+    void emptySet();
+    void movesThroughTheSet_data();
+    void movesThroughTheSet();
+    void queryOrder_data();
+    void queryOrder();
+    void deleteKeepsPosition_data();
+    void deleteKeepsPosition();
+    void deletingEveryRow_data();
+    void deletingEveryRow();
+    void changesReachTheFileAtOnce_data();
+    void changesReachTheFileAtOnce();
+    void addedRowJoinsTheEnd();
+    void namesRoundTrip_data();
+    void namesRoundTrip();
+    void pathsWithUriCharacters_data();
+    void pathsWithUriCharacters();
+    void connectionsAreRemoved_data();
+    void connectionsAreRemoved();
+    void setOutlivesItsDatabase();
+    void largeSetOpensQuickly();
+    void secondCopyWaitsForTheFirst();
+    void probeOnHealthyFile_data();
+    void probeOnHealthyFile();
+    void failuresAreFatal_data();
+    void failuresAreFatal();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString file;
+};
+
+void TestDao::initTestCase()
+{
+    TestSupport::prepare();
+}
+
+void TestDao::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    file = dir->filePath(QStringLiteral("highscores.mdb"));
+}
+
+void TestDao::cleanup()
+{
+    dir.reset();
+}
+
+void TestDao::emptySet_data()
+{
+    QTest::addColumn<bool>("emptiedFromOutside");
+    QTest::addColumn<QString>("move");
+
+    for (const bool emptied : {false, true}) {
+        const char* table = emptied ? "emptied table" : "fresh table";
+        for (const char* move : {"no move", "MoveFirst", "MoveLast", "MoveNext"})
+            QTest::addRow("%s, %s", table, move) << emptied << QString::fromLatin1(move);
+    }
+}
+
+void TestDao::emptySet()
+{
+    QFETCH(bool, emptiedFromOutside);
+    QFETCH(QString, move);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, emptiedFromOutside ? namedScores({QStringLiteral("00:10:00")}) : QList<Stored>(), &error),
+             qPrintable(error));
+    if (emptiedFromOutside) {
+        SideConnection side(file);
+        QVERIFY2(side.exec(QStringLiteral("DELETE FROM highscores")), qPrintable(side.error));
+    }
+
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    if (move == QLatin1String("MoveFirst"))
+        set.MoveFirst();
+    else if (move == QLatin1String("MoveLast"))
+        set.MoveLast();
+    else if (move == QLatin1String("MoveNext"))
+        set.MoveNext();
+    QVERIFY(set.BOF());
+    QVERIFY(set.Eof());
+    QCOMPARE(set.RecordCount(), 0);
+}
+
+void TestDao::movesThroughTheSet_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("ordered");
+
+    QTest::newRow("one row") << QStringList{"01:05:75"} << QStringList{"01:05:75"};
+    QTest::newRow("three rows stored in order")
+        << QStringList{"00:30:00", "01:05:75", "02:00:00"} << QStringList{"00:30:00", "01:05:75", "02:00:00"};
+    QTest::newRow("three rows stored in reverse")
+        << QStringList{"02:00:00", "01:05:75", "00:30:00"} << QStringList{"00:30:00", "01:05:75", "02:00:00"};
+}
+
+void TestDao::movesThroughTheSet()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, ordered);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores(stored), &error), qPrintable(error));
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+
+    QVERIFY(set.RecordCount() > 0);
+    QVERIFY(!set.BOF());
+    for (const QString& score : ordered) {
+        QVERIFY(!set.Eof());
+        QCOMPARE(set.Fields(QStringLiteral("score")).Value(), score);
+        QCOMPARE(set.Fields(QStringLiteral("Name")).Value(), QStringLiteral("player with %1").arg(score));
+        set.MoveNext();
+    }
+    QVERIFY(set.Eof());
+    QVERIFY(!set.BOF());
+    set.MoveNext();
+    QVERIFY(set.Eof());
+
+    set.MoveLast();
+    QVERIFY(!set.Eof());
+    QCOMPARE(set.Fields(QStringLiteral("score")).Value(), ordered.last());
+    set.MoveNext();
+    QVERIFY(set.Eof());
+
+    set.MoveFirst();
+    QVERIFY(!set.BOF());
+    QVERIFY(!set.Eof());
+    QCOMPARE(set.Fields(QStringLiteral("score")).Value(), ordered.first());
+}
+
+void TestDao::queryOrder_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("ordered");
+
+    QTest::newRow("seconds before a minute")
+        << QStringList{"01:00:00", "00:59:99", "00:00:05"} << QStringList{"00:00:05", "00:59:99", "01:00:00"};
+    QTest::newRow("nine minutes before ten")
+        << QStringList{"10:00:00", "09:59:99"} << QStringList{"09:59:99", "10:00:00"};
+    QTest::newRow("three minute digits sort as text")
+        << QStringList{"10:00:00", timeText(6000.0f), "09:59:99"} << QStringList{"09:59:99", "100:00:00", "10:00:00"};
+    QTest::newRow("equal scores stay in the set")
+        << QStringList{"01:00:00", "00:30:00", "01:00:00"} << QStringList{"00:30:00", "01:00:00", "01:00:00"};
+}
+
+void TestDao::queryOrder()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, ordered);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores(stored), &error), qPrintable(error));
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    QCOMPARE(walkScores(set), ordered);
+}
+
+void TestDao::deleteKeepsPosition_data()
+{
+    QTest::addColumn<QStringList>("scores");
+    QTest::addColumn<int>("deleteAt");
+    QTest::addColumn<QString>("afterNext");   // empty: EOF
+    QTest::addColumn<QString>("afterFirst");  // empty: BOF and EOF
+    QTest::addColumn<QString>("afterLast");
+    QTest::addColumn<QStringList>("remaining");
+
+    const QStringList three{"00:01:00", "00:02:00", "00:03:00"};
+    QTest::newRow("first of three") << three << 0 << "00:02:00" << "00:02:00" << "00:03:00" << QStringList{"00:02:00", "00:03:00"};
+    QTest::newRow("middle of three") << three << 1 << "00:03:00" << "00:01:00" << "00:03:00" << QStringList{"00:01:00", "00:03:00"};
+    QTest::newRow("last of three") << three << 2 << QString() << "00:01:00" << "00:02:00" << QStringList{"00:01:00", "00:02:00"};
+    QTest::newRow("the only row") << QStringList{"00:01:00"} << 0 << QString() << QString() << QString() << QStringList();
+}
+
+void TestDao::deleteKeepsPosition()
+{
+    QFETCH(QStringList, scores);
+    QFETCH(int, deleteAt);
+    QFETCH(QString, afterNext);
+    QFETCH(QString, afterFirst);
+    QFETCH(QString, afterLast);
+    QFETCH(QStringList, remaining);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores(scores), &error), qPrintable(error));
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    for (int i = 0; i < deleteAt; ++i)
+        set.MoveNext();
+    set.Delete();
+
+    QVERIFY(!set.BOF());
+    QVERIFY(!set.Eof());
+    QCOMPARE(scoresInFile(file), remaining);
+    QCOMPARE(set.RecordCount() > 0, !remaining.isEmpty());
+
+    set.MoveNext();
+    QCOMPARE(set.Eof(), afterNext.isEmpty());
+    if (!afterNext.isEmpty())
+        QCOMPARE(set.Fields(QStringLiteral("score")).Value(), afterNext);
+
+    set.MoveFirst();
+    QCOMPARE(set.BOF(), afterFirst.isEmpty());
+    QCOMPARE(set.Eof(), afterFirst.isEmpty());
+    if (!afterFirst.isEmpty())
+        QCOMPARE(set.Fields(QStringLiteral("score")).Value(), afterFirst);
+
+    set.MoveLast();
+    QCOMPARE(set.Eof(), afterLast.isEmpty());
+    if (!afterLast.isEmpty())
+        QCOMPARE(set.Fields(QStringLiteral("score")).Value(), afterLast);
+}
+
+void TestDao::deletingEveryRow_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fromTheFront");
+
+    for (const int rows : {1, 2, 5}) {
+        QTest::addRow("%d rows, each time from MoveFirst", rows) << rows << true;
+        QTest::addRow("%d rows, walking on with MoveNext", rows) << rows << false;
+    }
+}
+
+void TestDao::deletingEveryRow()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, fromTheFront);
+
+    QStringList scores;
+    for (int i = 1; i <= rows; ++i)
+        scores.append(timeText(float(i)));
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores(scores), &error), qPrintable(error));
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+
+    int deleted = 0;
+    if (fromTheFront) {
+        for (set.MoveFirst(); !set.BOF(); set.MoveFirst()) {
+            set.Delete();
+            ++deleted;
+        }
+    } else {
+        for (; !set.Eof(); set.MoveNext()) {
+            set.Delete();
+            ++deleted;
+        }
+    }
+    QCOMPARE(deleted, rows);
+    QCOMPARE(set.RecordCount(), 0);
+    QCOMPARE(scoresInFile(file), QStringList());
+
+    set.MoveFirst();
+    QVERIFY(set.BOF());
+    QVERIFY(set.Eof());
+}
+
+void TestDao::changesReachTheFileAtOnce_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("inFile");
+
+    QTest::newRow("opening only") << "none" << QStringList{"00:01:00", "00:02:00"};
+    QTest::newRow("an addition") << "add" << QStringList{"00:01:00", "00:01:30", "00:02:00"};
+    QTest::newRow("a deletion") << "delete" << QStringList{"00:02:00"};
+}
+
+void TestDao::changesReachTheFileAtOnce()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, inFile);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({"00:02:00", "00:01:00"}), &error), qPrintable(error));
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    if (change == QLatin1String("add")) {
+        set.AddNew();
+        set.Fields(QStringLiteral("Name")).setValue(QStringLiteral("Cleo"));
+        set.Fields(QStringLiteral("score")).setValue(QStringLiteral("00:01:30"));
+        set.Update();
+    } else if (change == QLatin1String("delete")) {
+        set.Delete();
+    }
+
+    // The layer's set is still open: another connection sees the change and may write at once.
+    QCOMPARE(scoresInFile(file), inFile);
+    SideConnection side(file);
+    QVERIFY2(side.exec(QStringLiteral("BEGIN IMMEDIATE")), qPrintable(side.error));
+    QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Dan', '09:00:00')")), qPrintable(side.error));
+    QVERIFY2(side.exec(QStringLiteral("ROLLBACK")), qPrintable(side.error));
+}
+
+void TestDao::addedRowJoinsTheEnd()
+{
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({"00:02:00", "00:03:00"}), &error), qPrintable(error));
+    {
+        Database db = DBEngine::OpenDatabase(file);
+        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        set.AddNew();
+        set.Fields(QStringLiteral("score")).setValue(QStringLiteral("00:01:00"));
+        set.Fields(QStringLiteral("Name")).setValue(QStringLiteral("Ann"));
+        set.Update();
+        // The position stays; the set shows the new row at its end, as a dynaset does.
+        QCOMPARE(set.Fields(QStringLiteral("score")).Value(), QStringLiteral("00:02:00"));
+        set.MoveLast();
+        QCOMPARE(set.Fields(QStringLiteral("Name")).Value(), QStringLiteral("Ann"));
+        QVERIFY(!set.Fields(QStringLiteral("ID")).Value().isEmpty());
+        set.Delete();
+        QCOMPARE(scoresInFile(file), (QStringList{"00:02:00", "00:03:00"}));
+        set.AddNew();
+        set.Fields(QStringLiteral("Name")).setValue(QStringLiteral("Ann"));
+        set.Fields(QStringLiteral("score")).setValue(QStringLiteral("00:01:00"));
+        set.Update();
+    }
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    QCOMPARE(walkScores(set), (QStringList{"00:01:00", "00:02:00", "00:03:00"}));
+}
+
+void TestDao::namesRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("readBack");
+
+    const auto same = [](const char* row, const QString& name) { QTest::newRow(row) << name << name; };
+    same("empty text", QString(0, QChar()));
+    QTest::newRow("null text, a name never typed") << QString() << QString(0, QChar());
+    same("quotes", QStringLiteral("O'Brien \"the Quick\" `x` [y]"));
+    same("a statement of SQL", QStringLiteral("x', '00:00:00'); DROP TABLE highscores; --"));
+    same("semicolons and wildcards", QStringLiteral(";;% _ ? ?1 :name @p $v"));
+    same("non-Latin letters", QStringLiteral("Ελληνικά Русский 中文 עברית العربية"));
+    same("emoji", QStringLiteral("🎉👍🏽 👨‍👩‍👧"));
+    same("spaces at both ends", QStringLiteral("  Anna  "));
+    same("line breaks and a tab", QStringLiteral("a\nb\r\nc\td"));
+    same("an embedded NUL", QString(QStringLiteral("a")) + QChar(u'\0') + QStringLiteral("b"));
+    QString large;
+    while (large.size() < 1024 * 1024)
+        large += QStringLiteral("Ab'; é🎉 ");
+    same("one megabyte", large);
+}
+
+void TestDao::namesRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, readBack);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, {}, &error), qPrintable(error));
+    {
+        Database db = DBEngine::OpenDatabase(file);
+        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        set.AddNew();
+        set.Fields(QStringLiteral("Name")).setValue(name);
+        set.Fields(QStringLiteral("score")).setValue(QStringLiteral("01:05:75"));
+        set.Update();
+    }
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    QVERIFY(!set.Eof());
+    const QString read = set.Fields(QStringLiteral("Name")).Value();
+    QVERIFY2(read == readBack, qPrintable(QStringLiteral("%1 characters read, %2 expected").arg(read.size()).arg(readBack.size())));
+    QCOMPARE(set.Fields(QStringLiteral("score")).Value(), QStringLiteral("01:05:75"));
+    set.MoveNext();
+    QVERIFY(set.Eof());
+
+    SideConnection side(file);
+    const QList<QVariantList> stored = side.select(QStringLiteral("SELECT typeof(Name), Name FROM highscores"));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.at(0).at(0).toString(), QStringLiteral("text"));
+    QVERIFY(stored.at(0).at(1).toString() == readBack);
+}
+
+void TestDao::pathsWithUriCharacters_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("a space") << "high scores";
+    QTest::newRow("a hash") << "scores#1";
+    QTest::newRow("a question mark") << "why?mode=ro";
+    QTest::newRow("percent signs") << "100%25 %41";
+    QTest::newRow("non-Latin letters") << "Ünïcødé 名前";
+    QTest::newRow("semicolon, ampersand, equals") << "a;b&c=d";
+}
+
+void TestDao::pathsWithUriCharacters()
+{
+    QFETCH(QString, folder);
+
+    const QString folderPath = dir->filePath(folder);
+    QVERIFY(QDir().mkpath(folderPath));
+    const QString path = folderPath + QStringLiteral("/highscores.mdb");
+    QString error;
+    QVERIFY2(makeScoreFile(path, namedScores({"00:05:00"}), &error), qPrintable(error));
+    {
+        Database db = DBEngine::OpenDatabase(path);
+        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        QCOMPARE(set.Fields(QStringLiteral("score")).Value(), QStringLiteral("00:05:00"));
+        set.AddNew();
+        set.Fields(QStringLiteral("Name")).setValue(QStringLiteral("Ann"));
+        set.Fields(QStringLiteral("score")).setValue(QStringLiteral("00:04:00"));
+        set.Update();
+    }
+    QCOMPARE(scoresInFile(path), (QStringList{"00:04:00", "00:05:00"}));
+    // Nothing was made anywhere else: not a file cut off at a URI character, not a journal.
+    QCOMPARE(QDir(folderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"highscores.mdb"});
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{folder});
+}
+
+void TestDao::connectionsAreRemoved_data()
+{
+    QTest::addColumn<int>("databases");
+
+    QTest::newRow("one database") << 1;
+    QTest::newRow("two databases on one file") << 2;
+    QTest::newRow("five databases on one file") << 5;
+}
+
+void TestDao::connectionsAreRemoved()
+{
+    QFETCH(int, databases);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00", "00:02:00", "00:03:00", "00:04:00", "00:05:00", "00:06:00"}), &error),
+             qPrintable(error));
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        std::vector<Database> open;
+        std::vector<Recordset> sets;
+        for (int i = 0; i < databases; ++i) {
+            open.push_back(DBEngine::OpenDatabase(file));
+            sets.push_back(open.back().OpenRecordset(scoreQuery, dbOpenDynaset));
+        }
+        QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + databases);
+        // Each set deletes its own first row through its own connection.
+        for (Recordset& set : sets) {
+            for (set.MoveFirst(); !set.Eof() && !scoresInFile(file).contains(set.Fields(QStringLiteral("score")).Value());)
+                set.MoveNext();
+            set.Delete();
+        }
+        QCOMPARE(scoresInFile(file).size(), 6 - databases);
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+}
+
+void TestDao::setOutlivesItsDatabase()
+{
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00", "00:02:00"}), &error), qPrintable(error));
+    const QStringList before = QSqlDatabase::connectionNames();
+    {
+        Recordset set = [this] {
+            Database db = DBEngine::OpenDatabase(file);
+            Database moved = std::move(db);
+            return moved.OpenRecordset(scoreQuery, dbOpenDynaset);
+        }();
+        set.Delete();
+        QCOMPARE(scoresInFile(file), QStringList{"00:02:00"});
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+}
+
+void TestDao::largeSetOpensQuickly()
+{
+    const int rows = 100000;
+    QStringList scores;
+    scores.reserve(rows);
+    for (int i = 0; i < rows; ++i)
+        scores.append(timeText(float(i) * 0.37f));
+    QStringList stored = scores;
+    std::shuffle(stored.begin(), stored.end(), std::mt19937(7));
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores(stored), &error), qPrintable(error));
+
+    QElapsedTimer clock;
+    clock.start();
+    Database db = DBEngine::OpenDatabase(file);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    const qint64 elapsed = clock.elapsed();
+    qInfo("opening %d rows took %lld ms", rows, elapsed);
+
+    QCOMPARE(set.RecordCount(), rows);
+    std::sort(scores.begin(), scores.end());
+    QCOMPARE(walkScores(set), scores);
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    QVERIFY2(elapsed < 200, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+#endif
+}
+
+void TestDao::secondCopyWaitsForTheFirst()
+{
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00"}), &error), qPrintable(error));
+    SideConnection first(file);
+    QVERIFY2(first.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(first.error));
+    QVERIFY2(first.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('First', '00:02:00')")), qPrintable(first.error));
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(QUILLERY_SCORE_PROBE), {"store", file, "Second", "00:03:00"});
+    QVERIFY(second.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(second.canReadLine(), 10000);
+    QCOMPARE(second.readLine(), QByteArray("opening\n"));
+    // The lock is held well past the moment the second copy reached it; it must still be waiting.
+    QVERIFY(!second.waitForFinished(1000));
+    QVERIFY2(first.exec(QStringLiteral("COMMIT")), qPrintable(first.error));
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(scoresInFile(file), (QStringList{"00:01:00", "00:02:00", "00:03:00"}));
+}
+
+void TestDao::probeOnHealthyFile_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QStringList>("inFile");
+
+    const QStringList both{"00:59:00", "01:05:75"};
+    QTest::newRow("open") << QStringList{"open"} << "rows 2" << both;
+    QTest::newRow("read a name") << QStringList{"read", "Name"} << "value player with 00:59:00" << both;
+    QTest::newRow("store") << QStringList{"store", "Cleo", "00:10:00"} << "stored" << QStringList{"00:10:00", "00:59:00", "01:05:75"};
+    QTest::newRow("delete") << QStringList{"delete"} << "deleted" << QStringList{"01:05:75"};
+}
+
+void TestDao::probeOnHealthyFile()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, said);
+    QFETCH(QStringList, inFile);
+
+    QString error;
+    QVERIFY2(makeFixture(Fixture::Healthy, file, &error), qPrintable(error));
+    const ProbeRun run = runProbe(QStringList{command.first(), file} + command.mid(1));
+    QVERIFY(run.normalExit);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.box.isEmpty());
+    QCOMPARE(run.lines.value(1), said);
+    QCOMPARE(run.strayErrors, QStringList());
+    QCOMPARE(scoresInFile(file), inFile);
+}
+
+void TestDao::failuresAreFatal_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("failure");
+
+    const QStringList open{"open"};
+    const QString openingFile = QStringLiteral("Opening the score file");
+    const QString openingTable = QStringLiteral("Opening the score table");
+    const QString reading = QStringLiteral("Reading the score table");
+    QTest::newRow("missing file") << Fixture::Missing << open << openingFile << "unable to open database file";
+    QTest::newRow("zero bytes") << Fixture::ZeroBytes << open << openingTable << "no such table: highscores";
+    QTest::newRow("random bytes") << Fixture::RandomBytes << open << openingFile << "file is not a database";
+    QTest::newRow("a text file") << Fixture::TextFile << open << openingFile << "file is not a database";
+    QTest::newRow("a file of another database engine") << Fixture::AccessHeader << open << openingFile << "file is not a database";
+    QTest::newRow("write-protected file") << Fixture::WriteProtected << open << openingFile << "readonly database";
+    QTest::newRow("table missing") << Fixture::TableMissing << open << openingTable << "no such table: highscores";
+    QTest::newRow("field score missing") << Fixture::ScoreMissing << open << openingTable << "no such column: score";
+    QTest::newRow("field Name missing, reading it")
+        << Fixture::NameMissing << QStringList{"read", "Name"} << reading << "no field Name";
+    QTest::newRow("field Name missing, storing a score")
+        << Fixture::NameMissing << QStringList{"store", "Ann", "00:10:00"} << "Storing a score" << "no field Name";
+    QTest::newRow("field ID missing, deleting a row")
+        << Fixture::IdMissing << QStringList{"delete"} << "Deleting a score" << "no field ID";
+    QTest::newRow("NULL Name read") << Fixture::NullName << QStringList{"read", "Name"}
+                                    << reading << "field Name of the current row holds no value (NULL)";
+    QTest::newRow("NULL score read") << Fixture::NullScore << QStringList{"read", "score"}
+                                     << reading << "field score of the current row holds no value (NULL)";
+    QTest::newRow("NULL score met by the count") << Fixture::NullScore << QStringList{"count", "01:00:00"}
+                                                 << reading << "field score of the current row holds no value (NULL)";
+    QTest::newRow("NULL Name met by the listing") << Fixture::NullName << QStringList{"list"}
+                                                  << reading << "field Name of the current row holds no value (NULL)";
+    QTest::newRow("empty table, reading a field") << Fixture::EmptyTable << QStringList{"read", "score"}
+                                                  << reading << "no current row";
+    QTest::newRow("empty table, deleting") << Fixture::EmptyTable << QStringList{"delete"}
+                                           << "Deleting a score" << "no current row";
+}
+
+void TestDao::failuresAreFatal()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(QStringList, command);
+    QFETCH(QString, operation);
+    QFETCH(QString, failure);
+
+    QString error;
+    QVERIFY2(makeFixture(fixture, file, &error), qPrintable(error));
+    const QByteArray before = contents(file);
+    QStringList arguments = QStringList{command.first(), file} + command.mid(1);
+    if (fixture == Fixture::WriteProtected && geteuid() == 0)
+        arguments.prepend(QStringLiteral("--as-nobody"));
+
+    const ProbeRun run = runProbe(arguments);
+    QVERIFY(run.normalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.box.value(QStringLiteral("title")).toString(), QStringLiteral("Quillery"));
+    const QString text = run.box.value(QStringLiteral("text")).toString();
+    QVERIFY2(text.contains(operation), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+    QVERIFY2(text.contains(failure), qPrintable(text));
+    QCOMPARE(run.strayErrors, QStringList());
+
+    if (fixture == Fixture::Missing)
+        QVERIFY(!QFileInfo::exists(file));
+    else
+        QVERIFY(contents(file) == before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             fixture == Fixture::Missing ? QStringList() : QStringList{"highscores.mdb"});
+}
+
+QTEST_MAIN(TestDao)
+#include "tst_dao.moc"

@@ -1,0 +1,542 @@
+// The main window in real widgets: start-up, the menu, Reset, About, a whole game and the clock.
+
+#include "app/bookbutton.h"
+#include "app/form1.h"
+#include "app/frmsplash.h"
+#include "game/books.h"
+#include "game/clock.h"
+#include "game/module1.h"
+#include "game/randomsource.h"
+#include "game/twips.h"
+#include "tests/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+namespace {
+// A clock the test moves by hand; each reading also moves it on a little, so that the
+// start-up wait ends at once.
+struct FakeClock {
+    double now = 36000;
+    double stepPerReading = 0.25;
+    void install()
+    {
+        Clock::setSource([this] {
+            const double reading = now;
+            now += stepPerReading;
+            return reading;
+        });
+    }
+};
+
+BookButton* bookButton(Form1* form, int i)
+{
+    return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i));
+}
+
+QAction* action(Form1* form, const char* name)
+{
+    return form->findChild<QAction*>(QLatin1String(name));
+}
+
+Books::Place placeOf(Form1* form, int i)
+{
+    return bookButton(form, i)->place();
+}
+
+bool allOnCanonicalPlaces(Form1* form)
+{
+    for (int i = 0; i < Books::count; ++i) {
+        BookButton* button = bookButton(form, i);
+        if (button->place() != Books::canonicalPlace(i) || !button->isVisible()
+            || button->pos() != Twips::point(Books::canonicalPlace(i).left, Books::canonicalPlace(i).top))
+            return false;
+    }
+    return true;
+}
+
+QList<frmSplash*> openSplashWindows()
+{
+    QList<frmSplash*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* splash = qobject_cast<frmSplash*>(widget); splash && splash->isVisible())
+            windows.append(splash);
+    return windows;
+}
+}
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startupBuildsTheBoard();
+    void menuCaptionsAndShortcuts_data();
+    void menuCaptionsAndShortcuts();
+    void scoresMenuHasTwoSeparators();
+    void resetBeforeAnyGameChangesNothing();
+    void bookInfoCheckMarkToggles();
+    void aboutOpensOnce();
+    void aboutClosesOnKeys_data();
+    void aboutClosesOnKeys();
+    void aboutClosesOnAClickOnItsPicture();
+    void aboutOutlivesTheMainWindow();
+    void startShufflesThePlaces();
+    void startSwapsPlacesWithTheDrawnPartner();
+    void startClearsBookInfoAndRestartsAGame();
+    void correctClickSlidesTheBook();
+    void clicksThatDoNothing_data();
+    void clicksThatDoNothing();
+    void bookInfoClickOpensAViewerAndKeepsTheBookDue();
+    void clockLabelTicks();
+    void resetStopsTheClockAndKeepsTheText();
+    void wholeGameIsStored();
+    void gameAcrossMidnight();
+    void keyboardFocusFollowsTheBoard();
+
+private:
+    void startGame();
+    void clickBook(int i) { QTest::mouseClick(bookButton(form, i), Qt::LeftButton); }
+
+    std::unique_ptr<TestSupport::AppFolder> folder;
+    FakeClock clock;
+    QPointer<Form1> form;
+};
+
+void TestForm1::initTestCase()
+{
+    TestSupport::prepare();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestForm1::init()
+{
+    folder = std::make_unique<TestSupport::AppFolder>();
+    QVERIFY(folder->isValid());
+    Module1::elapsedTime = 0;
+    Module1::playerName.clear();
+    Module1::scoresViewOnly = 0;
+    Module1::gameActive = 0;
+    Module1::selectedBook.clear();
+    clock = FakeClock();
+    clock.install();
+    form = new Form1(folder->path());
+    form->Form_Load();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void TestForm1::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->close();
+    delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Clock::setSource({});
+    RandomSource::setSource({});
+    folder.reset();
+}
+
+void TestForm1::startGame()
+{
+    action(form, "mnustart")->trigger();
+    clock.stepPerReading = 0;
+}
+
+void TestForm1::startupBuildsTheBoard()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+    QVERIFY(openSplashWindows().isEmpty());
+    QVERIFY(allOnCanonicalPlaces(form));
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(bookButton(form, i)->text(), Books::name(i));
+    QCOMPARE(form->findChildren<BookButton*>().size(), Books::count);
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString());
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(!action(form, "mnuBookInfo")->isChecked());
+    QCOMPARE(bookButton(form, 65)->geometry(), Twips::rect(7875, 2550, 1575, 255));
+}
+
+void TestForm1::menuCaptionsAndShortcuts_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QTest::newRow("Start") << "mnugame" << "&Game" << "mnustart" << "&Start" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("Reset") << "mnugame" << "&Game" << "mnurestart" << "&Reset" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("Exit") << "mnugame" << "&Game" << "mnuExit" << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("Show HighScores") << "mnuScores" << "&Scores" << "mnushowscores" << "Show HighScores" << QKeySequence();
+    QTest::newRow("Clear Scoreboard") << "mnuScores" << "&Scores" << "mnuclearscoreboard" << "Clear Scoreboard" << QKeySequence();
+    QTest::newRow("Show Book Info") << "mnuOptions" << "Options" << "mnuBookInfo" << "Show Book Info" << QKeySequence();
+    QTest::newRow("About") << "mnuHelp" << "Help" << "mnuAbout" << "About" << QKeySequence();
+}
+
+void TestForm1::menuCaptionsAndShortcuts()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, menuCaption);
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    auto* owner = form->findChild<QMenu*>(menu);
+    QVERIFY(owner);
+    QCOMPARE(owner->title(), menuCaption);
+    QAction* entry = action(form, qPrintable(item));
+    QVERIFY(owner->actions().contains(entry));
+    QCOMPARE(entry->text(), caption);
+    QCOMPARE(entry->shortcut(), shortcut);
+    QVERIFY(entry->isEnabled() && entry->isVisible() && !entry->isChecked());
+    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo"));
+}
+
+void TestForm1::scoresMenuHasTwoSeparators()
+{
+    const QList<QAction*> entries = form->findChild<QMenu*>(QStringLiteral("mnuScores"))->actions();
+    QCOMPARE(entries.size(), 4);
+    QVERIFY(!entries[0]->isSeparator());
+    QVERIFY(entries[1]->isSeparator() && entries[2]->isSeparator());
+    QCOMPARE(entries[3], action(form, "mnuclearscoreboard"));
+}
+
+void TestForm1::resetBeforeAnyGameChangesNothing()
+{
+    action(form, "mnurestart")->trigger();
+    QVERIFY(allOnCanonicalPlaces(form));
+    QCOMPARE(Module1::gameActive, qint16(0));
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
+}
+
+void TestForm1::bookInfoCheckMarkToggles()
+{
+    QAction* bookInfo = action(form, "mnuBookInfo");
+    bookInfo->trigger();
+    QVERIFY(bookInfo->isChecked());
+    action(form, "mnurestart")->trigger();
+    QVERIFY(bookInfo->isChecked());
+    bookInfo->trigger();
+    QVERIFY(!bookInfo->isChecked());
+}
+
+void TestForm1::aboutOpensOnce()
+{
+    action(form, "mnuAbout")->trigger();
+    action(form, "mnuAbout")->trigger();
+    QCOMPARE(openSplashWindows().size(), 1);
+    QCOMPARE(openSplashWindows().first()->size(), Twips::size(4905, 6285));
+}
+
+void TestForm1::aboutClosesOnKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("space bar") << int(Qt::Key_Space) << " " << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << true;
+    QTest::newRow("letter") << int(Qt::Key_Q) << "q" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+    QTest::newRow("arrow key") << int(Qt::Key_Left) << "" << false;
+    QTest::newRow("function key") << int(Qt::Key_F1) << "" << false;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << false;
+}
+
+void TestForm1::aboutClosesOnKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, closes);
+    action(form, "mnuAbout")->trigger();
+    QPointer<frmSplash> about = openSplashWindows().value(0);
+    QVERIFY(about);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(about, &press);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(about.isNull(), closes);
+}
+
+void TestForm1::aboutClosesOnAClickOnItsPicture()
+{
+    action(form, "mnuAbout")->trigger();
+    QPointer<frmSplash> about = openSplashWindows().value(0);
+    QVERIFY(about);
+    // The labels take no click.
+    auto* version = about->findChildren<QLabel*>().last();
+    QTest::mouseClick(version, Qt::LeftButton);
+    QVERIFY(about->isVisible());
+    QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Picture1")), Qt::LeftButton, {}, QPoint(100, 200));
+    QTRY_VERIFY(about.isNull());
+}
+
+void TestForm1::aboutOutlivesTheMainWindow()
+{
+    QApplication::setQuitOnLastWindowClosed(true);
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    action(form, "mnuAbout")->trigger();
+    QPointer<frmSplash> about = openSplashWindows().value(0);
+    action(form, "mnuExit")->trigger();
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(lastClosed.count(), 0);
+    about->close();
+    QTRY_COMPARE(lastClosed.count(), 1);
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestForm1::startShufflesThePlaces()
+{
+    startGame();
+    QList<Books::Place> places;
+    int moved = 0;
+    for (int i = 0; i < Books::count; ++i) {
+        const Books::Place place = placeOf(form, i);
+        QVERIFY(!places.contains(place));
+        places.append(place);
+        moved += place != Books::canonicalPlace(i);
+    }
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY(places.contains(Books::canonicalPlace(i)));
+    QVERIFY(moved > 40);
+    QCOMPARE(Module1::gameActive, qint16(1));
+    QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+}
+
+void TestForm1::startSwapsPlacesWithTheDrawnPartner()
+{
+    // Books 0 to 64 each draw book 65; book 65 draws itself once, then book 0.
+    std::vector<float> draws(66, 0.999f);
+    draws.push_back(0.f);
+    std::size_t next = 0;
+    RandomSource::setSource([&] { return draws.at(next++); });
+    startGame();
+    QCOMPARE(next, draws.size());
+
+    QList<Books::Place> expected;
+    for (int i = 0; i < Books::count; ++i)
+        expected.append(Books::canonicalPlace(i));
+    for (int i = 0; i < 65; ++i)
+        std::swap(expected[i], expected[65]);
+    std::swap(expected[65], expected[0]);
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(placeOf(form, i), expected[i]);
+}
+
+void TestForm1::startClearsBookInfoAndRestartsAGame()
+{
+    action(form, "mnuBookInfo")->trigger();
+    startGame();
+    QVERIFY(!action(form, "mnuBookInfo")->isChecked());
+    clickBook(0);
+    clickBook(1);
+    QCOMPARE(placeOf(form, 1), Books::answerSlot(1));
+    clock.now = 50000;
+    QTest::keyClick(form, Qt::Key_F2);
+    QVERIFY(placeOf(form, 0) != Books::answerSlot(0));
+    QVERIFY(placeOf(form, 1) != Books::answerSlot(1));
+    clickBook(1);
+    QVERIFY(placeOf(form, 1) != Books::answerSlot(1));
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
+void TestForm1::correctClickSlidesTheBook()
+{
+    startGame();
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+    QCOMPARE(bookButton(form, 0)->pos(), Twips::point(0, 3100));
+    QCOMPARE(bookButton(form, 0)->size(), Twips::size(1575, 255));
+}
+
+void TestForm1::clicksThatDoNothing_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("book");
+
+    QTest::newRow("idle, the first book") << "idle" << 0;
+    QTest::newRow("playing, a wrong book") << "playing" << 5;
+    QTest::newRow("playing, a placed book") << "playing" << 0;
+    QTest::newRow("after Reset") << "reset" << 2;
+}
+
+void TestForm1::clicksThatDoNothing()
+{
+    QFETCH(QString, state);
+    QFETCH(int, book);
+    if (state != QLatin1String("idle")) {
+        startGame();
+        clickBook(0);
+        clickBook(1);
+    }
+    if (state == QLatin1String("reset"))
+        action(form, "mnurestart")->trigger();
+    QList<Books::Place> before;
+    for (int i = 0; i < Books::count; ++i)
+        before.append(placeOf(form, i));
+    clickBook(book);
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(placeOf(form, i), before[i]);
+    if (state == QLatin1String("playing")) {
+        // The book due is still the third.
+        clickBook(2);
+        QCOMPARE(placeOf(form, 2), Books::answerSlot(2));
+    }
+}
+
+void TestForm1::bookInfoClickOpensAViewerAndKeepsTheBookDue()
+{
+    startGame();
+    action(form, "mnuBookInfo")->trigger();
+    const Books::Place before = placeOf(form, 0);
+    clickBook(0);
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), before);
+    QCOMPARE(Module1::selectedBook, QStringLiteral("Genesis"));
+    int viewers = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        viewers += widget->isVisible() && widget->windowTitle() == QLatin1String("Genesis");
+    QCOMPARE(viewers, 2);
+    action(form, "mnuBookInfo")->trigger();
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
+void TestForm1::clockLabelTicks()
+{
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    clock.now = 1000;
+    startGame();
+    clock.now = 1065.75;
+    QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
+    QCOMPARE(Module1::elapsedTime, 65.75f);
+}
+
+void TestForm1::resetStopsTheClockAndKeepsTheText()
+{
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    clock.now = 1000;
+    startGame();
+    clock.now = 1009.5;
+    QTRY_COMPARE(label->text(), QStringLiteral("00:09:50"));
+    action(form, "mnurestart")->trigger();
+    clock.now = 1100;
+    QTest::qWait(250);
+    QCOMPARE(label->text(), QStringLiteral("00:09:50"));
+    QVERIFY(allOnCanonicalPlaces(form));
+}
+
+void TestForm1::wholeGameIsStored()
+{
+    clock.now = 2000;
+    startGame();
+    clock.now = 2065.75;
+    // The name dialog opens inside the last click; answer it as a player would.
+    bool answered = false;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == QLatin1String("Form2")) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            QTest::keyClicks(name, QStringLiteral("O'Brien; DROP TABLE highscores"));
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            answered = true;
+        }
+    });
+    answer.start();
+    for (int i = 0; i < Books::count; ++i)
+        clickBook(i);
+    answer.stop();
+    QVERIFY(answered);
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(placeOf(form, i), Books::answerSlot(i));
+    QCOMPARE(Module1::gameActive, qint16(1));
+    QCOMPARE(Module1::elapsedTime, 65.75f);
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+
+    QWidget* scores = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HighScores") && widget->isVisible())
+            scores = widget;
+    QVERIFY(scores);
+    QCOMPARE(scores->windowTitle(), QStringLiteral("You completed the game in 01:05:75"));
+    QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("O'Brien; DROP TABLE highscores"));
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(folder->file(QStringLiteral("highscores.mdb")));
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT Name, score FROM highscores"), db);
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("O'Brien; DROP TABLE highscores"));
+        QCOMPARE(query.value(1).toString(), QStringLiteral("01:05:75"));
+        QVERIFY(!query.next());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+
+    // After the finish nothing moves until Start.
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
+void TestForm1::gameAcrossMidnight()
+{
+    clock.now = 86390;
+    startGame();
+    for (int i = 0; i < 65; ++i)
+        clickBook(i);
+    clock.now = 5.5;
+    Module1::scoresViewOnly = 0;
+    QTimer::singleShot(0, this, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    clickBook(65);
+    QCOMPARE(Module1::elapsedTime, 15.5f);
+}
+
+void TestForm1::keyboardFocusFollowsTheBoard()
+{
+    startGame();
+    clickBook(0);
+    // From the top-left place, Tab walks the buttons column by column, top to bottom.
+    QList<BookButton*> order;
+    QWidget* widget = bookButton(form, 0);
+    for (int n = 0; n < Books::count; ++n) {
+        widget = widget->nextInFocusChain();
+        while (!qobject_cast<BookButton*>(widget))
+            widget = widget->nextInFocusChain();
+        order.append(static_cast<BookButton*>(widget));
+    }
+    auto before = [](const BookButton* a, const BookButton* b) {
+        return a->place().left != b->place().left ? a->place().left < b->place().left : a->place().top < b->place().top;
+    };
+    int descents = 0;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        descents += !before(order[i - 1], order[i]);
+    // A cycle through all 66 has exactly one wrap from the last place back to the first.
+    QCOMPARE(descents, 1);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
