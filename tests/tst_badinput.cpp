@@ -103,11 +103,6 @@ void fillRows(const QString& path, int rows)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
-
-QString tableSchema()
-{
-    return QStringLiteral("CREATE TABLE highscores (ID INTEGER PRIMARY KEY, Name TEXT, score TEXT)");
-}
 }
 
 class TestBadInput : public QObject {

@@ -1,0 +1,124 @@
+#include "tests/testsupport.h"
+
+#include "game/books.h"
+#include "game/fonts.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QList>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+// Written out here rather than taken from Books::name, so that a renamed caption or file shows.
+const QList<std::pair<const char*, int>> booksAndChapters = {
+    {"Genesis", 50}, {"Exodus", 40}, {"Leviticus", 27}, {"Numbers", 36}, {"Deuteronomy", 34},
+    {"Joshua", 24}, {"Judges", 21}, {"Ruth", 4}, {"1 Samuel", 31}, {"2 Samuel", 24},
+    {"1 Kings", 22}, {"2 Kings", 25}, {"1 Chronicles", 29}, {"2 Chronicles", 36}, {"Ezra", 10},
+    {"Nehemiah", 13}, {"Esther", 10}, {"Job", 42}, {"Psalms", 150}, {"Proverbs", 31},
+    {"Ecclesiastes", 12}, {"S of Solomon", 8}, {"Isaiah", 66}, {"Jeremiah", 52},
+    {"Lamentations", 5}, {"Ezekiel", 48}, {"Daniel", 12}, {"Hosea", 14}, {"Joel", 3}, {"Amos", 9},
+    {"Obadiah", 1}, {"Jonah", 4}, {"Micah", 7}, {"Nahum", 3}, {"Habakkuk", 3}, {"Zephaniah", 3},
+    {"Haggai", 2}, {"Zechariah", 14}, {"Malachi", 4}, {"Matthew", 28}, {"Mark", 16}, {"Luke", 24},
+    {"John", 21}, {"Acts", 28}, {"Romans", 16}, {"1 Corinthians", 16}, {"2 Corinthians", 13},
+    {"Galatians", 6}, {"Ephesians", 6}, {"Phillipians", 4}, {"Colossians", 4}, {"1 Thessalon", 5},
+    {"2 Thessalon", 3}, {"1 Timothy", 6}, {"2 Timothy", 4}, {"Titus", 3}, {"Philemon", 1},
+    {"Hebrews", 13}, {"James", 5}, {"1 Peter", 5}, {"2 Peter", 3}, {"1 John", 5}, {"2 John", 1},
+    {"3 John", 1}, {"Jude", 1}, {"Revelations", 22},
+};
+
+constexpr int minLines = 15;
+constexpr int maxLines = 60;
+// The viewer's row width in pixels.
+constexpr int rowWidth = 217;
+
+// Printable ASCII, or a printable Windows-1252 byte above it; no control bytes inside a line.
+bool isPrintable(unsigned char byte)
+{
+    if (byte >= 0x20 && byte <= 0x7E)
+        return true;
+    if (byte >= 0xA0)
+        return true;
+    constexpr unsigned char unassigned[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    return byte >= 0x80 && std::find(std::begin(unassigned), std::end(unassigned), byte) == std::end(unassigned);
+}
+}
+
+class TestBookTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void captionsMatchTheCatalogue();
+    void bookText_data();
+    void bookText();
+};
+
+void TestBookTexts::initTestCase()
+{
+    TestSupport::prepare();
+}
+
+void TestBookTexts::captionsMatchTheCatalogue()
+{
+    QCOMPARE(booksAndChapters.size(), qsizetype(Books::count));
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(Books::name(i), QString::fromLatin1(booksAndChapters[i].first));
+}
+
+void TestBookTexts::bookText_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("chapters");
+    for (const auto& [caption, chapters] : booksAndChapters)
+        QTest::newRow(caption) << QString::fromLatin1(caption) << chapters;
+}
+
+void TestBookTexts::bookText()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, chapters);
+
+    QFile file(QStringLiteral(QUILLERY_TEXT_DIR "/") + caption + QStringLiteral(".txt"));
+    QVERIFY2(file.exists(), qPrintable(file.fileName()));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+
+    QVERIFY2(bytes.endsWith("\r\n"), "the last line must end in CR LF");
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();  // what follows the final line end is empty
+
+    QVERIFY2(lines.size() >= minLines && lines.size() <= maxLines,
+             qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
+
+    const QFontMetrics metrics(Fonts::timesNewRoman(12, true));
+    static const QRegularExpression chaptersLine(QStringLiteral("^Chapters: (\\d+)$"));
+    int chapterLines = 0;
+    for (int n = 0; n < lines.size(); ++n) {
+        QByteArray line = lines[n];
+        const QByteArray where = "line " + QByteArray::number(n + 1);
+        QVERIFY2(line.endsWith('\r'), where + " does not end in CR LF");
+        line.chop(1);
+        for (const char c : line)
+            QVERIFY2(isPrintable(static_cast<unsigned char>(c)), where + " has a byte that is not printable");
+
+        // The texts are ASCII, where Latin-1 and Windows-1252 agree.
+        const QString text = QString::fromLatin1(line);
+        const int width = metrics.horizontalAdvance(text);
+        QVERIFY2(width <= rowWidth, where + " is " + QByteArray::number(width) + " px wide: " + line);
+
+        const QRegularExpressionMatch match = chaptersLine.match(text);
+        if (match.hasMatch()) {
+            ++chapterLines;
+            QCOMPARE(match.captured(1).toInt(), chapters);
+        }
+    }
+    QCOMPARE(chapterLines, 1);
+}
+
+QTEST_MAIN(TestBookTexts)
+#include "tst_booktexts.moc"
