@@ -33,7 +33,8 @@ QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, Q
 frmSplash* frmSplash::showWindow(const QString& appDir)
 {
     QPointer<frmSplash>& window = openSplash();
-    if (!window) {
+    // A closed window lingers until its deferred deletion; it counts as closed already.
+    if (!window || !window->isVisible()) {
         window = new frmSplash(appDir);
         window->show();
     }

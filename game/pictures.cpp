@@ -2,14 +2,34 @@
 
 #include "game/fatal.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
+#include <QGuiApplication>
 #include <QImageReader>
 
-QPixmap loadPicture(const QString& appDir, const QString& fileName)
+namespace {
+// Qt reads what a cut-off BMP still holds and paints the rest black; the header's file size
+// tells the truth.
+bool bmpIsTruncated(const QString& path)
 {
-    const QString path = appDir + QLatin1Char('/') + fileName;
-    QImageReader reader(path, "bmp");
-    // The file must be a BMP whatever its content would suggest.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(6);
+    if (header.size() < 6 || !header.startsWith("BM"))
+        return false;
+    const quint32 declaredSize = qFromLittleEndian<quint32>(header.constData() + 2);
+    return declaredSize > quint64(file.size());
+}
+
+QImage readPicture(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && bmpIsTruncated(path))
+        fatalError(QStringLiteral("Loading a picture"), path, QStringLiteral("The picture file is cut short."));
+
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    // The file must be of its named format whatever its content would suggest.
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull()) {
@@ -18,5 +38,22 @@ QPixmap loadPicture(const QString& appDir, const QString& fileName)
                                     : QStringLiteral("The file does not exist.");
         fatalError(QStringLiteral("Loading a picture"), path, failure);
     }
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+}
+
+QPixmap loadPicture(const QString& appDir, const QString& fileName)
+{
+    const QString path = appDir + QLatin1Char('/') + fileName;
+    // On a high-density screen the picture drawn at twice the size keeps it sharp.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
+        const QFileInfo info(path);
+        const QString sharpPath = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+        if (QFileInfo::exists(sharpPath)) {
+            QPixmap sharp = QPixmap::fromImage(readPicture(sharpPath));
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QPixmap::fromImage(readPicture(path));
 }

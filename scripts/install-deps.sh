@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libxcb1-dev
     fonts-liberation
-    xvfb xauth matchbox-window-manager imagemagick xdotool
+    xvfb xauth matchbox-window-manager imagemagick xdotool desktop-file-utils appstream sqlite3
     clang libclang-rt-14-dev
 )
 

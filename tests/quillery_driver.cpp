@@ -2,9 +2,10 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|book NAME
 
 #include "app/form1.h"
+#include "app/frmsplash.h"
 #include "game/books.h"
 #include "game/clock.h"
 #include "game/fonts.h"
@@ -54,7 +55,7 @@ int main(int argc, char* argv[])
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|book NAME\n");
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|book NAME\n");
         return 2;
     }
     const QString appDir = args.at(1);
@@ -86,6 +87,16 @@ int main(int argc, char* argv[])
             form->findChild<QAction*>(QStringLiteral("mnuBookInfo"))->trigger();
             if (QAbstractButton* button = bookButton(form, args.at(3)))
                 button->click();
+        } else if (scenario == QLatin1String("outlive")) {
+            // The About window stays after the main window is closed; the program ends with it.
+            QWidget* about = frmSplash::showWindow(appDir);
+            form->close();
+            QTimer::singleShot(300, about, [about] {
+                std::printf("ALIVE\n");
+                std::fflush(stdout);
+                about->close();
+            });
+            return;
         } else if (scenario != QLatin1String("start")) {
             std::fprintf(stderr, "unknown scenario %s\n", qPrintable(scenario));
             QApplication::exit(2);

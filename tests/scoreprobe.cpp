@@ -23,8 +23,6 @@ void say(const QString& line)
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
 }
-
-const QString query = QStringLiteral("SELECT * FROM highscores ORDER by score");
 }
 
 int main(int argc, char* argv[])
@@ -64,7 +62,7 @@ int main(int argc, char* argv[])
 
     say(QStringLiteral("opening"));
     Database db = DBEngine::OpenDatabase(path);
-    Recordset set = db.OpenRecordset(query, dbOpenDynaset);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
     if (command == QLatin1String("open")) {
         say(QStringLiteral("rows %1").arg(set.RecordCount()));
     } else if (command == QLatin1String("read") && args.size() == 3) {

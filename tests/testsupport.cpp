@@ -12,8 +12,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void filterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // The offscreen platform says this at every show; it is not about our code.
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+    // The offscreen platform says these at every show and raise; they are not about our code.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")
+        || message == QLatin1String("This plugin does not support raise()"))
         return;
     if (previousHandler)
         previousHandler(type, context, message);

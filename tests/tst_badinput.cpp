@@ -257,7 +257,7 @@ void TestBadInput::damagedFile()
     // Only the score file may change, and only when the program ran to its end.
     FileHashes after = hashTree(folder.path());
     QCOMPARE(after.keys(), before.keys());
-    if (!fatal)
+    if (!fatal && before.contains(QStringLiteral("/highscores.mdb")))
         after.insert(QStringLiteral("/highscores.mdb"), before.value(QStringLiteral("/highscores.mdb")));
     QVERIFY(after == before);
 }

@@ -187,6 +187,8 @@ void TestBookLines::splitsAndDecodes_data()
                                           << QStringList{QString::fromUtf16(u"\U0001F4D6 book")};
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBFGenesis\r\nExodus")
                                                    << QStringList{"Genesis", "Exodus"};
+    QTest::newRow("UTF-8 U+FEFF starting a later line kept") << QByteArray("a\r\n\xEF\xBB\xBF" "b")
+                                                             << QStringList{"a", QChar(0xFEFF) + QStringLiteral("b")};
     QTest::newRow("1252 e acute") << QByteArray("Caf\xE9\r\n") << QStringList{QString::fromUtf16(u"Caf\u00E9")};
     QTest::newRow("1252 curly quotes") << QByteArray("\x93quoted\x94")
                                        << QStringList{QString::fromUtf16(u"\u201Cquoted\u201D")};
@@ -228,17 +230,18 @@ void TestBookLines::windows1252Table_data()
 {
     QTest::addColumn<QByteArray>("byte");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("0x80 euro") << QByteArray("\x80") << QString::fromUtf16(u"\u20AC");
-    QTest::newRow("0x81 unassigned") << QByteArray("\x81") << QString::fromUtf16(u"\u0081");
-    QTest::newRow("0x85 ellipsis") << QByteArray("\x85") << QString::fromUtf16(u"\u2026");
-    QTest::newRow("0x8A S caron") << QByteArray("\x8A") << QString::fromUtf16(u"\u0160");
-    QTest::newRow("0x91 left single quote") << QByteArray("\x91") << QString::fromUtf16(u"\u2018");
-    QTest::newRow("0x92 apostrophe") << QByteArray("\x92") << QString::fromUtf16(u"\u2019");
-    QTest::newRow("0x96 en dash") << QByteArray("\x96") << QString::fromUtf16(u"\u2013");
-    QTest::newRow("0x97 em dash") << QByteArray("\x97") << QString::fromUtf16(u"\u2014");
-    QTest::newRow("0x99 trade mark") << QByteArray("\x99") << QString::fromUtf16(u"\u2122");
-    QTest::newRow("0x9F Y diaeresis") << QByteArray("\x9F") << QString::fromUtf16(u"\u0178");
+    // The code page's own chart for the 32 bytes where it differs from Latin-1; the five
+    // unassigned bytes keep their C1 control code points.
+    const char16_t chart[32] = {
+        u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+        u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+        u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+        u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+    };
+    for (int byte = 0x80; byte <= 0x9F; ++byte)
+        QTest::addRow("0x%X", byte) << QByteArray(1, char(byte)) << QString(QChar(chart[byte - 0x80]));
     QTest::newRow("0xA0 no-break space") << QByteArray("\xA0") << QString::fromUtf16(u"\u00A0");
+    QTest::newRow("0xE9 e acute") << QByteArray("\xE9") << QString::fromUtf16(u"\u00E9");
     QTest::newRow("0xFF y diaeresis") << QByteArray("\xFF") << QString::fromUtf16(u"\u00FF");
 }
 
@@ -259,6 +262,8 @@ void TestBookLines::longLine_data()
     QTest::newRow("UTF-8, two bytes") << QByteArray("\xC3\xA9") << QString::fromUtf16(u"\u00E9");
     QTest::newRow("UTF-8, three bytes") << QByteArray("\xE2\x80\x94") << QString::fromUtf16(u"\u2014");
     QTest::newRow("UTF-8, four bytes") << QByteArray("\xF0\x9F\x93\x96") << QString::fromUtf16(u"\U0001F4D6");
+    // Three units a step put the cap in the middle of a character of two units.
+    QTest::newRow("UTF-8, four bytes after one") << QByteArray("a\xF0\x9F\x93\x96") << QString::fromUtf16(u"a\U0001F4D6");
     QTest::newRow("1252") << QByteArray("\x93\xE9\x94") << QString::fromUtf16(u"\u201C\u00E9\u201D");
 }
 

@@ -5,20 +5,27 @@
 #include "scores/dao.h"
 #include "tests/testsupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
 #include <memory>
+#include <random>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -213,7 +220,7 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
         return withSchema(QStringLiteral("CREATE TABLE highscores (Name TEXT, score TEXT)"),
                           QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Anna', '01:05:75')"));
     case Fixture::NullName:
-        return makeScoreFile(path, {{QStringLiteral("Anna"), QStringLiteral("00:59:00")}, {QVariant(), QStringLiteral("01:05:75")}}, error);
+        return makeScoreFile(path, {{QVariant(), QStringLiteral("00:59:00")}, {QStringLiteral("Anna"), QStringLiteral("01:05:75")}}, error);
     case Fixture::NullScore:
         return makeScoreFile(path, {{QStringLiteral("Anna"), QVariant()}, {QStringLiteral("Ben"), QStringLiteral("01:05:75")}}, error);
     case Fixture::EmptyTable:
@@ -308,11 +315,19 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> dir;
     QString file;
+    QTimer fatalBoxes;
 };
 
 void TestDao::initTestCase()
 {
     TestSupport::prepare();
+    // A fatal error inside a test waits in a modal box; pressing it ends the test at once,
+    // with status 1 and the message on stderr, instead of at the time limit.
+    connect(&fatalBoxes, &QTimer::timeout, this, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !box->buttons().isEmpty())
+            box->buttons().first()->click();
+    });
+    fatalBoxes.start(50);
 }
 
 void TestDao::init()
@@ -717,13 +732,16 @@ void TestDao::connectionsAreRemoved()
             sets.push_back(open.back().OpenRecordset(scoreQuery, dbOpenDynaset));
         }
         QCOMPARE(QSqlDatabase::connectionNames().size(), before.size() + databases);
-        // Each set deletes its own first row through its own connection.
-        for (Recordset& set : sets) {
-            for (set.MoveFirst(); !set.Eof() && !scoresInFile(file).contains(set.Fields(QStringLiteral("score")).Value());)
+        // Set i deletes the row i through its own connection.
+        QStringList remaining = scoresInFile(file);
+        for (int i = 0; i < databases; ++i) {
+            Recordset& set = sets.at(i);
+            for (int step = 0; step < i; ++step)
                 set.MoveNext();
+            remaining.removeOne(set.Fields(QStringLiteral("score")).Value());
             set.Delete();
         }
-        QCOMPARE(scoresInFile(file).size(), 6 - databases);
+        QCOMPARE(scoresInFile(file), remaining);
     }
     QCOMPARE(QSqlDatabase::connectionNames(), before);
 }
@@ -790,6 +808,7 @@ void TestDao::secondCopyWaitsForTheFirst()
     QCOMPARE(second.readLine(), QByteArray("opening\n"));
     // The lock is held well past the moment the second copy reached it; it must still be waiting.
     QVERIFY(!second.waitForFinished(1000));
+    QCOMPARE(second.state(), QProcess::Running);
     QVERIFY2(first.exec(QStringLiteral("COMMIT")), qPrintable(first.error));
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);

@@ -18,7 +18,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -155,8 +154,9 @@ void TestForm1::cleanup()
 
 void TestForm1::startGame()
 {
-    action(form, "mnustart")->trigger();
+    // From here on the clock stands still unless the test moves it.
     clock.stepPerReading = 0;
+    action(form, "mnustart")->trigger();
 }
 
 void TestForm1::startupBuildsTheBoard()
@@ -291,17 +291,13 @@ void TestForm1::aboutClosesOnAClickOnItsPicture()
 
 void TestForm1::aboutOutlivesTheMainWindow()
 {
-    QApplication::setQuitOnLastWindowClosed(true);
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     action(form, "mnuAbout")->trigger();
     QPointer<frmSplash> about = openSplashWindows().value(0);
     action(form, "mnuExit")->trigger();
     QTRY_VERIFY(form.isNull());
     QVERIFY(about && about->isVisible());
-    QCOMPARE(lastClosed.count(), 0);
-    about->close();
-    QTRY_COMPARE(lastClosed.count(), 1);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // It keeps the program alive on its own (the program's end is checked in a real process).
+    QVERIFY(about->testAttribute(Qt::WA_QuitOnClose));
 }
 
 void TestForm1::startShufflesThePlaces()

@@ -1,0 +1,362 @@
+// Installing the build: the application folder under lib/quillery, a link in bin that starts the
+// program from any directory, a launcher, icons and AppStream data that the freedesktop validators
+// accept, and an update that replaces the program's files but keeps the players' scores.
+
+#include "tests/testsupport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <filesystem>
+
+namespace {
+// Desktops and software centres key on this name; changing it orphans every existing install.
+const QString appId = QStringLiteral("org.quillery.Quillery");
+
+struct Run {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+Run runProgram(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run run;
+    run.finished = process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit;
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAll());
+    if (process.error() == QProcess::FailedToStart)
+        run.output = QStringLiteral("cannot start %1").arg(program);
+    return run;
+}
+
+// cmake --install into PREFIX, staged below DESTDIR when one is given.
+Run install(const QString& destDir, const QString& prefix)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DESTDIR"));
+    if (!destDir.isEmpty())
+        environment.insert(QStringLiteral("DESTDIR"), destDir);
+    return runProgram(QStringLiteral(QUILLERY_CMAKE),
+                      {QStringLiteral("--install"), QStringLiteral(QUILLERY_BUILD_DIR), QStringLiteral("--prefix"), prefix},
+                      environment);
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int connectionCount = 0;
+
+// The names stored in a score file; false with the reason when it is no readable score table.
+bool storedNames(const QString& path, QStringList* names, QString* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        *error = QStringLiteral("no such file");
+        return false;
+    }
+    const QString connection = QStringLiteral("install-check-%1").arg(++connectionCount);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(QStringLiteral("SELECT Name FROM highscores ORDER BY ID"));
+            while (ok && query.next())
+                names->append(query.value(0).toString());
+            if (!ok)
+                *error = query.lastError().text();
+        } else {
+            *error = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+void addScore(const QString& path, const QString& name, const QString& score)
+{
+    const QString connection = QStringLiteral("install-check-%1").arg(++connectionCount);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)")));
+        query.addBindValue(name);
+        query.addBindValue(score);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// The keys of a .desktop file's main group.
+QMap<QString, QString> desktopEntry(const QString& path)
+{
+    QMap<QString, QString> keys;
+    bool inMainGroup = false;
+    const QStringList lines = QString::fromUtf8(contents(path)).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('[')))
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inMainGroup && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), line.section(QLatin1Char('='), 1).trimmed());
+    }
+    return keys;
+}
+}
+
+class TestInstall : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void applicationFolder();
+    void linkInBin();
+    void icons_data();
+    void icons();
+    void launcher();
+    void appStreamData();
+    void startsThroughTheLinkFromAnyDirectory();
+    void updateKeepsScores_data();
+    void updateKeepsScores();
+
+private:
+    QTemporaryDir root;
+    QString prefix;
+    QString appDir() const { return prefix + QStringLiteral("/lib/quillery"); }
+};
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(root.isValid());
+    prefix = root.filePath(QStringLiteral("prefix"));
+    const Run run = install({}, prefix);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+}
+
+void TestInstall::applicationFolder()
+{
+    // Everything the build lays out beside the program, except the icons, which go to the theme.
+    const QDir built(TestSupport::buildAppDir());
+    QStringList expected;
+    for (const QFileInfo& entry : built.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        // SQLite's side files of a running game are no part of the folder.
+        if (entry.fileName() != QLatin1String("icons") && !entry.fileName().startsWith(QLatin1String("highscores.mdb-")))
+            expected << entry.fileName();
+    }
+    QVERIFY2(expected.contains(QStringLiteral("marble1.bmp")) && expected.contains(QStringLiteral("quillery.png")),
+             "the build's application folder is incomplete");
+    QCOMPARE(QDir(appDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), expected);
+
+    for (const QString& name : std::as_const(expected)) {
+        if (name == QLatin1String("quillery") || name == QLatin1String("highscores.mdb") || name == QLatin1String("Text"))
+            continue;
+        QVERIFY2(contents(appDir() + QLatin1Char('/') + name) == contents(built.filePath(name)), qPrintable(name));
+    }
+
+    const QFileInfo program(appDir() + QStringLiteral("/quillery"));
+    QVERIFY(program.isFile());
+    QVERIFY(program.isExecutable());
+
+    const QDir builtTexts(built.filePath(QStringLiteral("Text")));
+    const QStringList texts = builtTexts.entryList(QDir::Files);
+    QCOMPARE(texts.size(), 66);
+    QCOMPARE(QDir(appDir() + QStringLiteral("/Text")).entryList(QDir::Files), texts);
+    for (const QString& text : texts)
+        QVERIFY2(contents(appDir() + QStringLiteral("/Text/") + text) == contents(builtTexts.filePath(text)), qPrintable(text));
+
+    QStringList names;
+    QString error;
+    QVERIFY2(storedNames(appDir() + QStringLiteral("/highscores.mdb"), &names, &error), qPrintable(error));
+}
+
+void TestInstall::linkInBin()
+{
+    const QString link = prefix + QStringLiteral("/bin/quillery");
+    const std::filesystem::path path(link.toStdString());
+    QVERIFY(std::filesystem::is_symlink(path));
+    // Relative, so that a staged or moved tree still points at its own program.
+    QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(path).string()), QStringLiteral("../lib/quillery/quillery"));
+    QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(appDir() + QStringLiteral("/quillery")).canonicalFilePath());
+}
+
+void TestInstall::icons_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("pixels");
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("%1x%1").arg(size);
+        QTest::newRow(qPrintable(folder)) << folder << size;
+        QTest::newRow(qPrintable(folder + QStringLiteral(" at double density"))) << folder + QStringLiteral("@2") << 2 * size;
+    }
+}
+
+void TestInstall::icons()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, pixels);
+
+    const QString path = prefix + QStringLiteral("/share/icons/hicolor/%1/apps/%2.png").arg(folder, appId);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), QSize(pixels, pixels));
+}
+
+void TestInstall::launcher()
+{
+    const QString path = prefix + QStringLiteral("/share/applications/%1.desktop").arg(appId);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        QFAIL("desktop-file-validate is missing: scripts/install-deps.sh installs desktop-file-utils");
+    const Run run = runProgram(validator, {path});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    // Hints (such as two main categories, on purpose) are allowed; warnings are not.
+    QVERIFY2(!run.output.contains(QLatin1String("error:")) && !run.output.contains(QLatin1String("warning:")), qPrintable(run.output));
+
+    // What the validator cannot see: that the launcher names what was installed beside it.
+    const QMap<QString, QString> entry = desktopEntry(path);
+    QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    const QString command = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
+    QVERIFY2(QFileInfo::exists(prefix + QStringLiteral("/bin/") + command), qPrintable(command));
+    QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
+    const QStringList categories = entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    QVERIFY(categories.contains(QStringLiteral("Game")));
+    QVERIFY(categories.contains(QStringLiteral("Education")));
+}
+
+void TestInstall::appStreamData()
+{
+    const QString path = prefix + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(appId);
+    QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+
+    const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (appstreamcli.isEmpty())
+        QFAIL("appstreamcli is missing: scripts/install-deps.sh installs appstream");
+    Run run = runProgram(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    // The tree check also finds the launcher that the metainfo names.
+    run = runProgram(appstreamcli, {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), prefix});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+
+    QString id;
+    QString launchable;
+    QStringList screenshots;
+    QXmlStreamReader xml(contents(path));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("id"))
+            id = xml.readElementText();
+        else if (xml.name() == QLatin1String("launchable"))
+            launchable = xml.readElementText();
+        else if (xml.name() == QLatin1String("image"))
+            screenshots << xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(id, appId);
+    QCOMPARE(launchable, appId + QStringLiteral(".desktop"));
+    QVERIFY(!screenshots.isEmpty());
+    // Each named picture is made by scripts/screenshots.sh and published from docs/.
+    for (const QString& url : std::as_const(screenshots)) {
+        QVERIFY2(url.startsWith(QLatin1String("https://")), qPrintable(url));
+        const QString picture = QStringLiteral(QUILLERY_SOURCE_DIR "/docs/") + url.section(QLatin1Char('/'), -1);
+        QVERIFY2(QImageReader(picture).canRead(), qPrintable(picture));
+    }
+}
+
+void TestInstall::startsThroughTheLinkFromAnyDirectory()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QProcess program;
+    program.setWorkingDirectory(elsewhere.path());
+    program.start(prefix + QStringLiteral("/bin/quillery"), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    // A missing file is reported as "Quillery: ..." on the error stream; the offscreen platform's
+    // note at the main window's show (after the board's pictures are read) ends the wait early.
+    QString errors;
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running
+           && !errors.contains(QLatin1String("Quillery:")) && !errors.contains(QLatin1String("propagateSizeHints"))) {
+        program.waitForReadyRead(100);
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished();
+    errors += QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("Quillery:")), qPrintable(errors));
+    QVERIFY2(running, qPrintable(errors));
+}
+
+void TestInstall::updateKeepsScores_data()
+{
+    QTest::addColumn<bool>("staged");
+    QTest::newRow("into a prefix") << false;
+    QTest::newRow("staged below DESTDIR") << true;
+}
+
+void TestInstall::updateKeepsScores()
+{
+    QFETCH(bool, staged);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString destDir = staged ? dir.filePath(QStringLiteral("stage")) : QString();
+    const QString installPrefix = staged ? QStringLiteral("/usr") : dir.filePath(QStringLiteral("prefix"));
+    const QString installedApp = destDir + installPrefix + QStringLiteral("/lib/quillery");
+    const QString scoreFile = installedApp + QStringLiteral("/highscores.mdb");
+    const QString genesis = installedApp + QStringLiteral("/Text/Genesis.txt");
+
+    Run run = install(destDir, installPrefix);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    QStringList before;
+    QString error;
+    QVERIFY2(storedNames(scoreFile, &before, &error), qPrintable(error));
+
+    const QString marker = QStringLiteral("kept across the update");
+    addScore(scoreFile, marker, QStringLiteral("00:42:07"));
+    if (QTest::currentTestFailed())
+        return;
+    TestSupport::writeFile(genesis, "an older text\n");
+
+    run = install(destDir, installPrefix);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    QStringList after;
+    QVERIFY2(storedNames(scoreFile, &after, &error), qPrintable(error));
+    QCOMPARE(after, before + QStringList{marker});
+    // The keeping is for the scores alone: the program's own files are brought up to date.
+    QCOMPARE(contents(genesis), contents(TestSupport::buildAppDir() + QStringLiteral("/Text/Genesis.txt")));
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
