@@ -69,6 +69,8 @@ void Form1::createMenus()
 
     QMenu* mnuScores = menuBar()->addMenu(QStringLiteral("&Scores"));
     mnushowscores = mnuScores->addAction(QStringLiteral("Show HighScores"), this, &Form1::mnushowscores_Click);
+    // Two separators, one below the other, both drawn.
+    mnuScores->setSeparatorsCollapsible(false);
     mnuScores->addSeparator();
     mnuScores->addSeparator();
     mnuclearscoreboard = mnuScores->addAction(QStringLiteral("Clear Scoreboard"), this, &Form1::mnuclearscoreboard_Click);

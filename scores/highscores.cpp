@@ -36,7 +36,8 @@ QLabel* rowLabel(double left, int row, double width, QWidget* parent, const QStr
 void HighScores::showWindow(const QString& appDir)
 {
     QPointer<HighScores>& window = openWindow();
-    if (!window) {
+    // A closed window lingers until its deferred deletion; it counts as closed already.
+    if (!window || !window->isVisible()) {
         // Everything, the name dialog included, happens before the window appears.
         window = new HighScores(appDir);
         window->Form_Load();
@@ -48,10 +49,8 @@ void HighScores::showWindow(const QString& appDir)
 
 void HighScores::closeWindow()
 {
-    if (QPointer<HighScores>& window = openWindow()) {
+    if (HighScores* window = openWindow())
         window->close();
-        window = nullptr;
-    }
 }
 
 HighScores::HighScores(const QString& appDir_)

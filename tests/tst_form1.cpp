@@ -107,6 +107,7 @@ private slots:
     void resetStopsTheClockAndKeepsTheText();
     void wholeGameIsStored();
     void gameAcrossMidnight();
+    void scoresLookedAtDuringTheGameStillRankIt();
     void keyboardFocusFollowsTheBoard();
 
 private:
@@ -509,6 +510,36 @@ void TestForm1::gameAcrossMidnight()
     });
     clickBook(65);
     QCOMPARE(Module1::elapsedTime, 15.5f);
+}
+
+void TestForm1::scoresLookedAtDuringTheGameStillRankIt()
+{
+    clock.now = 3000;
+    startGame();
+    // The list opened from the menu during the game, and left open behind the board.
+    action(form, "mnushowscores")->trigger();
+    for (int i = 0; i < 65; ++i)
+        clickBook(i);
+    clock.now = 3042;
+    bool asked = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == QLatin1String("Form2")) {
+            asked = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+    });
+    answer.start(20);
+    clickBook(65);
+    answer.stop();
+    QVERIFY(asked);
+    QWidget* scores = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HighScores") && widget->isVisible())
+            scores = widget;
+    QVERIFY(scores);
+    QCOMPARE(scores->windowTitle(), QStringLiteral("You completed the game in 00:42:00"));
+    QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("Label2(0)"))->text(), QStringLiteral("00:42:00"));
 }
 
 void TestForm1::keyboardFocusFollowsTheBoard()

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -72,6 +73,10 @@ void TestRealWindow::startUp()
     const QRect splashSample(10, 10, 300, 320);
 
     QProcess program;
+    const auto stopProgram = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(5000);
+    });
     QElapsedTimer clock;
     clock.start();
     program.start(folder.file(QStringLiteral("quillery")), {});
@@ -114,23 +119,25 @@ void TestRealWindow::startUp()
         const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), windowId});
         return geometry.section(QStringLiteral("Geometry: "), 1).section(QLatin1Char('x'), 0, 0).toInt();
     };
-    QTRY_COMPARE_WITH_TIMEOUT(windowWidth(), screenRect.width(), 5000);
+    // The window manager's frame takes a few pixels of the screen's width.
+    QTRY_VERIFY_WITH_TIMEOUT(windowWidth() >= screenRect.width() - 16, 5000);
     bool boardFound = false;
     QTRY_VERIFY_WITH_TIMEOUT((boardFound = [&] {
         const QImage screen = grabScreen();
-        // Genesis stands in the top-left corner of the client area, below the menu bar.
+        // Genesis stands in the top-left corner of the client area, inside the frame and below
+        // the menu bar; 2 Kings heads the next column right beside it.
+        const QImage kings = QImage(folder.file(QStringLiteral("marble2.bmp"))).convertToFormat(QImage::Format_RGB32);
         for (int top = 0; top < 120; ++top)
-            if (pictureShownAt(screen, genesis, QPoint(0, top), QRect(3, 3, 14, 11)))
-                return pictureShownAt(screen, genesis, QPoint(0, top), QRect(88, 3, 14, 11));
+            for (int left = 0; left < 16; ++left)
+                if (pictureShownAt(screen, genesis, QPoint(left, top), QRect(3, 3, 14, 11))
+                    && pictureShownAt(screen, genesis, QPoint(left, top), QRect(88, 3, 14, 11)))
+                    return pictureShownAt(screen, kings, QPoint(left + 105, top), QRect(3, 3, 14, 11));
         return false;
     }()), 5000);
     QVERIFY(boardFound);
     // The bottom of the screen is the board's black ground.
     const QImage screen = grabScreen();
     QCOMPARE(QColor(screen.pixel(screenRect.width() - 20, screenRect.height() - 20)), QColor(Qt::black));
-
-    program.terminate();
-    QVERIFY(program.waitForFinished(5000));
 }
 
 QTEST_MAIN(TestRealWindow)

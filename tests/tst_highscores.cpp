@@ -1,0 +1,362 @@
+// The high-score window, the name dialog and Clear Scoreboard in real widgets, over a score
+// file in a private application folder.
+
+#include "game/module1.h"
+#include "scores/clearscoreboard.h"
+#include "scores/highscores.h"
+#include "tests/testsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+struct StoredScore {
+    QString name;
+    QString score;
+    friend bool operator==(const StoredScore&, const StoredScore&) = default;
+};
+
+char* toString(const StoredScore& row)
+{
+    return QTest::toString(QStringLiteral("%1 / %2").arg(row.name, row.score));
+}
+
+// Seconds that give the time text mm:ss:00.
+float secondsOf(int minutes, int seconds)
+{
+    return float(minutes * 60 + seconds);
+}
+
+QString scoreText(int minutes, int seconds)
+{
+    return QStringLiteral("%1:%2:00").arg(minutes, 2, 10, QLatin1Char('0')).arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+// Calls act on the next modal window, as soon as it is open. The watch ends with its owner, so
+// that one test's answer never reaches the next test's dialog.
+void answerNextModal(QObject* owner, std::function<void(QWidget*)> act)
+{
+    auto* poll = new QTimer(owner);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            act(modal);
+        }
+    });
+    poll->start(10);
+}
+
+void pressOk(QWidget* dialog, const QString& name)
+{
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text1")), name);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+}
+
+QWidget* openScoreWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HighScores") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+QList<StoredScore> shownRows(QWidget* window)
+{
+    QList<StoredScore> rows;
+    for (int r = 0; r < 17; ++r) {
+        const QString name = window->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(r))->text();
+        const QString score = window->findChild<QLabel*>(QStringLiteral("Label2(%1)").arg(r))->text();
+        if (!name.isEmpty() || !score.isEmpty())
+            rows.append({name, score});
+    }
+    return rows;
+}
+}
+
+class TestHighScores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void viewModeOnAnEmptyTable();
+    void recordMode_data();
+    void recordMode();
+    void everyListingTrimsOneRow();
+    void okWithAnEmptyName();
+    void closeBoxKeepsTheNameConfirmedLast();
+    void enterAndEscapeDoNotPressOk();
+    void nameOfAnyContentIsKept();
+    void showingAnOpenWindowDoesNotReload();
+    void clearScoreboard_data();
+    void clearScoreboard();
+
+private:
+    QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
+    void store(const QList<StoredScore>& rows);
+    QList<StoredScore> table();
+    void showRecordMode(float seconds);
+
+    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<QObject> answerers;
+};
+
+void TestHighScores::initTestCase()
+{
+    TestSupport::prepare();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TestHighScores::init()
+{
+    folder = std::make_unique<TestSupport::AppFolder>();
+    QVERIFY(folder->isValid());
+    answerers = std::make_unique<QObject>();
+    Module1::playerName.clear();
+    Module1::scoresViewOnly = 0;
+    Module1::elapsedTime = 0;
+}
+
+void TestHighScores::cleanup()
+{
+    answerers.reset();
+    HighScores::closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    folder.reset();
+}
+
+void TestHighScores::store(const QList<StoredScore>& rows)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(scoreFile());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)")));
+        for (const StoredScore& row : rows) {
+            query.addBindValue(row.name);
+            query.addBindValue(row.score);
+            QVERIFY(query.exec());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+QList<StoredScore> TestHighScores::table()
+{
+    QList<StoredScore> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(scoreFile());
+        if (db.open()) {
+            QSqlQuery query(QStringLiteral("SELECT Name, score FROM highscores ORDER BY score, ID"), db);
+            while (query.next())
+                rows.append({query.value(0).toString(), query.value(1).toString()});
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return rows;
+}
+
+void TestHighScores::showRecordMode(float seconds)
+{
+    Module1::scoresViewOnly = 0;
+    Module1::elapsedTime = seconds;
+    HighScores::showWindow(folder->path());
+}
+
+void TestHighScores::viewModeOnAnEmptyTable()
+{
+    Module1::scoresViewOnly = 1;
+    HighScores::showWindow(folder->path());
+    QWidget* window = openScoreWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("High Scores"));
+    QVERIFY(shownRows(window).isEmpty());
+    QVERIFY(table().isEmpty());
+}
+
+void TestHighScores::recordMode_data()
+{
+    QTest::addColumn<QList<StoredScore>>("stored");
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<bool>("qualifies");
+    QTest::addColumn<QList<StoredScore>>("listed");
+    QTest::addColumn<QString>("score");
+
+    QList<StoredScore> seventeen;
+    for (int n = 0; n < 17; ++n)
+        seventeen.append({QStringLiteral("p%1").arg(n), scoreText(0, 10 + n)});
+
+    QTest::newRow("empty table") << QList<StoredScore>{} << 65.75f << true
+                                 << QList<StoredScore>{{"new", "01:05:75"}} << "01:05:75";
+    QTest::newRow("17 stored, slower than all") << seventeen << secondsOf(1, 0) << false << seventeen << "01:00:00";
+    QTest::newRow("tie with the 17th") << seventeen << secondsOf(0, 26) << false << seventeen << "00:26:00";
+
+    QList<StoredScore> tiedWith16th = seventeen.mid(0, 16);
+    tiedWith16th.append({"new", scoreText(0, 25)});
+    QTest::newRow("tie with the 16th, below the 17th") << seventeen << secondsOf(0, 25) << true << tiedWith16th << "00:25:00";
+
+    QTest::newRow("three minute digits sort as text")
+        << QList<StoredScore>{{"a", "09:59:99"}, {"b", "10:00:00"}} << 6000.f << true
+        << QList<StoredScore>{{"a", "09:59:99"}, {"new", "100:00:00"}, {"b", "10:00:00"}} << "100:00:00";
+}
+
+void TestHighScores::recordMode()
+{
+    QFETCH(QList<StoredScore>, stored);
+    QFETCH(float, seconds);
+    QFETCH(bool, qualifies);
+    QFETCH(QList<StoredScore>, listed);
+    QFETCH(QString, score);
+    store(stored);
+
+    bool asked = false;
+    answerNextModal(answerers.get(), [&asked](QWidget* dialog) {
+        asked = dialog->objectName() == QLatin1String("Form2");
+        pressOk(dialog, QStringLiteral("new"));
+    });
+    showRecordMode(seconds);
+    QWidget* window = openScoreWindow();
+    QVERIFY(window);
+    QCOMPARE(asked, qualifies);
+    QCOMPARE(window->windowTitle(), QStringLiteral("You completed the game in ") + score);
+    QCOMPARE(shownRows(window), listed);
+    // The table keeps what is listed; the former 17th is gone when a new time came in.
+    QCOMPARE(table(), listed);
+}
+
+void TestHighScores::everyListingTrimsOneRow()
+{
+    QList<StoredScore> thirty;
+    for (int n = 0; n < 30; ++n)
+        thirty.append({QStringLiteral("p%1").arg(n), scoreText(1, n)});
+    store(thirty);
+    for (int listing = 1; listing <= 14; ++listing) {
+        Module1::scoresViewOnly = 1;
+        HighScores::showWindow(folder->path());
+        QWidget* window = openScoreWindow();
+        QCOMPARE(shownRows(window), thirty.mid(0, 17));
+        HighScores::closeWindow();
+        // Each listing deletes the 18th row, until 17 are left.
+        QCOMPARE(table().size(), qMax(17, 30 - listing));
+        QCOMPARE(table().mid(0, 17), thirty.mid(0, 17));
+    }
+}
+
+void TestHighScores::okWithAnEmptyName()
+{
+    Module1::playerName = QStringLiteral("earlier");
+    answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QString()); });
+    showRecordMode(12.f);
+    QCOMPARE(table(), (QList<StoredScore>{{"", "00:12:00"}}));
+    QCOMPARE(Module1::playerName, QString());
+}
+
+void TestHighScores::closeBoxKeepsTheNameConfirmedLast()
+{
+    Module1::playerName = QStringLiteral("Ann");
+    answerNextModal(answerers.get(), [](QWidget* dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("typed, not confirmed"));
+        dialog->close();
+    });
+    showRecordMode(12.f);
+    QCOMPARE(table(), (QList<StoredScore>{{"Ann", "00:12:00"}}));
+}
+
+void TestHighScores::enterAndEscapeDoNotPressOk()
+{
+    bool stillOpen = false;
+    answerNextModal(answerers.get(), [&stillOpen](QWidget* dialog) {
+        auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QVERIFY(text->hasFocus());
+        QTest::keyClicks(text, QStringLiteral("Bo"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(text, Qt::Key_Escape);
+        stillOpen = dialog->isVisible();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    showRecordMode(12.f);
+    QVERIFY(stillOpen);
+    QCOMPARE(table(), (QList<StoredScore>{{"Bo", "00:12:00"}}));
+}
+
+void TestHighScores::nameOfAnyContentIsKept()
+{
+    const QString name = QStringLiteral("Robert'); DROP TABLE highscores;-- \u00e9\u4e2d\U0001F600 \"x\"");
+    answerNextModal(answerers.get(), [&name](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    showRecordMode(12.f);
+    QCOMPARE(table(), (QList<StoredScore>{{name, "00:12:00"}}));
+    QCOMPARE(shownRows(openScoreWindow()), (QList<StoredScore>{{name, "00:12:00"}}));
+}
+
+void TestHighScores::showingAnOpenWindowDoesNotReload()
+{
+    store({{"a", "00:30:00"}});
+    Module1::scoresViewOnly = 1;
+    HighScores::showWindow(folder->path());
+    QWidget* window = openScoreWindow();
+    // Neither a new row nor clearing the table reaches a window that is already open.
+    store({{"b", "00:20:00"}});
+    answerNextModal(answerers.get(), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    ::clearScoreboard(folder->path(), nullptr);
+    QVERIFY(table().isEmpty());
+    Module1::scoresViewOnly = 1;
+    HighScores::showWindow(folder->path());
+    QCOMPARE(openScoreWindow(), window);
+    QCOMPARE(shownRows(window), (QList<StoredScore>{{"a", "00:30:00"}}));
+}
+
+void TestHighScores::clearScoreboard_data()
+{
+    QTest::addColumn<QList<StoredScore>>("stored");
+    QTest::addColumn<bool>("yes");
+
+    const QList<StoredScore> three{{"a", "00:30:00"}, {"b", "00:20:00"}, {"c", "00:10:00"}};
+    QTest::newRow("Yes with three rows") << three << true;
+    QTest::newRow("No with three rows") << three << false;
+    QTest::newRow("Yes on an empty table") << QList<StoredScore>{} << true;
+}
+
+void TestHighScores::clearScoreboard()
+{
+    QFETCH(QList<StoredScore>, stored);
+    QFETCH(bool, yes);
+    store(stored);
+    const QList<StoredScore> before = table();
+    QString question;
+    QString title;
+    bool yesIsDefault = false;
+    answerNextModal(answerers.get(), [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        question = box->text();
+        title = box->windowTitle();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        QVERIFY(box->icon() == QMessageBox::NoIcon);
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    ::clearScoreboard(folder->path(), nullptr);
+    QCOMPARE(question, QStringLiteral("Erase All The High Scores?"));
+    QCOMPARE(title, QStringLiteral("Quillery"));
+    QVERIFY(yesIsDefault);
+    QCOMPARE(table(), yes ? QList<StoredScore>{} : before);
+}
+
+QTEST_MAIN(TestHighScores)
+#include "tst_highscores.moc"
