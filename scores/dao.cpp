@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <utility>
@@ -68,15 +69,23 @@ Database DBEngine::OpenDatabase(const QString& path)
                        + QStringLiteral("?mode=rw"));
     if (!db.open())
         fatalError(openingFile, path, db.lastError().text());
+    // SQLite quietly opens a write-protected file for reading only. A write statement that
+    // changes nothing (no auto-vacuum), rolled back at once, makes that fail here.
+    QString failure;
     {
-        // SQLite quietly opens a write-protected file for reading only; taking the write lock
-        // (and giving it back unused) makes that fail here, before anything is read.
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            fatalError(openingFile, path, probe.lastError().text());
-        if (!probe.exec(QStringLiteral("ROLLBACK")))
-            fatalError(openingFile, path, probe.lastError().text());
+        if (!probe.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            failure = probe.lastError().text();
+        } else {
+            if (!probe.exec(QStringLiteral("PRAGMA main.incremental_vacuum(1)")))
+                failure = probe.lastError().text();
+            // Given back before any message box, so that no lock is held while it waits.
+            if (!probe.exec(QStringLiteral("ROLLBACK")) && failure.isEmpty())
+                failure = probe.lastError().text();
+        }
     }
+    if (!failure.isEmpty())
+        fatalError(openingFile, path, failure);
     return Database(std::move(connection));
 }
 
@@ -111,7 +120,7 @@ Recordset Database::OpenRecordset(const QString& sql, int type)
         set.columns.append(record.fieldName(i));
     // The whole set is read now: the positions and deletions below need no open statement.
     while (query.next()) {
-        Row row;
+        Recordset::Row row;
         row.values.reserve(count);
         for (int i = 0; i < count; ++i)
             row.values.append(query.value(i));
@@ -125,8 +134,35 @@ Recordset Database::OpenRecordset(const QString& sql, int type)
 }
 
 Recordset::Recordset(std::shared_ptr<Dao::Connection> c, QString t) : connection(std::move(c)), table(std::move(t)) {}
-Recordset::Recordset(Recordset&&) noexcept = default;
-Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+// A set that was moved from is empty, with BOF and EOF true.
+Recordset::Recordset(Recordset&& other) noexcept
+    : connection(std::move(other.connection)), table(std::exchange(other.table, {})),
+      columns(std::exchange(other.columns, {})), rows(std::exchange(other.rows, {})),
+      live(std::exchange(other.live, 0)), position(std::exchange(other.position, 0)),
+      bof(std::exchange(other.bof, true)), eof(std::exchange(other.eof, true)),
+      adding(std::exchange(other.adding, false)), newNames(std::exchange(other.newNames, {})),
+      newValues(std::exchange(other.newValues, {}))
+{
+}
+
+Recordset& Recordset::operator=(Recordset&& other) noexcept
+{
+    if (this != &other) {
+        Recordset taken(std::move(other));
+        std::swap(connection, taken.connection);
+        std::swap(table, taken.table);
+        std::swap(columns, taken.columns);
+        std::swap(rows, taken.rows);
+        std::swap(live, taken.live);
+        std::swap(position, taken.position);
+        std::swap(bof, taken.bof);
+        std::swap(eof, taken.eof);
+        std::swap(adding, taken.adding);
+        std::swap(newNames, taken.newNames);
+        std::swap(newValues, taken.newValues);
+    }
+    return *this;
+}
 Recordset::~Recordset() = default;
 
 qint32 Recordset::RecordCount() const

@@ -55,7 +55,7 @@ public:
 
 private:
     friend class Recordset;
-    Field(Recordset& set, const QString& name) : set(&set), name(name) {}
+    Field(Recordset& owner, const QString& field) : set(&owner), name(field) {}
 
     Recordset* set;
     QString name;

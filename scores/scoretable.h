@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 
+// The one query through which the table is always read.
+inline const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
+
 constexpr int listedRows = 17;
 
 struct ListedScore {

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,9 +49,16 @@ QImage load(const QString& path)
     return reader.read();
 }
 
-QImage buttonMarble(int group)
+QImage built(const QString& file)
 {
-    return load(TestSupport::buildAppDir() + QStringLiteral("/marble%1.bmp").arg(group));
+    return load(TestSupport::buildAppDir() + QLatin1Char('/') + file);
+}
+
+// A row for the file and one for its @2x variant, in a table whose one column is the file.
+void addRowsFor(const QString& file)
+{
+    QTest::newRow(qPrintable(file)) << file;
+    QTest::newRow(qPrintable(doubleDensity(file))) << doubleDensity(file);
 }
 
 std::vector<int> lumas(const QImage& image)
@@ -136,9 +142,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("size");
         for (const PictureFile& p : kPictures) {
-            QTest::newRow(p.name) << QString::fromLatin1(p.name) << p.size;
-            QTest::newRow(qPrintable(doubleDensity(QString::fromLatin1(p.name))))
-                << doubleDensity(QString::fromLatin1(p.name)) << p.size * 2;
+            const QString file = QString::fromLatin1(p.name);
+            QTest::newRow(p.name) << file << p.size;
+            QTest::newRow(qPrintable(doubleDensity(file))) << doubleDensity(file) << p.size * 2;
         }
     }
 
@@ -146,7 +152,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QSize, size);
-        const QImage image = load(TestSupport::buildAppDir() + QLatin1Char('/') + file);
+        const QImage image = built(file);
         QVERIFY2(!image.isNull(), qPrintable(file + QStringLiteral(" does not load")));
         QCOMPARE(image.size(), size);
         // The icons stand on a transparent ground; the pictures have none to show.
@@ -157,17 +163,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         for (const PictureFile& p : kPictures)
-            if (QByteArray(p.name).endsWith(".png")) {
-                QTest::newRow(p.name) << QString::fromLatin1(p.name);
-                QTest::newRow(qPrintable(doubleDensity(QString::fromLatin1(p.name))))
-                    << doubleDensity(QString::fromLatin1(p.name));
-            }
+            if (QByteArray(p.name).endsWith(".png"))
+                addRowsFor(QString::fromLatin1(p.name));
     }
 
     void iconGroundIsTransparent()
     {
         QFETCH(QString, file);
-        const QImage image = load(TestSupport::buildAppDir() + QLatin1Char('/') + file);
+        const QImage image = built(file);
         QVERIFY(!image.isNull());
         int opaque = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -177,7 +180,8 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(image.width() - 1, 0)), 0);
         // The cross covers a good part of the square, and the ground shows around it.
         const int all = image.width() * image.height();
-        QVERIFY2(opaque > all / 8 && opaque < all * 3 / 4, qPrintable(QString::number(opaque) + u'/' + QString::number(all)));
+        QVERIFY2(opaque > all / 8 && opaque < all * 3 / 4,
+                 qPrintable(QStringLiteral("%1 of %2 pixels opaque").arg(opaque).arg(all)));
     }
 
     void marbleIsNotFlat_data()
@@ -185,16 +189,14 @@ private slots:
         QTest::addColumn<QString>("file");
         for (const char* name : {"marble1.bmp", "marble2.bmp", "marble3.bmp", "marble4.bmp", "marble5.bmp",
                                  "marble6.bmp", "marble7.bmp", "marble8.bmp", "marble9.bmp", "marble10.bmp",
-                                 "greymarble.bmp", "greenmarble.bmp", "scrollup.bmp"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
-            QTest::newRow(qPrintable(doubleDensity(QString::fromLatin1(name)))) << doubleDensity(QString::fromLatin1(name));
-        }
+                                 "greymarble.bmp", "greenmarble.bmp", "scrollup.bmp"})
+            addRowsFor(QString::fromLatin1(name));
     }
 
     void marbleIsNotFlat()
     {
         QFETCH(QString, file);
-        const QImage image = load(TestSupport::buildAppDir() + QLatin1Char('/') + file);
+        const QImage image = built(file);
         QVERIFY(!image.isNull());
         // A flat fill with its dither has a luminance deviation under 1; the veined stones
         // measure 6 to 11. 4 tells the one from the other with room on both sides.
@@ -212,7 +214,7 @@ private slots:
     void captionStaysReadable()
     {
         QFETCH(int, group);
-        const QImage image = buttonMarble(group);
+        const QImage image = built(QStringLiteral("marble%1.bmp").arg(group));
         QVERIFY(!image.isNull());
         std::vector<int> values = lumas(image);
         std::sort(values.begin(), values.end());
@@ -227,7 +229,7 @@ private slots:
     {
         std::vector<Mean> means;
         for (int group = 1; group <= 10; ++group) {
-            const QImage image = buttonMarble(group);
+            const QImage image = built(QStringLiteral("marble%1.bmp").arg(group));
             QVERIFY(!image.isNull());
             means.push_back(meanColour(image));
         }
@@ -244,7 +246,7 @@ private slots:
 
     void splashIsLitMarbleOnDark()
     {
-        const QImage image = load(TestSupport::buildAppDir() + QStringLiteral("/splash.bmp"));
+        const QImage image = built(QStringLiteral("splash.bmp"));
         QVERIFY(!image.isNull());
         const auto brightIn = [&](const QRect& area) {
             int bright = 0;
@@ -280,7 +282,8 @@ private slots:
         for (const QString& file : expected) {
             const QByteArray bytes = contents(first.filePath(file));
             QVERIFY2(!bytes.isEmpty(), qPrintable(file));
-            QVERIFY2(bytes == contents(second.filePath(file)), qPrintable(file + QStringLiteral(" differs between runs")));
+            QVERIFY2(bytes == contents(second.filePath(file)),
+                     qPrintable(file + QStringLiteral(" differs between runs")));
             // The build's own copy is current: it was drawn by this very generator.
             QVERIFY2(bytes == contents(TestSupport::buildAppDir() + QLatin1Char('/') + file),
                      qPrintable(file + QStringLiteral(" in the application folder is stale")));

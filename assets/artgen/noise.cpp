@@ -13,6 +13,13 @@ std::uint32_t mix32(std::uint32_t h)
     return h;
 }
 
+std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    std::uint32_t h = mix32(seed + 0x9e3779b9U);
+    h = mix32(h ^ static_cast<std::uint32_t>(x));
+    return mix32(h ^ static_cast<std::uint32_t>(y));
+}
+
 // Sixteen unit directions, 22.5 degrees apart.
 constexpr double kGradients[16][2] = {
     {1.0, 0.0}, {0.92388, 0.38268}, {0.70711, 0.70711}, {0.38268, 0.92388},
@@ -23,21 +30,9 @@ constexpr double kGradients[16][2] = {
 
 double fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
-}
 
-std::uint32_t Noise::hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = mix32(seed + 0x9e3779b9U);
-    h = mix32(h ^ static_cast<std::uint32_t>(x));
-    return mix32(h ^ static_cast<std::uint32_t>(y));
-}
-
-double Noise::unit(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
-    return static_cast<double>(hash(x, y, seed) >> 8) / 16777216.0;
-}
-
-double Noise::gradient(double x, double y, std::uint32_t seed)
+// Smooth gradient noise, roughly in [-1, 1], with features about one unit apart.
+double gradient(double x, double y, std::uint32_t seed)
 {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
@@ -55,18 +50,22 @@ double Noise::gradient(double x, double y, std::uint32_t seed)
     const double top = lerp(corner(0, 1, tx, ty - 1.0), corner(1, 1, tx - 1.0, ty - 1.0), u);
     return 1.4 * lerp(bottom, top, v);
 }
+}
 
-namespace {
-// Each octave is turned by about 37 degrees so that no lattice axis shows through.
-template <typename Shape>
-double fractal(double x, double y, std::uint32_t seed, int octaves, Shape shape)
+double Noise::unit(std::int32_t x, std::int32_t y, std::uint32_t seed)
+{
+    return static_cast<double>(hash(x, y, seed) >> 8) / 16777216.0;
+}
+
+double Noise::fbm(double x, double y, std::uint32_t seed, int octaves)
 {
     double sum = 0.0;
     double amplitude = 1.0;
     double total = 0.0;
     for (int i = 0; i < octaves; ++i) {
-        sum += amplitude * shape(Noise::gradient(x, y, seed + static_cast<std::uint32_t>(i) * 101U));
+        sum += amplitude * gradient(x, y, seed + static_cast<std::uint32_t>(i) * 101U);
         total += amplitude;
+        // Each octave is turned by about 37 degrees so that no lattice axis shows through.
         const double turnedX = 0.8 * x - 0.6 * y;
         const double turnedY = 0.6 * x + 0.8 * y;
         x = turnedX * 2.03 + 17.1;
@@ -74,17 +73,6 @@ double fractal(double x, double y, std::uint32_t seed, int octaves, Shape shape)
         amplitude *= 0.5;
     }
     return sum / total;
-}
-}
-
-double Noise::fbm(double x, double y, std::uint32_t seed, int octaves)
-{
-    return fractal(x, y, seed, octaves, [](double n) { return n; });
-}
-
-double Noise::turbulence(double x, double y, std::uint32_t seed, int octaves)
-{
-    return fractal(x, y, seed, octaves, [](double n) { return std::fabs(n); });
 }
 
 double Noise::ridge(double field, int sharpness)

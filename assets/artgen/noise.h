@@ -5,16 +5,11 @@
 // Deterministic noise. Only integer hashing and the basic IEEE operations are used (no library
 // random source, no transcendental functions), so every machine draws the same pictures.
 namespace Noise {
-// A well-mixed 32-bit value for a lattice point.
-std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed);
-// The hash as a number in [0, 1).
+// A well-mixed number in [0, 1) for a lattice point: per-pixel grain and dither.
 double unit(std::int32_t x, std::int32_t y, std::uint32_t seed);
-// Smooth gradient noise, roughly in [-1, 1], with features about one unit apart.
-double gradient(double x, double y, std::uint32_t seed);
-// Fractal sum of gradient noise over octaves, each half the size of the last; roughly [-1, 1].
+// Fractal gradient noise over octaves, each half the size of the last, the first with features
+// about one unit apart; roughly in [-1, 1].
 double fbm(double x, double y, std::uint32_t seed, int octaves);
-// Fractal sum of |gradient noise|: billowy, creased, in [0, 1].
-double turbulence(double x, double y, std::uint32_t seed, int octaves);
 // 1 where a field crosses zero, falling off the faster the higher the sharpness: a vein line.
 double ridge(double field, int sharpness);
 // The sine of 2 pi t.
