@@ -279,9 +279,10 @@ void TestHighScores::closeBoxKeepsTheNameConfirmedLast()
 void TestHighScores::enterAndEscapeDoNotPressOk()
 {
     bool stillOpen = false;
-    answerNextModal(answerers.get(), [&stillOpen](QWidget* dialog) {
+    bool nameHasFocus = false;
+    answerNextModal(answerers.get(), [&](QWidget* dialog) {
         auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        QVERIFY(text->hasFocus());
+        nameHasFocus = dialog->focusWidget() == text;
         QTest::keyClicks(text, QStringLiteral("Bo"));
         QTest::keyClick(text, Qt::Key_Return);
         QTest::keyClick(text, Qt::Key_Escape);
@@ -289,6 +290,7 @@ void TestHighScores::enterAndEscapeDoNotPressOk()
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     });
     showRecordMode(12.f);
+    QVERIFY(nameHasFocus);
     QVERIFY(stillOpen);
     QCOMPARE(table(), (QList<StoredScore>{{"Bo", "00:12:00"}}));
 }

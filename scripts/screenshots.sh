@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Makes the pictures in docs/ that the README and the AppStream data show: the board during a
+# game, the high-score window and a book text viewer. Runs the built program under Xvfb with a
+# window manager, in a private copy of its folder so that no real score file is touched.
+#   scripts/screenshots.sh BUILD_DIR
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+docs=$(cd "$(dirname "$0")/.." && pwd)/docs
+[ -x "$build/Quillery/quillery" ] || { echo "no program in $build/Quillery: build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid="" wm_pid="" app_pid=""
+cleanup() {
+    for pid in $app_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "screenshots: $*" >&2
+    [ -s "$work/quillery.log" ] && sed 's/^/  quillery: /' "$work/quillery.log" >&2
+    exit 1
+}
+
+cp -a "$build/Quillery" "$work/Quillery"
+mkdir -m 700 "$work/xdg"
+sqlite3 "$work/Quillery/highscores.mdb" "DELETE FROM highscores;
+    INSERT INTO highscores (Name, score) VALUES
+        ('Miriam', '01:12:40'), ('Jonathan', '01:25:07'), ('Priscilla', '01:31:66'),
+        ('Barnabas', '01:48:02'), ('Lydia', '02:03:91'), ('Tabitha', '02:17:35'), ('Ezra', '02:44:18');"
+
+# The first free display of :90 to :99. Other sessions start servers too: the display is ours
+# only when its lock file names our server.
+display=""
+for n in $(seq 90 99); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if [ "$( { tr -d ' \n' < "/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] \
+            && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+            display=":$n"
+            break
+        fi
+        sleep 0.1
+    done
+    [ -n "$display" ] && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+done
+[ -n "$display" ] || fail "no free display among :90 to :99"
+export DISPLAY=$display
+
+# matchbox fills the screen with every ordinary window; the viewer is shown at its own size,
+# as a desktop shows it, by treating the window of the book it opens as a dialog.
+viewer_book=Genesis
+matchbox-window-manager -use_titlebar yes -force_dialogs "$viewer_book" >/dev/null 2>&1 &
+wm_pid=$!
+sleep 0.5
+
+# Started from elsewhere: the program finds its files beside itself.
+cd "$work"
+XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb "$work/Quillery/quillery" >"$work/quillery.log" 2>&1 &
+app_pid=$!
+
+# The main window, once the splash is gone and it is maximized.
+main=""
+for _ in $(seq 200); do
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+    for id in $(xdotool search --onlyvisible --name '^Quillery$' 2>/dev/null); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        [ "$WIDTH" -ge 1000 ] && main=$id && width=$WIDTH && height=$HEIGHT
+    done
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+[ -n "$main" ] || fail "no maximized main window"
+sleep 1
+
+shot() { import -window "$main" "$work/$1.png"; }
+# A window by its exact title, once it is shown.
+window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true; }
+
+# The board starts below the menu bar: the first black row at the right edge of the window.
+shot start
+board_top=$(convert "$work/start.png" -crop "1x120+$((width - 10))+0" +repage -depth 8 txt:- \
+    | awk -F'[,: ]+' '/#000000/ { print $2; exit }')
+[ -n "$board_top" ] || fail "cannot find the board in the main window"
+
+# Book buttons are 105 x 17 pixels, in 6 columns of 11 rows. The shuffle is random, so each book
+# is found again by the pixels of its button in the start grid, where the first column holds
+# Genesis to 1 Kings.
+columns=6 rows=11 button_w=105 button_h=17
+books_to_play=8
+tiles() {
+    rm -rf "$work/$2" && mkdir "$work/$2"
+    convert "$work/$1.png" -crop "$((columns * button_w))x$((rows * button_h))+0+$board_top" +repage \
+        -crop "${button_w}x${button_h}" +repage "$work/$2/%02d.png"
+    identify -format '%t %#\n' "$work/$2"/*.png
+}
+tiles start start-tiles > "$work/start-hashes"
+
+xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
+xdotool key F2
+sleep 0.5
+shot shuffled
+tiles shuffled shuffled-tiles > "$work/shuffled-hashes"
+for book in $(seq 0 $((books_to_play - 1))); do
+    # Start-grid tiles run row by row, so book n (column 0, row n) is tile n * columns.
+    hash=$(awk -v t="$(printf %02d $((book * columns)))" '$1 == t { print $2 }' "$work/start-hashes")
+    tile=$(awk -v h="$hash" '$2 == h { print $1; exit }' "$work/shuffled-hashes")
+    [ -n "$tile" ] || fail "book $book is not on the shuffled board"
+    tile=$((10#$tile))
+    xdotool mousemove --window "$main" $((tile % columns * button_w + button_w / 2)) \
+        $((board_top + tile / columns * button_h + button_h / 2)) click 1
+    sleep 0.3
+done
+xdotool mousemove 1279 799
+sleep 3
+import -window root "$work/board.png"
+
+# Back to the start grid, Options > Show Book Info (Alt+S opens Scores, Right moves on to
+# Options), then a click on Genesis opens its viewer.
+xdotool key F3
+sleep 0.3
+xdotool key alt+s
+sleep 0.3
+xdotool key Right
+sleep 0.3
+xdotool key Return
+sleep 0.3
+xdotool mousemove --window "$main" $((button_w / 2)) $((board_top + button_h / 2)) click 1
+viewer=$(window "$viewer_book")
+[ -n "$viewer" ] || fail "no viewer for $viewer_book"
+xdotool mousemove 1279 799
+sleep 0.7
+import -frame -window "$viewer" "$work/viewer.png"
+
+# Scores > Show HighScores, asked of the main window.
+xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
+sleep 0.3
+xdotool key alt+s
+sleep 0.3
+xdotool key Return
+scores=$(window "High Scores")
+[ -n "$scores" ] || fail "no high-score window"
+xdotool mousemove 1279 799
+sleep 0.7
+import -frame -window "$scores" "$work/highscores.png"
+
+mkdir -p "$docs"
+for name in board highscores viewer; do
+    # Without time stamps, an unchanged picture is an unchanged file.
+    convert "$work/$name.png" -strip "$docs/$name.png"
+    echo "$docs/$name.png: $(identify -format '%wx%h' "$docs/$name.png")"
+done
