@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 // UTF-8 takes at most three bytes per UTF-16 unit, so this many raw bytes always cover
@@ -112,8 +113,11 @@ public:
         BookText text;
         text.lineCount = count;
         const bool isUtf8 = utf8.isValid();
+        // Only the file's first bytes can be a byte order mark; elsewhere U+FEFF is text.
+        QStringDecoder fromUtf8(QStringConverter::Utf8,
+                                QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
         for (int n = 0; n < count; ++n) {
-            QString line = isUtf8 ? QString::fromUtf8(raw[n]) : fromWindows1252(raw[n]);
+            QString line = isUtf8 ? QString(fromUtf8(raw[n])) : fromWindows1252(raw[n]);
             if (n == 0 && isUtf8 && line.startsWith(QChar(0xFEFF)))
                 line.remove(0, 1);
             if (line.size() > maxBookLineLength) {

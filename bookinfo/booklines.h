@@ -20,7 +20,7 @@ struct BookText {
 // Reads the first maxBookLines lines of a device open for reading, streaming, and stops there.
 // CR LF, LF alone and CR alone each end a line; a line end at the very end adds no empty line.
 // Bytes that are valid UTF-8 are read as UTF-8, anything else as Windows-1252.
-// Empty when a read fails.
+// No value when a read fails.
 std::optional<BookText> readBookLines(QIODevice& device);
 BookText readBookLines(const QByteArray& bytes);
 
