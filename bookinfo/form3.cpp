@@ -43,10 +43,12 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
 
     Command1 = new PictureButton(loadPicture(appDir, QStringLiteral("scrollup.bmp")), QPixmap(), this);
     Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAccessibleName(QStringLiteral("Scroll up"));
     Command1->setGeometry(Twips::rect(4080, 120, 255, 1522));
     Command2 = new PictureButton(loadPicture(appDir, QStringLiteral("scrolldown.bmp")),
                                  loadPicture(appDir, QStringLiteral("scrolldownpressed.bmp")), this);
     Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAccessibleName(QStringLiteral("Scroll down"));
     Command2->setGeometry(Twips::rect(4080, 1680, 255, 1522));
     connect(Command1, &PictureButton::mouseDown, this, &Form3::Command1_MouseDown);
     connect(Command1, &PictureButton::mouseUp, this, &Form3::Command1_MouseUp);

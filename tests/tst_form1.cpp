@@ -10,6 +10,7 @@
 #include "game/twips.h"
 #include "tests/testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -109,6 +110,7 @@ private slots:
     void gameAcrossMidnight();
     void scoresLookedAtDuringTheGameStillRankIt();
     void keyboardFocusFollowsTheBoard();
+    void screenReaderNames();
 
 private:
     void startGame();
@@ -565,5 +567,27 @@ void TestForm1::keyboardFocusFollowsTheBoard()
     QCOMPARE(descents, 1);
 }
 
+void TestForm1::screenReaderNames()
+{
+    auto nameOf = [](QObject* object) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+        return accessible ? accessible->text(QAccessible::Name) : QString();
+    };
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(nameOf(bookButton(form, i)), Books::name(i));
+    QCOMPARE(nameOf(form->findChild<QLabel*>(QStringLiteral("Label1"))), QStringLiteral("Game time"));
+
+    action(form, "mnuBookInfo")->trigger();
+    clickBook(21);
+    QWidget* viewer = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == QLatin1String("S of Solomon"))
+            viewer = widget;
+    QVERIFY(viewer);
+    QCOMPARE(nameOf(viewer->findChild<QWidget*>(QStringLiteral("Command1"))), QStringLiteral("Scroll up"));
+    QCOMPARE(nameOf(viewer->findChild<QWidget*>(QStringLiteral("Command2"))), QStringLiteral("Scroll down"));
+}
+
 QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"
+
