@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Measures the program against Qt's own floor and prints one line per figure: the median of
+# QUILLERY_BENCH_RUNS runs (20), the floor's median from the same run, their ratio, the goal,
+# and the machine's core count. Needs a release build; configures and builds one if missing.
+#   bench/run.sh [BUILD_DIR]        (default: build-bench beside this folder)
+# Exit status: 0 every goal met, 3 a goal missed, anything else a benchmark did not run.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$repo/build-bench}")
+runs=${QUILLERY_BENCH_RUNS:-20}
+cores=$(nproc)
+
+"$repo/scripts/install-deps.sh"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target quillery_bench >/dev/null
+
+bin=$build/bench
+work=$(mktemp -d /tmp/quillery-bench.XXXXXX)
+samples=$build/bench/samples.txt
+log=$build/bench/stderr.txt
+: >"$samples"
+: >"$log"
+xvfb_pid=""
+wm_pid=""
+cleanup() {
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A private copy of the application folder: the benchmarks rewrite its score file.
+cp -a "$build/Quillery" "$work/Quillery"
+app=$work/Quillery
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# The first free display of :90 to :99, from the top, so as not to meet the tests' :91.
+display=""
+for n in 99 98 97 96 95 94 93 92 90; do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >>"$log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+        display=:$n
+        break
+    fi
+    xvfb_pid=""
+done
+[ -n "$display" ] || { echo "no free X display in :90 to :99" >&2; exit 1; }
+DISPLAY=$display matchbox-window-manager -use_titlebar yes >>"$log" 2>&1 &
+wm_pid=$!
+sleep 0.5
+
+run() {
+    if ! timeout "$((runs * 15 + 120))" "$@" >>"$samples" 2>>"$log"; then
+        echo "benchmark failed: $*" >&2
+        tail -n 20 "$log" >&2
+        exit 1
+    fi
+}
+x11() { run env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"; }
+
+echo "Quillery benchmarks: $runs runs each, $cores cores, X display $display" >&2
+echo "  start-up, splash wait, memory" >&2
+for _ in $(seq "$runs"); do
+    # Alternated, so that a change in the machine's load meets both alike.
+    x11 "$bin/bench_launch" "$bin/bench_floor_start"
+    x11 "$bin/bench_launch" "$bin/bench_start" "$app"
+done
+echo "  clicks" >&2
+# As many samples as the game has clicks (65).
+x11 "$bin/bench_floor_repaint" 65
+x11 "$bin/bench_click" "$app"
+echo "  idle game with 5 viewers ($runs x 10 s)" >&2
+x11 "$bin/bench_idle" "$app" "$runs"
+echo "  high-score window" >&2
+run env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
+
+median() {
+    awk -v name="$1" '$1 == name { print $2 }' "$samples" | sort -g \
+        | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# figure LABEL UNIT VALUE FLOOR MAX_RATIO LIMIT: LIMIT is "<=N", "<N" or "-", as are FLOOR and
+# MAX_RATIO.
+missed=0
+figure() {
+    local line
+    line=$(awk -v label="$1" -v unit="$2" -v v="$3" -v f="$4" -v r="$5" -v limit="$6" -v cores="$cores" 'BEGIN {
+        ok = 1
+        goal = ""
+        if (f != "-" && r != "-") {
+            if (v / f > r) ok = 0
+            goal = "ratio <= " r
+        }
+        if (limit != "-") {
+            inclusive = substr(limit, 2, 1) == "="
+            m = substr(limit, inclusive ? 3 : 2) + 0
+            if (inclusive ? v > m : v >= m) ok = 0
+            goal = goal (goal == "" ? "" : ", ") limit " " unit
+        }
+        floor = f == "-" ? "-" : sprintf("%.3g %s", f, unit)
+        ratio = f == "-" ? "-" : sprintf("%.2f", v / f)
+        printf "%-62s %10s  floor %9s  ratio %5s  goal %-22s %-6s  cores %s\n", label, sprintf("%.3g %s", v, unit), floor, ratio, goal, ok ? "met" : "MISSED", cores }')
+    echo "$line"
+    case $line in *MISSED*) missed=1 ;; esac
+}
+
+to_mb() { awk -v kb="$1" 'BEGIN { print kb / 1024 }'; }
+figure "start-up to first frame (less the 1 s splash wait)" ms "$(median start_ms)" "$(median floor_start_ms)" 1.5 -
+figure "one correct click, 30 slide steps at the X server" ms "$(median click_ms)" "$(median floor_repaint_ms)" 2 "<8"
+figure "CPU during the splash wait (% of one core)" % "$(median wait_cpu_pct)" - - "<=5"
+figure "CPU, game running, 5 viewers, no clicks, 10 s (% of one core)" % "$(median idle_cpu_pct)" - - "<=1"
+figure "resident memory after start-up" MB "$(to_mb "$(median start_rss_kb)")" "$(to_mb "$(median floor_rss_kb)")" 1.5 -
+figure "resident memory, high-score window and 10 viewers open" MB "$(to_mb "$(median full_rss_kb)")" "$(to_mb "$(median floor_rss_kb)")" 2 -
+figure "high-score window load, 17 rows" ms "$(median scores17_ms)" - - "<10"
+figure "high-score window load, 100,000 rows" ms "$(median scores100k_ms)" - - "<200"
+echo "raw samples: $samples" >&2
+[ "$missed" = 0 ] || exit 3
