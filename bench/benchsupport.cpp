@@ -6,33 +6,27 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <xcb/xcb.h>
 
-namespace {
-qint64 readClock(clockid_t id)
-{
-    timespec now{};
-    clock_gettime(id, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-}
-
 qint64 Bench::monotonicNs()
 {
-    return readClock(CLOCK_MONOTONIC);
+    // The steady clock is CLOCK_MONOTONIC, the clock bench_launch reads too.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 qint64 Bench::processCpuNs()
 {
-    return readClock(CLOCK_PROCESS_CPUTIME_ID);
+    // std::clock is the CPU time of the whole process, to the microsecond.
+    return qint64(double(std::clock()) * (1e9 / CLOCKS_PER_SEC));
 }
 
 qint64 Bench::residentKb()
@@ -86,10 +80,13 @@ qint64 Bench::launchNs()
 
 void Bench::syncWithServer()
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // The offscreen platform answers to the X11 interface too, without a connection.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t* connection = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 

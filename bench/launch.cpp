@@ -1,8 +1,8 @@
 // bench_launch PROGRAM ARGS...: runs PROGRAM in this process with QUILLERY_BENCH_LAUNCH_NS set
 // to the monotonic clock just before the exec.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <unistd.h>
 
@@ -12,9 +12,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: bench_launch PROGRAM [ARGS...]\n");
         return 2;
     }
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long ns = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     setenv("QUILLERY_BENCH_LAUNCH_NS", std::to_string(ns).c_str(), 1);
     execvp(argv[1], argv + 1);
     std::perror(argv[1]);

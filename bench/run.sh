@@ -10,18 +10,7 @@ build=$(realpath -m "${1:-$repo/build-bench}")
 runs=${QUILLERY_BENCH_RUNS:-20}
 cores=$(nproc)
 
-"$repo/scripts/install-deps.sh"
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
-cmake --build "$build" --target quillery_bench >/dev/null
-
-bin=$build/bench
 work=$(mktemp -d /tmp/quillery-bench.XXXXXX)
-samples=$build/bench/samples.txt
-log=$build/bench/stderr.txt
-: >"$samples"
-: >"$log"
 xvfb_pid=""
 wm_pid=""
 cleanup() {
@@ -31,6 +20,19 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+"$repo/scripts/install-deps.sh"
+if ! { [ -f "$build/CMakeCache.txt" ] || cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release; } >"$work/build.log" 2>&1 \
+    || ! cmake --build "$build" --target quillery_bench >>"$work/build.log" 2>&1; then
+    tail -n 40 "$work/build.log" >&2
+    exit 1
+fi
+
+bin=$build/bench
+samples=$build/bench/samples.txt
+log=$build/bench/stderr.txt
+: >"$samples"
+: >"$log"
 
 # A private copy of the application folder: the benchmarks rewrite its score file.
 cp -a "$build/Quillery" "$work/Quillery"
@@ -60,6 +62,7 @@ done
 DISPLAY=$display matchbox-window-manager -use_titlebar yes >>"$log" 2>&1 &
 wm_pid=$!
 sleep 0.5
+kill -0 "$wm_pid" 2>/dev/null || { echo "the window manager did not start" >&2; exit 1; }
 
 run() {
     if ! timeout "$((runs * 15 + 120))" "$@" >>"$samples" 2>>"$log"; then
@@ -78,9 +81,12 @@ for _ in $(seq "$runs"); do
     x11 "$bin/bench_launch" "$bin/bench_start" "$app"
 done
 echo "  clicks" >&2
-# As many samples as the game has clicks (65).
-x11 "$bin/bench_floor_repaint" 65
-x11 "$bin/bench_click" "$app"
+# Three games of 65 clicks, each beside a third as many floor samples, so that a change in the
+# machine's speed meets both alike.
+for _ in 1 2 3; do
+    x11 "$bin/bench_floor_repaint" 22
+    x11 "$bin/bench_click" "$app"
+done
 echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
 echo "  high-score window" >&2

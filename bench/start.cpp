@@ -13,6 +13,7 @@
 #include "scores/highscores.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QTime>
 #include <QWindow>
 #include <cstdio>
