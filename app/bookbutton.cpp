@@ -11,19 +11,19 @@ namespace {
 const QColor designBackground(0x80, 0x00, 0x00);
 
 // A two-pixel bevel: light above and left, dark below and right; inverted while pressed.
+// Drawn as one-pixel fills: a translucent line is split across a thread pool by the raster
+// engine, which made every step of a slide several times slower.
 void drawBevel(QPainter& painter, const QRect& r, bool sunken)
 {
     const QColor light = sunken ? QColor(0x40, 0x40, 0x40) : QColor(0xff, 0xff, 0xff);
     const QColor innerLight = sunken ? QColor(0x80, 0x80, 0x80) : QColor(0xe8, 0xe8, 0xe8, 0x90);
     const QColor dark = sunken ? QColor(0xff, 0xff, 0xff) : QColor(0x20, 0x20, 0x20);
     const QColor innerDark = sunken ? QColor(0xe8, 0xe8, 0xe8, 0x90) : QColor(0x70, 0x70, 0x70);
-    const auto frame = [&](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
+    const auto frame = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
     };
     frame(r, light, dark);
     frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
@@ -72,7 +72,7 @@ void BookButton::paintEvent(QPaintEvent*)
     }
     painter.setPen(Qt::black);
     painter.drawText(face.translated(shift), Qt::AlignCenter, text());
-    drawBevel(painter, face.adjusted(0, 0, -1, -1), sunken);
+    drawBevel(painter, face, sunken);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
