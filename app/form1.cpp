@@ -9,6 +9,7 @@
 #include "game/module1.h"
 #include "game/pictures.h"
 #include "game/randomsource.h"
+#include "game/textcolour.h"
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "scores/clearscoreboard.h"
@@ -43,11 +44,7 @@ Form1::Form1(const QString& appDir_)
     Label1->setGeometry(Twips::rect(4200, 2760, 1935, 255));
     Label1->setFont(Fonts::timesNewRoman(14.25, false));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // A palette rather than a style sheet: the label is redrawn ten times a second in a game,
-    // and a style sheet makes each of those paints cost more.
-    QPalette clockColours = Label1->palette();
-    clockColours.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0x00));
-    Label1->setPalette(clockColours);
+    setTextColour(Label1, QColor(0x00, 0xff, 0x00));
     Label1->setAccessibleName(QStringLiteral("Game time"));
 
     Timer1 = new QTimer(this);

@@ -2,6 +2,7 @@
 
 #include "game/fonts.h"
 #include "game/pictures.h"
+#include "game/textcolour.h"
 #include "game/twips.h"
 
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, Q
     label->setGeometry(geometry);
     label->setFont(Fonts::msSansSerif(points, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    label->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
+    setTextColour(label, QColor(0xff, 0xff, 0x00));
     // A click on a label is not a click on the picture.
     label->setAttribute(Qt::WA_NoMousePropagation);
     return label;

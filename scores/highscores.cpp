@@ -3,6 +3,7 @@
 #include "game/fonts.h"
 #include "game/module1.h"
 #include "game/pictures.h"
+#include "game/textcolour.h"
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "scores/dao.h"
@@ -28,7 +29,7 @@ QLabel* rowLabel(double left, int row, double width, QWidget* parent, const QStr
     label->setGeometry(Twips::rect(left, 240 + 240 * row, width, 255));
     label->setFont(Fonts::msSansSerif(8.25, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: #ffff00; background: transparent;"));
+    setTextColour(label, QColor(0xff, 0xff, 0x00));
     return label;
 }
 }
