@@ -2,17 +2,22 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|soak|book NAME
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "game/books.h"
 #include "game/clock.h"
 #include "game/fonts.h"
+#include "game/module1.h"
+#include "bookinfo/form3.h"
+#include "scores/highscores.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +45,43 @@ void answerModalWindows()
     }
 }
 
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Opens and closes 10 viewers and 4 high-score windows.
+void openAndCloseWindows(const QString& appDir)
+{
+    for (int v = 0; v < 10; ++v) {
+        Module1::selectedBook = Books::name(v * 6);
+        auto* viewer = new Form3(appDir);
+        viewer->show();
+        settle();
+        viewer->close();
+        settle();
+    }
+    for (int h = 0; h < 4; ++h) {
+        Module1::scoresViewOnly = 1;
+        HighScores::showWindow(appDir);
+        settle();
+        HighScores::closeWindow();
+        settle();
+    }
+}
+
 QAbstractButton* bookButton(Form1* form, const QString& name)
 {
     for (int i = 0; i < Books::count; ++i)
@@ -55,7 +97,7 @@ int main(int argc, char* argv[])
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|book NAME\n");
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|soak|book NAME\n");
         return 2;
     }
     const QString appDir = args.at(1);
@@ -71,6 +113,7 @@ int main(int argc, char* argv[])
     answerer.start(10);
 
     auto* form = new Form1(appDir);
+    const QPointer<Form1> mainWindow = form;
     form->Form_Load();
     form->show();
 
@@ -87,6 +130,17 @@ int main(int argc, char* argv[])
             form->findChild<QAction*>(QStringLiteral("mnuBookInfo"))->trigger();
             if (QAbstractButton* button = bookButton(form, args.at(3)))
                 button->click();
+        } else if (scenario == QLatin1String("soak")) {
+            // A whole game, then five rounds of windows: 50 viewers and 20 score windows.
+            form->mnustart_Click();
+            for (int i = 0; i < Books::count; ++i)
+                form->Command1_Click(i);
+            HighScores::closeWindow();
+            openAndCloseWindows(appDir);
+            const long afterFirstRound = residentKb();
+            for (int round = 1; round < 5; ++round)
+                openAndCloseWindows(appDir);
+            std::printf("RSS %ld %ld\n", afterFirstRound, residentKb());
         } else if (scenario == QLatin1String("outlive")) {
             // The About window stays after the main window is closed; the program ends with it.
             QWidget* about = frmSplash::showWindow(appDir);
@@ -106,5 +160,8 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         QApplication::exit(0);
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The board goes, as it would when its window closed; a leak check then sees only real leaks.
+    delete mainWindow.data();
+    return status;
 }

@@ -1,4 +1,5 @@
-// The program ends when its last window closes, not when the main window does.
+// The program ends when its last window closes, not when the main window does, and windows
+// opened and closed again and again leave nothing behind.
 
 #include "tests/testsupport.h"
 
@@ -12,6 +13,7 @@ class TestLifetime : public QObject {
 private slots:
     void initTestCase() { TestSupport::prepare(); }
     void aboutWindowOutlivesTheMainWindow();
+    void windowsOpenedAgainAndAgainDoNotGrowMemory();
 };
 
 void TestLifetime::aboutWindowOutlivesTheMainWindow()
@@ -32,6 +34,38 @@ void TestLifetime::aboutWindowOutlivesTheMainWindow()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(timer.elapsed() >= 300);
+}
+
+void TestLifetime::windowsOpenedAgainAndAgainDoNotGrowMemory()
+{
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#if defined(__SANITIZE_ADDRESS__)
+    // In the sanitizer build the same round is checked for leaks instead: freed memory waits in
+    // the sanitizer's quarantine, so the resident size says nothing there.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"));
+#endif
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("soak")});
+    QVERIFY(program.waitForFinished(240000));
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("LeakSanitizer")), qPrintable(errors.left(4000)));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList rss = output.section(QStringLiteral("RSS "), 1).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
+    QCOMPARE(rss.size(), 2);
+    const long first = rss[0].toLong();
+    const long last = rss[1].toLong();
+    qInfo("resident size after the first round %ld kB, after the fifth %ld kB", first, last);
+    QVERIFY(first > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    return;
+#endif
+    // Four more rounds of 10 viewers and 4 score windows may not keep what they used.
+    QVERIFY2(last - first <= 2048, qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestLifetime)
