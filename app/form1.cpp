@@ -30,7 +30,8 @@ Form1::Form1(const QString& appDir_)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Quillery"));
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    setFont(Fonts::timesNewRoman(8.25, true));
+    // The window's own font would reach the menu bar, which keeps the desktop's font; no text
+    // of the window itself is drawn in it, so it is left unset.
 
     board = new QWidget(this);
     board->setObjectName(QStringLiteral("board"));
