@@ -3,5 +3,4 @@ CREATE TABLE highscores (
     Name TEXT,
     score TEXT
 );
--- Every read is in score order, and the index saves sorting the table each time.
 CREATE INDEX highscores_by_score ON highscores (score);

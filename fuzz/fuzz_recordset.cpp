@@ -1,0 +1,133 @@
+// libFuzzer target for the score-table layer: the input is the score FILE, perhaps damaged, and
+// the high-score window's operations run on it. Built by run-fuzz.sh with clang, never by the
+// project's own build.
+#include "game/fatal.h"
+#include "scores/dao.h"
+#include "scores/scoretable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// A fatal error is the layer's answer to a bad file; here it ends one input instead of the process.
+struct FatalError {};
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+// A warning from Qt (a connection still in use, a query off its row) is a fault of the layer.
+void abortOnMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    std::fprintf(stderr, "Qt message: %s\n", qPrintable(message));
+    std::abort();
+}
+
+QTemporaryDir* workDir = nullptr;
+
+void writeFresh(const QString& path, const uint8_t* data, size_t size)
+{
+    // A journal left beside the file would be rolled back into the next input.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    QFile file(path);
+    check(file.open(QIODevice::WriteOnly), "the work file opens");
+    check(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size), "the work file is written");
+}
+
+// The window's load: rank a new score, then list the best 17, which trims the table by one.
+void showHighScores(const QString& path)
+{
+    Database db = DBEngine::OpenDatabase(path);
+    {
+        Recordset ranked = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        const qint32 count = ranked.RecordCount();
+        check(count >= 0, "RecordCount is not negative");
+        if (count > 0) {
+            ranked.MoveLast();
+            check(!ranked.BOF() && !ranked.Eof(), "MoveLast on rows stands on a row");
+            ranked.MoveFirst();
+            check(!ranked.BOF() && !ranked.Eof(), "MoveFirst on rows stands on a row");
+        } else {
+            check(ranked.BOF() && ranked.Eof(), "a set without rows is at BOF and EOF");
+        }
+        const int below = countScoresAtOrBelow(ranked, QStringLiteral("00:30:00"));
+        check(below >= 0 && below <= count, "counted scores within the set");
+        check(ranked.Eof(), "counting ends at EOF");
+    }
+    Recordset listed = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    const qint32 before = listed.RecordCount();
+    if (before > 0) {
+        listed.MoveLast();
+        listed.MoveFirst();
+    }
+    const QList<ListedScore> rows = listScores(listed);
+    check(rows.size() == std::min<qsizetype>(before, listedRows), "the listing holds the first 17 rows");
+    check(listed.RecordCount() == (before > listedRows ? before - 1 : before), "only an 18th row is trimmed");
+}
+
+void clearScoreboard(const QString& path)
+{
+    Database db = DBEngine::OpenDatabase(path);
+    {
+        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        deleteAllScores(set);
+        check(set.RecordCount() == 0 && set.BOF() && set.Eof(), "a cleared set is empty");
+    }
+    // A trigger in a damaged schema may put rows back; without one the table is empty. SQLite
+    // knows a trigger by its text, whatever the type column says.
+    const Recordset triggers = db.OpenRecordset(QStringLiteral("SELECT * FROM sqlite_master WHERE sql LIKE '%trigger%'"), dbOpenDynaset);
+    if (triggers.RecordCount() == 0) {
+        const Recordset again = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        check(again.RecordCount() == 0, "a cleared table stays empty");
+    }
+}
+}
+
+void fatalError(const QString&, const QString&, const QString&)
+{
+    throw FatalError{};
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // The SQL driver is a plugin, found through the application object.
+    new QCoreApplication(*argc, *argv);
+    qInstallMessageHandler(abortOnMessage);
+    // Memory-backed where there is such a place: each input is written and synced twice.
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    workDir = new QTemporaryDir(base + QStringLiteral("/fuzz_recordset-XXXXXX"));
+    check(workDir->isValid(), "a work folder");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString shown = workDir->filePath(QStringLiteral("highscores.mdb"));
+    const QString cleared = workDir->filePath(QStringLiteral("cleared.mdb"));
+    writeFresh(shown, data, size);
+    writeFresh(cleared, data, size);
+    try {
+        showHighScores(shown);
+    } catch (const FatalError&) {
+    }
+    try {
+        clearScoreboard(cleared);
+    } catch (const FatalError&) {
+    }
+    return 0;
+}

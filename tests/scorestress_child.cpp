@@ -1,0 +1,105 @@
+// A child program for the stress tests of the score file. It works through the score-table layer
+// only and reports each step on stdout, flushed, so that a parent that kills it at any moment
+// knows which changes had returned.
+//   scorestress_child churn FILE TAG SEED        stores and deletes rows until it is killed
+//   scorestress_child fill FILE TAG COUNT MODE   after "go" on stdin, stores COUNT rows;
+//                                                MODE "reopen" opens the file again for each row,
+//                                                "single" stores them all through one set
+
+#include "scores/dao.h"
+#include "scores/scoretable.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+void say(const QString& line)
+{
+    // One write per line, so that a kill never leaves half a line in the pipe.
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QString randomScore(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> minutes(0, 99);
+    std::uniform_int_distribution<int> hundredths(0, 99);
+    std::uniform_int_distribution<int> seconds(0, 59);
+    const int m = minutes(random);
+    const int s = seconds(random);
+    const int h = hundredths(random);
+    return QStringLiteral("%1:%2:%3").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0')).arg(h, 2, 10, QLatin1Char('0'));
+}
+
+// A name with a character outside ASCII, so that a torn UTF-8 text would show.
+QString rowName(const QString& tag, int n)
+{
+    return QStringLiteral("%1-%2 Zo\u00eb").arg(tag).arg(n);
+}
+
+void store(Recordset& set, const QString& name, const QString& score)
+{
+    storeScore(set, name, score);
+    say(QStringLiteral("STORED %1\t%2").arg(name, score));
+}
+
+int churn(const QString& path, const QString& tag, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::bernoulli_distribution deleteNow(0.4);
+    say(QStringLiteral("OPENING"));
+    for (int n = 0;; ++n) {
+        Database db = DBEngine::OpenDatabase(path);
+        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        const QString name = rowName(tag, n);
+        const QString score = randomScore(random);
+        say(QStringLiteral("STORING %1\t%2").arg(name, score));
+        store(set, name, score);
+        if (deleteNow(random)) {
+            // The best score goes, as a listing that trims the table would take one.
+            set.MoveFirst();
+            const QString gone = set.Fields(QStringLiteral("Name")).Value();
+            say(QStringLiteral("DELETING %1").arg(gone));
+            set.Delete();
+            say(QStringLiteral("DELETED %1").arg(gone));
+        }
+    }
+}
+
+int fill(const QString& path, const QString& tag, int count, bool reopen)
+{
+    std::mt19937 random(static_cast<unsigned>(qHash(tag)));
+    say(QStringLiteral("READY"));
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 2;
+    if (reopen) {
+        for (int n = 0; n < count; ++n) {
+            Database db = DBEngine::OpenDatabase(path);
+            Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+            store(set, rowName(tag, n), randomScore(random));
+        }
+    } else {
+        Database db = DBEngine::OpenDatabase(path);
+        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        for (int n = 0; n < count; ++n)
+            store(set, rowName(tag, n), randomScore(random));
+    }
+    say(QStringLiteral("DONE"));
+    return 0;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 4 && args.at(0) == QLatin1String("churn"))
+        return churn(args.at(1), args.at(2), args.at(3).toUInt());
+    if (args.size() == 5 && args.at(0) == QLatin1String("fill"))
+        return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"));
+    std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single\n");
+    return 2;
+}

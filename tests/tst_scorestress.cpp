@@ -1,0 +1,396 @@
+// The score file under stress: a child that is killed at random moments while it stores and
+// deletes, and two children that write the same file at once. The children go through the
+// score-table layer; the checks look at the file with a connection of the test's own.
+// QUILLERY_LONG_TESTS=1 makes the kill test long.
+
+#include "scores/dao.h"
+#include "scores/scoretable.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+// A plain connection beside the layer's, to lay out the file and look into it.
+class SideConnection {
+public:
+    explicit SideConnection(const QString& path) : name(QStringLiteral("stress-side-%1").arg(++made))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            error = db.lastError().text();
+    }
+    SideConnection(const SideConnection&) = delete;
+    SideConnection& operator=(const SideConnection&) = delete;
+    ~SideConnection()
+    {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    bool exec(const QString& sql, const QVariantList& values = {})
+    {
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        if (!query.prepare(sql)) {
+            error = query.lastError().text();
+            return false;
+        }
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec()) {
+            error = query.lastError().text();
+            return false;
+        }
+        return true;
+    }
+
+    QList<QStringList> select(const QString& sql, int columns)
+    {
+        QList<QStringList> result;
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        if (!query.exec(sql)) {
+            error = query.lastError().text();
+            return result;
+        }
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < columns; ++i)
+                row.append(query.value(i).toString());
+            result.append(row);
+        }
+        if (query.lastError().type() != QSqlError::NoError)
+            error = query.lastError().text();
+        return result;
+    }
+
+    QString error;
+
+private:
+    static inline int made = 0;
+    const QString name;
+};
+
+bool makeScoreFile(const QString& path, const QList<QStringList>& rows, QString* error)
+{
+    QFile schemaFile(QStringLiteral(QUILLERY_SCORE_SCHEMA));
+    if (!schemaFile.open(QIODevice::ReadOnly)) {
+        *error = schemaFile.errorString();
+        return false;
+    }
+    // Qt runs one statement at a time, and takes a statement led by a comment for none.
+    QString schema = QString::fromUtf8(schemaFile.readAll());
+    schema.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+    SideConnection side(path);
+    bool ok = side.error.isEmpty();
+    for (const QString& statement : schema.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (!statement.trimmed().isEmpty())
+            ok = ok && side.exec(statement);
+    }
+    ok = ok && side.exec(QStringLiteral("BEGIN"));
+    for (const QStringList& row : rows)
+        ok = ok && side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"), {row.at(0), row.at(1)});
+    ok = ok && side.exec(QStringLiteral("COMMIT"));
+    *error = side.error;
+    return ok;
+}
+
+// What the children said: every row whose store began, and which stores and deletes returned.
+struct Ledger {
+    QHash<QString, QString> begun;  // name -> score
+    QSet<QString> stored;
+    QSet<QString> deleting;  // a delete that the kill cut short may or may not have happened
+    QSet<QString> deleted;
+};
+
+// Reads a child's lines into the ledger; a line cut off by the kill was never said.
+void record(Ledger& ledger, const QByteArray& output, int* midStore, int* midDelete)
+{
+    QString pendingStore;
+    QString pendingDelete;
+    const QList<QByteArray> lines = output.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines.at(i));
+        const QString rest = line.section(QLatin1Char(' '), 1);
+        if (line.startsWith(QLatin1String("STORING "))) {
+            ledger.begun.insert(rest.section(QLatin1Char('\t'), 0, 0), rest.section(QLatin1Char('\t'), 1));
+            pendingStore = rest.section(QLatin1Char('\t'), 0, 0);
+        } else if (line.startsWith(QLatin1String("STORED "))) {
+            ledger.stored.insert(rest.section(QLatin1Char('\t'), 0, 0));
+            pendingStore.clear();
+        } else if (line.startsWith(QLatin1String("DELETING "))) {
+            pendingDelete = rest;
+            ledger.deleting.insert(rest);
+        } else if (line.startsWith(QLatin1String("DELETED "))) {
+            ledger.deleted.insert(rest);
+            pendingDelete.clear();
+        }
+    }
+    *midStore += pendingStore.isEmpty() ? 0 : 1;
+    *midDelete += pendingDelete.isEmpty() ? 0 : 1;
+}
+
+// The rows as the game reads them: through the layer's query, in its order.
+QList<QStringList> readThroughLayer(const QString& path)
+{
+    QList<QStringList> rows;
+    Database db = DBEngine::OpenDatabase(path);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    while (!set.Eof()) {
+        rows.append({set.Fields(QStringLiteral("Name")).Value(), set.Fields(QStringLiteral("score")).Value()});
+        set.MoveNext();
+    }
+    return rows;
+}
+
+// Empty when the file is sound and holds exactly what the ledger allows.
+QString checkFile(const QString& path, const Ledger& ledger, int* lost)
+{
+    static const QRegularExpression scoreForm(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
+    // The layer opens first, as the next start of the game would, and meets any hot journal.
+    Database db = DBEngine::OpenDatabase(path);
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+
+    SideConnection side(path);
+    const QList<QStringList> check = side.select(QStringLiteral("PRAGMA integrity_check"), 1);
+    if (!side.error.isEmpty())
+        return side.error;
+    if (check != QList<QStringList>{{QStringLiteral("ok")}})
+        return QStringLiteral("integrity_check: %1").arg(check.isEmpty() ? QString() : check.first().join(QLatin1Char(' ')));
+    const QList<QStringList> rows = side.select(
+        QStringLiteral("SELECT Name, score, typeof(Name), typeof(score) FROM highscores"), 4);
+    if (!side.error.isEmpty())
+        return side.error;
+    QSet<QString> present;
+    QStringList scores;
+    for (const QStringList& row : rows) {
+        const QString& name = row.at(0);
+        if (row.at(2) != QLatin1String("text") || row.at(3) != QLatin1String("text"))
+            return QStringLiteral("row %1 holds a %2 name and a %3 score").arg(name, row.at(2), row.at(3));
+        if (!ledger.begun.contains(name))
+            return QStringLiteral("row %1 was never stored").arg(name);
+        if (row.at(1) != ledger.begun.value(name) || !scoreForm.match(row.at(1)).hasMatch())
+            return QStringLiteral("row %1 holds the score %2 instead of %3").arg(name, row.at(1), ledger.begun.value(name));
+        if (ledger.deleted.contains(name))
+            return QStringLiteral("row %1 is back after its delete returned").arg(name);
+        if (present.contains(name))
+            return QStringLiteral("row %1 is there twice").arg(name);
+        present.insert(name);
+        scores.append(row.at(1));
+    }
+    for (const QString& name : ledger.stored) {
+        if (!ledger.deleting.contains(name) && !present.contains(name))
+            ++*lost;
+    }
+    if (*lost > 0)
+        return QStringLiteral("%1 rows whose store returned are gone").arg(*lost);
+
+    // The layer's set holds the same rows, in score order.
+    QStringList walked;
+    while (!set.Eof()) {
+        walked.append(set.Fields(QStringLiteral("score")).Value());
+        set.MoveNext();
+    }
+    std::sort(scores.begin(), scores.end());
+    if (walked != scores)
+        return QStringLiteral("the query gives %1 rows, not the %2 in the file in score order").arg(walked.size()).arg(scores.size());
+    return {};
+}
+
+bool longTests()
+{
+    return qEnvironmentVariable("QUILLERY_LONG_TESTS") == QLatin1String("1");
+}
+}
+
+class TestScoreStress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void survivesKills_data();
+    void survivesKills();
+    void twoCopiesShareTheFile_data();
+    void twoCopiesShareTheFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+    QString file;
+};
+
+void TestScoreStress::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    file = dir->filePath(QStringLiteral("highscores.mdb"));
+}
+
+void TestScoreStress::survivesKills_data()
+{
+    QTest::addColumn<int>("startRows");
+    QTest::addColumn<int>("maxDelayMs");
+    QTest::addColumn<unsigned>("seed");
+
+    // A table of one page, and one of many pages where an insert splits pages of the tree.
+    QTest::newRow("small table") << 0 << 40 << 20240611u;
+    QTest::newRow("table over many pages") << 2000 << 80 << 19700101u;
+}
+
+void TestScoreStress::survivesKills()
+{
+    QFETCH(int, startRows);
+    QFETCH(int, maxDelayMs);
+    QFETCH(unsigned, seed);
+    const int kills = longTests() ? 200 : 25;
+
+    Ledger ledger;
+    QList<QStringList> rows;
+    for (int n = 0; n < startRows; ++n) {
+        const QString name = QStringLiteral("start-%1").arg(n);
+        const QString score = QStringLiteral("%1:%2:00").arg(n / 60 % 100, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
+        rows.append({name, score});
+        ledger.begun.insert(name, score);
+        ledger.stored.insert(name);
+    }
+    QString error;
+    QVERIFY2(makeScoreFile(file, rows, &error), qPrintable(error));
+
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayUs(0, maxDelayMs * 1000);
+    int midStore = 0;
+    int midDelete = 0;
+    int hotJournals = 0;
+    int lost = 0;
+    for (int k = 0; k < kills; ++k) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QStringLiteral(QUILLERY_STRESS_CHILD),
+                    {QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())});
+        QVERIFY(child.waitForStarted());
+        // The delay counts from the child's first line, so that it falls in its work, not its start.
+        QVERIFY2(child.waitForReadyRead(10000), "the child said nothing");
+        usleep(static_cast<useconds_t>(delayUs(random)));
+        QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+        QVERIFY(child.waitForFinished(10000));
+        const QByteArray said = child.readAllStandardError();
+        QVERIFY2(said.isEmpty(), said.constData());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        record(ledger, child.readAllStandardOutput(), &midStore, &midDelete);
+
+        const QFileInfo journal(file + QStringLiteral("-journal"));
+        hotJournals += journal.exists() && journal.size() > 0 ? 1 : 0;
+        const QString fault = checkFile(file, ledger, &lost);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
+    }
+    qInfo("%d kills survived: %d during a store, %d during a delete, %d left a hot journal; "
+          "%lld stores and %lld deletes returned, %d rows lost",
+          kills, midStore, midDelete, hotJournals, static_cast<long long>(ledger.stored.size() - startRows),
+          static_cast<long long>(ledger.deleted.size()), lost);
+    // Kills that all fell outside the writes would prove nothing.
+    QVERIFY(midStore + midDelete > 0);
+    QVERIFY(ledger.stored.size() > startRows);
+}
+
+void TestScoreStress::twoCopiesShareTheFile_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("rowsEach");
+
+    QTest::newRow("a new set for every row") << QStringLiteral("reopen") << 500;
+    QTest::newRow("one set for all rows") << QStringLiteral("single") << 500;
+}
+
+void TestScoreStress::twoCopiesShareTheFile()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, rowsEach);
+    QString error;
+    QVERIFY2(makeScoreFile(file, {}, &error), qPrintable(error));
+
+    const QStringList tags{QStringLiteral("first"), QStringLiteral("second")};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QString& tag : tags) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->start(QStringLiteral(QUILLERY_STRESS_CHILD), {QStringLiteral("fill"), file, tag, QString::number(rowsEach), mode});
+        QVERIFY(child->waitForStarted());
+    }
+    // Both are ready before either begins, so that their writes overlap.
+    for (auto& child : children) {
+        QVERIFY(child->waitForReadyRead(10000));
+        QCOMPARE(child->readLine(), QByteArray("READY\n"));
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (auto& child : children) {
+        child->write("go\n");
+        QVERIFY(child->waitForBytesWritten(10000));
+    }
+
+    QMultiHash<QString, QString> stored;
+    QStringList scores;
+    for (auto& child : children) {
+        QVERIFY(child->waitForFinished(120000));
+        const QByteArray said = child->readAllStandardError();
+        QVERIFY2(said.isEmpty(), said.constData());
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {
+            if (line.startsWith("STORED ")) {
+                const QString rest = QString::fromUtf8(line.mid(7));
+                stored.insert(rest.section(QLatin1Char('\t'), 0, 0), rest.section(QLatin1Char('\t'), 1));
+                scores.append(rest.section(QLatin1Char('\t'), 1));
+            }
+        }
+    }
+    const qint64 writing = elapsed.elapsed();
+    QCOMPARE(stored.size(), tags.size() * rowsEach);
+
+    SideConnection side(file);
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check"), 1), (QList<QStringList>{{QStringLiteral("ok")}}));
+    const QList<QStringList> read = readThroughLayer(file);
+    QCOMPARE(read.size(), stored.size());
+    QStringList readScores;
+    QSet<QString> names;
+    for (const QStringList& row : read) {
+        QVERIFY2(stored.contains(row.at(0), row.at(1)), qPrintable(row.join(QLatin1Char(' '))));
+        QVERIFY2(!names.contains(row.at(0)), qPrintable(row.at(0)));
+        names.insert(row.at(0));
+        readScores.append(row.at(1));
+    }
+    std::sort(scores.begin(), scores.end());
+    QCOMPARE(readScores, scores);
+
+    // How often the writer changed, in the order the rows reached the file: SQLite's busy wait
+    // polls, so a copy that writes without a pause can keep the other waiting to the end.
+    int turns = 0;
+    QString previous;
+    for (const QStringList& row : side.select(QStringLiteral("SELECT Name FROM highscores ORDER BY ID"), 1)) {
+        const QString tag = row.at(0).section(QLatin1Char('-'), 0, 0);
+        turns += !previous.isEmpty() && tag != previous ? 1 : 0;
+        previous = tag;
+    }
+    QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+    qInfo("%lld rows stored by two copies at once in %lld ms, %lld read back in score order, %d turns between the copies",
+          static_cast<long long>(stored.size()), static_cast<long long>(writing),
+          static_cast<long long>(read.size()), turns);
+}
+
+QTEST_GUILESS_MAIN(TestScoreStress)
+#include "tst_scorestress.moc"
