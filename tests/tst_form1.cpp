@@ -111,6 +111,7 @@ private slots:
     void scoresLookedAtDuringTheGameStillRankIt();
     void keyboardFocusFollowsTheBoard();
     void screenReaderNames();
+    void spacePressesTheFocusedBook();
 
 private:
     void startGame();
@@ -586,6 +587,16 @@ void TestForm1::screenReaderNames()
     QVERIFY(viewer);
     QCOMPARE(nameOf(viewer->findChild<QWidget*>(QStringLiteral("Command1"))), QStringLiteral("Scroll up"));
     QCOMPARE(nameOf(viewer->findChild<QWidget*>(QStringLiteral("Command2"))), QStringLiteral("Scroll down"));
+}
+
+void TestForm1::spacePressesTheFocusedBook()
+{
+    startGame();
+    QApplication::setActiveWindow(form);
+    bookButton(form, 0)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(bookButton(form, 0)->hasFocus());
+    QTest::keyClick(bookButton(form, 0), Qt::Key_Space);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
 }
 
 QTEST_MAIN(TestForm1)

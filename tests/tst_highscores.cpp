@@ -6,6 +6,7 @@
 #include "scores/highscores.h"
 #include "tests/testsupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -305,6 +306,10 @@ void TestHighScores::nameOfAnyContentIsKept()
     showRecordMode(12.f);
     QCOMPARE(table(), (QList<StoredScore>{{name, "00:12:00"}}));
     QCOMPARE(shownRows(openScoreWindow()), (QList<StoredScore>{{name, "00:12:00"}}));
+    // A screen reader speaks the place, the name and the time of each row.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(openScoreWindow()->findChild<QLabel*>(QStringLiteral("Label1(0)")));
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Place 1: %1, 00:12:00").arg(name));
 }
 
 void TestHighScores::showingAnOpenWindowDoesNotReload()
