@@ -2,7 +2,10 @@
 
 #include "game/fonts.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QtGlobal>
@@ -51,6 +54,15 @@ QString TestSupport::buildAppDir()
 TestSupport::AppFolder::AppFolder()
 {
     copied = dir.isValid() && copyTree(buildAppDir(), dir.path());
+}
+
+void TestSupport::pressFatalMessageBoxes(QTimer& timer)
+{
+    QObject::connect(&timer, &QTimer::timeout, &timer, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !box->buttons().isEmpty())
+            box->buttons().first()->click();
+    });
+    timer.start(50);
 }
 
 void TestSupport::writeFile(const QString& path, const QByteArray& bytes)

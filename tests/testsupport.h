@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace TestSupport {
 // Installs the message filter that drops the offscreen platform's note about size hints,
@@ -23,6 +24,10 @@ private:
     QTemporaryDir dir;
     bool copied = false;
 };
+
+// A fatal error inside a test would wait in its modal box until the time limit; the timer
+// presses any such box, so the test ends at once with status 1 and the message on stderr.
+void pressFatalMessageBoxes(QTimer& timer);
 
 // Writes bytes to a file, replacing it.
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -2,6 +2,7 @@
 // "Quillery" that names the file and the failure and a non-zero exit, or normal play. Never a
 // crash, and never a file created or changed that was not meant to be written.
 
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QCryptographicHash>
@@ -10,9 +11,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <unistd.h>
 
@@ -74,34 +72,21 @@ QByteArray hugeBmpHeader()
 
 void runSql(const QString& path, const QStringList& statements)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (const QString& statement : statements)
-            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    TestSupport::SideConnection side(path);
+    for (const QString& statement : statements)
+        QVERIFY2(side.exec(statement), qPrintable(side.error));
 }
 
 void fillRows(const QString& path, int rows)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(db.transaction());
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)")));
-        for (int n = 0; n < rows; ++n) {
-            query.addBindValue(QStringLiteral("player %1").arg(n));
-            query.addBindValue(QStringLiteral("%1:%2:00").arg(n / 60 % 100, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0')));
-            QVERIFY(query.exec());
-        }
-        QVERIFY(db.commit());
+    TestSupport::SideConnection side(path);
+    QVERIFY(side.exec(QStringLiteral("BEGIN")));
+    for (int n = 0; n < rows; ++n) {
+        const QString score = QStringLiteral("%1:%2:00").arg(n / 60 % 100, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
+        QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"), {QStringLiteral("player %1").arg(n), score}),
+                 qPrintable(side.error));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    QVERIFY(side.exec(QStringLiteral("COMMIT")));
 }
 }
 

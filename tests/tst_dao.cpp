@@ -3,6 +3,7 @@
 
 #include "game/timetext.h"
 #include "scores/dao.h"
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
@@ -16,9 +17,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 #include <QtTest>
 
@@ -32,79 +30,10 @@
 namespace {
 const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
 
-// A connection of the test's own beside the layer's, to lay out score files and look into them.
-class SideConnection {
+// No busy timeout: a lock that the layer left behind shows at once as an error.
+class SideConnection : public TestSupport::SideConnection {
 public:
-    explicit SideConnection(const QString& path) : name(QStringLiteral("side-%1").arg(++made))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // No busy timeout: a lock that the layer left behind shows at once as an error.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        db.setDatabaseName(path);
-        if (!db.open())
-            error = db.lastError().text();
-    }
-    SideConnection(const SideConnection&) = delete;
-    SideConnection& operator=(const SideConnection&) = delete;
-    ~SideConnection()
-    {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
-
-    bool exec(const QString& sql, const QVariantList& values = {})
-    {
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        if (!query.prepare(sql)) {
-            error = query.lastError().text();
-            return false;
-        }
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            error = query.lastError().text();
-            return false;
-        }
-        return true;
-    }
-
-    QList<QVariantList> select(const QString& sql)
-    {
-        QList<QVariantList> result;
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        if (!query.exec(sql)) {
-            error = query.lastError().text();
-            return result;
-        }
-        while (query.next()) {
-            QVariantList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row.append(query.value(i));
-            result.append(row);
-        }
-        return result;
-    }
-
-    bool applySchema()
-    {
-        QFile file(QStringLiteral(QUILLERY_SCORE_SCHEMA));
-        if (!file.open(QIODevice::ReadOnly)) {
-            error = file.errorString();
-            return false;
-        }
-        const QString schema = QString::fromUtf8(file.readAll());
-        for (const QString& statement : schema.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            if (!statement.trimmed().isEmpty() && !exec(statement))
-                return false;
-        }
-        return true;
-    }
-
-    QString error;
-
-private:
-    static inline int made = 0;
-    const QString name;
+    explicit SideConnection(const QString& path) : TestSupport::SideConnection(path, 0) {}
 };
 
 struct Stored {
@@ -323,13 +252,7 @@ private:
 void TestDao::initTestCase()
 {
     TestSupport::prepare();
-    // A fatal error inside a test waits in a modal box; pressing it ends the test at once,
-    // with status 1 and the message on stderr, instead of at the time limit.
-    connect(&fatalBoxes, &QTimer::timeout, this, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !box->buttons().isEmpty())
-            box->buttons().first()->click();
-    });
-    fatalBoxes.start(50);
+    TestSupport::pressFatalMessageBoxes(fatalBoxes);
 }
 
 void TestDao::init()

@@ -8,6 +8,7 @@
 #include "game/module1.h"
 #include "game/randomsource.h"
 #include "game/twips.h"
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QAccessible>
@@ -19,8 +20,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -482,17 +481,9 @@ void TestForm1::wholeGameIsStored()
     QCOMPARE(scores->windowTitle(), QStringLiteral("You completed the game in 01:05:75"));
     QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("O'Brien; DROP TABLE highscores"));
 
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(folder->file(QStringLiteral("highscores.mdb")));
-        QVERIFY(db.open());
-        QSqlQuery query(QStringLiteral("SELECT Name, score FROM highscores"), db);
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toString(), QStringLiteral("O'Brien; DROP TABLE highscores"));
-        QCOMPARE(query.value(1).toString(), QStringLiteral("01:05:75"));
-        QVERIFY(!query.next());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    QCOMPARE(side.select(QStringLiteral("SELECT Name, score FROM highscores")),
+             (QList<QVariantList>{{QStringLiteral("O'Brien; DROP TABLE highscores"), QStringLiteral("01:05:75")}}));
 
     // After the finish nothing moves until Start.
     clickBook(0);

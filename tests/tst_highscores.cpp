@@ -4,6 +4,7 @@
 #include "game/module1.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QAccessible>
@@ -12,8 +13,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -140,34 +139,18 @@ void TestHighScores::cleanup()
 
 void TestHighScores::store(const QList<StoredScore>& rows)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(scoreFile());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)")));
-        for (const StoredScore& row : rows) {
-            query.addBindValue(row.name);
-            query.addBindValue(row.score);
-            QVERIFY(query.exec());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    TestSupport::SideConnection side(scoreFile());
+    for (const StoredScore& row : rows)
+        QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"), {row.name, row.score}),
+                 qPrintable(side.error));
 }
 
 QList<StoredScore> TestHighScores::table()
 {
+    TestSupport::SideConnection side(scoreFile());
     QList<StoredScore> rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(scoreFile());
-        if (db.open()) {
-            QSqlQuery query(QStringLiteral("SELECT Name, score FROM highscores ORDER BY score, ID"), db);
-            while (query.next())
-                rows.append({query.value(0).toString(), query.value(1).toString()});
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT Name, score FROM highscores ORDER BY score, ID")))
+        rows.append({row.at(0).toString(), row.at(1).toString()});
     return rows;
 }
 

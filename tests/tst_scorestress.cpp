@@ -5,6 +5,7 @@
 
 #include "scores/dao.h"
 #include "scores/scoretable.h"
+#include "tests/sideconnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,9 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,83 +26,25 @@
 #include <unistd.h>
 
 namespace {
-// A plain connection beside the layer's, to lay out the file and look into it.
-class SideConnection {
-public:
-    explicit SideConnection(const QString& path) : name(QStringLiteral("stress-side-%1").arg(++made))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            error = db.lastError().text();
-    }
-    SideConnection(const SideConnection&) = delete;
-    SideConnection& operator=(const SideConnection&) = delete;
-    ~SideConnection()
-    {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
+using TestSupport::SideConnection;
 
-    bool exec(const QString& sql, const QVariantList& values = {})
-    {
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        if (!query.prepare(sql)) {
-            error = query.lastError().text();
-            return false;
-        }
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            error = query.lastError().text();
-            return false;
-        }
-        return true;
+// Every row of a query as texts.
+QList<QStringList> selectText(SideConnection& side, const QString& sql)
+{
+    QList<QStringList> rows;
+    for (const QVariantList& row : side.select(sql)) {
+        QStringList texts;
+        for (const QVariant& value : row)
+            texts.append(value.toString());
+        rows.append(texts);
     }
-
-    QList<QStringList> select(const QString& sql, int columns)
-    {
-        QList<QStringList> result;
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        if (!query.exec(sql)) {
-            error = query.lastError().text();
-            return result;
-        }
-        while (query.next()) {
-            QStringList row;
-            for (int i = 0; i < columns; ++i)
-                row.append(query.value(i).toString());
-            result.append(row);
-        }
-        if (query.lastError().type() != QSqlError::NoError)
-            error = query.lastError().text();
-        return result;
-    }
-
-    QString error;
-
-private:
-    static inline int made = 0;
-    const QString name;
-};
+    return rows;
+}
 
 bool makeScoreFile(const QString& path, const QList<QStringList>& rows, QString* error)
 {
-    QFile schemaFile(QStringLiteral(QUILLERY_SCORE_SCHEMA));
-    if (!schemaFile.open(QIODevice::ReadOnly)) {
-        *error = schemaFile.errorString();
-        return false;
-    }
-    // Qt runs one statement at a time, and takes a statement led by a comment for none.
-    QString schema = QString::fromUtf8(schemaFile.readAll());
-    schema.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
     SideConnection side(path);
-    bool ok = side.error.isEmpty();
-    for (const QString& statement : schema.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (!statement.trimmed().isEmpty())
-            ok = ok && side.exec(statement);
-    }
-    ok = ok && side.exec(QStringLiteral("BEGIN"));
+    bool ok = side.error.isEmpty() && side.applySchema() && side.exec(QStringLiteral("BEGIN"));
     for (const QStringList& row : rows)
         ok = ok && side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"), {row.at(0), row.at(1)});
     ok = ok && side.exec(QStringLiteral("COMMIT"));
@@ -169,13 +109,12 @@ QString checkFile(const QString& path, const Ledger& ledger, int* lost)
     Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
 
     SideConnection side(path);
-    const QList<QStringList> check = side.select(QStringLiteral("PRAGMA integrity_check"), 1);
+    const QList<QStringList> check = selectText(side, QStringLiteral("PRAGMA integrity_check"));
     if (!side.error.isEmpty())
         return side.error;
     if (check != QList<QStringList>{{QStringLiteral("ok")}})
         return QStringLiteral("integrity_check: %1").arg(check.isEmpty() ? QString() : check.first().join(QLatin1Char(' ')));
-    const QList<QStringList> rows = side.select(
-        QStringLiteral("SELECT Name, score, typeof(Name), typeof(score) FROM highscores"), 4);
+    const QList<QStringList> rows = selectText(side, QStringLiteral("SELECT Name, score, typeof(Name), typeof(score) FROM highscores"));
     if (!side.error.isEmpty())
         return side.error;
     QSet<QString> present;
@@ -363,7 +302,7 @@ void TestScoreStress::twoCopiesShareTheFile()
     QCOMPARE(stored.size(), tags.size() * rowsEach);
 
     SideConnection side(file);
-    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check"), 1), (QList<QStringList>{{QStringLiteral("ok")}}));
+    QCOMPARE(selectText(side, QStringLiteral("PRAGMA integrity_check")), (QList<QStringList>{{QStringLiteral("ok")}}));
     const QList<QStringList> read = readThroughLayer(file);
     QCOMPARE(read.size(), stored.size());
     QStringList readScores;
@@ -381,7 +320,7 @@ void TestScoreStress::twoCopiesShareTheFile()
     // polls, so a copy that writes without a pause can keep the other waiting to the end.
     int turns = 0;
     QString previous;
-    for (const QStringList& row : side.select(QStringLiteral("SELECT Name FROM highscores ORDER BY ID"), 1)) {
+    for (const QStringList& row : selectText(side, QStringLiteral("SELECT Name FROM highscores ORDER BY ID"))) {
         const QString tag = row.at(0).section(QLatin1Char('-'), 0, 0);
         turns += !previous.isEmpty() && tag != previous ? 1 : 0;
         previous = tag;

@@ -3,15 +3,13 @@
 
 #include "game/timetext.h"
 #include "scores/scoretable.h"
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,73 +23,12 @@ struct Stored {
     bool operator==(const Stored&) const = default;
 };
 
-// A connection of the test's own beside the layer's, to lay out score files and look into them.
-class SideConnection {
-public:
-    explicit SideConnection(const QString& path) : name(QStringLiteral("side-%1").arg(++made))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            error = db.lastError().text();
-    }
-    SideConnection(const SideConnection&) = delete;
-    SideConnection& operator=(const SideConnection&) = delete;
-    ~SideConnection()
-    {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
-
-    bool exec(const QString& sql, const QVariantList& values = {})
-    {
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        if (!query.prepare(sql)) {
-            error = query.lastError().text();
-            return false;
-        }
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec()) {
-            error = query.lastError().text();
-            return false;
-        }
-        return true;
-    }
-
-    // The rows in score order; equal scores by the order they were stored in.
-    QList<Stored> rows()
-    {
-        QList<Stored> result;
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        if (!query.exec(QStringLiteral("SELECT Name, score FROM highscores ORDER BY score, ID")))
-            error = query.lastError().text();
-        while (query.next())
-            result.append({query.value(0).toString(), query.value(1).toString()});
-        return result;
-    }
-
-    QString error;
-
-private:
-    static inline int made = 0;
-    const QString name;
-};
+using TestSupport::SideConnection;
 
 bool makeScoreFile(const QString& path, const QList<Stored>& rows, QString* error)
 {
-    QFile schemaFile(QStringLiteral(QUILLERY_SCORE_SCHEMA));
-    if (!schemaFile.open(QIODevice::ReadOnly)) {
-        *error = schemaFile.errorString();
-        return false;
-    }
     SideConnection side(path);
-    bool ok = side.error.isEmpty();
-    for (const QString& statement : QString::fromUtf8(schemaFile.readAll()).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (ok && !statement.trimmed().isEmpty())
-            ok = side.exec(statement);
-    }
-    ok = ok && side.exec(QStringLiteral("BEGIN"));
+    bool ok = side.error.isEmpty() && side.applySchema() && side.exec(QStringLiteral("BEGIN"));
     for (const Stored& row : rows) {
         if (ok)
             ok = side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"), {row.name, row.score});
@@ -103,8 +40,12 @@ bool makeScoreFile(const QString& path, const QList<Stored>& rows, QString* erro
 
 QList<Stored> rowsInFile(const QString& path)
 {
+    // In score order; equal scores by the order they were stored in.
     SideConnection side(path);
-    return side.rows();
+    QList<Stored> rows;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT Name, score FROM highscores ORDER BY score, ID")))
+        rows.append({row.at(0).toString(), row.at(1).toString()});
+    return rows;
 }
 
 QStringList scoresOf(const QList<Stored>& rows)
@@ -194,13 +135,7 @@ private:
 void TestScoreTable::initTestCase()
 {
     TestSupport::prepare();
-    // A fatal error inside a test waits in a modal box; pressing it ends the test at once,
-    // with status 1 and the message on stderr, instead of at the time limit.
-    connect(&fatalBoxes, &QTimer::timeout, this, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && !box->buttons().isEmpty())
-            box->buttons().first()->click();
-    });
-    fatalBoxes.start(50);
+    TestSupport::pressFatalMessageBoxes(fatalBoxes);
 }
 
 void TestScoreTable::init()
