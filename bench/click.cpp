@@ -1,14 +1,13 @@
 // bench_click APPDIR: one game on the maximized board; each sample is one correct click, its
 // 30 slide steps painted, and the round trip that tells they have reached the X server.
+#include "bench/board.h"
 #include "bench/benchsupport.h"
 
 #include "app/form1.h"
 #include "game/books.h"
-#include "game/clock.h"
 #include "game/fonts.h"
 
 #include <QApplication>
-#include <QTime>
 
 int main(int argc, char* argv[])
 {
@@ -19,18 +18,8 @@ int main(int argc, char* argv[])
         Bench::fail("usage: bench_click APPDIR");
     const QString appDir = QString::fromLocal8Bit(argv[1]);
 
-    // The splash wait is not this figure: every reading after the first lies a second later.
-    int readings = 0;
-    Clock::setSource([&readings] {
-        return QTime::currentTime().msecsSinceStartOfDay() / 1000.0 + (readings++ > 0 ? 1.0 : 0.0);
-    });
     Form1 form(appDir);
-    form.Form_Load();
-    Clock::setSource({});
-    Bench::FirstFrame firstFrame(&form, [](qint64) {});
-    form.showMaximized();
-    if (!Bench::waitUntil([&] { return firstFrame.done() && Bench::fillsScreen(&form); }, 10000))
-        Bench::fail("the board was not maximized");
+    Bench::openBoard(form);
     Bench::settle(300);
 
     form.mnustart_Click();

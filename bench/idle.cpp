@@ -1,12 +1,12 @@
 // bench_idle APPDIR [RUNS [VIEWERS [GAME]]]: a game running on the maximized board with 5 book
 // viewers open and nobody clicking; each sample is the CPU used over 10 s, in percent of one
 // core. Fewer viewers, or GAME 0 (no game started), tell the shares apart.
+#include "bench/board.h"
 #include "bench/benchsupport.h"
 
 #include "app/form1.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
-#include "game/clock.h"
 #include "game/fonts.h"
 #include "game/module1.h"
 
@@ -27,17 +27,8 @@ int main(int argc, char* argv[])
     const int viewers = argc > 3 ? QByteArray(argv[3]).toInt() : 5;
     const bool game = argc > 4 ? QByteArray(argv[4]).toInt() != 0 : true;
 
-    int readings = 0;
-    Clock::setSource([&readings] {
-        return QTime::currentTime().msecsSinceStartOfDay() / 1000.0 + (readings++ > 0 ? 1.0 : 0.0);
-    });
     Form1 form(appDir);
-    form.Form_Load();
-    Clock::setSource({});
-    Bench::FirstFrame firstFrame(&form, [](qint64) {});
-    form.showMaximized();
-    if (!Bench::waitUntil([&] { return firstFrame.done() && Bench::fillsScreen(&form); }, 10000))
-        Bench::fail("the board was not maximized");
+    Bench::openBoard(form);
 
     if (game)
         form.mnustart_Click();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QDirIterator>
 #include <QFile>
 #include <QtGlobal>
@@ -63,6 +64,28 @@ void TestSupport::pressFatalMessageBoxes(QTimer& timer)
             box->buttons().first()->click();
     });
     timer.start(50);
+}
+
+TestSupport::ProgramRun TestSupport::runOffscreen(const QString& program, const QStringList& arguments,
+                                                  const QProcessEnvironment& extraEnvironment, int timeoutMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(extraEnvironment);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    ProgramRun run;
+    run.finished = child.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.crashed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    run.output = QString::fromUtf8(child.readAllStandardOutput());
+    run.errors = QString::fromUtf8(child.readAllStandardError());
+    return run;
 }
 
 void TestSupport::writeFile(const QString& path, const QByteArray& bytes)

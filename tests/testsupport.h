@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,6 +30,17 @@ private:
 // A fatal error inside a test would wait in its modal box until the time limit; the timer
 // presses any such box, so the test ends at once with status 1 and the message on stderr.
 void pressFatalMessageBoxes(QTimer& timer);
+
+// A child program's run on the offscreen platform.
+struct ProgramRun {
+    bool finished = false;  // false: still running at the time limit, and killed
+    bool crashed = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+ProgramRun runOffscreen(const QString& program, const QStringList& arguments,
+                        const QProcessEnvironment& extraEnvironment = {}, int timeoutMs = 60000);
 
 // Writes bytes to a file, replacing it.
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 #include <unistd.h>
@@ -217,26 +216,22 @@ void TestBadInput::damagedFile()
     }
     const FileHashes before = hashTree(folder.path());
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
-    QVERIFY(program.waitForFinished(60000));
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+    QVERIFY(run.finished);
+    const QString& output = run.output;
+    const QString& errors = run.errors;
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(!run.crashed);
     QVERIFY2(!errors.contains(QLatin1String("runtime error")) && !errors.contains(QLatin1String("Sanitizer")), qPrintable(errors));
     const QString fileName = QFileInfo(file).fileName();
     if (fatal) {
-        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(run.exitCode, 1);
         QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(output + errors));
         QVERIFY2(output.contains(fileName), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("failed")), qPrintable(output));
         QVERIFY(!output.contains(QLatin1String("DONE")));
     } else {
-        QVERIFY2(program.exitCode() == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
+        QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
     }
 
     // Only the score file may change, and only when the program ran to its end.

@@ -20,19 +20,14 @@ void TestLifetime::aboutWindowOutlivesTheMainWindow()
 {
     TestSupport::AppFolder folder;
     QVERIFY(folder.isValid());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
     QElapsedTimer timer;
     timer.start();
-    program.start(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("outlive")});
-    QVERIFY(program.waitForFinished(30000));
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("outlive")}, {}, 30000);
+    QVERIFY(run.finished);
     // Alive after the main window closed, and ended by itself once the About window closed.
-    QVERIFY2(output.contains(QLatin1String("ALIVE")), qPrintable(output));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QVERIFY2(run.output.contains(QLatin1String("ALIVE")), qPrintable(run.output));
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 0);
     QVERIFY(timer.elapsed() >= 300);
 }
 
@@ -40,21 +35,17 @@ void TestLifetime::windowsOpenedAgainAndAgainDoNotGrowMemory()
 {
     TestSupport::AppFolder folder;
     QVERIFY(folder.isValid());
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment;
 #if defined(__SANITIZE_ADDRESS__)
     // In the sanitizer build the same round is checked for leaks instead: freed memory waits in
     // the sanitizer's quarantine, so the resident size says nothing there.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=1"));
 #endif
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("soak")});
-    QVERIFY(program.waitForFinished(240000));
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
-    const QString errors = QString::fromUtf8(program.readAllStandardError());
-    QVERIFY2(!errors.contains(QLatin1String("LeakSanitizer")), qPrintable(errors.left(4000)));
-    QCOMPARE(program.exitCode(), 0);
+    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("soak")}, environment, 240000);
+    QVERIFY(run.finished);
+    const QString& output = run.output;
+    QVERIFY2(!run.errors.contains(QLatin1String("LeakSanitizer")), qPrintable(run.errors.left(4000)));
+    QCOMPARE(run.exitCode, 0);
     const QStringList rss = output.section(QStringLiteral("RSS "), 1).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(' '));
     QCOMPARE(rss.size(), 2);
     const long first = rss[0].toLong();
