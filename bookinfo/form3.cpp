@@ -58,15 +58,15 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(75);
-    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Timer);
-    Timer1->start();
+    Timer1->setInterval(tickMs);
+    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Fired);
 
     Form_Load();
 
     // Placed before the first show, so the window appears at the centre right away; the frame
     // is unknown until the window manager has drawn it, so the inner area is what is centred.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
+    beat.start();
 }
 
 void Form3::Form_Load()
@@ -84,6 +84,7 @@ void Form3::Form_Load()
 void Form3::Command1_MouseDown()
 {
     scrollDirection = -1;
+    wakeTimer1();
 }
 
 void Form3::Command1_MouseUp()
@@ -94,11 +95,31 @@ void Form3::Command1_MouseUp()
 void Form3::Command2_MouseDown()
 {
     scrollDirection = 1;
+    wakeTimer1();
 }
 
 void Form3::Command2_MouseUp()
 {
     scrollDirection = 0;
+}
+
+void Form3::wakeTimer1()
+{
+    if (Timer1->isActive())
+        return;
+    // The next tick of the beat, which may be due at once.
+    const qint64 sinceTick = beat.elapsed() % tickMs;
+    Timer1->start(int((tickMs - sinceTick) % tickMs));
+}
+
+void Form3::Timer1_Fired()
+{
+    // The first tick after a wake-up puts the timer back on its period.
+    if (Timer1->interval() != tickMs)
+        Timer1->setInterval(tickMs);
+    Timer1_Timer();
+    if (scrollDirection == 0)
+        Timer1->stop();
 }
 
 void Form3::Timer1_Timer()

@@ -2,6 +2,7 @@
 
 #include "bookinfo/booklines.h"
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -15,6 +16,11 @@ class QTimer;
 // The book text viewer: twelve rows of a book's text file over marble, scrolled one line per
 // tick of Timer1 while one of the two scroll buttons is held down. Each viewer reads
 // Module1::selectedBook once, while it loads, and has no owner.
+//
+// The ticks keep a 75 ms beat from the moment the window is created. A tick moves nothing
+// while no scroll button is held, so Timer1 sleeps then and a press wakes it for the next tick
+// of the beat: the text moves exactly when an ever-running timer would move it, and idle
+// viewers do not wake the program 13 times a second each.
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +34,7 @@ protected:
 
 private:
     static constexpr int rowCount = 12;
+    static constexpr int tickMs = 75;
 
     void Form_Load();
     void Command1_MouseDown();
@@ -35,6 +42,8 @@ private:
     void Command2_MouseDown();
     void Command2_MouseUp();
     void redrawRows();
+    void wakeTimer1();
+    void Timer1_Fired();
 
     QString appDir;
     QPixmap picture;  // the marble background
@@ -42,6 +51,7 @@ private:
     PictureButton* Command1 = nullptr;
     PictureButton* Command2 = nullptr;
     QTimer* Timer1 = nullptr;
+    QElapsedTimer beat;  // the ticks' time base
 
     std::array<QString, maxBookLines> bookLines;
     qint16 lineCount = 0;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -179,13 +180,14 @@ private slots:
     void keysDoNothing_data();
     void keysDoNothing();
     void realTimeScrolling();
+    void ticksKeepTheWindowsBeat();
     void readsFileOnce();
     void viewersAreIndependent();
     void failureIsFatal_data();
     void failureIsFatal();
 
 private:
-    // A fresh viewer for book; with drivenTicks its own timer is stopped, so only the
+    // A fresh viewer for book; with drivenTicks its own timer's ticks are blocked, so only the
     // test's ticks move the text.
     Form3* openViewer(const ViewerFolder& folder, const QString& book, bool drivenTicks = true);
 
@@ -210,7 +212,7 @@ Form3* TestForm3::openViewer(const ViewerFolder& folder, const QString& book, bo
     auto* viewer = new Form3(folder.path());
     viewers << viewer;
     if (drivenTicks)
-        scrollTimer(viewer)->stop();
+        scrollTimer(viewer)->blockSignals(true);
     viewer->show();
     if (!QTest::qWaitForWindowExposed(viewer))
         qWarning("viewer not exposed");
@@ -247,8 +249,9 @@ void TestForm3::windowDesign()
     QTimer* timer = scrollTimer(viewer);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 75);
-    QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
+    // Nothing is held, so no tick could move anything: the timer sleeps.
+    QVERIFY(!timer->isActive());
 
     QCOMPARE(upButton(viewer)->geometry(), Twips::rect(4080, 120, 255, 1522));
     QCOMPARE(downButton(viewer)->geometry(), Twips::rect(4080, 1680, 255, 1522));
@@ -521,6 +524,42 @@ void TestForm3::realTimeScrolling()
     QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
     QTRY_COMPARE(top(), 0);
     QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+}
+
+void TestForm3::ticksKeepTheWindowsBeat()
+{
+    ViewerFolder folder;
+    folder.writeBook("Chronicles", numberedText(60));
+    Module1::selectedBook = QStringLiteral("Chronicles");
+    auto* viewer = new Form3(folder.path());
+    QElapsedTimer sinceCreated;
+    sinceCreated.start();
+    viewers << viewer;
+    viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    QTimer* timer = scrollTimer(viewer);
+
+    // Pressed halfway between two ticks of the window's beat: a timer that began at the press
+    // would move the first line 75 ms later, off the beat by half a period.
+    const qint64 pressAt = (sinceCreated.elapsed() / 75 + 2) * 75 + 37;
+    QTest::qWait(int(pressAt - sinceCreated.elapsed()));
+    QAbstractButton* down = downButton(viewer);
+    QTest::mousePress(down, Qt::LeftButton, {}, down->rect().center());
+    QVERIFY(timer->isActive());
+    qint64 movedAt = -1;
+    while (movedAt < 0 && sinceCreated.elapsed() < pressAt + 1000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (row(viewer, 0)->text() != QLatin1String("Line 1"))
+            movedAt = sinceCreated.elapsed();
+    }
+    QTest::mouseRelease(down, Qt::LeftButton, {}, down->rect().center());
+    QVERIFY(movedAt >= 0);
+    const qint64 offBeat = movedAt % 75;
+    QVERIFY2(offBeat <= 18 || offBeat >= 75 - 3, qPrintable(QStringLiteral("%1 ms after a tick").arg(offBeat)));
+
+    // Released: the next tick moves nothing and the timer sleeps again.
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(rows(viewer), expectedRows(60, 1));
 }
 
 void TestForm3::readsFileOnce()
