@@ -54,12 +54,6 @@ Form1::Form1(const QString& appDir_)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     createMenus();
-
-    // The client area of the restored window; the board keeps its place whatever the size.
-    const QPoint designPosition = Twips::point(165, 450);
-    const QSize clientSize = Twips::size(4680, 3195);
-    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-    move(designPosition);
 }
 
 void Form1::createMenus()
@@ -109,12 +103,25 @@ void Form1::Form_Load()
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    Clock::waitOneSecond(startTime, stopTime);
+    // The splash must stay a second whatever happens; the board's window is made ready in
+    // that time rather than before the splash or after it.
+    Clock::waitOneSecond(startTime, stopTime, [this] { prepareWindow(); });
 
     splash->close();
     Timer1->stop();
     nextBook = 0;
     buildBoard();
+}
+
+void Form1::prepareWindow()
+{
+    // The client area of the restored window; the board keeps its place whatever the size.
+    const QPoint designPosition = Twips::point(165, 450);
+    const QSize clientSize = Twips::size(4680, 3195);
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    move(designPosition);
+    // The native window exists from now on; showing the board only has to map it.
+    winId();
 }
 
 void Form1::buildBoard()

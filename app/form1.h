@@ -31,6 +31,7 @@ public slots:
 
 private:
     void createMenus();
+    void prepareWindow();
     void buildBoard();
     void layOutStartGrid();
     void finish();

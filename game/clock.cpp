@@ -32,10 +32,12 @@ float Clock::elapsed(float start, float stop)
     return float(difference);
 }
 
-void Clock::waitOneSecond(float& startTime, float& stopTime)
+void Clock::waitOneSecond(float& startTime, float& stopTime, const std::function<void()>& meanwhile)
 {
     stopTime = 0;
     startTime = reading();
+    if (meanwhile)
+        meanwhile();
     for (;;) {
         stopTime = reading();
         const float waited = elapsed(startTime, stopTime);

@@ -18,6 +18,7 @@ void setSource(std::function<double()> source);
 float elapsed(float start, float stop);
 
 // Holds the thread until a reading lies at least one second after the first. It handles no
-// event, and sleeps between readings so that it does not spin a core.
-void waitOneSecond(float& startTime, float& stopTime);
+// event, and sleeps between readings so that it does not spin a core. meanwhile, if given,
+// runs once right after the first reading; the wait still ends a second after that reading.
+void waitOneSecond(float& startTime, float& stopTime, const std::function<void()>& meanwhile = {});
 }

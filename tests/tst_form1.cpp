@@ -174,6 +174,9 @@ void TestForm1::startupBuildsTheBoard()
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QVERIFY(!action(form, "mnuBookInfo")->isChecked());
     QCOMPARE(bookButton(form, 65)->geometry(), Twips::rect(7875, 2550, 1575, 255));
+    // Restored, the window keeps the design's client area below its menu bar, at its place.
+    QCOMPARE(form->centralWidget()->size(), Twips::size(4680, 3195));
+    QCOMPARE(form->pos(), Twips::point(165, 450));
 }
 
 void TestForm1::menuCaptionsAndShortcuts_data()

@@ -41,6 +41,7 @@ private slots:
     void startupWait_data();
     void startupWait();
     void startupWaitOnTheRealClock();
+    void workDuringTheWait();
 };
 
 void TestGame::catalogue_data()
@@ -310,6 +311,33 @@ void TestGame::startupWaitOnTheRealClock()
     Clock::waitOneSecond(startTime, stopTime);
     QVERIFY(timer.elapsed() >= 990);
     QVERIFY(timer.elapsed() < 1100);
+}
+
+void TestGame::workDuringTheWait()
+{
+    double now = 36000;
+    int readings = 0;
+    Clock::setSource([&] {
+        ++readings;
+        now += 0.125;
+        return now;
+    });
+    int calls = 0;
+    int readingsBeforeWork = -1;
+    float startTime = -1;
+    float stopTime = -1;
+    // Work that takes most of the second neither moves the start nor lengthens the wait.
+    Clock::waitOneSecond(startTime, stopTime, [&] {
+        ++calls;
+        readingsBeforeWork = readings;
+        now += 0.75;
+    });
+    Clock::setSource({});
+
+    QCOMPARE(calls, 1);
+    QCOMPARE(readingsBeforeWork, 1);
+    QCOMPARE(startTime, 36000.125f);
+    QCOMPARE(stopTime, 36001.125f);
 }
 
 QTEST_GUILESS_MAIN(TestGame)
