@@ -59,7 +59,7 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(tickMs);
-    connect(Timer1, &QTimer::timeout, this, &Form3::Timer1_Fired);
+    connect(Timer1, &QTimer::timeout, this, &Form3::timer1Timeout);
 
     Form_Load();
 
@@ -112,7 +112,7 @@ void Form3::wakeTimer1()
     Timer1->start(int((tickMs - sinceTick) % tickMs));
 }
 
-void Form3::Timer1_Fired()
+void Form3::timer1Timeout()
 {
     // The first tick after a wake-up puts the timer back on its period.
     if (Timer1->interval() != tickMs)

@@ -43,7 +43,7 @@ private:
     void Command2_MouseUp();
     void redrawRows();
     void wakeTimer1();
-    void Timer1_Fired();
+    void timer1Timeout();
 
     QString appDir;
     QPixmap picture;  // the marble background
