@@ -73,23 +73,20 @@ start_display openbox
 desktop_display=$display
 start_display matchbox-window-manager -use_titlebar yes
 
+# run PREFIX PROGRAM ARGS...: runs one benchmark program; PREFIX goes before the name of each
+# figure it prints.
 run() {
-    if ! timeout "$((runs * 15 + 120))" "$@" >>"$samples" 2>>"$log"; then
+    local prefix=$1
+    shift
+    if ! timeout "$((runs * 15 + 120))" "$@" 2>>"$log" | sed "s/^/$prefix/" >>"$samples"; then
         echo "benchmark failed: $*" >&2
         tail -n 20 "$log" >&2
         exit 1
     fi
 }
-x11() { run env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"; }
-# desktop PROGRAM ARGS...: runs on the desktop window manager; its figures are named desktop_*.
-desktop() {
-    if ! timeout "$((runs * 15 + 120))" env DISPLAY="$desktop_display" QT_QPA_PLATFORM=xcb "$@" 2>>"$log" \
-        | sed 's/^/desktop_/' >>"$samples"; then
-        echo "benchmark failed: $*" >&2
-        tail -n 20 "$log" >&2
-        exit 1
-    fi
-}
+x11() { run "" env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"; }
+# On the desktop window manager; its figures are named desktop_*.
+desktop() { run desktop_ env DISPLAY="$desktop_display" QT_QPA_PLATFORM=xcb "$@"; }
 
 echo "Quillery benchmarks: $runs runs each, $cores cores, X displays $display (matchbox) and $desktop_display (openbox)" >&2
 echo "  start-up, splash wait, memory" >&2
@@ -113,7 +110,7 @@ done
 echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
 echo "  high-score window" >&2
-run env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
+run "" env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
 
 median() {
     awk -v name="$1" '$1 == name { print $2 }' "$samples" | sort -g \
