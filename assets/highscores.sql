@@ -3,4 +3,4 @@ CREATE TABLE highscores (
     Name TEXT,
     score TEXT
 );
-CREATE INDEX highscores_by_score ON highscores (score);
+CREATE INDEX highscores_by_score ON highscores (score, ID, Name);
