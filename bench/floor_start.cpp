@@ -1,8 +1,10 @@
 // The start-up floor: the least a Qt Widgets program does to put a maximized main window on
 // the screen. Reports the time from exec to its first frame and its resident memory then.
+//   bench_floor_start [text]    with "text", the window shows one label: the font system's part
 #include "bench/benchsupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
 
 int main(int argc, char* argv[])
@@ -14,6 +16,8 @@ int main(int argc, char* argv[])
     Bench::report("phase_floor_application_ms", double(Bench::monotonicNs() - launched) / 1e6);
 
     QMainWindow window;
+    if (argc > 1 && QByteArray(argv[1]) == "text")
+        window.setCentralWidget(new QLabel(QStringLiteral("Quillery")));
     Bench::FirstFrame firstFrame(&window, [&](qint64 ns) {
         Bench::report("floor_start_ms", double(ns - launched) / 1e6);
         Bench::report("floor_rss_kb", double(Bench::residentKb()));

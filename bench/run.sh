@@ -91,9 +91,10 @@ desktop() { run desktop_ env DISPLAY="$desktop_display" QT_QPA_PLATFORM=xcb "$@"
 echo "Quillery benchmarks: $runs runs each, $cores cores, X displays $display (matchbox) and $desktop_display (openbox)" >&2
 echo "  start-up, splash wait, memory" >&2
 for _ in $(seq "$runs"); do
-    # Alternated, so that a change in the machine's load meets both alike.
+    # Alternated, so that a change in the machine's load meets all three alike.
     x11 "$bin/bench_launch" "$bin/bench_floor_start"
     x11 "$bin/bench_launch" "$bin/bench_start" "$app"
+    run text_ env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$bin/bench_floor_start" text
 done
 echo "  memory with 11 windows open, desktop window manager" >&2
 for _ in $(seq "$runs"); do
@@ -144,6 +145,8 @@ figure() {
 
 to_mb() { awk -v kb="$1" 'BEGIN { print kb / 1024 }'; }
 figure "start-up to first frame (less the 1 s splash wait)" ms "$(median start_ms)" "$(median floor_start_ms)" 1.5 -
+# Not a goal: the first line of text costs the floor the font system's start.
+figure "  the same, against a floor that shows one label" ms "$(median start_ms)" "$(median text_floor_start_ms)" - -
 figure "one correct click, 30 slide steps at the X server" ms "$(median click_ms)" "$(median floor_repaint_ms)" 2 "<8"
 figure "CPU during the splash wait (% of one core)" % "$(median wait_cpu_pct)" - - "<=5"
 figure "CPU, game running, 5 viewers, no clicks, 10 s (% of one core)" % "$(median idle_cpu_pct)" - - "<=1"
