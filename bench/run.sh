@@ -84,9 +84,15 @@ run() {
         exit 1
     fi
 }
-x11() { run "" env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@"; }
+# on_x PREFIX DISPLAY PROGRAM ARGS...: runs one benchmark program on an X display.
+on_x() {
+    local prefix=$1 screen=$2
+    shift 2
+    run "$prefix" env DISPLAY="$screen" QT_QPA_PLATFORM=xcb "$@"
+}
+x11() { on_x "" "$display" "$@"; }
 # On the desktop window manager; its figures are named desktop_*.
-desktop() { run desktop_ env DISPLAY="$desktop_display" QT_QPA_PLATFORM=xcb "$@"; }
+desktop() { on_x desktop_ "$desktop_display" "$@"; }
 
 echo "Quillery benchmarks: $runs runs each, $cores cores, X displays $display (matchbox) and $desktop_display (openbox)" >&2
 echo "  start-up, splash wait, memory" >&2
@@ -94,7 +100,7 @@ for _ in $(seq "$runs"); do
     # Alternated, so that a change in the machine's load meets all three alike.
     x11 "$bin/bench_launch" "$bin/bench_floor_start"
     x11 "$bin/bench_launch" "$bin/bench_start" "$app"
-    run text_ env DISPLAY="$display" QT_QPA_PLATFORM=xcb "$bin/bench_launch" "$bin/bench_floor_start" text
+    on_x text_ "$display" "$bin/bench_launch" "$bin/bench_floor_start" text
 done
 echo "  memory with 11 windows open, desktop window manager" >&2
 for _ in $(seq "$runs"); do
