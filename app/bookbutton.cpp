@@ -4,8 +4,6 @@
 #include "game/twips.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace {
 const QColor designBackground(0x80, 0x00, 0x00);
@@ -70,13 +68,16 @@ void BookButton::paintEvent(QPaintEvent*)
         const QPointF origin((width() - pictureSize.width()) / 2.0, (height() - pictureSize.height()) / 2.0);
         painter.drawPixmap(origin + shift, picture);
     }
-    painter.setPen(Qt::black);
-    painter.drawText(face.translated(shift), Qt::AlignCenter, text());
-    drawBevel(painter, face, sunken);
+    const QRect captionArea = face.translated(shift);
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = face.adjusted(3, 2, -3, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // The focused book's caption stands yellow on black: plain on every marble, light or
+        // dark, where a dotted frame or a tint is lost in the veins.
+        const QRect caption = painter.fontMetrics().boundingRect(captionArea, Qt::AlignCenter, text());
+        painter.fillRect(caption.adjusted(-4, 0, 4, 0).intersected(face.adjusted(2, 2, -2, -2)), Qt::black);
+        painter.setPen(QColor(0xff, 0xff, 0x00));
+    } else {
+        painter.setPen(Qt::black);
     }
+    painter.drawText(captionArea, Qt::AlignCenter, text());
+    drawBevel(painter, face, sunken);
 }

@@ -37,6 +37,9 @@ Form1::Form1(const QString& appDir_)
     board->setObjectName(QStringLiteral("board"));
     board->setAutoFillBackground(true);
     board->setPalette(QPalette(Qt::black, Qt::black));
+    // The board holds the focus when no book should: a focused book would answer Space
+    // wherever it stands, and the first Tab goes from here to the top-left place.
+    board->setFocusPolicy(Qt::ClickFocus);
     setCentralWidget(board);
 
     // Created first, so that the book buttons stand above it where they touch.
@@ -45,7 +48,10 @@ Form1::Form1(const QString& appDir_)
     Label1->setGeometry(Twips::rect(4200, 2760, 1935, 255));
     Label1->setFont(Fonts::timesNewRoman(14.25, false));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setTextFormat(Qt::PlainText);
     setTextColour(Label1, QColor(0x00, 0xff, 0x00));
+    // The name says what the label is; the description carries the time, which a screen
+    // reader reads on request without announcing every tick.
     Label1->setAccessibleName(QStringLiteral("Game time"));
 
     Timer1 = new QTimer(this);
@@ -145,6 +151,7 @@ void Form1::layOutStartGrid()
         Command1[i]->show();
     }
     updateFocusOrder();
+    board->setFocus();
 }
 
 void Form1::updateFocusOrder()
@@ -175,6 +182,7 @@ void Form1::mnustart_Click()
         Command1[j]->setPlace(placeOfI);
     }
     updateFocusOrder();
+    board->setFocus();
     stopTime = 0;
     Timer1->start();
     startTime = Clock::reading();
@@ -234,6 +242,8 @@ void Form1::finish()
     Timer1->stop();
     stopTime = Clock::reading();
     Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
+    // The board shows the time that is stored, not the last tick's.
+    showTime();
     // A finished game is always ranked: a look at the scores during the game, or a score
     // window still open from it, must not cost the player the time.
     Module1::scoresViewOnly = 0;
@@ -258,5 +268,12 @@ void Form1::Timer1_Timer()
 {
     stopTime = Clock::reading();
     Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
-    Label1->setText(timeText(Module1::elapsedTime));
+    showTime();
+}
+
+void Form1::showTime()
+{
+    const QString text = timeText(Module1::elapsedTime);
+    Label1->setText(text);
+    Label1->setAccessibleDescription(text);
 }

@@ -35,6 +35,7 @@ private:
     void buildBoard();
     void layOutStartGrid();
     void finish();
+    void showTime();
     void slide(int n);
     void updateFocusOrder();
 

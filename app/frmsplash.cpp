@@ -1,8 +1,10 @@
 #include "app/frmsplash.h"
 
 #include "game/fonts.h"
+#include "game/keyascii.h"
 #include "game/pictures.h"
 #include "game/textcolour.h"
+#include "game/topwindow.h"
 #include "game/twips.h"
 
 #include <QGuiApplication>
@@ -22,6 +24,7 @@ QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, Q
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Fonts::msSansSerif(points, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     setTextColour(label, QColor(0xff, 0xff, 0x00));
@@ -35,12 +38,9 @@ frmSplash* frmSplash::showWindow(const QString& appDir)
 {
     QPointer<frmSplash>& window = openSplash();
     // A closed window lingers until its deferred deletion; it counts as closed already.
-    if (!window || !window->isVisible()) {
+    if (!window || !window->isVisible())
         window = new frmSplash(appDir);
-        window->show();
-    }
-    window->raise();
-    window->activateWindow();
+    TopWindow::bringToFront(window);
     return window;
 }
 
@@ -72,11 +72,11 @@ frmSplash::frmSplash(const QString& appDir)
 void frmSplash::keyPressEvent(QKeyEvent* event)
 {
     // Only keys that give a character close the window; arrows, function keys and Shift do not.
-    if (event->text().isEmpty()) {
-        QWidget::keyPressEvent(event);
+    if (const std::optional<int> KeyAscii = keyAscii(*event)) {
+        Form_KeyPress(*KeyAscii);
         return;
     }
-    Form_KeyPress(event->text().at(0).unicode());
+    QWidget::keyPressEvent(event);
 }
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)

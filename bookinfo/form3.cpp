@@ -4,6 +4,7 @@
 #include "game/fonts.h"
 #include "game/module1.h"
 #include "game/pictures.h"
+#include "game/topwindow.h"
 #include "game/twips.h"
 
 #include <QLabel>
@@ -20,6 +21,7 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Form3"));
     setFixedSize(Twips::size(4410, 3195));
+    TopWindow::refuseMinimize(this);
 
     picture = loadPicture(appDir, QStringLiteral("greenmarble.bmp"));
 

@@ -3,6 +3,7 @@
 #include "game/fonts.h"
 #include "game/module1.h"
 #include "game/pictures.h"
+#include "game/topwindow.h"
 #include "game/twips.h"
 
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(Twips::size(2610, 1575));
     setFont(Fonts::msSansSerif(8.25, false));
+    TopWindow::refuseMinimize(this);
 
     Label1 = new QLabel(QStringLiteral("Enter your name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -5,6 +5,7 @@
 #include "game/pictures.h"
 #include "game/textcolour.h"
 #include "game/timetext.h"
+#include "game/topwindow.h"
 #include "game/twips.h"
 #include "scores/dao.h"
 #include "scores/form2.h"
@@ -27,10 +28,22 @@ QLabel* rowLabel(double left, int row, double width, QWidget* parent, const QStr
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(Twips::rect(left, 240 + 240 * row, width, 255));
+    // Names and scores come from the player and the file: never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Fonts::msSansSerif(8.25, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColour(label, QColor(0xff, 0xff, 0x00));
     return label;
+}
+
+// A name too long for its label ends in an ellipsis rather than mid-letter; the tool tip
+// keeps it whole.
+void showName(QLabel* label, const QString& name)
+{
+    const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
+    label->setText(shown);
+    if (shown != name)
+        label->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(name.toHtmlEscaped()));
 }
 }
 
@@ -42,10 +55,8 @@ void HighScores::showWindow(const QString& appDir)
         // Everything, the name dialog included, happens before the window appears.
         window = new HighScores(appDir);
         window->Form_Load();
-        window->show();
     }
-    window->raise();
-    window->activateWindow();
+    TopWindow::bringToFront(window);
 }
 
 void HighScores::closeWindow()
@@ -66,6 +77,9 @@ HighScores::HighScores(const QString& appDir_)
     setFixedSize(Twips::size(4545, 5280));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::black, Qt::black));
+    TopWindow::refuseMinimize(this);
+    // The whole of a long name is in a tool tip, also while the board has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -108,7 +122,7 @@ void HighScores::Form_Load()
     }
     const QList<ListedScore> rows = listScores(listed);
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        Label1[r]->setText(rows[r].name);
+        showName(Label1[r], rows[r].name);
         Label2[r]->setText(rows[r].score);
         Label1[r]->setAccessibleName(QStringLiteral("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
     }

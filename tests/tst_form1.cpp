@@ -7,6 +7,7 @@
 #include "game/clock.h"
 #include "game/module1.h"
 #include "game/randomsource.h"
+#include "game/timetext.h"
 #include "game/twips.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -111,9 +113,17 @@ private slots:
     void keyboardFocusFollowsTheBoard();
     void screenReaderNames();
     void spacePressesTheFocusedBook();
+    void noBookHasTheFocusUntilTab_data();
+    void noBookHasTheFocusUntilTab();
+    void focusedBookIsPlainOnEveryMarble();
+    void clockShowsTheStoredTimeAtTheFinish();
+    void screenReaderHearsTheTime();
 
 private:
     void startGame();
+    // Calls answer with the name dialog as soon as the finish opens it.
+    void answerNameDialog(std::function<void(QWidget*)> answer);
+    static QWidget* openScores();
     void clickBook(int i) { QTest::mouseClick(bookButton(form, i), Qt::LeftButton); }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
@@ -160,6 +170,27 @@ void TestForm1::startGame()
     // From here on the clock stands still unless the test moves it.
     clock.stepPerReading = 0;
     action(form, "mnustart")->trigger();
+}
+
+void TestForm1::answerNameDialog(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer(form);
+    connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == QLatin1String("Form2")) {
+            poll->deleteLater();
+            poll->stop();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+QWidget* TestForm1::openScores()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HighScores") && widget->isVisible())
+            return widget;
+    return nullptr;
 }
 
 void TestForm1::startupBuildsTheBoard()
@@ -254,29 +285,40 @@ void TestForm1::aboutOpensOnce()
 void TestForm1::aboutClosesOnKeys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("closes");
 
-    QTest::newRow("space bar") << int(Qt::Key_Space) << " " << true;
-    QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << true;
-    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << true;
-    QTest::newRow("letter") << int(Qt::Key_Q) << "q" << true;
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
-    QTest::newRow("arrow key") << int(Qt::Key_Left) << "" << false;
-    QTest::newRow("function key") << int(Qt::Key_F1) << "" << false;
-    QTest::newRow("Shift") << int(Qt::Key_Shift) << "" << false;
+    // The texts are the ones X11 gives these keys.
+    QTest::newRow("space bar") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << " " << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "\r" << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r" << true;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << "\x1b" << true;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers() << "\b" << true;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers() << "\t" << true;
+    QTest::newRow("letter") << int(Qt::Key_Q) << Qt::KeyboardModifiers() << "q" << true;
+    QTest::newRow("capital letter") << int(Qt::Key_Q) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Q" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << Qt::KeyboardModifiers() << "7" << true;
+    QTest::newRow("Ctrl+letter") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << "\x03" << true;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers() << "\x7f" << false;
+    QTest::newRow("Alt+letter") << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::AltModifier) << "f" << false;
+    QTest::newRow("Meta+letter") << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::MetaModifier) << "e" << false;
+    QTest::newRow("Ctrl+digit") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::ControlModifier) << "5" << false;
+    QTest::newRow("arrow key") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << "" << false;
+    QTest::newRow("function key") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "" << false;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << false;
 }
 
 void TestForm1::aboutClosesOnKeys()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
     QFETCH(bool, closes);
     action(form, "mnuAbout")->trigger();
     QPointer<frmSplash> about = openSplashWindows().value(0);
     QVERIFY(about);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(about, &press);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(about.isNull(), closes);
@@ -482,7 +524,8 @@ void TestForm1::wholeGameIsStored()
             scores = widget;
     QVERIFY(scores);
     QCOMPARE(scores->windowTitle(), QStringLiteral("You completed the game in 01:05:75"));
-    QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text(), QStringLiteral("O'Brien; DROP TABLE highscores"));
+    QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("Label1(0)"))->accessibleName(),
+             QStringLiteral("Place 1: O'Brien; DROP TABLE highscores, 01:05:75"));
 
     TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
     QCOMPARE(side.select(QStringLiteral("SELECT Name, score FROM highscores")),
@@ -591,6 +634,98 @@ void TestForm1::spacePressesTheFocusedBook()
     QTRY_VERIFY(bookButton(form, 0)->hasFocus());
     QTest::keyClick(bookButton(form, 0), Qt::Key_Space);
     QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
+void TestForm1::noBookHasTheFocusUntilTab_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("start-up") << QString();
+    QTest::newRow("Start") << QStringLiteral("mnustart");
+    QTest::newRow("Reset during a game") << QStringLiteral("mnurestart");
+}
+
+void TestForm1::noBookHasTheFocusUntilTab()
+{
+    QFETCH(QString, command);
+    QApplication::setActiveWindow(form);
+    QTRY_VERIFY(form->isActiveWindow());
+    if (!command.isEmpty()) {
+        startGame();
+        clickBook(0);
+        // A book focused during the game must not keep the focus either.
+        bookButton(form, 5)->setFocus(Qt::TabFocusReason);
+        action(form, qPrintable(command))->trigger();
+    }
+    QVERIFY(!qobject_cast<BookButton*>(QApplication::focusWidget()));
+    const Books::Place before = placeOf(form, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(placeOf(form, 0), before);
+
+    // The first Tab goes to the book on the top-left place of the board.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* focused = qobject_cast<BookButton*>(QApplication::focusWidget());
+    QVERIFY(focused);
+    QCOMPARE(focused->place(), (Books::Place{0, 0}));
+}
+
+void TestForm1::focusedBookIsPlainOnEveryMarble()
+{
+    // Each of the ten marbles, focused and not: the caption's pixels must differ plainly.
+    for (int book : {0, 5, 14, 17, 22, 27, 39, 44, 57, 65}) {
+        BookButton* button = bookButton(form, book);
+        const QImage plain = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor a = plain.pixelColor(x, y);
+                const QColor b = focused.pixelColor(x, y);
+                changed += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 200;
+            }
+        // At least a sixth of the face changes strongly.
+        QVERIFY2(changed * 6 >= plain.width() * plain.height(), qPrintable(Books::name(book)));
+    }
+}
+
+void TestForm1::clockShowsTheStoredTimeAtTheFinish()
+{
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    clock.now = 4000;
+    startGame();
+    clock.now = 4032.5;
+    QTRY_COMPARE(label->text(), QStringLiteral("00:32:50"));
+    for (int i = 0; i < 65; ++i)
+        clickBook(i);
+    // The finish reads the clock once more; the board, the caption and the table agree on it.
+    clock.now = 4032.75;
+    QString labelDuringTheDialog;
+    answerNameDialog([&](QWidget* dialog) {
+        labelDuringTheDialog = label->text();
+        dialog->close();
+    });
+    clickBook(65);
+    QCOMPARE(labelDuringTheDialog, QStringLiteral("00:32:75"));
+    QCOMPARE(label->text(), timeText(Module1::elapsedTime));
+    QCOMPARE(label->accessibleDescription(), label->text());
+    QCOMPARE(openScores()->windowTitle(), QStringLiteral("You completed the game in ") + label->text());
+    // Reset keeps it.
+    action(form, "mnurestart")->trigger();
+    QCOMPARE(label->text(), labelDuringTheDialog);
+}
+
+void TestForm1::screenReaderHearsTheTime()
+{
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(accessible);
+    clock.now = 5000;
+    startGame();
+    clock.now = 5065.75;
+    QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Game time"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("01:05:75"));
 }
 
 QTEST_MAIN(TestForm1)

@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -98,7 +100,8 @@ private slots:
     void okWithAnEmptyName();
     void closeBoxKeepsTheNameConfirmedLast();
     void enterAndEscapeDoNotPressOk();
-    void nameOfAnyContentIsKept();
+    void namesShowAsTyped_data();
+    void namesShowAsTyped();
     void showingAnOpenWindowDoesNotReload();
     void clearScoreboard_data();
     void clearScoreboard();
@@ -279,18 +282,67 @@ void TestHighScores::enterAndEscapeDoNotPressOk()
     QCOMPARE(table(), (QList<StoredScore>{{"Bo", "00:12:00"}}));
 }
 
-void TestHighScores::nameOfAnyContentIsKept()
+void TestHighScores::namesShowAsTyped_data()
 {
-    const QString name = QStringLiteral("Robert'); DROP TABLE highscores;-- \u00e9\u4e2d\U0001F600 \"x\"");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("comparison signs and ampersand") << QStringLiteral("a < b & c > d") << true;
+    QTest::newRow("bold tags") << QStringLiteral("<b>Bob</b>") << true;
+    QTest::newRow("picture tag") << QStringLiteral("<img src=a.bmp>") << true;
+    QTest::newRow("quotes and SQL") << QStringLiteral("Robert'); DROP TABLE highscores;-- \u00e9\u4e2d\U0001F600 \"x\"") << false;
+    QTest::newRow("long name") << QStringLiteral("Bartholomew the Long-Named") << false;
+}
+
+void TestHighScores::namesShowAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fits);
     answerNextModal(answerers.get(), [&name](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        // Key clicks can type ASCII only; other letters go in as pasted text.
+        if (std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+            pressOk(dialog, name);
+        } else {
+            dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(name);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
     });
     showRecordMode(12.f);
     QCOMPARE(table(), (QList<StoredScore>{{name, "00:12:00"}}));
-    QCOMPARE(shownRows(openScoreWindow()), (QList<StoredScore>{{name, "00:12:00"}}));
-    // A screen reader speaks the place, the name and the time of each row.
-    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(openScoreWindow()->findChild<QLabel*>(QStringLiteral("Label1(0)")));
+
+    QWidget* window = openScoreWindow();
+    QVERIFY(window);
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Label1(0)"));
+    const QString shown = label->text();
+    if (fits) {
+        QCOMPARE(shown, name);
+        QVERIFY(label->toolTip().isEmpty());
+    } else {
+        // Cut at a whole letter, with an ellipsis; the tool tip has the whole name.
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY(name.startsWith(shown.chopped(1)));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
+        QTextDocument tip;
+        tip.setHtml(label->toolTip());
+        QCOMPARE(tip.toPlainText(), name);
+    }
+    // What is painted is the text itself, not markup read from it: the yellow letters span
+    // the text's own width.
+    const QImage painted = window->grab(label->geometry()).toImage();
+    int first = painted.width();
+    int last = -1;
+    for (int x = 0; x < painted.width(); ++x)
+        for (int y = 0; y < painted.height(); ++y)
+            if (const QColor c = painted.pixelColor(x, y); c.red() > 150 && c.green() > 150 && c.blue() < 90) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    const int advance = label->fontMetrics().horizontalAdvance(shown);
+    QVERIFY2(last - first + 1 >= advance - 4 && last - first + 1 <= advance + 1,
+             qPrintable(QStringLiteral("painted %1 px for %2 px of text").arg(last - first + 1).arg(advance)));
+
+    // A screen reader speaks the place, the whole name and the time of each row.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(label);
     QVERIFY(row);
     QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Place 1: %1, 00:12:00").arg(name));
 }

@@ -1,0 +1,38 @@
+#include "game/topwindow.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class MinimizeRefuser : public QObject {
+public:
+    explicit MinimizeRefuser(QWidget* watchedWindow) : QObject(watchedWindow), window(watchedWindow) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Restored from the event loop: inside the state change the window manager has not
+        // finished minimizing yet.
+        if (watched == window && event->type() == QEvent::WindowStateChange && window->isMinimized())
+            QTimer::singleShot(0, window, [target = window] { TopWindow::bringToFront(target); });
+        return false;
+    }
+
+private:
+    QWidget* window;
+};
+}
+
+void TopWindow::bringToFront(QWidget* window)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TopWindow::refuseMinimize(QWidget* window)
+{
+    window->installEventFilter(new MinimizeRefuser(window));
+}
