@@ -1,0 +1,344 @@
+// The program's windows on a real X server with a window manager, driven by real key presses
+// and clicks (xdotool): what the About window takes for a key, the finish with its modal name
+// dialog, windows that a window manager minimizes, the buttons it is allowed to offer, and the
+// board through maximizing and restoring.
+
+#include "app/bookbutton.h"
+#include "app/form1.h"
+#include "app/frmsplash.h"
+#include "bookinfo/form3.h"
+#include "game/books.h"
+#include "game/clock.h"
+#include "game/module1.h"
+#include "game/twips.h"
+#include "scores/highscores.h"
+#include "tests/sideconnection.h"
+#include "tests/testsupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+QString run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(5000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString xdotool(const QStringList& arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+QString windowId(const QWidget* window)
+{
+    return QString::number(window->winId());
+}
+
+// A real click, from the X server, at the middle of a widget.
+void clickAt(const QWidget* widget)
+{
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// What the window manager lets the player do with a window, or nothing if it does not say.
+QString allowedActions(const QWidget* window)
+{
+    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+}
+
+QWidget* openWindowNamed(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+BookButton* bookButton(Form1* form, int i)
+{
+    return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i));
+}
+
+// Notes where a book stands at the moment a window of the given name is shown.
+struct ShowWatcher : QObject {
+    ShowWatcher(const QString& name, std::function<Books::Place()> place) : windowName(name), bookPlace(std::move(place)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !seen && watched->objectName() == windowName) {
+            seen = true;
+            placeWhenShown = bookPlace();
+        }
+        return false;
+    }
+    QString windowName;
+    std::function<Books::Place()> bookPlace;
+    bool seen = false;
+    Books::Place placeWhenShown;
+};
+
+QList<QPoint> boardPositions(Form1* form)
+{
+    QList<QPoint> positions;
+    for (int i = 0; i < Books::count; ++i)
+        positions.append(bookButton(form, i)->pos());
+    return positions;
+}
+}
+
+class TestDesktopWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aboutTakesOnlyCharacterKeys_data();
+    void aboutTakesOnlyCharacterKeys();
+    void finishAsksTheNameBeforeTheLastSlide();
+    void minimizedWindowsComeBack_data();
+    void minimizedWindowsComeBack();
+    void windowsOfferNoMaximizeOrResize();
+    void boardStaysThroughMaximizeAndRestore();
+
+private:
+    void showForm();
+    QWidget* openWindow(const QString& kind);
+
+    std::unique_ptr<TestSupport::AppFolder> folder;
+    QPointer<Form1> form;
+    double now = 36000;
+};
+
+void TestDesktopWindows::initTestCase()
+{
+    TestSupport::prepare();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY2(!xdotool({QStringLiteral("version")}).isEmpty(), "xdotool is needed");
+}
+
+void TestDesktopWindows::init()
+{
+    folder = std::make_unique<TestSupport::AppFolder>();
+    QVERIFY(folder->isValid());
+    Module1::scoresViewOnly = 0;
+    Module1::gameActive = 0;
+    Module1::playerName.clear();
+    // Each reading moves the clock on, so the start-up wait ends at once.
+    now = 36000;
+    Clock::setSource([this] { return now += 0.25; });
+}
+
+void TestDesktopWindows::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->close();
+    delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Clock::setSource({});
+    folder.reset();
+}
+
+void TestDesktopWindows::showForm()
+{
+    form = new Form1(folder->path());
+    form->Form_Load();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->activateWindow();
+    QTRY_VERIFY(form->isActiveWindow());
+}
+
+QWidget* TestDesktopWindows::openWindow(const QString& kind)
+{
+    if (kind == QLatin1String("HighScores")) {
+        Module1::scoresViewOnly = 1;
+        HighScores::showWindow(folder->path());
+        return openWindowNamed(kind);
+    }
+    if (kind == QLatin1String("Form3")) {
+        Module1::selectedBook = QStringLiteral("Ruth");
+        auto* viewer = new Form3(folder->path());
+        viewer->show();
+        return viewer;
+    }
+    return frmSplash::showWindow(folder->path());
+}
+
+void TestDesktopWindows::aboutTakesOnlyCharacterKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("letter") << "q" << true;
+    QTest::newRow("space bar") << "space" << true;
+    QTest::newRow("Enter") << "Return" << true;
+    QTest::newRow("Escape") << "Escape" << true;
+    QTest::newRow("Backspace") << "BackSpace" << true;
+    QTest::newRow("Tab") << "Tab" << true;
+    QTest::newRow("Ctrl+letter") << "ctrl+c" << true;
+    QTest::newRow("Delete") << "Delete" << false;
+    QTest::newRow("Alt+letter") << "alt+f" << false;
+    QTest::newRow("arrow key") << "Left" << false;
+    QTest::newRow("function key") << "F5" << false;
+    QTest::newRow("Shift alone") << "shift" << false;
+}
+
+void TestDesktopWindows::aboutTakesOnlyCharacterKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, closes);
+    QPointer<frmSplash> about = frmSplash::showWindow(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(about)});
+    QTRY_VERIFY(about->isActiveWindow());
+    xdotool({QStringLiteral("key"), keys});
+    if (closes) {
+        QTRY_VERIFY(about.isNull() || !about->isVisible());
+    } else {
+        // The key has arrived once a later one has: a letter, which closes the window.
+        QTest::qWait(200);
+        QVERIFY(about && about->isVisible());
+        xdotool({QStringLiteral("key"), QStringLiteral("x")});
+        QTRY_VERIFY(about.isNull() || !about->isVisible());
+    }
+}
+
+void TestDesktopWindows::finishAsksTheNameBeforeTheLastSlide()
+{
+    showForm();
+    form->findChild<QAction*>(QStringLiteral("mnustart"))->trigger();
+    for (int i = 0; i < Books::count - 1; ++i)
+        bookButton(form, i)->click();
+    BookButton* revelations = bookButton(form, Books::count - 1);
+    const Books::Place boardPlace = revelations->place();
+
+    // The high-score window appears while the last book still stands on the board.
+    ShowWatcher scoresShown(QStringLiteral("HighScores"), [&] { return revelations->place(); });
+    qApp->installEventFilter(&scoresShown);
+
+    // Inside the finish: the dialog is open, the last book has not moved, the scores are not
+    // shown yet, and the board takes no click and no F2 or F3 from the player.
+    int step = 0;
+    bool dialogSeenBeforeScores = false;
+    Books::Place placeDuringDialog;
+    QList<QPoint> boardDuringDialog;
+    bool stillOpenAfterBoardInput = false;
+    auto* answer = new QTimer(form);
+    connect(answer, &QTimer::timeout, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QLatin1String("Form2"))
+            return;
+        if (step == 0) {
+            step = 1;
+            dialogSeenBeforeScores = !scoresShown.seen;
+            placeDuringDialog = revelations->place();
+            boardDuringDialog = boardPositions(form);
+            clickAt(revelations);
+            clickAt(bookButton(form, 0));
+            xdotool({QStringLiteral("key"), QStringLiteral("F2")});
+            xdotool({QStringLiteral("key"), QStringLiteral("F3")});
+            QTimer::singleShot(400, form, [&] { step = 2; });
+        } else if (step == 2) {
+            step = 3;
+            stillOpenAfterBoardInput = dialog->isVisible() && boardPositions(form) == boardDuringDialog;
+            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(dialog)});
+            QTest::qWait(100);
+            xdotool({QStringLiteral("type"), QStringLiteral("Ann")});
+            QTest::qWait(100);
+            clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
+        }
+    });
+    answer->start(20);
+
+    clickAt(revelations);
+    QTRY_VERIFY_WITH_TIMEOUT(revelations->place() == Books::answerSlot(Books::count - 1), 15000);
+    answer->stop();
+    qApp->removeEventFilter(&scoresShown);
+
+    QVERIFY(dialogSeenBeforeScores);
+    QCOMPARE(placeDuringDialog, boardPlace);
+    QVERIFY2(stillOpenAfterBoardInput, "the board took input while the name dialog was open");
+    QVERIFY(scoresShown.seen);
+    QCOMPARE(scoresShown.placeWhenShown, boardPlace);
+    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    const QList<QVariantList> rows = side.select(QStringLiteral("SELECT Name FROM highscores"));
+    QCOMPARE(rows, (QList<QVariantList>{{QStringLiteral("Ann")}}));
+}
+
+void TestDesktopWindows::minimizedWindowsComeBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("high-score window") << "HighScores";
+    QTest::newRow("book viewer") << "Form3";
+}
+
+void TestDesktopWindows::minimizedWindowsComeBack()
+{
+    QFETCH(QString, kind);
+    showForm();
+    QPointer<QWidget> window = openWindow(kind);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(300);
+    if (!allowedActions(window).contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")))
+        QSKIP("this window manager offers no way to minimize the window");
+    xdotool({QStringLiteral("windowminimize"), windowId(window)});
+    // A window manager that minimizes it anyway sees it restored; one that refuses leaves it.
+    QTest::qWait(500);
+    QTRY_VERIFY(!window->isMinimized());
+    QTRY_VERIFY(window->isVisible() && QTest::qWaitForWindowExposed(window));
+    QCOMPARE(run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")), false);
+}
+
+void TestDesktopWindows::windowsOfferNoMaximizeOrResize()
+{
+    showForm();
+    QList<QWidget*> windows{openWindow(QStringLiteral("HighScores")), openWindow(QStringLiteral("Form3"))};
+    for (QWidget* window : windows) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(!allowedActions(window).isEmpty());
+        const QString actions = allowedActions(window);
+        QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")) && !actions.contains(QLatin1String("RESIZE")),
+                 qPrintable(window->objectName() + QLatin1String(": ") + actions));
+    }
+}
+
+void TestDesktopWindows::boardStaysThroughMaximizeAndRestore()
+{
+    showForm();
+    form->findChild<QAction*>(QStringLiteral("mnustart"))->trigger();
+    for (int i = 0; i < 10; ++i)
+        bookButton(form, i)->click();
+    const QList<QPoint> maximized = boardPositions(form);
+    QList<QPoint> expected;
+    for (int i = 0; i < Books::count; ++i)
+        expected.append(Twips::point(bookButton(form, i)->place().left, bookButton(form, i)->place().top));
+    QCOMPARE(maximized, expected);
+
+    // A window manager that keeps every window full-screen leaves the size as it is.
+    form->showNormal();
+    QTest::qWait(300);
+    QCOMPARE(boardPositions(form), maximized);
+    form->resize(form->width() + 137, form->height() - 41);
+    QTRY_COMPARE(boardPositions(form), maximized);
+    form->showMaximized();
+    QTest::qWait(300);
+    QCOMPARE(boardPositions(form), maximized);
+}
+
+QTEST_MAIN(TestDesktopWindows)
+#include "tst_desktopwindows.moc"
