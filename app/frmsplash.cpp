@@ -63,7 +63,9 @@ frmSplash::frmSplash(const QString& appDir)
     Picture1->installEventFilter(this);
 
     Label2 = yellowLabel(QStringLiteral("Brindlemark Inc."), 8.25, Twips::rect(3000, 5880, 1695, 375), Picture1);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = yellowLabel(QStringLiteral("Version 1.0"), 12, Twips::rect(3000, 5520, 1695, 255), Picture1);
+    Label3->setObjectName(QStringLiteral("Label3"));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

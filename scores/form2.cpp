@@ -34,6 +34,7 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::rect(240, 120, 2175, 255));
     Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(Fonts::msSansSerif(8.25, true));
 
     Text1 = new QLineEdit(this);

@@ -2,7 +2,7 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|soak|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|book NAME
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -97,7 +99,7 @@ int main(int argc, char* argv[])
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive|soak|book NAME\n");
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|book NAME\n");
         return 2;
     }
     const QString appDir = args.at(1);
@@ -142,13 +144,46 @@ int main(int argc, char* argv[])
                 openAndCloseWindows(appDir);
             std::printf("RSS %ld %ld\n", afterFirstRound, residentKb());
         } else if (scenario == QLatin1String("outlive")) {
-            // The About window stays after the main window is closed; the program ends with it.
-            QWidget* about = frmSplash::showWindow(appDir);
+            // A window left open stays usable after the main window is closed; the program
+            // ends when it closes.
+            const QString kind = args.value(3, QStringLiteral("about"));
+            QWidget* left = nullptr;
+            if (kind == QLatin1String("scores")) {
+                form->mnushowscores_Click();
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (widget->objectName() == QLatin1String("HighScores") && widget->isVisible())
+                        left = widget;
+            } else if (kind == QLatin1String("viewer")) {
+                Module1::selectedBook = QStringLiteral("Psalms");
+                left = new Form3(appDir);
+                left->show();
+            } else {
+                left = frmSplash::showWindow(appDir);
+            }
             form->close();
-            QTimer::singleShot(300, about, [about] {
+            QTimer::singleShot(300, left, [left, kind, appDir] {
                 std::printf("ALIVE\n");
+                if (kind == QLatin1String("viewer")) {
+                    // Held down, the lower scroll button moves the text on.
+                    auto* firstRow = left->findChild<QLabel*>(QStringLiteral("Label1(0)"));
+                    const QString before = firstRow->text();
+                    auto* down = left->findChild<QWidget*>(QStringLiteral("Command2"));
+                    QTest::mousePress(down, Qt::LeftButton);
+                    QTest::qWait(400);
+                    QTest::mouseRelease(down, Qt::LeftButton);
+                    std::printf("%s\n", firstRow->text() != before ? "USABLE" : "STUCK");
+                } else if (kind == QLatin1String("scores")) {
+                    // Shown again, the one window comes to the front.
+                    HighScores::showWindow(appDir);
+                    int open = 0;
+                    for (QWidget* widget : QApplication::topLevelWidgets())
+                        open += widget->objectName() == QLatin1String("HighScores") && widget->isVisible();
+                    std::printf("%s\n", open == 1 && left->isVisible() ? "USABLE" : "STUCK");
+                } else {
+                    std::printf("USABLE\n");
+                }
                 std::fflush(stdout);
-                about->close();
+                left->close();
             });
             return;
         } else if (scenario != QLatin1String("start")) {

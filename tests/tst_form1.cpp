@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -118,6 +119,7 @@ private slots:
     void focusedBookIsPlainOnEveryMarble();
     void clockShowsTheStoredTimeAtTheFinish();
     void screenReaderHearsTheTime();
+    void startFromAFinishedGame();
 
 private:
     void startGame();
@@ -713,6 +715,37 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
     // Reset keeps it.
     action(form, "mnurestart")->trigger();
     QCOMPARE(label->text(), labelDuringTheDialog);
+}
+
+void TestForm1::startFromAFinishedGame()
+{
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    clock.now = 6000;
+    startGame();
+    answerNameDialog([](QWidget* dialog) { dialog->close(); });
+    clock.now = 6030;
+    for (int i = 0; i < Books::count; ++i)
+        clickBook(i);
+    QCOMPARE(placeOf(form, 65), Books::answerSlot(65));
+
+    // A new game: every book back in the start grid, shuffled from the canonical places, the
+    // clock from a fresh reading and Genesis due again.
+    clock.now = 7000;
+    action(form, "mnustart")->trigger();
+    QSet<std::pair<float, float>> places;
+    for (int i = 0; i < Books::count; ++i) {
+        const Books::Place place = placeOf(form, i);
+        QVERIFY2(place.top < Books::answerTop, qPrintable(Books::name(i)));
+        places.insert({place.left, place.top});
+    }
+    QCOMPARE(places.size(), Books::count);
+    QVERIFY(!allOnCanonicalPlaces(form));
+    clock.now = 7002.5;
+    QTRY_COMPARE(label->text(), QStringLiteral("00:02:50"));
+    clickBook(1);
+    QVERIFY(placeOf(form, 1).top < Books::answerTop);
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
 }
 
 void TestForm1::screenReaderHearsTheTime()

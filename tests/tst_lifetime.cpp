@@ -12,20 +12,31 @@ class TestLifetime : public QObject {
 
 private slots:
     void initTestCase() { TestSupport::prepare(); }
-    void aboutWindowOutlivesTheMainWindow();
+    void windowLeftOpenOutlivesTheMainWindow_data();
+    void windowLeftOpenOutlivesTheMainWindow();
     void windowsOpenedAgainAndAgainDoNotGrowMemory();
 };
 
-void TestLifetime::aboutWindowOutlivesTheMainWindow()
+void TestLifetime::windowLeftOpenOutlivesTheMainWindow_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("About window") << "about";
+    QTest::newRow("high-score window") << "scores";
+    QTest::newRow("book viewer") << "viewer";
+}
+
+void TestLifetime::windowLeftOpenOutlivesTheMainWindow()
+{
+    QFETCH(QString, kind);
     TestSupport::AppFolder folder;
     QVERIFY(folder.isValid());
     QElapsedTimer timer;
     timer.start();
-    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("outlive")}, {}, 30000);
+    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), {folder.path(), QStringLiteral("outlive"), kind}, {}, 30000);
     QVERIFY(run.finished);
-    // Alive after the main window closed, and ended by itself once the About window closed.
-    QVERIFY2(run.output.contains(QLatin1String("ALIVE")), qPrintable(run.output));
+    // Alive and usable after the main window closed, and ended by itself once the window closed.
+    QVERIFY2(run.output.contains(QLatin1String("ALIVE")), qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.contains(QLatin1String("USABLE")), qPrintable(run.output));
     QVERIFY(!run.crashed);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(timer.elapsed() >= 300);
