@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, if any is missing.
+# Installs the Debian packages of one set, if any is missing:
+#   scripts/install-deps.sh play     what building and playing the game need
+#   scripts/install-deps.sh test     those and what the tests and benchmarks need
 set -euo pipefail
 
-packages=(
+play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libxcb1-dev
     fonts-liberation
+)
+# A virtual X server with two window managers, the tools that drive and look at its windows,
+# the validators of the installed files, and clang with libFuzzer.
+test=(
     xvfb xauth matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3
     clang libclang-rt-14-dev
 )
 
+case ${1:-} in
+    play) packages=("${play[@]}") ;;
+    test) packages=("${play[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+    | awk '$NF == "installed" { print $1 }' || true)
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
+    grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

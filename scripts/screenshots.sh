@@ -7,6 +7,7 @@ set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
 docs=$(cd "$(dirname "$0")/.." && pwd)/docs
+source "$(dirname "$0")/xvfb.sh"
 [ -x "$build/Quillery/quillery" ] || { echo "no program in $build/Quillery: build first" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -33,28 +34,8 @@ sqlite3 "$work/Quillery/highscores.mdb" "DELETE FROM highscores;
         ('Miriam', '01:12:40'), ('Jonathan', '01:25:07'), ('Priscilla', '01:31:66'),
         ('Barnabas', '01:48:02'), ('Lydia', '02:03:91'), ('Tabitha', '02:17:35'), ('Ezra', '02:44:18');"
 
-# The first free display of :90 to :99. Other sessions start servers too: the display is ours
-# only when its lock file names our server.
-display=""
-for n in $(seq 90 99); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        if [ "$( { tr -d ' \n' < "/tmp/.X$n-lock"; } 2>/dev/null)" = "$xvfb_pid" ] \
-            && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-            display=":$n"
-            break
-        fi
-        sleep 0.1
-    done
-    [ -n "$display" ] && break
-    kill "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-done
-[ -n "$display" ] || fail "no free display among :90 to :99"
-export DISPLAY=$display
+start_xvfb 1280x800x24 >/dev/null 2>&1 || fail "Xvfb did not start"
+export DISPLAY=$xvfb_display
 
 # matchbox fills the screen with every ordinary window; the viewer is shown at its own size,
 # as a desktop shows it, by treating the window of the book it opens as a dialog.

@@ -3,25 +3,21 @@
 #   scripts/xvfb-tests.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
-display=:${QUILLERY_TEST_DISPLAY:-91}
+source "$(dirname "$0")/xvfb.sh"
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-wm_pid=""
+xvfb_pid="" wm_pid=""
 cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    for pid in $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
-for _ in $(seq 50); do
-    DISPLAY=$display xdpyinfo >/dev/null 2>&1 && break
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
-DISPLAY=$display matchbox-window-manager -use_titlebar yes >/dev/null 2>&1 &
+start_xvfb 1920x1080x24 >/dev/null 2>&1 || { echo "xvfb-tests: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
+matchbox-window-manager -use_titlebar yes >/dev/null 2>&1 &
 wm_pid=$!
 sleep 0.5
 
-DISPLAY=$display ctest --test-dir "$build" -L xvfb --output-on-failure
+ctest --test-dir "$build" -L xvfb --output-on-failure

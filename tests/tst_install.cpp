@@ -235,7 +235,7 @@ void TestInstall::launcher()
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (validator.isEmpty())
-        QFAIL("desktop-file-validate is missing: scripts/install-deps.sh installs desktop-file-utils");
+        QFAIL("desktop-file-validate is missing: scripts/install-deps.sh test installs desktop-file-utils");
     const Run run = runProgram(validator, {path});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
     // Hints (such as two main categories, on purpose) are allowed; warnings are not.
@@ -259,7 +259,7 @@ void TestInstall::appStreamData()
 
     const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
     if (appstreamcli.isEmpty())
-        QFAIL("appstreamcli is missing: scripts/install-deps.sh installs appstream");
+        QFAIL("appstreamcli is missing: scripts/install-deps.sh test installs appstream");
     Run run = runProgram(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--no-net"), path});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
     // The tree check also finds the launcher that the metainfo names.
