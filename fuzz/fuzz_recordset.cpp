@@ -89,8 +89,9 @@ void clearScoreboard(const QString& path)
         check(set.RecordCount() == 0 && set.BOF() && set.Eof(), "a cleared set is empty");
     }
     // A trigger in a damaged schema may put rows back; without one the table is empty. SQLite
-    // knows a trigger by its text, whatever the type column says.
-    const Recordset triggers = db.OpenRecordset(QStringLiteral("SELECT * FROM sqlite_master WHERE sql LIKE '%trigger%'"), dbOpenDynaset);
+    // knows a trigger by its text, whatever the type column says, and even when that text is
+    // stored as a blob, which LIKE alone would not match.
+    const Recordset triggers = db.OpenRecordset(QStringLiteral("SELECT * FROM sqlite_master WHERE CAST(sql AS TEXT) LIKE '%trigger%'"), dbOpenDynaset);
     if (triggers.RecordCount() == 0) {
         const Recordset again = db.OpenRecordset(scoreQuery, dbOpenDynaset);
         check(again.RecordCount() == 0, "a cleared table stays empty");
