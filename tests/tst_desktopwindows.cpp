@@ -111,6 +111,7 @@ private slots:
     void finishAsksTheNameBeforeTheLastSlide();
     void minimizedWindowsComeBack_data();
     void minimizedWindowsComeBack();
+    void aboutShownAgainComesBackFromMinimized();
     void windowsOfferNoMaximizeOrResize();
     void boardStaysThroughMaximizeAndRestore();
 
@@ -302,6 +303,23 @@ void TestDesktopWindows::minimizedWindowsComeBack()
     QTRY_VERIFY(!window->isMinimized());
     QTRY_VERIFY(window->isVisible() && QTest::qWaitForWindowExposed(window));
     QCOMPARE(run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")), false);
+}
+
+void TestDesktopWindows::aboutShownAgainComesBackFromMinimized()
+{
+    showForm();
+    QPointer<frmSplash> about = frmSplash::showWindow(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QTest::qWait(300);
+    if (!allowedActions(about).contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")))
+        QSKIP("this window manager offers no way to minimize the window");
+    xdotool({QStringLiteral("windowminimize"), windowId(about)});
+    QTRY_VERIFY(about->isMinimized());
+    form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QCOMPARE(frmSplash::showWindow(folder->path()), about.data());
+    QTRY_VERIFY(!about->isMinimized());
+    QTRY_VERIFY(!run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(about), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")));
+    QTRY_VERIFY(about->isActiveWindow());
 }
 
 void TestDesktopWindows::windowsOfferNoMaximizeOrResize()
