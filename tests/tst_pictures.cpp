@@ -1,6 +1,7 @@
 // The pictures the art generator lays into the application folder: their files, their sizes,
 // the look the game relies on, and that the generator draws the same bytes on every run.
 
+#include "game/pictures.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -223,6 +224,32 @@ private slots:
         const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
         QVERIFY2(mean >= 140.0, qPrintable(QStringLiteral("mean luminance %1").arg(mean)));
         QVERIFY2(values.front() >= 96, qPrintable(QStringLiteral("darkest luminance %1").arg(values.front())));
+    }
+
+    void zoomedBoardPictures_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("100 %, the file as it is") << 1.0 << "marble1.bmp" << QSize(105, 17);
+        QTest::newRow("125 %, the plain file enlarged") << 1.25 << "marble1.bmp" << QSize(132, 22);
+        QTest::newRow("150 %, the @2x file reduced") << 1.5 << "marble1@2x.bmp" << QSize(158, 26);
+        QTest::newRow("200 %, the @2x file pixel for pixel") << 2.0 << "marble1@2x.bmp" << QSize(210, 34);
+        QTest::newRow("300 %, the @2x file enlarged") << 3.0 << "marble1@2x.bmp" << QSize(315, 51);
+    }
+
+    void zoomedBoardPictures()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QString, source);
+        QFETCH(QSize, size);
+        const QPixmap picture = loadPicture(TestSupport::buildAppDir(), QStringLiteral("marble1.bmp"), zoom);
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+        QCOMPARE(picture.size(), size);
+        QImage expected = built(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        expected.setDevicePixelRatio(1.0);
+        QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
 
     void buttonColoursAreDistinct()
