@@ -204,19 +204,6 @@ void TestRealWindow::boardAt300Percent()
     }(), 5000);
     qInfo("board at %d,%d of the screen", origin.x(), origin.y());
 
-    // The start grid: 1890 x 561 pixels, Revelations in its lower right corner, black beyond.
-    const QRect grid = Zoom::rect(0, 0, Zoom::boardWidth, Books::buttonHeight * Books::gridRows, scale).translated(origin);
-    QCOMPARE(grid.size(), QSize(1890, 561));
-    const Books::Place last = Books::canonicalPlace(65);
-    const QRect revelationsRect = Zoom::rect(last.left, last.top, Books::buttonWidth, Books::buttonHeight, scale).translated(origin);
-    QCOMPARE(revelationsRect.bottomRight(), grid.bottomRight());
-    QVERIFY(pictureShownAt(screen, revelations, revelationsRect.topLeft(), QRect(4, 4, 40, 43), true));
-    QVERIFY(pictureShownAt(screen, revelations, revelationsRect.topLeft(), QRect(270, 4, 40, 43), true));
-    QVERIFY(screen.pixel(grid.right(), grid.top() + 20) != qRgb(0, 0, 0));
-    QCOMPARE(screen.pixel(grid.right() + 4, grid.top() + 20), qRgb(0, 0, 0));
-    QVERIFY(screen.pixel(grid.left() + 20, grid.bottom()) != qRgb(0, 0, 0));
-    QCOMPARE(screen.pixel(grid.left() + 20, grid.bottom() + 4), qRgb(0, 0, 0));
-
     // Every caption stands whole and centred inside its button, in a font scaled with it. The
     // edges, where a bevel or a focus mark may be drawn, are left out; a clipped caption would
     // reach them.
@@ -234,6 +221,19 @@ void TestRealWindow::boardAt300Percent()
         QVERIFY2(leftMargin >= 4 && rightMargin >= 4 && std::abs(leftMargin - rightMargin) <= 3, qPrintable(where));
         QVERIFY2(caption.top() > face.top() && caption.bottom() < face.bottom(), qPrintable(where));
     }
+
+    // The start grid: 1890 x 561 pixels, Revelations in its lower right corner, black beyond.
+    const QRect grid = Zoom::rect(0, 0, Zoom::boardWidth, Books::buttonHeight * Books::gridRows, scale).translated(origin);
+    QCOMPARE(grid.size(), QSize(1890, 561));
+    const Books::Place last = Books::canonicalPlace(65);
+    const QRect revelationsRect = Zoom::rect(last.left, last.top, Books::buttonWidth, Books::buttonHeight, scale).translated(origin);
+    QCOMPARE(revelationsRect.bottomRight(), grid.bottomRight());
+    QVERIFY(pictureShownAt(screen, revelations, revelationsRect.topLeft(), QRect(4, 4, 40, 43), true));
+    QVERIFY(pictureShownAt(screen, revelations, revelationsRect.topLeft(), QRect(270, 4, 40, 43), true));
+    QVERIFY(screen.pixel(grid.right(), grid.top() + 20) != qRgb(0, 0, 0));
+    QCOMPARE(screen.pixel(grid.right() + 4, grid.top() + 20), qRgb(0, 0, 0));
+    QVERIFY(screen.pixel(grid.left() + 20, grid.bottom()) != qRgb(0, 0, 0));
+    QCOMPARE(screen.pixel(grid.left() + 20, grid.bottom() + 4), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestRealWindow)
