@@ -24,8 +24,8 @@ double Zoom::fontPoints(double designPoints, double scale)
 
 double Zoom::fitScale(QSize clientArea)
 {
-    return std::min(clientArea.width() * Twips::perPixel / boardWidth,
-                    clientArea.height() * Twips::perPixel / boardHeight);
+    return std::max(smallestFit, std::min(clientArea.width() * Twips::perPixel / boardWidth,
+                                          clientArea.height() * Twips::perPixel / boardHeight));
 }
 
 double Zoom::stepIn(double scale)

@@ -111,6 +111,7 @@ void TestZoom::fitScale_data()
     QTest::newRow("maximized on 1920 x 1080, held by the height") << QSize(1920, 1055) << 1055 * 15 / 6160.0 << QSize(1618, 1055);
     QTest::newRow("wide and low") << QSize(3000, 300) << 300 * 15 / 6160.0 << QSize(460, 300);
     QTest::newRow("tall and narrow") << QSize(700, 2000) << 700 / 630.0 << QSize(700, 456);
+    QTest::newRow("shrunk to its menu bar") << QSize(300, 0) << Zoom::smallestFit << QSize(158, 103);
 }
 
 void TestZoom::fitScale()
@@ -124,6 +125,7 @@ void TestZoom::fitScale()
     // A little larger and the board would no longer fit.
     const QSize larger = Zoom::rect(0, 0, Zoom::boardWidth, Zoom::boardHeight, fit * 1.01).size();
     QVERIFY(larger.width() > client.width() || larger.height() > client.height());
+    QVERIFY(Zoom::fontPoints(8.25, fit) > 0);
 }
 
 void TestZoom::steps_data()
