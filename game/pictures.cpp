@@ -48,16 +48,20 @@ QPixmap loadPicture(const QString& appDir, const QString& fileName, double zoom)
 {
     const QString path = appDir + QLatin1Char('/') + fileName;
     const double screenRatio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    // On a high-density screen, or on a board zoomed far enough, the picture drawn at twice the
-    // size keeps it sharp.
+    const double deviceScale = zoom * screenRatio;
+    // On a high-density screen, or on a board zoomed far enough, a picture drawn at twice or
+    // four times the size keeps it sharp; only the pictures the board zooms have an @4x file.
     QImage image;
     double imageRatio = 1.0;
-    if (screenRatio > 1.0 || zoom >= Zoom::sharpPicturesFrom) {
-        const QFileInfo info(path);
-        const QString sharpPath = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
-        if (QFileInfo::exists(sharpPath)) {
-            image = readPicture(sharpPath);
-            imageRatio = 2.0;
+    const QFileInfo info(path);
+    for (int density : {4, 2}) {
+        const bool wanted = density == 4 ? deviceScale >= Zoom::finestPicturesFrom
+                                         : screenRatio > 1.0 || deviceScale >= Zoom::sharpPicturesFrom;
+        const QString variant = info.path() + QStringLiteral("/%1@%2x.%3").arg(info.completeBaseName()).arg(density).arg(info.suffix());
+        if (wanted && QFileInfo::exists(variant)) {
+            image = readPicture(variant);
+            imageRatio = density;
+            break;
         }
     }
     if (image.isNull())

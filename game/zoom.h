@@ -12,8 +12,9 @@ namespace Zoom {
 // The scales a player steps through, in percent.
 constexpr std::array<int, 7> steps = {100, 125, 150, 200, 250, 300, 400};
 
-// From this scale on the board draws its pictures from their @2x files.
+// From these scales on the board draws its pictures from their @2x and @4x files.
 constexpr double sharpPicturesFrom = 1.5;
+constexpr double finestPicturesFrom = 3.0;
 
 // The whole board in twips: the start grid, the clock label and the full answer area.
 constexpr double boardWidth = Books::buttonWidth * (Books::count / Books::gridRows);
