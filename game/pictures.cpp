@@ -57,8 +57,10 @@ QPixmap loadPicture(const QString& appDir, const QString& fileName, double zoom)
     for (int density : {4, 2}) {
         const bool wanted = density == 4 ? deviceScale >= Zoom::finestPicturesFrom
                                          : screenRatio > 1.0 || deviceScale >= Zoom::sharpPicturesFrom;
+        if (!wanted)
+            continue;
         const QString variant = info.path() + QStringLiteral("/%1@%2x.%3").arg(info.completeBaseName()).arg(density).arg(info.suffix());
-        if (wanted && QFileInfo::exists(variant)) {
+        if (QFileInfo::exists(variant)) {
             image = readPicture(variant);
             imageRatio = density;
             break;
