@@ -1,7 +1,7 @@
 #include "app/bookbutton.h"
 
 #include "game/fonts.h"
-#include "game/twips.h"
+#include "game/zoom.h"
 
 #include <QPainter>
 
@@ -32,8 +32,7 @@ BookButton::BookButton(const QString& caption, QWidget* parent)
     : QAbstractButton(parent)
 {
     setText(caption);
-    setFont(Fonts::msSansSerif(8.25, true));
-    setFixedSize(Twips::size(Books::buttonWidth, Books::buttonHeight));
+    setZoom(zoom);
     setAccessibleName(caption);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -47,12 +46,19 @@ void BookButton::setPicture(const QPixmap& newPicture)
 void BookButton::setPlace(Books::Place place)
 {
     placeTwips = place;
-    move(Twips::point(place.left, place.top));
+    setGeometry(Zoom::rect(place.left, place.top, Books::buttonWidth, Books::buttonHeight, zoom));
+}
+
+void BookButton::setZoom(double scale)
+{
+    zoom = scale;
+    setFont(Fonts::msSansSerif(Zoom::fontPoints(8.25, zoom), true));
+    setPlace(placeTwips);
 }
 
 QSize BookButton::sizeHint() const
 {
-    return Twips::size(Books::buttonWidth, Books::buttonHeight);
+    return Zoom::rect(0, 0, Books::buttonWidth, Books::buttonHeight, zoom).size();
 }
 
 void BookButton::paintEvent(QPaintEvent*)

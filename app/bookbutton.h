@@ -16,8 +16,10 @@ public:
     void setPicture(const QPixmap& picture);
 
     Books::Place place() const { return placeTwips; }
-    // Moves the button in one operation; its size never changes.
+    // Moves the button in one operation; its size in twips never changes.
     void setPlace(Books::Place place);
+    // Scales the button's place, size and caption; its place in twips stays.
+    void setZoom(double scale);
 
     QSize sizeHint() const override;
 
@@ -27,4 +29,5 @@ protected:
 private:
     QPixmap picture;
     Books::Place placeTwips;
+    double zoom = 1.0;
 };

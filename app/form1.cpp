@@ -12,11 +12,13 @@
 #include "game/textcolour.h"
 #include "game/timetext.h"
 #include "game/twips.h"
+#include "game/zoom.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -45,8 +47,7 @@ Form1::Form1(const QString& appDir_)
     // Created first, so that the book buttons stand above it where they touch.
     Label1 = new QLabel(board);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(4200, 2760, 1935, 255));
-    Label1->setFont(Fonts::timesNewRoman(14.25, false));
+    placeClockLabel();
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setTextFormat(Qt::PlainText);
     setTextColour(Label1, QColor(0x00, 0xff, 0x00));
@@ -81,6 +82,14 @@ void Form1::createMenus()
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
     mnuBookInfo = mnuOptions->addAction(QStringLiteral("Show Book Info"));
     mnuBookInfo->setCheckable(true);
+    mnuOptions->addSeparator();
+    mnuZoomIn = mnuOptions->addAction(QStringLiteral("Zoom &In"), QKeySequence(QKeySequence::ZoomIn), this, &Form1::mnuZoomIn_Click);
+    // Ctrl+= as well: on many keyboards the plus sign needs Shift.
+    mnuZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuZoomOut = mnuOptions->addAction(QStringLiteral("Zoom &Out"), QKeySequence(QKeySequence::ZoomOut), this, &Form1::mnuZoomOut_Click);
+    mnuActualSize = mnuOptions->addAction(QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, &Form1::mnuActualSize_Click);
+    mnuFitBoard = mnuOptions->addAction(QStringLiteral("&Fit Board to Window"), this, &Form1::mnuFitBoard_Click);
+    mnuFitBoard->setCheckable(true);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
@@ -96,6 +105,10 @@ void Form1::createMenus()
     mnuclearscoreboard->setObjectName(QStringLiteral("mnuclearscoreboard"));
     mnuBookInfo->setObjectName(QStringLiteral("mnuBookInfo"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuZoomIn->setObjectName(QStringLiteral("mnuZoomIn"));
+    mnuZoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
+    mnuActualSize->setObjectName(QStringLiteral("mnuActualSize"));
+    mnuFitBoard->setObjectName(QStringLiteral("mnuFitBoard"));
 }
 
 void Form1::Form_Load()
@@ -220,6 +233,62 @@ void Form1::mnuclearscoreboard_Click()
 void Form1::mnuAbout_Click()
 {
     frmSplash::showWindow(appDir);
+}
+
+void Form1::mnuZoomIn_Click()
+{
+    mnuFitBoard->setChecked(false);
+    setZoom(Zoom::stepIn(zoom));
+}
+
+void Form1::mnuZoomOut_Click()
+{
+    mnuFitBoard->setChecked(false);
+    setZoom(Zoom::stepOut(zoom));
+}
+
+void Form1::mnuActualSize_Click()
+{
+    mnuFitBoard->setChecked(false);
+    setZoom(1.0);
+}
+
+void Form1::mnuFitBoard_Click()
+{
+    // Taking the mark off keeps the scale the board has.
+    if (mnuFitBoard->isChecked())
+        setZoom(Zoom::fitScale(board->size()));
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The central widget has its new size by now: the window's layout handles the event first.
+    if (mnuFitBoard->isChecked())
+        setZoom(Zoom::fitScale(board->size()));
+}
+
+void Form1::placeClockLabel()
+{
+    Label1->setGeometry(Zoom::rect(4200, 2760, 1935, 255, zoom));
+    Label1->setFont(Fonts::timesNewRoman(Zoom::fontPoints(14.25, zoom), false));
+}
+
+void Form1::setZoom(double scale)
+{
+    if (scale == zoom)
+        return;
+    zoom = scale;
+    placeClockLabel();
+    // One picture per group, shared by its buttons: scaling is done once a group.
+    QHash<QString, QPixmap> pictures;
+    for (int i = 0; i < Command1.size(); ++i) {
+        const QString file = Books::pictureFile(i);
+        if (!pictures.contains(file))
+            pictures.insert(file, loadPicture(appDir, file, zoom));
+        Command1[i]->setZoom(zoom);
+        Command1[i]->setPicture(pictures.value(file));
+    }
 }
 
 void Form1::Command1_Click(int Index)

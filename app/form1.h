@@ -26,8 +26,15 @@ public slots:
     void mnushowscores_Click();
     void mnuclearscoreboard_Click();
     void mnuAbout_Click();
+    void mnuZoomIn_Click();
+    void mnuZoomOut_Click();
+    void mnuActualSize_Click();
+    void mnuFitBoard_Click();
     void Command1_Click(int Index);
     void Timer1_Timer();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createMenus();
@@ -38,6 +45,8 @@ private:
     void showTime();
     void slide(int n);
     void updateFocusOrder();
+    void placeClockLabel();
+    void setZoom(double scale);
 
     const QString appDir;
     QWidget* board = nullptr;
@@ -52,8 +61,13 @@ private:
     QAction* mnuclearscoreboard = nullptr;
     QAction* mnuBookInfo = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuZoomOut = nullptr;
+    QAction* mnuActualSize = nullptr;
+    QAction* mnuFitBoard = nullptr;
 
     qint16 nextBook = 0;
     float startTime = 0;
     float stopTime = 0;
+    double zoom = 1.0;  // pixels of the board per pixel of its design
 };

@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "game/clock.h"
+#include "game/zoom.h"
 
 #include <QTime>
 
@@ -21,5 +22,13 @@ inline void openBoard(Form1& form)
     form.showMaximized();
     if (!waitUntil([&] { return firstFrame.done() && fillsScreen(&form); }, 10000))
         fail("the board was not maximized");
+}
+
+// Zooms the board from actual size to one of the zoom's steps, as Zoom In would.
+inline void zoomTo(Form1& form, int percent)
+{
+    for (int step : Zoom::steps)
+        if (step < percent)
+            form.mnuZoomIn_Click();
 }
 }

@@ -1,5 +1,6 @@
-// bench_click APPDIR: one game on the maximized board; each sample is one correct click, its
-// 30 slide steps painted, and the round trip that tells they have reached the X server.
+// bench_click APPDIR [PERCENT]: one game on the maximized board, at actual size or zoomed to
+// PERCENT; each sample is one correct click, its 30 slide steps painted, and the round trip
+// that tells they have reached the X server.
 #include "bench/board.h"
 #include "bench/benchsupport.h"
 
@@ -15,11 +16,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     Fonts::installSubstitutes();
     if (argc < 2)
-        Bench::fail("usage: bench_click APPDIR");
+        Bench::fail("usage: bench_click APPDIR [PERCENT]");
     const QString appDir = QString::fromLocal8Bit(argv[1]);
+    const int percent = argc > 2 ? QByteArray(argv[2]).toInt() : 100;
 
     Form1 form(appDir);
     Bench::openBoard(form);
+    Bench::zoomTo(form, percent);
     Bench::settle(300);
 
     form.mnustart_Click();

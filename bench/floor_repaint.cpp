@@ -1,5 +1,6 @@
-// The slide's floor: 30 synchronous repaints of one button-sized area (105 x 17 px) of a
-// maximized window, and the round trip that tells they have reached the X server.
+// bench_floor_repaint [SAMPLES [PERCENT]]: the slide's floor, 30 synchronous repaints of one
+// button-sized area (105 x 17 px, or that scaled to PERCENT) of a maximized window, and the
+// round trip that tells they have reached the X server.
 #include "bench/benchsupport.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int samples = argc > 1 ? QByteArray(argv[1]).toInt() : 65;
+    const double scale = argc > 2 ? QByteArray(argv[2]).toInt() / 100.0 : 1.0;
 
     QMainWindow window;
     auto* board = new QWidget(&window);
@@ -18,7 +20,10 @@ int main(int argc, char* argv[])
     board->setPalette(QPalette(Qt::black, Qt::black));
     window.setCentralWidget(board);
     auto* button = new QPushButton(QStringLiteral("Genesis"), board);
-    button->setGeometry(300, 200, 105, 17);
+    button->setGeometry(300, 200, qRound(105 * scale), qRound(17 * scale));
+    QFont font = button->font();
+    font.setPointSizeF(font.pointSizeF() * scale);
+    button->setFont(font);
 
     Bench::FirstFrame firstFrame(&window, [](qint64) {});
     window.showMaximized();

@@ -101,6 +101,12 @@ for _ in 1 2 3; do
     x11 "$bin/bench_floor_repaint" 22
     x11 "$bin/bench_click" "$app"
 done
+echo "  clicks at 200 %, zoom steps" >&2
+for _ in 1 2 3; do
+    on_x zoom200_ "$display" "$bin/bench_floor_repaint" 22 200
+    on_x zoom200_ "$display" "$bin/bench_click" "$app" 200
+    x11 "$bin/bench_zoom" "$app" 2
+done
 echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
 echo "  high-score window" >&2
@@ -142,6 +148,8 @@ figure "start-up to first frame (less the 1 s splash wait)" ms "$(median start_m
 # Not a goal: a main window without a line of text, which never starts the font system.
 figure "  the same, against a floor without text" ms "$(median start_ms)" "$(median floor_start_ms)" - -
 figure "one correct click, 30 slide steps at the X server" ms "$(median click_ms)" "$(median floor_repaint_ms)" 2 "<8"
+figure "one correct click at 200 %, 30 slide steps at the X server" ms "$(median zoom200_click_ms)" "$(median zoom200_floor_repaint_ms)" 2 "<8"
+figure "a zoom step, game in progress, to the board painted" ms "$(median zoom_step_ms)" - - "<50"
 figure "CPU during the splash wait (% of one core)" % "$(median wait_cpu_pct)" - - "<=5"
 figure "CPU, game running, 5 viewers, no clicks, 10 s (% of one core)" % "$(median idle_cpu_pct)" - - "<=1"
 figure "resident memory after start-up" MB "$(to_mb "$(median start_rss_kb)")" "$(to_mb "$(median floor_rss_kb)")" 1.5 -

@@ -1,12 +1,14 @@
 #include "game/pictures.h"
 
 #include "game/fatal.h"
+#include "game/zoom.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QtMath>
 
 namespace {
 // Qt reads what a cut-off BMP still holds and paints the rest black; the header's file size
@@ -42,18 +44,38 @@ QImage readPicture(const QString& path)
 }
 }
 
-QPixmap loadPicture(const QString& appDir, const QString& fileName)
+QPixmap loadPicture(const QString& appDir, const QString& fileName, double zoom)
 {
     const QString path = appDir + QLatin1Char('/') + fileName;
-    // On a high-density screen the picture drawn at twice the size keeps it sharp.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0) {
-        const QFileInfo info(path);
-        const QString sharpPath = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
-        if (QFileInfo::exists(sharpPath)) {
-            QPixmap sharp = QPixmap::fromImage(readPicture(sharpPath));
-            sharp.setDevicePixelRatio(2.0);
-            return sharp;
+    const double screenRatio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const double deviceScale = zoom * screenRatio;
+    // On a high-density screen, or on a board zoomed far enough, a picture drawn at twice or
+    // four times the size keeps it sharp; only the pictures the board zooms have an @4x file.
+    QImage image;
+    double imageRatio = 1.0;
+    const QFileInfo info(path);
+    for (int density : {4, 2}) {
+        const bool wanted = density == 4 ? deviceScale >= Zoom::finestPicturesFrom
+                                         : screenRatio > 1.0 || deviceScale >= Zoom::sharpPicturesFrom;
+        if (!wanted)
+            continue;
+        const QString variant = info.path() + QStringLiteral("/%1@%2x.%3").arg(info.completeBaseName()).arg(density).arg(info.suffix());
+        if (QFileInfo::exists(variant)) {
+            image = readPicture(variant);
+            imageRatio = density;
+            break;
         }
     }
-    return QPixmap::fromImage(readPicture(path));
+    if (image.isNull())
+        image = readPicture(path);
+    if (zoom != 1.0) {
+        // Scaled once here, so that painting a button only copies pixels. Rounded up, so that a
+        // picture the size of its button still covers it where the button's edges round outwards.
+        const QSizeF size = QSizeF(image.size()) / imageRatio * zoom * screenRatio;
+        image = image.scaled(qCeil(size.width()), qCeil(size.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        imageRatio = screenRatio;
+    }
+    QPixmap picture = QPixmap::fromImage(image);
+    picture.setDevicePixelRatio(imageRatio);
+    return picture;
 }

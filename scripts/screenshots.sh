@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the pictures in docs/ that the README and the AppStream data show: the board during a
-# game, the high-score window and a book text viewer. Runs the built program under Xvfb with a
+# game, at actual size and fitted to the window, the high-score window and a book text viewer. Runs the built program under Xvfb with a
 # window manager, in a private copy of its folder so that no real score file is touched.
 #   scripts/screenshots.sh BUILD_DIR
 set -euo pipefail
@@ -105,6 +105,18 @@ xdotool mousemove 1279 799
 sleep 3
 import -window root "$work/board.png"
 
+# Options > Fit Board to Window (its access letter F), then back to actual size with Ctrl+0.
+xdotool key alt+s
+sleep 0.3
+xdotool key Right
+sleep 0.3
+xdotool key f
+xdotool mousemove 1279 799
+sleep 1
+import -window root "$work/zoom-fit.png"
+xdotool key ctrl+0
+sleep 0.3
+
 # Back to the start grid, Options > Show Book Info (Alt+S opens Scores, Right moves on to
 # Options), then a click on Genesis opens its viewer.
 xdotool key F3
@@ -135,7 +147,7 @@ sleep 0.7
 import -frame -window "$scores" "$work/highscores.png"
 
 mkdir -p "$docs"
-for name in board highscores viewer; do
+for name in board zoom-fit highscores viewer; do
     # Without time stamps, an unchanged picture is an unchanged file.
     convert "$work/$name.png" -strip "$docs/$name.png"
     echo "$docs/$name.png: $(identify -format '%wx%h' "$docs/$name.png")"

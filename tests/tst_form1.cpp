@@ -9,6 +9,7 @@
 #include "game/randomsource.h"
 #include "game/timetext.h"
 #include "game/twips.h"
+#include "game/zoom.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -70,6 +71,21 @@ bool allOnCanonicalPlaces(Form1* form)
     return true;
 }
 
+// Every button and the clock label where their twips fall at the scale, in fonts of that scale.
+bool boardAt(Form1* form, double scale)
+{
+    for (int i = 0; i < Books::count; ++i) {
+        BookButton* button = bookButton(form, i);
+        const Books::Place place = button->place();
+        if (button->geometry() != Zoom::rect(place.left, place.top, Books::buttonWidth, Books::buttonHeight, scale)
+            || button->font().pointSizeF() != Zoom::fontPoints(8.25, scale))
+            return false;
+    }
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    return label->geometry() == Zoom::rect(4200, 2760, 1935, 255, scale)
+           && label->font().pointSizeF() == Zoom::fontPoints(14.25, scale);
+}
+
 QList<frmSplash*> openSplashWindows()
 {
     QList<frmSplash*> windows;
@@ -92,6 +108,7 @@ private slots:
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
     void scoresMenuHasTwoSeparators();
+    void optionsMenuHasTheZoomBelowASeparator();
     void resetBeforeAnyGameChangesNothing();
     void bookInfoCheckMarkToggles();
     void aboutOpensOnce();
@@ -108,6 +125,7 @@ private slots:
     void bookInfoClickOpensAViewerAndKeepsTheBookDue();
     void clockLabelTicks();
     void resetStopsTheClockAndKeepsTheText();
+    void wholeGameIsStored_data();
     void wholeGameIsStored();
     void gameAcrossMidnight();
     void scoresLookedAtDuringTheGameStillRankIt();
@@ -120,6 +138,9 @@ private slots:
     void clockShowsTheStoredTimeAtTheFinish();
     void screenReaderHearsTheTime();
     void startFromAFinishedGame();
+    void zoomInTheMiddleOfAGame_data();
+    void zoomInTheMiddleOfAGame();
+    void fitFollowsTheWindow();
 
 private:
     void startGame();
@@ -227,6 +248,10 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::newRow("Clear Scoreboard") << "mnuScores" << "&Scores" << "mnuclearscoreboard" << "Clear Scoreboard" << QKeySequence();
     QTest::newRow("Show Book Info") << "mnuOptions" << "Options" << "mnuBookInfo" << "Show Book Info" << QKeySequence();
     QTest::newRow("About") << "mnuHelp" << "Help" << "mnuAbout" << "About" << QKeySequence();
+    QTest::newRow("Zoom In") << "mnuOptions" << "Options" << "mnuZoomIn" << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
+    QTest::newRow("Zoom Out") << "mnuOptions" << "Options" << "mnuZoomOut" << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
+    QTest::newRow("Actual Size") << "mnuOptions" << "Options" << "mnuActualSize" << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
+    QTest::newRow("Fit Board to Window") << "mnuOptions" << "Options" << "mnuFitBoard" << "&Fit Board to Window" << QKeySequence();
 }
 
 void TestForm1::menuCaptionsAndShortcuts()
@@ -244,7 +269,7 @@ void TestForm1::menuCaptionsAndShortcuts()
     QCOMPARE(entry->text(), caption);
     QCOMPARE(entry->shortcut(), shortcut);
     QVERIFY(entry->isEnabled() && entry->isVisible() && !entry->isChecked());
-    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo"));
+    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo") || item == QLatin1String("mnuFitBoard"));
 }
 
 void TestForm1::scoresMenuHasTwoSeparators()
@@ -254,6 +279,17 @@ void TestForm1::scoresMenuHasTwoSeparators()
     QVERIFY(!entries[0]->isSeparator());
     QVERIFY(entries[1]->isSeparator() && entries[2]->isSeparator());
     QCOMPARE(entries[3], action(form, "mnuclearscoreboard"));
+}
+
+void TestForm1::optionsMenuHasTheZoomBelowASeparator()
+{
+    const QList<QAction*> entries = form->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
+    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries[0], action(form, "mnuBookInfo"));
+    QVERIFY(entries[1]->isSeparator());
+    QCOMPARE(entries.mid(2), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
+                                              action(form, "mnuActualSize"), action(form, "mnuFitBoard")}));
+    QVERIFY(action(form, "mnuZoomIn")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
 }
 
 void TestForm1::resetBeforeAnyGameChangesNothing()
@@ -492,8 +528,22 @@ void TestForm1::resetStopsTheClockAndKeepsTheText()
     QVERIFY(allOnCanonicalPlaces(form));
 }
 
+void TestForm1::wholeGameIsStored_data()
+{
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("at actual size") << 0 << 1.0;
+    QTest::newRow("at 200 %, zoomed by Ctrl+=") << 3 << 2.0;
+}
+
 void TestForm1::wholeGameIsStored()
 {
+    QFETCH(int, zoomSteps);
+    QFETCH(double, scale);
+    for (int step = 0; step < zoomSteps; ++step)
+        QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(boardAt(form, scale));
     clock.now = 2000;
     startGame();
     clock.now = 2065.75;
@@ -516,6 +566,7 @@ void TestForm1::wholeGameIsStored()
     QVERIFY(answered);
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(placeOf(form, i), Books::answerSlot(i));
+    QVERIFY(boardAt(form, scale));
     QCOMPARE(Module1::gameActive, qint16(1));
     QCOMPARE(Module1::elapsedTime, 65.75f);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
@@ -759,6 +810,92 @@ void TestForm1::screenReaderHearsTheTime()
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Game time"));
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("01:05:75"));
+}
+
+void TestForm1::zoomInTheMiddleOfAGame_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<double>("scale");  // 0: the fit of the window
+
+    QTest::newRow("Zoom In") << QStringList{"mnuZoomIn"} << 1.25;
+    QTest::newRow("Zoom In twice, then Out") << QStringList{"mnuZoomIn", "mnuZoomIn", "mnuZoomOut"} << 1.25;
+    QTest::newRow("Zoom Out at actual size") << QStringList{"mnuZoomOut"} << 1.0;
+    QTest::newRow("Actual Size after Zoom In") << QStringList{"mnuZoomIn", "mnuActualSize"} << 1.0;
+    QTest::newRow("Fit Board to Window") << QStringList{"mnuFitBoard"} << 0.0;
+}
+
+void TestForm1::zoomInTheMiddleOfAGame()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(double, scale);
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    clock.now = 4000;
+    startGame();
+    for (int i = 0; i < 3; ++i)
+        clickBook(i);
+    clock.now = 4012.5;
+    QTRY_COMPARE(label->text(), QStringLiteral("00:12:50"));
+    action(form, "mnuBookInfo")->trigger();
+    QApplication::setActiveWindow(form);
+    bookButton(form, 40)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(bookButton(form, 40)->hasFocus());
+    QList<Books::Place> before;
+    for (int i = 0; i < Books::count; ++i)
+        before.append(placeOf(form, i));
+
+    for (const QString& command : commands)
+        action(form, qPrintable(command))->trigger();
+    QVERIFY(boardAt(form, scale > 0 ? scale : Zoom::fitScale(form->centralWidget()->size())));
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(placeOf(form, i), before[i]);
+    QVERIFY(bookButton(form, 40)->hasFocus());
+    QVERIFY(action(form, "mnuBookInfo")->isChecked());
+    QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(label->text(), QStringLiteral("00:12:50"));
+    clock.now = 4020;
+    QTRY_COMPARE(label->text(), QStringLiteral("00:20:00"));
+
+    // The fourth book is still the one due.
+    action(form, "mnuBookInfo")->trigger();
+    clickBook(5);
+    QCOMPARE(placeOf(form, 5), before[5]);
+    clickBook(3);
+    QCOMPARE(placeOf(form, 3), Books::answerSlot(3));
+    QVERIFY(boardAt(form, scale > 0 ? scale : Zoom::fitScale(form->centralWidget()->size())));
+}
+
+void TestForm1::fitFollowsTheWindow()
+{
+    QAction* fit = action(form, "mnuFitBoard");
+    QWidget* board = form->centralWidget();
+    form->resize(1000, 700);
+    QTRY_COMPARE(form->width(), 1000);
+    fit->trigger();
+    QVERIFY(fit->isChecked());
+    QVERIFY(boardAt(form, Zoom::fitScale(board->size())));
+    QVERIFY(Zoom::fitScale(board->size()) > 1.5);
+
+    // Smaller than the board at actual size: the fit goes below 100 %.
+    form->resize(400, 300);
+    QTRY_VERIFY(boardAt(form, Zoom::fitScale(board->size())));
+    const double fitted = Zoom::fitScale(board->size());
+    QVERIFY(fitted < 1.0);
+    fit->trigger();
+    QVERIFY(!fit->isChecked());
+    QVERIFY(boardAt(form, fitted));
+
+    // A zoom step takes the mark off, and the board no longer follows the window.
+    fit->trigger();
+    action(form, "mnuZoomIn")->trigger();
+    QVERIFY(!fit->isChecked());
+    QVERIFY(boardAt(form, 1.0));
+    form->resize(900, 600);
+    QTRY_COMPARE(form->width(), 900);
+    QVERIFY(boardAt(form, 1.0));
+    QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(boardAt(form, 1.25));
+    QTest::keyClick(form, Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(allOnCanonicalPlaces(form) && boardAt(form, 1.0));
 }
 
 QTEST_MAIN(TestForm1)

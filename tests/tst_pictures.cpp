@@ -1,6 +1,7 @@
 // The pictures the art generator lays into the application folder: their files, their sizes,
 // the look the game relies on, and that the generator draws the same bytes on every run.
 
+#include "game/pictures.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -35,10 +36,17 @@ const PictureFile kPictures[] = {
     {"icons/quillery-128.png", {128, 128}}, {"icons/quillery-256.png", {256, 256}},
 };
 
-QString doubleDensity(const QString& file)
+// The file's variant drawn at twice or four times the size.
+QString density(const QString& file, int times)
 {
     const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-    return file.left(dot) + QStringLiteral("@2x") + file.mid(dot);
+    return file.left(dot) + QStringLiteral("@%1x").arg(times) + file.mid(dot);
+}
+
+// The book buttons' marble, which the board zooms to 400 %, has an @4x variant as well.
+bool zoomedOnTheBoard(const char* file)
+{
+    return QByteArray(file).startsWith("marble");
 }
 
 // Reads the file as the format its name says, as the program does, whatever its content suggests.
@@ -54,11 +62,13 @@ QImage built(const QString& file)
     return load(TestSupport::buildAppDir() + QLatin1Char('/') + file);
 }
 
-// A row for the file and one for its @2x variant, in a table whose one column is the file.
+// A row for the file and one for each of its variants, in a table whose one column is the file.
 void addRowsFor(const QString& file)
 {
     QTest::newRow(qPrintable(file)) << file;
-    QTest::newRow(qPrintable(doubleDensity(file))) << doubleDensity(file);
+    QTest::newRow(qPrintable(density(file, 2))) << density(file, 2);
+    if (zoomedOnTheBoard(file.toLatin1().constData()))
+        QTest::newRow(qPrintable(density(file, 4))) << density(file, 4);
 }
 
 std::vector<int> lumas(const QImage& image)
@@ -144,7 +154,9 @@ private slots:
         for (const PictureFile& p : kPictures) {
             const QString file = QString::fromLatin1(p.name);
             QTest::newRow(p.name) << file << p.size;
-            QTest::newRow(qPrintable(doubleDensity(file))) << doubleDensity(file) << p.size * 2;
+            QTest::newRow(qPrintable(density(file, 2))) << density(file, 2) << p.size * 2;
+            if (zoomedOnTheBoard(p.name))
+                QTest::newRow(qPrintable(density(file, 4))) << density(file, 4) << p.size * 4;
         }
     }
 
@@ -225,6 +237,34 @@ private slots:
         QVERIFY2(values.front() >= 96, qPrintable(QStringLiteral("darkest luminance %1").arg(values.front())));
     }
 
+    void zoomedBoardPictures_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QSize>("size");
+
+        QTest::newRow("100 %, the file as it is") << 1.0 << "marble1.bmp" << QSize(105, 17);
+        QTest::newRow("125 %, the plain file enlarged") << 1.25 << "marble1.bmp" << QSize(132, 22);
+        QTest::newRow("150 %, the @2x file reduced") << 1.5 << "marble1@2x.bmp" << QSize(158, 26);
+        QTest::newRow("200 %, the @2x file pixel for pixel") << 2.0 << "marble1@2x.bmp" << QSize(210, 34);
+        QTest::newRow("250 %, the @2x file enlarged") << 2.5 << "marble1@2x.bmp" << QSize(263, 43);
+        QTest::newRow("300 %, the @4x file reduced") << 3.0 << "marble1@4x.bmp" << QSize(315, 51);
+        QTest::newRow("400 %, the @4x file pixel for pixel") << 4.0 << "marble1@4x.bmp" << QSize(420, 68);
+    }
+
+    void zoomedBoardPictures()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QString, source);
+        QFETCH(QSize, size);
+        const QPixmap picture = loadPicture(TestSupport::buildAppDir(), QStringLiteral("marble1.bmp"), zoom);
+        QCOMPARE(picture.devicePixelRatio(), 1.0);
+        QCOMPARE(picture.size(), size);
+        QImage expected = built(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        expected.setDevicePixelRatio(1.0);
+        QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
+
     void buttonColoursAreDistinct()
     {
         std::vector<Mean> means;
@@ -272,10 +312,14 @@ private slots:
         QVERIFY2(runGenerator(first.path(), &failure), qPrintable(failure));
         QVERIFY2(runGenerator(second.path(), &failure), qPrintable(failure));
 
-        // It writes exactly the pictures above, each with its @2x variant, and nothing else.
+        // It writes exactly the pictures above, each with its @2x variant, the board's marble with
+        // its @4x one too, and nothing else.
         QStringList expected;
-        for (const PictureFile& p : kPictures)
-            expected << QString::fromLatin1(p.name) << doubleDensity(QString::fromLatin1(p.name));
+        for (const PictureFile& p : kPictures) {
+            expected << QString::fromLatin1(p.name) << density(QString::fromLatin1(p.name), 2);
+            if (zoomedOnTheBoard(p.name))
+                expected << density(QString::fromLatin1(p.name), 4);
+        }
         expected.sort();
         QCOMPARE(filesUnder(first.path()), expected);
         QCOMPARE(filesUnder(second.path()), expected);

@@ -1,7 +1,10 @@
 // The real program under a real X server with a window manager: the splash is on the screen
 // for the whole wait, input does not shorten it, and the main window comes up maximized with
-// the board at its place.
+// the board at its place; zoomed, the board keeps its shape and its captions.
 
+#include "game/books.h"
+#include "game/pictures.h"
+#include "game/zoom.h"
 #include "tests/testsupport.h"
 
 #include <QElapsedTimer>
@@ -24,8 +27,9 @@ int colourDistance(QRgb a, QRgb b)
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
 }
 
-// True when the picture shows at the given place of the screen, allowing for labels drawn over it.
-bool pictureShownAt(const QImage& screen, const QImage& picture, QPoint origin, QRect sampled)
+// True when the picture shows at the given place of the screen, allowing for labels drawn over
+// it; exact, every sampled pixel must be the picture's own.
+bool pictureShownAt(const QImage& screen, const QImage& picture, QPoint origin, QRect sampled, bool exact = false)
 {
     int samples = 0;
     int matches = 0;
@@ -35,10 +39,10 @@ bool pictureShownAt(const QImage& screen, const QImage& picture, QPoint origin, 
             if (!screen.rect().contains(onScreen))
                 return false;
             ++samples;
-            matches += colourDistance(screen.pixel(onScreen), picture.pixel(x, y)) < 24;
+            matches += colourDistance(screen.pixel(onScreen), picture.pixel(x, y)) < (exact ? 3 : 24);
         }
     }
-    return samples > 0 && matches * 10 >= samples * 9;
+    return samples > 0 && matches * 10 >= samples * (exact ? 10 : 9);
 }
 
 QString xdotool(const QStringList& arguments)
@@ -48,6 +52,22 @@ QString xdotool(const QStringList& arguments)
     tool.waitForFinished(5000);
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
+
+int luma(QRgb pixel)
+{
+    return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
+}
+
+// The bounds of the dark pixels of a caption inside a button's face.
+QRect darkPixels(const QImage& screen, const QRect& area)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (luma(screen.pixel(x, y)) < 50)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
 }
 
 class TestRealWindow : public QObject {
@@ -56,6 +76,7 @@ class TestRealWindow : public QObject {
 private slots:
     void initTestCase() { TestSupport::prepare(); }
     void startUp();
+    void boardAt300Percent();
 };
 
 void TestRealWindow::startUp()
@@ -138,6 +159,81 @@ void TestRealWindow::startUp()
     // The bottom of the screen is the board's black ground.
     const QImage screen = grabScreen();
     QCOMPARE(QColor(screen.pixel(screenRect.width() - 20, screenRect.height() - 20)), QColor(Qt::black));
+}
+
+void TestRealWindow::boardAt300Percent()
+{
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    constexpr double scale = 3.0;
+    const QImage genesis = loadPicture(folder.path(), QStringLiteral("marble1.bmp"), scale).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage revelations = loadPicture(folder.path(), QStringLiteral("marble10.bmp"), scale).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(genesis.size(), QSize(315, 51));
+
+    QProcess program;
+    const auto stopProgram = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished(5000);
+    });
+    program.start(folder.file(QStringLiteral("quillery")), {});
+    QVERIFY(program.waitForStarted());
+    const QRect screenRect = QGuiApplication::primaryScreen()->geometry();
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        const QString id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Quillery$")}).section(QLatin1Char('\n'), 0, 0);
+        const QString geometry = id.isEmpty() ? QString() : xdotool({QStringLiteral("getwindowgeometry"), id});
+        return geometry.section(QStringLiteral("Geometry: "), 1).section(QLatin1Char('x'), 0, 0).toInt() >= screenRect.width() - 16;
+    }(), 15000);
+
+    // From 100 % to 300 % in five steps of Ctrl+=, the keys a player presses.
+    for (int step = 0; step < 5; ++step)
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+equal")});
+
+    // Genesis heads the first column at the top-left corner of the client area.
+    QPoint origin(-1, -1);
+    QImage screen;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        screen = grabScreen();
+        for (int top = 0; top < 120; ++top)
+            for (int left = 0; left < 16; ++left)
+                if (pictureShownAt(screen, genesis, QPoint(left, top), QRect(4, 4, 40, 43), true)
+                    && pictureShownAt(screen, genesis, QPoint(left, top), QRect(270, 4, 40, 43), true)) {
+                    origin = QPoint(left, top);
+                    return true;
+                }
+        return false;
+    }(), 5000);
+    qInfo("board at %d,%d of the screen", origin.x(), origin.y());
+
+    // Every caption stands whole and centred inside its button, in a font scaled with it. The
+    // edges, where a bevel or a focus mark may be drawn, are left out; a clipped caption would
+    // reach them.
+    for (int i = 0; i < Books::count; ++i) {
+        const Books::Place place = Books::canonicalPlace(i);
+        const QRect button = Zoom::rect(place.left, place.top, Books::buttonWidth, Books::buttonHeight, scale).translated(origin);
+        const QRect face = button.adjusted(6, 5, -6, -5);
+        const QRect caption = darkPixels(screen, face);
+        const QString where = QStringLiteral("%1: caption %2,%3 %4x%5 in face %6,%7 %8x%9")
+                                  .arg(Books::name(i)).arg(caption.x()).arg(caption.y()).arg(caption.width()).arg(caption.height())
+                                  .arg(face.x()).arg(face.y()).arg(face.width()).arg(face.height());
+        QVERIFY2(caption.height() >= 20, qPrintable(where));
+        const int leftMargin = caption.left() - face.left();
+        const int rightMargin = face.right() - caption.right();
+        QVERIFY2(leftMargin >= 4 && rightMargin >= 4 && std::abs(leftMargin - rightMargin) <= 3, qPrintable(where));
+        QVERIFY2(caption.top() > face.top() && caption.bottom() < face.bottom(), qPrintable(where));
+    }
+
+    // The start grid: 1890 x 561 pixels, Revelations in its lower right corner, black beyond.
+    const QRect grid = Zoom::rect(0, 0, Zoom::boardWidth, Books::buttonHeight * Books::gridRows, scale).translated(origin);
+    QCOMPARE(grid.size(), QSize(1890, 561));
+    const Books::Place last = Books::canonicalPlace(65);
+    const QRect revelationsRect = Zoom::rect(last.left, last.top, Books::buttonWidth, Books::buttonHeight, scale).translated(origin);
+    QCOMPARE(revelationsRect.bottomRight(), grid.bottomRight());
+    QVERIFY(pictureShownAt(screen, revelations, revelationsRect.topLeft(), QRect(4, 4, 40, 43), true));
+    QVERIFY(pictureShownAt(screen, revelations, revelationsRect.topLeft(), QRect(270, 4, 40, 43), true));
+    QVERIFY(screen.pixel(grid.right(), grid.top() + 20) != qRgb(0, 0, 0));
+    QCOMPARE(screen.pixel(grid.right() + 4, grid.top() + 20), qRgb(0, 0, 0));
+    QVERIFY(screen.pixel(grid.left() + 20, grid.bottom()) != qRgb(0, 0, 0));
+    QCOMPARE(screen.pixel(grid.left() + 20, grid.bottom() + 4), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestRealWindow)

@@ -21,6 +21,7 @@ struct Picture {
     QSize size;     // logical size; the @2x variant is twice this
     const char* format;
     std::function<QImage(int scale)> draw;
+    bool zoomed = false;  // the board zooms it to 400 %: it has an @4x variant too
 };
 
 std::vector<Picture> pictures()
@@ -28,7 +29,7 @@ std::vector<Picture> pictures()
     std::vector<Picture> list;
     for (int group = 1; group <= 10; ++group)
         list.push_back({QStringLiteral("marble%1").arg(group), {105, 17}, "BMP",
-                        [group](int scale) { return buttonMarble(group, scale); }});
+                        [group](int scale) { return buttonMarble(group, scale); }, true});
     list.push_back({QStringLiteral("greymarble"), {173, 166}, "BMP", greyMarble});
     list.push_back({QStringLiteral("greenmarble"), {295, 239}, "BMP", greenMarble});
     list.push_back({QStringLiteral("scrollup"), {17, 121}, "BMP",
@@ -72,12 +73,14 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const Picture& picture : pictures())
-        for (int scale : {1, 2}) {
+        for (int scale : {1, 2, 4}) {
+            if (scale == 4 && !picture.zoomed)
+                continue;
             QImage image = picture.draw(scale);
             // 96 dots per inch, fixed, so that the header does not follow the screen.
             image.setDotsPerMeterX(3780);
             image.setDotsPerMeterY(3780);
-            const QString file = picture.name + (scale == 2 ? QStringLiteral("@2x.") : QStringLiteral(".")) +
+            const QString file = picture.name + (scale == 1 ? QStringLiteral(".") : QStringLiteral("@%1x.").arg(scale)) +
                                  QString::fromLatin1(picture.format).toLower();
             const QString path = out.filePath(file);
             if (image.size() != picture.size * scale || !image.save(path, picture.format)) {

@@ -1,0 +1,49 @@
+// bench_zoom APPDIR [CYCLES]: a game in progress on the maximized board, zoomed in step by step
+// to the largest zoom and out again; each sample is one step, from the command to the board
+// painted and at the X server.
+#include "bench/board.h"
+#include "bench/benchsupport.h"
+
+#include "app/form1.h"
+#include "game/fonts.h"
+#include "game/zoom.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillery"));
+    Fonts::installSubstitutes();
+    if (argc < 2)
+        Bench::fail("usage: bench_zoom APPDIR [CYCLES]");
+    const QString appDir = QString::fromLocal8Bit(argv[1]);
+    const int cycles = argc > 2 ? QByteArray(argv[2]).toInt() : 5;
+
+    Form1 form(appDir);
+    Bench::openBoard(form);
+    Bench::settle(300);
+    form.mnustart_Click();
+    for (int book = 0; book < 20; ++book)
+        form.Command1_Click(book);
+    Bench::settle(300);
+
+    const auto step = [&form](void (Form1::*command)()) {
+        qint64 painted = -1;
+        Bench::FirstFrame frame(&form, [&painted](qint64 ns) { painted = ns; });
+        const qint64 start = Bench::monotonicNs();
+        (form.*command)();
+        if (!Bench::waitUntil([&frame] { return frame.done(); }, 5000))
+            Bench::fail("the zoomed board was not painted");
+        Bench::report("zoom_step_ms", double(painted - start) / 1e6);
+        Bench::settle(50);
+    };
+    const int stepsEachWay = int(Zoom::steps.size()) - 1;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        for (int i = 0; i < stepsEachWay; ++i)
+            step(&Form1::mnuZoomIn_Click);
+        for (int i = 0; i < stepsEachWay; ++i)
+            step(&Form1::mnuZoomOut_Click);
+    }
+    return 0;
+}
