@@ -12,6 +12,9 @@
 #include "game/textcolour.h"
 #include "game/timetext.h"
 #include "game/twips.h"
+#include "learn/history.h"
+#include "learn/review.h"
+#include "learn/reviewhistory.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 
@@ -76,12 +79,17 @@ void Form1::createMenus()
     mnuBookInfo = mnuOptions->addAction(QStringLiteral("Show Book Info"));
     mnuBookInfo->setCheckable(true);
 
+    QMenu* mnuLearn = menuBar()->addMenu(QStringLiteral("&Learn"));
+    mnuReviewLastGame = mnuLearn->addAction(QStringLiteral("&Review Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this, &Form1::mnuReviewLastGame_Click);
+    mnuReviewHistory = mnuLearn->addAction(QStringLiteral("Review &History..."), this, &Form1::mnuReviewHistory_Click);
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
 
     mnugame->setObjectName(QStringLiteral("mnugame"));
     mnuScores->setObjectName(QStringLiteral("mnuScores"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuLearn->setObjectName(QStringLiteral("mnuLearn"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnustart->setObjectName(QStringLiteral("mnustart"));
     mnurestart->setObjectName(QStringLiteral("mnurestart"));
@@ -90,6 +98,8 @@ void Form1::createMenus()
     mnuclearscoreboard->setObjectName(QStringLiteral("mnuclearscoreboard"));
     mnuBookInfo->setObjectName(QStringLiteral("mnuBookInfo"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuReviewLastGame->setObjectName(QStringLiteral("mnuReviewLastGame"));
+    mnuReviewHistory->setObjectName(QStringLiteral("mnuReviewHistory"));
 }
 
 void Form1::Form_Load()
@@ -180,6 +190,7 @@ void Form1::mnustart_Click()
     startTime = Clock::reading();
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
+    record.begin();
 }
 
 void Form1::mnurestart_Click()
@@ -190,6 +201,7 @@ void Form1::mnurestart_Click()
     startTime = 0;
     stopTime = 0;
     Timer1->stop();
+    record.drop();
     layOutStartGrid();
 }
 
@@ -214,6 +226,16 @@ void Form1::mnuAbout_Click()
     frmSplash::showWindow(appDir);
 }
 
+void Form1::mnuReviewLastGame_Click()
+{
+    Review::showLatest(appDir);
+}
+
+void Form1::mnuReviewHistory_Click()
+{
+    ReviewHistory::showDialog(appDir, this);
+}
+
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
@@ -221,6 +243,7 @@ void Form1::Command1_Click(int Index)
         (new Form3(appDir))->show();
         return;
     }
+    record.add(Clock::elapsed(startTime, Clock::reading()), nextBook, Index);
     if (Module1::gameActive != 0 && Index == nextBook) {
         ++nextBook;
         if (nextBook == Books::count)
@@ -234,6 +257,8 @@ void Form1::finish()
     Timer1->stop();
     stopTime = Clock::reading();
     Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
+    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), Module1::elapsedTime,
+                   record.finish());
     // A finished game is always ranked: a look at the scores during the game, or a score
     // window still open from it, must not cost the player the time.
     Module1::scoresViewOnly = 0;

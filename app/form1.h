@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learn/gamerecord.h"
+
 #include <QList>
 #include <QMainWindow>
 
@@ -26,6 +28,8 @@ public slots:
     void mnushowscores_Click();
     void mnuclearscoreboard_Click();
     void mnuAbout_Click();
+    void mnuReviewLastGame_Click();
+    void mnuReviewHistory_Click();
     void Command1_Click(int Index);
     void Timer1_Timer();
 
@@ -51,8 +55,12 @@ private:
     QAction* mnuclearscoreboard = nullptr;
     QAction* mnuBookInfo = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* mnuReviewLastGame = nullptr;
+    QAction* mnuReviewHistory = nullptr;
 
     qint16 nextBook = 0;
     float startTime = 0;
     float stopTime = 0;
+    // The clicks of the game under way; the record dies with the board.
+    GameRecord record;
 };
