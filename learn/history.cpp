@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <cstdlib>
 
 namespace {
 const QString storing = QStringLiteral("Storing a finished game");
@@ -210,7 +211,7 @@ void History::store(const QString& scoreFile, const QDateTime& finished, float s
         wrong += click.due != click.clicked;
 
     QSqlQuery game = session.prepared(QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES (?, ?, ?)"));
-    game.addBindValue(finished.toOffsetFromUtc(finished.offsetFromUtc()).toString(Qt::ISODate));
+    game.addBindValue(finishText(finished));
     game.addBindValue(double(seconds));
     game.addBindValue(wrong);
     session.run(game);
@@ -273,6 +274,16 @@ History::StoredGame History::game(const QString& scoreFile, qint64 id)
     const GameSummary summary = summaryOf(query);
     query.finish();
     return storedGame(session, summary);
+}
+
+QString History::finishText(const QDateTime& finished)
+{
+    // Qt writes a zero offset as "Z"; the offset is written out in full whatever it is.
+    const int offset = finished.offsetFromUtc();
+    return QStringLiteral("%1%2%3:%4")
+        .arg(finished.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")), offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(std::abs(offset) / 3600, 2, 10, QLatin1Char('0'))
+        .arg(std::abs(offset) / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString History::dateText(const QString& finished)

@@ -45,6 +45,8 @@ std::optional<StoredGame> latest(const QString& scoreFile);
 // A stored game by its key; a key that is not stored is fatal.
 StoredGame game(const QString& scoreFile, qint64 id);
 
+// The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
+QString finishText(const QDateTime& finished);
 // "21 December 2026" of a stored finish.
 QString dateText(const QString& finished);
 }
