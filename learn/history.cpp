@@ -168,16 +168,29 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
     while (recent.next())
         game.recent.append(recent.value(0).toFloat());
 
-    // A section's seconds run from the end of the section before it to its own end.
+    // A section's seconds run from the end of the section before it to its own end. The rows
+    // come game by game, each game's section ends in canonical order.
     game.sectionBests.fill(0);
-    QSqlQuery sections = session.prepared(
-        QStringLiteral("SELECT due, min(step) FROM (SELECT due, seconds - lag(seconds, 1, 0) OVER "
-                       "(PARTITION BY game ORDER BY due) AS step FROM clicks WHERE %1) GROUP BY due")
-            .arg(sectionEnds()));
-    session.run(sections);
-    while (sections.next()) {
-        const int book = sections.value(0).toInt();
-        game.sectionBests[Sections::ofBook(book)] = sections.value(1).toFloat();
+    std::array<bool, Sections::count> seen{};
+    // Game and book come packed in one value: a hundred thousand rows cost a value less each.
+    QSqlQuery ends = session.prepared(
+        QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 ORDER BY game, due").arg(sectionEnds()));
+    session.run(ends);
+    qint64 current = -1;
+    double previous = 0;
+    while (ends.next()) {
+        const qint64 key = ends.value(0).toLongLong();
+        const double seconds = ends.value(1).toDouble();
+        if (key / 128 != current) {
+            current = key / 128;
+            previous = 0;
+        }
+        const int section = Sections::ofBook(int(key % 128));
+        const float step = float(seconds - previous);
+        if (!seen[section] || step < game.sectionBests[section])
+            game.sectionBests[section] = step;
+        seen[section] = true;
+        previous = seconds;
     }
 
     QSqlQuery frequent = session.prepared(QStringLiteral(
