@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -159,6 +161,11 @@ void TestReview::reviewOfAKnownGame()
                           "When Romans was due, you clicked Matthew: Matthew comes 5 books earlier."}));
     QCOMPARE(namesOf(review->findChildren<QLabel*>(QStringLiteral("slowStep"))),
              (QStringList{"Amos to Obadiah: 4.0 s", "Start to Genesis: 1.0 s", "Genesis to Exodus: 1.0 s"}));
+
+    // At its first size everything fits: no scroll bar.
+    auto* scroll = review->findChild<QScrollArea*>();
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
 
     // Every part a screen reader meets has a name.
     for (QWidget* part : {static_cast<QWidget*>(chart), static_cast<QWidget*>(table)})
