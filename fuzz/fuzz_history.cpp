@@ -1,6 +1,7 @@
 // libFuzzer target for the game history's reader: the input is the score FILE, perhaps damaged,
 // and the Review windows' reads run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.
+#include "fuzz/fuzzsupport.h"
 #include "game/fatal.h"
 #include "learn/gamefigures.h"
 #include "learn/history.h"
@@ -11,28 +12,9 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-// A fatal error is the reader's answer to a bad file; here it ends one input instead of the process.
-struct FatalError {};
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-void abortOnMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    std::fprintf(stderr, "Qt message: %s\n", qPrintable(message));
-    std::abort();
-}
+using Fuzz::check;
 
 QTemporaryDir* workDir = nullptr;
 
@@ -66,13 +48,13 @@ void readHistory(const QString& path)
 
 void fatalError(const QString&, const QString&, const QString&)
 {
-    throw FatalError{};
+    throw Fuzz::FatalError{};
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     new QCoreApplication(*argc, *argv);
-    qInstallMessageHandler(abortOnMessage);
+    qInstallMessageHandler(Fuzz::abortOnMessage);
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     workDir = new QTemporaryDir(base + QStringLiteral("/fuzz_history-XXXXXX"));
     check(workDir->isValid(), "a work folder");
@@ -82,16 +64,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = workDir->filePath(QStringLiteral("highscores.mdb"));
-    // A journal left beside the file would be rolled back into the next input.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly), "the work file opens");
-    check(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size), "the work file is written");
-    file.close();
+    Fuzz::writeFresh(path, data, size);
     try {
         readHistory(path);
-    } catch (const FatalError&) {
+    } catch (const Fuzz::FatalError&) {
     }
     return 0;
 }

@@ -218,6 +218,24 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     return side.error;
 }
 
+// Runs the child with the arguments and kills it the delay after its first line, so that the
+// kill falls in its work, not its start; *output is what it said on stdout.
+void killDuringWork(const QStringList& arguments, useconds_t delay, QByteArray* output)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QStringLiteral(QUILLERY_STRESS_CHILD), arguments);
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForReadyRead(10000), "the child said nothing");
+    usleep(delay);
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+    QVERIFY(child.waitForFinished(10000));
+    const QByteArray said = child.readAllStandardError();
+    QVERIFY2(said.isEmpty(), said.constData());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    *output = child.readAllStandardOutput();
+}
+
 bool longTests()
 {
     return qEnvironmentVariable("QUILLERY_LONG_TESTS") == QLatin1String("1");
@@ -285,20 +303,12 @@ void TestScoreStress::survivesKills()
     int hotJournals = 0;
     int lost = 0;
     for (int k = 0; k < kills; ++k) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                    {QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())});
-        QVERIFY(child.waitForStarted());
-        // The delay counts from the child's first line, so that it falls in its work, not its start.
-        QVERIFY2(child.waitForReadyRead(10000), "the child said nothing");
-        usleep(static_cast<useconds_t>(delayUs(random)));
-        QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-        QVERIFY(child.waitForFinished(10000));
-        const QByteArray said = child.readAllStandardError();
-        QVERIFY2(said.isEmpty(), said.constData());
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        record(ledger, child.readAllStandardOutput(), &midStore, &midDelete);
+        QByteArray said;
+        killDuringWork({QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())},
+                       static_cast<useconds_t>(delayUs(random)), &said);
+        if (QTest::currentTestFailed())
+            return;
+        record(ledger, said, &midStore, &midDelete);
 
         const QFileInfo journal(file + QStringLiteral("-journal"));
         hotJournals += journal.exists() && journal.size() > 0 ? 1 : 0;
@@ -412,17 +422,12 @@ void TestScoreStress::gamesSurviveKills()
     GameLedger ledger;
     int midStore = 0;
     for (int k = 0; k < kills; ++k) {
-        QProcess child;
-        child.start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                    {QStringLiteral("games"), file, QString::number(k), QString::number(random())});
-        QVERIFY(child.waitForStarted());
-        QVERIFY2(child.waitForReadyRead(10000), "the child said nothing");
-        usleep(static_cast<useconds_t>(delayUs(random)));
-        QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-        QVERIFY(child.waitForFinished(10000));
-        const QByteArray said = child.readAllStandardError();
-        QVERIFY2(said.isEmpty(), said.constData());
-        midStore += recordGames(ledger, child.readAllStandardOutput());
+        QByteArray said;
+        killDuringWork({QStringLiteral("games"), file, QString::number(k), QString::number(random())},
+                       static_cast<useconds_t>(delayUs(random)), &said);
+        if (QTest::currentTestFailed())
+            return;
+        midStore += recordGames(ledger, said);
         const QString fault = checkGames(file, ledger, scores);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
     }
