@@ -2,14 +2,10 @@
 // and the Review windows' reads run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.
 #include "fuzz/fuzzsupport.h"
-#include "game/fatal.h"
 #include "learn/gamefigures.h"
 #include "learn/history.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -46,18 +42,9 @@ void readHistory(const QString& path)
 }
 }
 
-void fatalError(const QString&, const QString&, const QString&)
-{
-    throw Fuzz::FatalError{};
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
-    qInstallMessageHandler(Fuzz::abortOnMessage);
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    workDir = new QTemporaryDir(base + QStringLiteral("/fuzz_history-XXXXXX"));
-    check(workDir->isValid(), "a work folder");
+    workDir = Fuzz::start(argc, argv, QStringLiteral("fuzz_history"));
     return 0;
 }
 

@@ -2,14 +2,10 @@
 // the high-score window's operations run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.
 #include "fuzz/fuzzsupport.h"
-#include "game/fatal.h"
 #include "scores/dao.h"
 #include "scores/scoretable.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -69,20 +65,9 @@ void clearScoreboard(const QString& path)
 }
 }
 
-void fatalError(const QString&, const QString&, const QString&)
-{
-    throw Fuzz::FatalError{};
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // The SQL driver is a plugin, found through the application object.
-    new QCoreApplication(*argc, *argv);
-    qInstallMessageHandler(Fuzz::abortOnMessage);
-    // Memory-backed where there is such a place: each input is written and synced twice.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    workDir = new QTemporaryDir(base + QStringLiteral("/fuzz_recordset-XXXXXX"));
-    check(workDir->isValid(), "a work folder");
+    workDir = Fuzz::start(argc, argv, QStringLiteral("fuzz_recordset"));
     return 0;
 }
 

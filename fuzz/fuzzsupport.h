@@ -1,10 +1,17 @@
 #pragma once
 
-// What every fuzz target needs: a broken invariant and any warning from Qt end the run with
-// the reason on stderr, and a fatal error of the program ends one input instead of the process.
+// What the fuzz targets over the score file need: a broken invariant and any warning from Qt
+// end the run with the reason on stderr, and a fatal error of the program ends one input
+// instead of the process. Included by one source file of each target, which it gives the
+// program's fatalError.
 
+#include "game/fatal.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -42,4 +49,22 @@ inline void writeFresh(const QString& path, const uint8_t* data, size_t size)
     check(file.open(QIODevice::WriteOnly), "the work file opens");
     check(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size), "the work file is written");
 }
+
+// The application object (the SQL driver is a plugin, found through it), the message handler,
+// and a work folder, memory-backed where there is such a place: each input is written and
+// synced more than once.
+inline QTemporaryDir* start(int* argc, char*** argv, const QString& target)
+{
+    new QCoreApplication(*argc, *argv);
+    qInstallMessageHandler(abortOnMessage);
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    auto* workDir = new QTemporaryDir(base + QLatin1Char('/') + target + QStringLiteral("-XXXXXX"));
+    check(workDir->isValid(), "a work folder");
+    return workDir;
+}
+}
+
+void fatalError(const QString&, const QString&, const QString&)
+{
+    throw Fuzz::FatalError{};
 }

@@ -76,6 +76,21 @@ void runSql(const QString& path, const QStringList& statements)
         QVERIFY2(side.exec(statement), qPrintable(side.error));
 }
 
+// What damages the history that a real game left, by the name of the damage.
+QString afterAGame(const QString& damage)
+{
+    static const QHash<QString, QString> changes = {
+        {QStringLiteral("no clicks table"), QStringLiteral("DROP TABLE clicks")},
+        {QStringLiteral("no games table"), QStringLiteral("DROP TABLE games")},
+        {QStringLiteral("game without clicks"),
+         QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")},
+        {QStringLiteral("book 70"), QStringLiteral("UPDATE clicks SET clicked = 70 WHERE rowid = (SELECT max(rowid) FROM clicks)")},
+        {QStringLiteral("book -1"), QStringLiteral("UPDATE clicks SET due = -1 WHERE rowid = (SELECT min(rowid) FROM clicks)")},
+        {QStringLiteral("clicks cut"), QStringLiteral("DELETE FROM clicks WHERE due > 40")},
+    };
+    return changes.value(damage);
+}
+
 // The score table's rows, or nothing where the file has none to give.
 QList<QVariantList> scoreRows(const QString& path)
 {
@@ -242,24 +257,9 @@ void TestBadInput::damagedFile()
     } else if (damage == QLatin1String("clicks other columns")) {
         runSql(path, {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, seconds REAL, wrong_clicks INTEGER)"),
                       QStringLiteral("CREATE TABLE clicks (game INTEGER, at REAL, book INTEGER)")});
-    } else if (damage == QLatin1String("no clicks table")) {
+    } else if (const QString change = afterAGame(damage); !change.isEmpty()) {
         finishAGame(folder.path());
-        runSql(path, {QStringLiteral("DROP TABLE clicks")});
-    } else if (damage == QLatin1String("no games table")) {
-        finishAGame(folder.path());
-        runSql(path, {QStringLiteral("DROP TABLE games")});
-    } else if (damage == QLatin1String("game without clicks")) {
-        finishAGame(folder.path());
-        runSql(path, {QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")});
-    } else if (damage == QLatin1String("book 70")) {
-        finishAGame(folder.path());
-        runSql(path, {QStringLiteral("UPDATE clicks SET clicked = 70 WHERE rowid = (SELECT max(rowid) FROM clicks)")});
-    } else if (damage == QLatin1String("book -1")) {
-        finishAGame(folder.path());
-        runSql(path, {QStringLiteral("UPDATE clicks SET due = -1 WHERE rowid = (SELECT min(rowid) FROM clicks)")});
-    } else if (damage == QLatin1String("clicks cut")) {
-        finishAGame(folder.path());
-        runSql(path, {QStringLiteral("DELETE FROM clicks WHERE due > 40")});
+        runSql(path, {change});
     } else if (damage == QLatin1String("1000000 games")) {
         // A million games of the list, each without clicks, then a real one on top.
         finishAGame(folder.path());
