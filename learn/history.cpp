@@ -214,11 +214,11 @@ void History::store(const QString& scoreFile, const QDateTime& finished, float s
 {
     Session session(scoreFile, storing);
     session.begin();
-    // Checked inside the transaction, so that no other copy changes the tables in between.
-    if (!session.historyReady()) {
-        for (const QString& statement : schema())
-            session.exec(statement);
-    }
+    // Checked inside the transaction, so that no other copy changes the tables in between;
+    // what is missing of tables and indexes is made.
+    session.historyReady();
+    for (const QString& statement : schema())
+        session.exec(statement);
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;

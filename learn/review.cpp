@@ -84,7 +84,8 @@ Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(ap
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     layout->addWidget(scroll);
-    setMinimumSize(640, 420);
+    // The chart's section names need its full width; what is below it may scroll.
+    setMinimumSize(800, 480);
     resize(1000, 760);
 }
 
