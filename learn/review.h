@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <optional>
 
-class QLabel;
 class QScrollArea;
 
 // The Review window: one stored game explained in a headline, a chart, a table of the

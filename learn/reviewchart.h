@@ -16,7 +16,6 @@ public:
     // The bar's rectangle, and the book under a point (-1 for none); for the tooltip and tests.
     QRectF barRect(int book) const;
     int bookAt(QPointF point) const;
-    int currentBook() const { return current; }
     // "Obadiah: 4.2 s; wrong clicks: Jonah, Micah"
     QString barText(int book) const;
 
