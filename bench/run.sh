@@ -116,11 +116,19 @@ for _ in $(seq "$runs"); do
 done
 echo "  clicks" >&2
 # Three games of 65 clicks, each beside a third as many floor samples, so that a change in the
-# machine's speed meets both alike.
-for _ in 1 2 3; do
+# machine's speed meets both alike. Beside a baseline, eight games each, the two builds taking
+# turns at going first: a difference of 2 % drowns in the load of a shared machine otherwise.
+rounds=3
+[ -z "$baseline" ] || rounds=8
+for round in $(seq "$rounds"); do
     x11 "$bin/bench_floor_repaint" 22
+    if [ -n "$baseline" ] && [ $((round % 2)) = 0 ]; then
+        on_x baseline_ "$display" "$baseline/bench/bench_click" "$work/Baseline"
+    fi
     x11 "$bin/bench_click" "$app"
-    [ -z "$baseline" ] || on_x baseline_ "$display" "$baseline/bench/bench_click" "$work/Baseline"
+    if [ -n "$baseline" ] && [ $((round % 2)) = 1 ]; then
+        on_x baseline_ "$display" "$baseline/bench/bench_click" "$work/Baseline"
+    fi
 done
 echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
