@@ -13,6 +13,9 @@
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "game/zoom.h"
+#include "learn/history.h"
+#include "learn/review.h"
+#include "learn/reviewhistory.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 
@@ -91,12 +94,17 @@ void Form1::createMenus()
     mnuFitBoard = mnuOptions->addAction(QStringLiteral("&Fit Board to Window"), this, &Form1::mnuFitBoard_Click);
     mnuFitBoard->setCheckable(true);
 
+    QMenu* mnuLearn = menuBar()->addMenu(QStringLiteral("&Learn"));
+    mnuReviewLastGame = mnuLearn->addAction(QStringLiteral("&Review Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this, &Form1::mnuReviewLastGame_Click);
+    mnuReviewHistory = mnuLearn->addAction(QStringLiteral("Review &History..."), this, &Form1::mnuReviewHistory_Click);
+
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
 
     mnugame->setObjectName(QStringLiteral("mnugame"));
     mnuScores->setObjectName(QStringLiteral("mnuScores"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuLearn->setObjectName(QStringLiteral("mnuLearn"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnustart->setObjectName(QStringLiteral("mnustart"));
     mnurestart->setObjectName(QStringLiteral("mnurestart"));
@@ -109,6 +117,8 @@ void Form1::createMenus()
     mnuZoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
     mnuActualSize->setObjectName(QStringLiteral("mnuActualSize"));
     mnuFitBoard->setObjectName(QStringLiteral("mnuFitBoard"));
+    mnuReviewLastGame->setObjectName(QStringLiteral("mnuReviewLastGame"));
+    mnuReviewHistory->setObjectName(QStringLiteral("mnuReviewHistory"));
 }
 
 void Form1::Form_Load()
@@ -201,6 +211,7 @@ void Form1::mnustart_Click()
     startTime = Clock::reading();
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
+    record.begin();
 }
 
 void Form1::mnurestart_Click()
@@ -211,6 +222,7 @@ void Form1::mnurestart_Click()
     startTime = 0;
     stopTime = 0;
     Timer1->stop();
+    record.drop();
     layOutStartGrid();
 }
 
@@ -291,6 +303,16 @@ void Form1::setZoom(double scale)
     }
 }
 
+void Form1::mnuReviewLastGame_Click()
+{
+    Review::showLatest(appDir);
+}
+
+void Form1::mnuReviewHistory_Click()
+{
+    ReviewHistory::showDialog(appDir, this);
+}
+
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
@@ -298,6 +320,7 @@ void Form1::Command1_Click(int Index)
         (new Form3(appDir))->show();
         return;
     }
+    record.add(Clock::elapsed(startTime, Clock::reading()), nextBook, Index);
     if (Module1::gameActive != 0 && Index == nextBook) {
         ++nextBook;
         if (nextBook == Books::count)
@@ -313,6 +336,8 @@ void Form1::finish()
     Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
     // The board shows the time that is stored, not the last tick's.
     showTime();
+    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), Module1::elapsedTime,
+                   record.finish());
     // A finished game is always ranked: a look at the scores during the game, or a score
     // window still open from it, must not cost the player the time.
     Module1::scoresViewOnly = 0;

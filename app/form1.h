@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learn/gamerecord.h"
+
 #include <QList>
 #include <QMainWindow>
 
@@ -30,6 +32,8 @@ public slots:
     void mnuZoomOut_Click();
     void mnuActualSize_Click();
     void mnuFitBoard_Click();
+    void mnuReviewLastGame_Click();
+    void mnuReviewHistory_Click();
     void Command1_Click(int Index);
     void Timer1_Timer();
 
@@ -65,9 +69,13 @@ private:
     QAction* mnuZoomOut = nullptr;
     QAction* mnuActualSize = nullptr;
     QAction* mnuFitBoard = nullptr;
+    QAction* mnuReviewLastGame = nullptr;
+    QAction* mnuReviewHistory = nullptr;
 
     qint16 nextBook = 0;
     float startTime = 0;
     float stopTime = 0;
     double zoom = 1.0;  // pixels of the board per pixel of its design
+    // The clicks of the game under way; the record dies with the board.
+    GameRecord record;
 };

@@ -3,6 +3,8 @@
 # QUILLERY_BENCH_RUNS runs (20), the floor's median from the same run, their ratio, the goal,
 # and the machine's core count. Needs a release build; configures and builds one if missing.
 #   bench/run.sh [BUILD_DIR]        (default: build-bench beside this folder)
+# QUILLERY_BENCH_BASELINE=DIR, a release build of an earlier version, adds its click benchmark to
+# the same run, game for game beside this one's, and the ratio of the two medians.
 # Exit status: 0 every goal met, 3 a goal missed, anything else a benchmark did not run.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,6 +37,11 @@ log=$build/bench/stderr.txt
 # A private copy of the application folder: the benchmarks rewrite its score file.
 cp -a "$build/Quillery" "$work/Quillery"
 app=$work/Quillery
+baseline=${QUILLERY_BENCH_BASELINE:-}
+if [ -n "$baseline" ]; then
+    [ -x "$baseline/bench/bench_click" ] || { echo "no bench/bench_click in $baseline" >&2; exit 1; }
+    cp -a "$baseline/Quillery" "$work/Baseline"
+fi
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -96,10 +103,19 @@ for _ in $(seq "$runs"); do
 done
 echo "  clicks" >&2
 # Three games of 65 clicks, each beside a third as many floor samples, so that a change in the
-# machine's speed meets both alike.
-for _ in 1 2 3; do
+# machine's speed meets both alike. Beside a baseline, eight games each, the two builds taking
+# turns at going first: a difference of 2 % drowns in the load of a shared machine otherwise.
+rounds=3
+[ -z "$baseline" ] || rounds=8
+for round in $(seq "$rounds"); do
     x11 "$bin/bench_floor_repaint" 22
+    if [ -n "$baseline" ] && [ $((round % 2)) = 0 ]; then
+        on_x baseline_ "$display" "$baseline/bench/bench_click" "$work/Baseline"
+    fi
     x11 "$bin/bench_click" "$app"
+    if [ -n "$baseline" ] && [ $((round % 2)) = 1 ]; then
+        on_x baseline_ "$display" "$baseline/bench/bench_click" "$work/Baseline"
+    fi
 done
 echo "  clicks at 200 %, zoom steps" >&2
 for _ in 1 2 3; do
@@ -111,6 +127,8 @@ echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
 echo "  high-score window" >&2
 run "" env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
+echo "  game history, 10,000 games" >&2
+x11 "$bin/bench_history" "$app" "$runs"
 
 median() {
     awk -v name="$1" '$1 == name { print $2 }' "$samples" | sort -g \
@@ -150,6 +168,7 @@ figure "  the same, against a floor without text" ms "$(median start_ms)" "$(med
 figure "one correct click, 30 slide steps at the X server" ms "$(median click_ms)" "$(median floor_repaint_ms)" 2 "<8"
 figure "one correct click at 200 %, 30 slide steps at the X server" ms "$(median zoom200_click_ms)" "$(median zoom200_floor_repaint_ms)" 2 "<8"
 figure "a zoom step, game in progress, to the board painted" ms "$(median zoom_step_ms)" - - "<50"
+[ -z "$baseline" ] || figure "  the same, recording the game, against the baseline build" ms "$(median click_ms)" "$(median baseline_click_ms)" 1.02 -
 figure "CPU during the splash wait (% of one core)" % "$(median wait_cpu_pct)" - - "<=5"
 figure "CPU, game running, 5 viewers, no clicks, 10 s (% of one core)" % "$(median idle_cpu_pct)" - - "<=1"
 figure "resident memory after start-up" MB "$(to_mb "$(median start_rss_kb)")" "$(to_mb "$(median floor_rss_kb)")" 1.5 -
@@ -158,5 +177,8 @@ figure "resident memory, high-score window and 10 viewers open" MB "$(to_mb "$(m
 figure "  the same, matchbox (every window full-screen)" MB "$(to_mb "$(median full_rss_kb)")" "$(to_mb "$(median floor_rss_kb)")" - -
 figure "high-score window load, 17 rows" ms "$(median scores17_ms)" - - "<10"
 figure "high-score window load, 100,000 rows" ms "$(median scores100k_ms)" - - "<200"
+figure "store of a finished game, 10,000 games stored" ms "$(median history_store_ms)" - - "<10"
+figure "Review Last Game to its first frame, 10,000 games of 80 clicks" ms "$(median review_last_ms)" - - "<100"
+figure "Review History's list to its first frame, 10,000 games" ms "$(median review_history_ms)" - - "<150"
 echo "raw samples: $samples" >&2
 [ "$missed" = 0 ] || exit 3

@@ -1,53 +1,20 @@
 // libFuzzer target for the score-table layer: the input is the score FILE, perhaps damaged, and
 // the high-score window's operations run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.
-#include "game/fatal.h"
+#include "fuzz/fuzzsupport.h"
 #include "scores/dao.h"
 #include "scores/scoretable.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-// A fatal error is the layer's answer to a bad file; here it ends one input instead of the process.
-struct FatalError {};
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
-
-// A warning from Qt (a connection still in use, a query off its row) is a fault of the layer.
-void abortOnMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return;
-    std::fprintf(stderr, "Qt message: %s\n", qPrintable(message));
-    std::abort();
-}
+using Fuzz::check;
 
 QTemporaryDir* workDir = nullptr;
-
-void writeFresh(const QString& path, const uint8_t* data, size_t size)
-{
-    // A journal left beside the file would be rolled back into the next input.
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly), "the work file opens");
-    check(file.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size), "the work file is written");
-}
 
 // The window's load: rank a new score, then list the best 17, which trims the table by one.
 void showHighScores(const QString& path)
@@ -99,20 +66,9 @@ void clearScoreboard(const QString& path)
 }
 }
 
-void fatalError(const QString&, const QString&, const QString&)
-{
-    throw FatalError{};
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // The SQL driver is a plugin, found through the application object.
-    new QCoreApplication(*argc, *argv);
-    qInstallMessageHandler(abortOnMessage);
-    // Memory-backed where there is such a place: each input is written and synced twice.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    workDir = new QTemporaryDir(base + QStringLiteral("/fuzz_recordset-XXXXXX"));
-    check(workDir->isValid(), "a work folder");
+    workDir = Fuzz::start(argc, argv, QStringLiteral("fuzz_recordset"));
     return 0;
 }
 
@@ -120,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString shown = workDir->filePath(QStringLiteral("highscores.mdb"));
     const QString cleared = workDir->filePath(QStringLiteral("cleared.mdb"));
-    writeFresh(shown, data, size);
-    writeFresh(cleared, data, size);
+    Fuzz::writeFresh(shown, data, size);
+    Fuzz::writeFresh(cleared, data, size);
     try {
         showHighScores(shown);
-    } catch (const FatalError&) {
+    } catch (const Fuzz::FatalError&) {
     }
     try {
         clearScoreboard(cleared);
-    } catch (const FatalError&) {
+    } catch (const Fuzz::FatalError&) {
     }
     return 0;
 }

@@ -94,6 +94,16 @@ Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
 
+QSqlDatabase Database::connectionHandle() const
+{
+    return connection ? connection->database() : QSqlDatabase();
+}
+
+QString Database::path() const
+{
+    return connection ? connection->path : QString();
+}
+
 Recordset Database::OpenRecordset(const QString& sql, int type)
 {
     if (!connection)

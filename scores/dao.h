@@ -15,6 +15,7 @@
 constexpr int dbOpenDynaset = 2;
 
 class Database;
+class QSqlDatabase;
 class Recordset;
 
 namespace DBEngine {
@@ -38,6 +39,11 @@ public:
 
     // Only a dynaset over "SELECT * FROM <table> ..." is supported; it stands on the first row.
     Recordset OpenRecordset(const QString& sql, int type);
+
+    // The open connection and its file, for the tables that the program keeps beside the
+    // score table; any query on it goes out of scope before the Database does.
+    QSqlDatabase connectionHandle() const;
+    QString path() const;
 
 private:
     friend Database DBEngine::OpenDatabase(const QString& path);

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Makes the pictures in docs/ that the README and the AppStream data show: the board during a
-# game, at actual size and fitted to the window, the high-score window and a book text viewer. Runs the built program under Xvfb with a
-# window manager, in a private copy of its folder so that no real score file is touched.
+# game, at actual size and fitted to the window, the high-score window, a book text viewer, and
+# the Review window after a whole game played with some wrong clicks. Runs the built program
+# under Xvfb with a window manager, in a private copy of its folder so that no real score file is
+# touched.
 #   scripts/screenshots.sh BUILD_DIR
+# QUILLERY_SHOT_WM=openbox looks at the same windows under a desktop window manager, and
+# QUILLERY_SHOT_DIR=DIR writes the pictures there instead of docs/.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$(cd "$1" && pwd)
-docs=$(cd "$(dirname "$0")/.." && pwd)/docs
+docs=${QUILLERY_SHOT_DIR:-$(cd "$(dirname "$0")/.." && pwd)/docs}
 source "$(dirname "$0")/xvfb.sh"
 [ -x "$build/Quillery/quillery" ] || { echo "no program in $build/Quillery: build first" >&2; exit 1; }
 
@@ -40,28 +44,34 @@ export DISPLAY=$xvfb_display
 # matchbox fills the screen with every ordinary window; the viewer is shown at its own size,
 # as a desktop shows it, by treating the window of the book it opens as a dialog.
 viewer_book=Genesis
-matchbox-window-manager -use_titlebar yes -force_dialogs "$viewer_book" >/dev/null 2>&1 &
+if [ "${QUILLERY_SHOT_WM:-matchbox}" = openbox ]; then
+    openbox >/dev/null 2>&1 &
+else
+    matchbox-window-manager -use_titlebar yes -force_dialogs "$viewer_book" >/dev/null 2>&1 &
+fi
 wm_pid=$!
 sleep 0.5
 
-# Started from elsewhere: the program finds its files beside itself.
-cd "$work"
-XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb "$work/Quillery/quillery" >"$work/quillery.log" 2>&1 &
-app_pid=$!
-
-# The main window, once the splash is gone and it is maximized.
-main=""
-for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
-    for id in $(xdotool search --onlyvisible --name '^Quillery$' 2>/dev/null); do
-        eval "$(xdotool getwindowgeometry --shell "$id")"
-        [ "$WIDTH" -ge 1000 ] && main=$id && width=$WIDTH && height=$HEIGHT
+# Starts the program from elsewhere (it finds its files beside itself) and waits for the main
+# window, once the splash is gone and it is maximized.
+start_program() {
+    cd "$work"
+    XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb "$work/Quillery/quillery" >"$work/quillery.log" 2>&1 &
+    app_pid=$!
+    main=""
+    for _ in $(seq 200); do
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+        for id in $(xdotool search --onlyvisible --name '^Quillery$' 2>/dev/null); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            [ "$WIDTH" -ge 1000 ] && main=$id && width=$WIDTH && height=$HEIGHT
+        done
+        [ -n "$main" ] && break
+        sleep 0.1
     done
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || fail "no maximized main window"
-sleep 1
+    [ -n "$main" ] || fail "no maximized main window"
+    sleep 1
+}
+start_program
 
 shot() { import -window "$main" "$work/$1.png"; }
 # A window by its exact title, once it is shown.
@@ -86,19 +96,29 @@ tiles() {
 }
 tiles start start-tiles > "$work/start-hashes"
 
-xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
-xdotool key F2
-sleep 0.5
-shot shuffled
-tiles shuffled shuffled-tiles > "$work/shuffled-hashes"
-for book in $(seq 0 $((books_to_play - 1))); do
-    # Start-grid tiles run row by row, so book n (column 0, row n) is tile n * columns.
-    hash=$(awk -v t="$(printf %02d $((book * columns)))" '$1 == t { print $2 }' "$work/start-hashes")
+# start_game: Start, and the shuffled board's tiles. click_book N: a click on book N where
+# the shuffle put it; a book keeps its tile until it is found.
+start_game() {
+    xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
+    xdotool key F2
+    sleep 0.5
+    shot shuffled
+    tiles shuffled shuffled-tiles > "$work/shuffled-hashes"
+}
+click_book() {
+    # Start-grid tiles run row by row, so book n (column n / rows, row n % rows) is tile
+    # n % rows * columns + n / rows.
+    local hash tile
+    hash=$(awk -v t="$(printf %02d $(($1 % rows * columns + $1 / rows)))" '$1 == t { print $2 }' "$work/start-hashes")
     tile=$(awk -v h="$hash" '$2 == h { print $1; exit }' "$work/shuffled-hashes")
-    [ -n "$tile" ] || fail "book $book is not on the shuffled board"
+    [ -n "$tile" ] || fail "book $1 is not on the shuffled board"
     tile=$((10#$tile))
     xdotool mousemove --window "$main" $((tile % columns * button_w + button_w / 2)) \
         $((board_top + tile / columns * button_h + button_h / 2)) click 1
+}
+start_game
+for book in $(seq 0 $((books_to_play - 1))); do
+    click_book "$book"
     sleep 0.3
 done
 xdotool mousemove 1279 799
@@ -146,8 +166,58 @@ xdotool mousemove 1279 799
 sleep 0.7
 import -frame -window "$scores" "$work/highscores.png"
 
+# A whole game in a fresh run, with a few wrong clicks and slow steps (each pause is a player
+# looking for the book): Jonah twice for Obadiah, Ezekiel for Lamentations, Hebrews for Romans,
+# 3 John for 2 John. Then Learn > Review Last Game.
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+start_program
+start_game
+declare -A wrong=([30]="31 31" [24]=25 [44]=57 [62]=63)
+declare -A pause=([14]=1.2 [22]=0.8 [30]=1.5 [44]=1.0 [49]=0.9 [57]=1.1)
+for book in $(seq 0 65); do
+    for other in ${wrong[$book]:-}; do
+        click_book "$other"
+        sleep 0.2
+    done
+    sleep "${pause[$book]:-0.05}"
+    click_book "$book"
+    sleep 0.12
+done
+# The name dialog of the new score, then the high-score window.
+for _ in $(seq 50); do
+    name_dialog=$(xdotool search --onlyvisible --name '^Good score!$' 2>/dev/null | head -n 1 || true)
+    [ -n "$name_dialog" ] && break
+    sleep 0.1
+done
+[ -n "$name_dialog" ] || fail "no name dialog at the finish"
+xdotool type --delay 30 "Review"
+# Its Ok button, (840, 1080) twips and 57 x 17 pixels; Enter does not answer the dialog.
+xdotool mousemove --window "$name_dialog" $((840 / 15 + 28)) $((1080 / 15 + 8)) click 1
+scores=$(window "You completed the game in .*")
+[ -n "$scores" ] || fail "no high-score window at the finish"
+# Closed as a player closes it: by the close box that matchbox draws at the right end of the
+# title bar, or by openbox's Alt+F4.
+sleep 0.5
+if [ "${QUILLERY_SHOT_WM:-matchbox}" = openbox ]; then
+    xdotool windowactivate --sync "$scores" key alt+F4
+else
+    eval "$(xdotool getwindowgeometry --shell "$scores")"
+    xdotool mousemove $((X + WIDTH - 13)) $((Y - 30)) click 1
+fi
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name "^You completed the game in .*" 2>/dev/null)" ] || fail "the high-score window stayed open"
+xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
+sleep 0.3
+xdotool key ctrl+r
+review=$(window "Review: .*")
+[ -n "$review" ] || fail "no Review window"
+xdotool mousemove 1279 799
+sleep 1
+import -frame -window "$review" "$work/review.png"
+
 mkdir -p "$docs"
-for name in board zoom-fit highscores viewer; do
+for name in board zoom-fit highscores viewer review; do
     # Without time stamps, an unchanged picture is an unchanged file.
     convert "$work/$name.png" -strip "$docs/$name.png"
     echo "$docs/$name.png: $(identify -format '%wx%h' "$docs/$name.png")"

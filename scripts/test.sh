@@ -18,5 +18,5 @@ done
 echo "== real-window tests"
 scripts/xvfb-tests.sh build
 
-echo "== fuzzing the book line reader (short run; set QUILLERY_FUZZ_SECONDS for a long one)"
+echo "== fuzzing the book line reader, the score table and the game history (short run; set QUILLERY_FUZZ_SECONDS for a long one)"
 fuzz/run-fuzz.sh "${QUILLERY_FUZZ_SECONDS:-20}"

@@ -2,7 +2,7 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|book NAME
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|book NAME\n");
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|book NAME\n");
         return 2;
     }
     const QString appDir = args.at(1);
@@ -128,6 +128,19 @@ int main(int argc, char* argv[])
             form->mnustart_Click();
             for (int i = 0; i < Books::count; ++i)
                 form->Command1_Click(i);
+        } else if (scenario == QLatin1String("review")) {
+            form->findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("Review") && window->isVisible())
+                    std::printf("WINDOW %s\n", qPrintable(window->windowTitle()));
+        } else if (scenario == QLatin1String("history")) {
+            // The newest game of the list, reviewed.
+            form->findChild<QAction*>(QStringLiteral("mnuReviewHistory"))->trigger();
+            for (auto* review : form->findChildren<QPushButton*>(QStringLiteral("review")))
+                review->click();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("Review") && window->isVisible())
+                    std::printf("WINDOW %s\n", qPrintable(window->windowTitle()));
         } else if (scenario == QLatin1String("book") && args.size() > 3) {
             form->findChild<QAction*>(QStringLiteral("mnuBookInfo"))->trigger();
             if (QAbstractButton* button = bookButton(form, args.at(3)))

@@ -5,9 +5,15 @@
 //   scorestress_child fill FILE TAG COUNT MODE   after "go" on stdin, stores COUNT rows;
 //                                                MODE "reopen" opens the file again for each row,
 //                                                "single" stores them all through one set
+//   scorestress_child games FILE DAY SEED        stores whole games, finished on day DAY of
+//                                                2026 a second apart, until it is killed
+//   scorestress_child fillgames FILE DAY COUNT   after "go" on stdin, stores COUNT games
+// A game is named by its finish, as stored.
 
+#include "learn/history.h"
 #include "scores/dao.h"
 #include "scores/scoretable.h"
+#include "tests/gamefixture.h"
 
 #include <QCoreApplication>
 
@@ -90,6 +96,43 @@ int fill(const QString& path, const QString& tag, int count, bool reopen)
     say(QStringLiteral("DONE"));
     return 0;
 }
+
+// Game n of a day: some wrong clicks, so that games differ in their number of clicks.
+void storeGame(const QString& file, const QDate& day, int n, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> book(0, Books::count - 1);
+    TestSupport::WrongClicks wrong;
+    for (int w = n % 7; w > 0; --w)
+        wrong.append({book(random), book(random)});
+    wrong.removeIf([](const std::pair<int, int>& click) { return click.first == click.second; });
+    const QDateTime finished(day, QTime(0, 0).addSecs(n), Qt::UTC);
+    const QString name = History::finishText(finished);
+    const QList<Click> clicks = TestSupport::playedGame(wrong);
+    say(QStringLiteral("STORING %1\t%2").arg(name).arg(clicks.size()));
+    History::store(file, finished, clicks.last().seconds, clicks);
+    say(QStringLiteral("STORED %1\t%2").arg(name).arg(clicks.size()));
+}
+
+int games(const QString& file, int day, unsigned seed)
+{
+    std::mt19937 random(seed);
+    say(QStringLiteral("OPENING"));
+    for (int n = 0;; ++n)
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random);
+}
+
+int fillGames(const QString& file, int day, int count)
+{
+    std::mt19937 random(static_cast<unsigned>(day));
+    say(QStringLiteral("READY"));
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 2;
+    for (int n = 0; n < count; ++n)
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random);
+    say(QStringLiteral("DONE"));
+    return 0;
+}
 }
 
 int main(int argc, char* argv[])
@@ -100,6 +143,11 @@ int main(int argc, char* argv[])
         return churn(args.at(1), args.at(2), args.at(3).toUInt());
     if (args.size() == 5 && args.at(0) == QLatin1String("fill"))
         return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"));
-    std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single\n");
+    if (args.size() == 4 && args.at(0) == QLatin1String("games"))
+        return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
+    if (args.size() == 4 && args.at(0) == QLatin1String("fillgames"))
+        return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt());
+    std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single"
+                         " | games FILE DAY SEED | fillgames FILE DAY COUNT\n");
     return 2;
 }

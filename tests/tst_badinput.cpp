@@ -76,6 +76,35 @@ void runSql(const QString& path, const QStringList& statements)
         QVERIFY2(side.exec(statement), qPrintable(side.error));
 }
 
+// What damages the history that a real game left, by the name of the damage.
+QString afterAGame(const QString& damage)
+{
+    static const QHash<QString, QString> changes = {
+        {QStringLiteral("no clicks table"), QStringLiteral("DROP TABLE clicks")},
+        {QStringLiteral("no games table"), QStringLiteral("DROP TABLE games")},
+        {QStringLiteral("game without clicks"),
+         QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")},
+        {QStringLiteral("book 70"), QStringLiteral("UPDATE clicks SET clicked = 70 WHERE rowid = (SELECT max(rowid) FROM clicks)")},
+        {QStringLiteral("book -1"), QStringLiteral("UPDATE clicks SET due = -1 WHERE rowid = (SELECT min(rowid) FROM clicks)")},
+        {QStringLiteral("clicks cut"), QStringLiteral("DELETE FROM clicks WHERE due > 40")},
+    };
+    return changes.value(damage);
+}
+
+// The score table's rows, or nothing where the file has none to give.
+QList<QVariantList> scoreRows(const QString& path)
+{
+    TestSupport::SideConnection side(path);
+    return side.select(QStringLiteral("SELECT * FROM highscores ORDER BY rowid"));
+}
+
+// A real game finished by the program, so that the file has its history tables.
+void finishAGame(const QString& appDir)
+{
+    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), {appDir, QStringLiteral("finish")});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
+}
+
 void fillRows(const QString& path, int rows)
 {
     TestSupport::SideConnection side(path);
@@ -138,6 +167,24 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("score file read-only") << "highscores.mdb" << "read-only" << finish << true;
     QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
     QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
+
+    const QStringList review{QStringLiteral("review")};
+    const QStringList history{QStringLiteral("history")};
+    QTest::newRow("history tables missing, review") << "highscores.mdb" << "as built" << review << false;
+    QTest::newRow("history tables missing, history") << "highscores.mdb" << "as built" << history << false;
+    QTest::newRow("history tables missing, finish") << "highscores.mdb" << "as built" << finish << false;
+    QTest::newRow("games with other columns, finish") << "highscores.mdb" << "games other columns" << finish << true;
+    QTest::newRow("games with other columns, review") << "highscores.mdb" << "games other columns" << review << true;
+    QTest::newRow("clicks with other columns, history") << "highscores.mdb" << "clicks other columns" << history << true;
+    QTest::newRow("clicks table missing, review") << "highscores.mdb" << "no clicks table" << review << true;
+    QTest::newRow("games table missing, finish") << "highscores.mdb" << "no games table" << finish << true;
+    QTest::newRow("a game without clicks, review") << "highscores.mdb" << "game without clicks" << review << true;
+    QTest::newRow("a click names book 70, review") << "highscores.mdb" << "book 70" << review << true;
+    QTest::newRow("a click names book -1, history") << "highscores.mdb" << "book -1" << history << true;
+    QTest::newRow("a game whose clicks run out, review") << "highscores.mdb" << "clicks cut" << review << true;
+    QTest::newRow("1000000 stored games, review") << "highscores.mdb" << "1000000 games" << review << false;
+    QTest::newRow("1000000 stored games, history") << "highscores.mdb" << "1000000 games" << history << false;
+    QTest::newRow("1000000 stored games, finish") << "highscores.mdb" << "1000000 games" << finish << false;
 
     QTest::newRow("book text missing") << "Text/Genesis.txt" << "missing" << genesis << true;
     QTest::newRow("book folder missing") << "Text" << "missing folder" << genesis << true;
@@ -202,6 +249,24 @@ void TestBadInput::damagedFile()
         fillRows(path, 100000);
     } else if (damage == QLatin1String("1 MB name")) {
         runSql(path, {QStringLiteral("INSERT INTO highscores (Name, score) VALUES (printf('%.*c', 1048576, 'x'), '00:40:00')")});
+    } else if (damage == QLatin1String("as built")) {
+    } else if (damage == QLatin1String("games other columns")) {
+        runSql(path, {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, seconds REAL, player TEXT)"),
+                      QStringLiteral("CREATE TABLE clicks (game INTEGER, seconds REAL, due INTEGER, clicked INTEGER)"),
+                      QStringLiteral("INSERT INTO games (finished, seconds, player) VALUES ('2026-01-01T10:00:00+00:00', 60, 'Ann')")});
+    } else if (damage == QLatin1String("clicks other columns")) {
+        runSql(path, {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, seconds REAL, wrong_clicks INTEGER)"),
+                      QStringLiteral("CREATE TABLE clicks (game INTEGER, at REAL, book INTEGER)")});
+    } else if (const QString change = afterAGame(damage); !change.isEmpty()) {
+        finishAGame(folder.path());
+        runSql(path, {change});
+    } else if (damage == QLatin1String("1000000 games")) {
+        // A million games of the list, each without clicks, then a real one on top.
+        finishAGame(folder.path());
+        runSql(path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+                                     "INSERT INTO games (finished, seconds, wrong_clicks) "
+                                     "SELECT '2026-01-01T10:00:00+00:00', 30 + i % 100, 0 FROM n")});
+        finishAGame(folder.path());
     } else if (damage == QLatin1String("1 MB line")) {
         TestSupport::writeFile(path, QByteArray(1024 * 1024, 'x') + "\r\nsecond line\r\n");
     } else if (damage == QLatin1String("100000 lines")) {
@@ -215,6 +280,9 @@ void TestBadInput::damagedFile()
         QFAIL("unknown damage");
     }
     const FileHashes before = hashTree(folder.path());
+    const bool finishing = scenario == QStringList{QStringLiteral("finish")};
+    const QString scorePath = folder.file(QStringLiteral("highscores.mdb"));
+    const QList<QVariantList> scoresBefore = finishing && fatal && QFile::exists(scorePath) ? scoreRows(scorePath) : QList<QVariantList>();
 
     const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
     QVERIFY(run.finished);
@@ -232,11 +300,25 @@ void TestBadInput::damagedFile()
         QVERIFY(!output.contains(QLatin1String("DONE")));
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
+        // A history the program can read opens in a working Review window.
+        if (scenario == QStringList{QStringLiteral("review")})
+            QVERIFY2(output.contains(QLatin1String("WINDOW Review")), qPrintable(output));
     }
 
     // Only the score file may change, and only when the program ran to its end.
     FileHashes after = hashTree(folder.path());
     QCOMPARE(after.keys(), before.keys());
+    const QString scoreFile = QStringLiteral("/highscores.mdb");
+    if (fatal && finishing && after.value(scoreFile) != before.value(scoreFile)) {
+        // The finish stores its game before the high-score window opens: the game, whole, and
+        // nothing else may have been written.
+        QCOMPARE(scoreRows(scorePath), scoresBefore);
+        TestSupport::SideConnection side(scorePath);
+        QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks WHERE game = (SELECT max(id) FROM games)")),
+                 (QList<QVariantList>{{66}}));
+        QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+        after.insert(scoreFile, before.value(scoreFile));
+    }
     if (!fatal && before.contains(QStringLiteral("/highscores.mdb")))
         after.insert(QStringLiteral("/highscores.mdb"), before.value(QStringLiteral("/highscores.mdb")));
     QVERIFY(after == before);

@@ -109,6 +109,9 @@ private slots:
     void menuCaptionsAndShortcuts();
     void scoresMenuHasTwoSeparators();
     void optionsMenuHasTheZoomBelowASeparator();
+    void learnMenuStandsBetweenOptionsAndHelp();
+    void onlyFinishedGamesAreRecorded_data();
+    void onlyFinishedGamesAreRecorded();
     void resetBeforeAnyGameChangesNothing();
     void bookInfoCheckMarkToggles();
     void aboutOpensOnce();
@@ -252,6 +255,8 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::newRow("Zoom Out") << "mnuOptions" << "Options" << "mnuZoomOut" << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
     QTest::newRow("Actual Size") << "mnuOptions" << "Options" << "mnuActualSize" << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
     QTest::newRow("Fit Board to Window") << "mnuOptions" << "Options" << "mnuFitBoard" << "&Fit Board to Window" << QKeySequence();
+    QTest::newRow("Review Last Game") << "mnuLearn" << "&Learn" << "mnuReviewLastGame" << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
+    QTest::newRow("Review History") << "mnuLearn" << "&Learn" << "mnuReviewHistory" << "Review &History..." << QKeySequence();
 }
 
 void TestForm1::menuCaptionsAndShortcuts()
@@ -290,6 +295,72 @@ void TestForm1::optionsMenuHasTheZoomBelowASeparator()
     QCOMPARE(entries.mid(2), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
                                               action(form, "mnuActualSize"), action(form, "mnuFitBoard")}));
     QVERIFY(action(form, "mnuZoomIn")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+}
+
+void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
+{
+    QStringList titles;
+    for (QAction* menu : form->menuBar()->actions())
+        titles.append(menu->text());
+    QCOMPARE(titles, (QStringList{"&Game", "&Scores", "Options", "&Learn", "Help"}));
+}
+
+void TestForm1::onlyFinishedGamesAreRecorded_data()
+{
+    QTest::addColumn<QString>("before");  // what happens to a first, abandoned game
+    QTest::newRow("a game finished at once") << QString();
+    QTest::newRow("Reset mid-game") << "mnurestart";
+    QTest::newRow("Start during a game") << "mnustart";
+}
+
+void TestForm1::onlyFinishedGamesAreRecorded()
+{
+    QFETCH(QString, before);
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == QLatin1String("Form2"))
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    answer.start(20);
+    clock.now = 500;
+    if (!before.isEmpty()) {
+        startGame();
+        clickBook(0);
+        clickBook(7);
+        clock.now = 600;
+        action(form, qPrintable(before))->trigger();
+        if (before == QLatin1String("mnurestart"))
+            action(form, "mnustart")->trigger();
+    } else {
+        startGame();
+    }
+    // A wrong click while Genesis is due, another on a book already in place, and the clicks
+    // of book-information mode, which are no part of the game.
+    clock.now += 2;
+    clickBook(30);
+    clickBook(0);
+    clock.now += 1.5;
+    action(form, "mnuBookInfo")->trigger();
+    clickBook(5);
+    action(form, "mnuBookInfo")->trigger();
+    clickBook(0);
+    for (int i = 1; i < Books::count; ++i) {
+        clock.now += 0.5;
+        clickBook(i);
+    }
+    answer.stop();
+    // After the finish a click is no part of the game either.
+    clickBook(3);
+
+    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    QCOMPARE(side.select(QStringLiteral("SELECT seconds, wrong_clicks FROM games")), (QList<QVariantList>{{36.0, 2}}));
+    const QList<QVariantList> clicks = side.select(QStringLiteral("SELECT seconds, due, clicked FROM clicks ORDER BY rowid"));
+    QCOMPARE(clicks.size(), 68);
+    QCOMPARE(clicks.at(0), (QVariantList{2.0, 0, 30}));
+    QCOMPARE(clicks.at(1), (QVariantList{2.0, 0, 0}));
+    QCOMPARE(clicks.at(2), (QVariantList{3.5, 1, 0}));
+    QCOMPARE(clicks.at(3), (QVariantList{4.0, 1, 1}));
+    QCOMPARE(clicks.at(67), (QVariantList{36.0, 65, 65}));
 }
 
 void TestForm1::resetBeforeAnyGameChangesNothing()

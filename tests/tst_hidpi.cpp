@@ -1,6 +1,9 @@
-// On a screen of scale 2 the pictures come from their @2x files, drawn at twice the size.
+// On a screen of scale 2 the pictures come from their @2x files, drawn at twice the size, and
+// the Review chart is drawn at the screen's own resolution.
 
 #include "game/pictures.h"
+#include "learn/reviewchart.h"
+#include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 
 #include <QGuiApplication>
@@ -13,6 +16,7 @@ private slots:
     void initTestCase() { TestSupport::prepare(); }
     void sharpPictures_data();
     void sharpPictures();
+    void sharpReviewChart();
 };
 
 void TestHiDpi::sharpPictures_data()
@@ -35,6 +39,34 @@ void TestHiDpi::sharpPictures()
     QCOMPARE(picture.devicePixelRatio(), 2.0);
     QCOMPARE(picture.size(), size * 2);
     QCOMPARE(picture.deviceIndependentSize().toSize(), size);
+}
+
+void TestHiDpi::sharpReviewChart()
+{
+    QList<Click> clicks = TestSupport::playedGame({{30, 31}});
+    for (Click& click : clicks)
+        click.seconds += click.due >= 30 ? 3 : 0;
+    ReviewChart chart(GameFigures::of(clicks));
+    chart.resize(960, 320);
+    const QImage image = chart.grab().toImage();
+    QCOMPARE(image.devicePixelRatio(), 2.0);
+    QCOMPARE(image.size(), QSize(1920, 640));
+    // Across Obadiah's bar, at device pixels: ground, at most one blended pixel, the bar's
+    // colour, at most one blended pixel, ground. A chart drawn at scale 1 and enlarged would
+    // blur or double its edges.
+    const QRectF bar = chart.barRect(30);
+    const int y = int(bar.center().y() * 2);
+    const QColor ground = image.pixelColor(int(bar.left() * 2) - 4, y);
+    const QColor colour = Sections::colour(5);
+    int blended = 0;
+    int filled = 0;
+    for (int x = int(bar.left() * 2) - 4; x <= int(bar.right() * 2) + 4; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        filled += c == colour;
+        blended += c != colour && c != ground;
+    }
+    QVERIFY2(blended <= 2, qPrintable(QString::number(blended)));
+    QVERIFY(qAbs(filled - bar.width() * 2) <= 2);
 }
 
 QTEST_MAIN(TestHiDpi)

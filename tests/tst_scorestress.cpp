@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "learn/history.h"
+
 #include <algorithm>
 #include <memory>
 #include <random>
@@ -153,6 +155,87 @@ QString checkFile(const QString& path, const Ledger& ledger, int* lost)
     return {};
 }
 
+// What the children said of the games they stored: name -> clicks.
+struct GameLedger {
+    QHash<QString, int> begun;
+    QSet<QString> stored;
+};
+
+int recordGames(GameLedger& ledger, const QByteArray& output)
+{
+    QString pending;
+    const QList<QByteArray> lines = output.split('\n');
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines.at(i));
+        const QString name = line.section(QLatin1Char(' '), 1).section(QLatin1Char('\t'), 0, 0);
+        if (line.startsWith(QLatin1String("STORING "))) {
+            ledger.begun.insert(name, line.section(QLatin1Char('\t'), 1).toInt());
+            pending = name;
+        } else if (line.startsWith(QLatin1String("STORED "))) {
+            ledger.stored.insert(name);
+            pending.clear();
+        }
+    }
+    return pending.isEmpty() ? 0 : 1;
+}
+
+// Empty when the file is sound, its score rows are `scores`, and its games are whole and
+// exactly those the ledger allows.
+QString checkGames(const QString& path, const GameLedger& ledger, const QList<QStringList>& scores)
+{
+    // The program reads the history first, as its next start would, and meets any hot journal;
+    // a damaged latest game would end the test here with the program's message.
+    if (const std::optional<History::StoredGame> latest = History::latest(path); latest && !ledger.begun.contains(latest->summary.finished))
+        return QStringLiteral("the latest game %1 was never stored").arg(latest->summary.finished);
+    SideConnection side(path);
+    if (selectText(side, QStringLiteral("PRAGMA integrity_check")) != QList<QStringList>{{QStringLiteral("ok")}})
+        return QStringLiteral("integrity_check failed %1").arg(side.error);
+    if (selectText(side, QStringLiteral("SELECT Name, score FROM highscores ORDER BY ID")) != scores)
+        return QStringLiteral("the score rows changed");
+    // A kill before the first store returned may leave the file without the history's tables.
+    if (selectText(side, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('games', 'clicks')"))
+        != QList<QStringList>{{QStringLiteral("2")}})
+        return ledger.stored.isEmpty() ? side.error : QStringLiteral("the history tables are gone");
+    const QList<QStringList> games = selectText(side, QStringLiteral(
+        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id) FROM games"));
+    QSet<QString> present;
+    for (const QStringList& game : games) {
+        const QString& name = game.at(0);
+        if (!ledger.begun.contains(name))
+            return QStringLiteral("game %1 was never stored").arg(name);
+        if (game.at(2).toInt() != ledger.begun.value(name) || game.at(2).toInt() != 66 + game.at(1).toInt())
+            return QStringLiteral("game %1 has %2 of its %3 clicks").arg(name, game.at(2)).arg(ledger.begun.value(name));
+        if (present.contains(name))
+            return QStringLiteral("game %1 is there twice").arg(name);
+        present.insert(name);
+    }
+    if (selectText(side, QStringLiteral("SELECT count(*) FROM clicks WHERE game NOT IN (SELECT id FROM games)")) != QList<QStringList>{{"0"}})
+        return QStringLiteral("clicks without their game");
+    for (const QString& name : ledger.stored) {
+        if (!present.contains(name))
+            return QStringLiteral("game %1, whose store returned, is gone").arg(name);
+    }
+    return side.error;
+}
+
+// Runs the child with the arguments and kills it the delay after its first line, so that the
+// kill falls in its work, not its start; *output is what it said on stdout.
+void killDuringWork(const QStringList& arguments, useconds_t delay, QByteArray* output)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QStringLiteral(QUILLERY_STRESS_CHILD), arguments);
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForReadyRead(10000), "the child said nothing");
+    usleep(delay);
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+    QVERIFY(child.waitForFinished(10000));
+    const QByteArray said = child.readAllStandardError();
+    QVERIFY2(said.isEmpty(), said.constData());
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    *output = child.readAllStandardOutput();
+}
+
 bool longTests()
 {
     return qEnvironmentVariable("QUILLERY_LONG_TESTS") == QLatin1String("1");
@@ -168,6 +251,8 @@ private slots:
     void survivesKills();
     void twoCopiesShareTheFile_data();
     void twoCopiesShareTheFile();
+    void gamesSurviveKills();
+    void twoCopiesFinishGamesAtOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -218,20 +303,12 @@ void TestScoreStress::survivesKills()
     int hotJournals = 0;
     int lost = 0;
     for (int k = 0; k < kills; ++k) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::SeparateChannels);
-        child.start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                    {QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())});
-        QVERIFY(child.waitForStarted());
-        // The delay counts from the child's first line, so that it falls in its work, not its start.
-        QVERIFY2(child.waitForReadyRead(10000), "the child said nothing");
-        usleep(static_cast<useconds_t>(delayUs(random)));
-        QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
-        QVERIFY(child.waitForFinished(10000));
-        const QByteArray said = child.readAllStandardError();
-        QVERIFY2(said.isEmpty(), said.constData());
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        record(ledger, child.readAllStandardOutput(), &midStore, &midDelete);
+        QByteArray said;
+        killDuringWork({QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())},
+                       static_cast<useconds_t>(delayUs(random)), &said);
+        if (QTest::currentTestFailed())
+            return;
+        record(ledger, said, &midStore, &midDelete);
 
         const QFileInfo journal(file + QStringLiteral("-journal"));
         hotJournals += journal.exists() && journal.size() > 0 ? 1 : 0;
@@ -329,6 +406,68 @@ void TestScoreStress::twoCopiesShareTheFile()
     qInfo("%lld rows stored by two copies at once in %lld ms, %lld read back in score order, %d turns between the copies",
           static_cast<long long>(stored.size()), static_cast<long long>(writing),
           static_cast<long long>(read.size()), turns);
+}
+
+void TestScoreStress::gamesSurviveKills()
+{
+    const int kills = longTests() ? 200 : 25;
+    QList<QStringList> scores;
+    for (int n = 0; n < 17; ++n)
+        scores.append({QStringLiteral("start-%1").arg(n), QStringLiteral("01:%1:00").arg(n + 10)});
+    QString error;
+    QVERIFY2(makeScoreFile(file, scores, &error), qPrintable(error));
+
+    std::mt19937 random(20261221u);
+    std::uniform_int_distribution<int> delayUs(0, 60000);
+    GameLedger ledger;
+    int midStore = 0;
+    for (int k = 0; k < kills; ++k) {
+        QByteArray said;
+        killDuringWork({QStringLiteral("games"), file, QString::number(k), QString::number(random())},
+                       static_cast<useconds_t>(delayUs(random)), &said);
+        if (QTest::currentTestFailed())
+            return;
+        midStore += recordGames(ledger, said);
+        const QString fault = checkGames(file, ledger, scores);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
+    }
+    qInfo("%d kills survived, %d during the store of a game; %lld games stored", kills, midStore,
+          static_cast<long long>(ledger.stored.size()));
+    QVERIFY(midStore > 0);
+    QVERIFY(!ledger.stored.isEmpty());
+}
+
+void TestScoreStress::twoCopiesFinishGamesAtOnce()
+{
+    QString error;
+    QVERIFY2(makeScoreFile(file, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}, &error), qPrintable(error));
+    const int gamesEach = 100;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int day : {1, 2}) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->start(QStringLiteral(QUILLERY_STRESS_CHILD),
+                     {QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach)});
+        QVERIFY(child->waitForStarted());
+    }
+    for (auto& child : children) {
+        QVERIFY(child->waitForReadyRead(10000));
+        QCOMPARE(child->readLine(), QByteArray("READY\n"));
+    }
+    for (auto& child : children) {
+        child->write("go\n");
+        QVERIFY(child->waitForBytesWritten(10000));
+    }
+    GameLedger ledger;
+    for (auto& child : children) {
+        QVERIFY(child->waitForFinished(120000));
+        const QByteArray said = child->readAllStandardError();
+        QVERIFY2(said.isEmpty(), said.constData());
+        QCOMPARE(child->exitCode(), 0);
+        QCOMPARE(recordGames(ledger, child->readAllStandardOutput()), 0);
+    }
+    QCOMPARE(ledger.stored.size(), 2 * gamesEach);
+    QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
+    QCOMPARE(History::games(file, 0, 1000).size(), 2 * gamesEach);
 }
 
 QTEST_GUILESS_MAIN(TestScoreStress)

@@ -1,0 +1,54 @@
+#include "game/sections.h"
+
+#include "game/books.h"
+
+#include <array>
+
+namespace {
+struct Section {
+    const char* name;
+    QRgb colour;
+};
+
+// The colours are the means of marble1.bmp to marble10.bmp; a test holds them to the pictures.
+constexpr std::array<Section, Sections::count> sections = {{
+    {"Law", 0xe9b8bd},
+    {"History", 0xd3ba90},
+    {"After the Exile", 0xead260},
+    {"Poetry and Wisdom", 0xc6aedf},
+    {"Major Prophets", 0x9bb4ea},
+    {"Minor Prophets", 0x97c97e},
+    {"Gospels and Acts", 0xe9e7e4},
+    {"Paul's Letters", 0x82d2c3},
+    {"Other Letters", 0xaaaaaf},
+    {"Revelation", 0xe18173},
+}};
+}
+
+int Sections::ofBook(int book)
+{
+    return Books::pictureGroup(book) - 1;
+}
+
+QString Sections::name(int section)
+{
+    return QString::fromLatin1(sections.at(section).name);
+}
+
+int Sections::firstBook(int section)
+{
+    int book = 0;
+    while (ofBook(book) < section)
+        ++book;
+    return book;
+}
+
+int Sections::lastBook(int section)
+{
+    return section + 1 < count ? firstBook(section + 1) - 1 : Books::count - 1;
+}
+
+QColor Sections::colour(int section)
+{
+    return QColor::fromRgb(sections.at(section).colour);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/books.h"
+#include "game/sections.h"
+#include "learn/gamerecord.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+// The rules that turn the clicks of a finished game into the figures and sentences of its
+// review. No window here.
+namespace GameFigures {
+// What is wrong with a game's clicks, or an empty text: each click's books lie in 0 to 65,
+// the seconds never go back, each click is made while its due book is the next one to find,
+// and all 66 books are found.
+QString fault(const QList<Click>& clicks);
+
+// Figures of a game whose clicks have no fault.
+struct Figures {
+    // Per book in canonical order: seconds from the previous correct click (from Start for
+    // the first book), and the books clicked wrongly while it was due.
+    std::array<float, Books::count> bookSeconds{};
+    std::array<QList<int>, Books::count> wrongWhileDue;
+    std::array<float, Sections::count> sectionSeconds{};
+    std::array<int, Sections::count> sectionWrong{};
+    int wrongClicks = 0;
+};
+Figures of(const QList<Click>& clicks);
+
+struct MixUp {
+    int due = 0;
+    int clicked = 0;
+    int times = 0;
+    friend bool operator==(const MixUp&, const MixUp&) = default;
+};
+// The wrong clicks of a game, the same pair once with its count, in the order first made.
+QList<MixUp> mixUps(const QList<Click>& clicks);
+
+// How a book name is written into a sentence: plain, or as a link in a window.
+using BookText = std::function<QString(int book)>;
+QString plainBook(int book);
+
+// "When Obadiah was due, you clicked Jonah: Jonah comes 1 book later." with "3 times" after
+// the clicked book when repeated.
+QString mixUpSentence(const MixUp& mixUp, const BookText& bookText = plainBook);
+
+// The books whose finding took longest, slowest first, at most n; ties by canonical order.
+QList<int> slowestBooks(const Figures& figures, int n);
+// "Lamentations to Ezekiel: 6.4 s"; the first book counts from "Start".
+QString stepSentence(const Figures& figures, int book, const BookText& bookText = plainBook);
+
+// "6.4 s", one decimal.
+QString secondsText(float seconds);
+
+// Median of a list of times; 0 for none.
+float median(QList<float> seconds);
+
+// How a game's time stands against the best stored time and the median of recent games,
+// for example "1.2 s slower than your best (00:31:46); 0.4 s faster than the median of your
+// last 10 games (00:33:06)." recentGames counts the games of the median.
+QString comparison(float seconds, float best, float recentMedian, int recentGames);
+
+// A summary of the chart for a screen reader: the slowest section and the one with the most
+// wrong clicks.
+QString chartSummary(const Figures& figures);
+}

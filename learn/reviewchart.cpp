@@ -1,0 +1,204 @@
+#include "learn/reviewchart.h"
+
+#include "game/sections.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double markSize = 7;  // a wrong-click mark's diameter, and its pitch
+const QColor background(0x10, 0x10, 0x10);
+const QColor gridColour(0x50, 0x50, 0x50);
+const QColor textColour(0xe0, 0xe0, 0xe0);
+const QColor markColour(0xff, 0x30, 0x30);
+
+// A round step of 1, 2 or 5 times a power of ten that gives the axis four to eight ticks.
+double niceStep(double top)
+{
+    const double raw = top / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * power >= raw)
+            return m * power;
+    }
+    return 10 * power;
+}
+}
+
+ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent) : QWidget(parent), figures(figures_)
+{
+    setObjectName(QStringLiteral("chart"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Chart of the game"));
+    setAccessibleDescription(GameFigures::chartSummary(figures));
+    const float longest = *std::max_element(figures.bookSeconds.begin(), figures.bookSeconds.end());
+    tickStep = niceStep(std::max(1.0, double(longest)));
+    scaleSeconds = std::ceil(std::max(1.0, double(longest)) / tickStep) * tickStep;
+}
+
+QSize ReviewChart::sizeHint() const
+{
+    return {960, 320};
+}
+
+QSize ReviewChart::minimumSizeHint() const
+{
+    // Room for the section names in their two rows.
+    return {760, 240};
+}
+
+double ReviewChart::axisTop() const
+{
+    // Marks stand above the tallest bar, so the plot leaves them room.
+    int most = 0;
+    for (const QList<int>& wrong : figures.wrongWhileDue)
+        most = std::max(most, int(wrong.size()));
+    return 10 + markSize * std::min(most, 6);
+}
+
+QRectF ReviewChart::plotArea() const
+{
+    const double left = fontMetrics().horizontalAdvance(QStringLiteral("0000 s")) + 12;
+    const double bottom = 2.6 * fontMetrics().height() + 10;
+    const double top = axisTop();
+    return QRectF(left, top, std::max(1.0, width() - left - 10), std::max(1.0, height() - top - bottom));
+}
+
+QRectF ReviewChart::barRect(int book) const
+{
+    const QRectF plot = plotArea();
+    const double pitch = plot.width() / Books::count;
+    const double h = plot.height() * std::clamp(double(figures.bookSeconds[book]) / scaleSeconds, 0.0, 1.0);
+    return QRectF(plot.left() + pitch * book + pitch * 0.12, plot.bottom() - h, pitch * 0.76, h);
+}
+
+int ReviewChart::bookAt(QPointF point) const
+{
+    const QRectF plot = plotArea();
+    if (point.x() < plot.left() || point.x() >= plot.right() || point.y() > plot.bottom() + 6 || point.y() < 0)
+        return -1;
+    return std::clamp(int((point.x() - plot.left()) / (plot.width() / Books::count)), 0, Books::count - 1);
+}
+
+QString ReviewChart::barText(int book) const
+{
+    QString text = QStringLiteral("%1: %2").arg(Books::name(book), GameFigures::secondsText(figures.bookSeconds[book]));
+    const QList<int>& wrong = figures.wrongWhileDue[book];
+    if (wrong.isEmpty())
+        return text;
+    QStringList names;
+    for (int clicked : wrong)
+        names.append(Books::name(clicked));
+    return text + QStringLiteral("; wrong clicks: %1").arg(names.join(QStringLiteral(", ")));
+}
+
+void ReviewChart::setCurrent(int book)
+{
+    if (book == current)
+        return;
+    update(barRect(current).adjusted(-3, -3 - markSize * 6, 3, 3).toAlignedRect());
+    current = book;
+    update(barRect(current).adjusted(-3, -3 - markSize * 6, 3, 3).toAlignedRect());
+    emit currentChanged(book);
+}
+
+bool ReviewChart::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int book = bookAt(help->pos());
+        if (book < 0) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), barText(book), this);
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void ReviewChart::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left: setCurrent(std::max(0, current - 1)); break;
+    case Qt::Key_Right: setCurrent(std::min(Books::count - 1, current + 1)); break;
+    case Qt::Key_Home: setCurrent(0); break;
+    case Qt::Key_End: setCurrent(Books::count - 1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: emit bookActivated(current); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+}
+
+void ReviewChart::mousePressEvent(QMouseEvent* e)
+{
+    const int book = bookAt(e->position());
+    if (e->button() != Qt::LeftButton || book < 0) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    setCurrent(book);
+    emit bookActivated(book);
+}
+
+void ReviewChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), background);
+    const QRectF plot = plotArea();
+    const QFontMetrics metrics = fontMetrics();
+
+    // Grid lines and their seconds on the left.
+    p.setPen(QPen(gridColour, 1));
+    for (double s = 0; s <= scaleSeconds + 1e-6; s += tickStep) {
+        const double y = plot.bottom() - plot.height() * s / scaleSeconds;
+        p.setPen(QPen(gridColour, 1));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(textColour);
+        p.drawText(QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 s").arg(s));
+    }
+
+    const double pitch = plot.width() / Books::count;
+    for (int book = 0; book < Books::count; ++book) {
+        const QRectF bar = barRect(book);
+        p.fillRect(bar, Sections::colour(Sections::ofBook(book)));
+        // The wrong clicks, stacked above the bar, at most six drawn.
+        const qsizetype wrong = std::min<qsizetype>(figures.wrongWhileDue[book].size(), 6);
+        p.setPen(QPen(Qt::white, 1));
+        p.setBrush(markColour);
+        for (qsizetype i = 0; i < wrong; ++i) {
+            const double d = std::min(markSize - 1, pitch * 0.76);
+            const QPointF centre(bar.center().x(), bar.top() - markSize / 2 - 1 - markSize * double(i));
+            p.drawEllipse(centre, d / 2, d / 2);
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::white, 1.5, Qt::DashLine));
+        const QRectF bar = barRect(current);
+        p.drawRect(QRectF(bar.left() - 2, plot.top(), bar.width() + 4, plot.height() + 3));
+    }
+
+    // The sections below the axis: a band in each colour, their names in two rows.
+    const double bandTop = plot.bottom() + 3;
+    for (int section = 0; section < Sections::count; ++section) {
+        const double left = plot.left() + pitch * Sections::firstBook(section);
+        const double right = plot.left() + pitch * (Sections::lastBook(section) + 1);
+        p.fillRect(QRectF(left + 1, bandTop, right - left - 2, 4), Sections::colour(section));
+        const QString name = Sections::name(section);
+        const double textWidth = metrics.horizontalAdvance(name) + 4;
+        const double x = std::clamp((left + right - textWidth) / 2, 0.0, width() - textWidth);
+        const double y = bandTop + 6 + (section % 2) * (metrics.height() + 2);
+        p.setPen(textColour);
+        p.drawText(QRectF(x, y, textWidth, metrics.height()), Qt::AlignCenter, name);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "learn/gamefigures.h"
+
+#include <QWidget>
+
+// The chart of one game: a bar for each book in canonical order, as high as the seconds it
+// took to find, in its section's colour, with a mark above it for each wrong click made while
+// it was due, and the section names along the axis. A bar is chosen by pointer or by the
+// arrow keys; a click, Enter or Space opens its book.
+class ReviewChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReviewChart(const GameFigures::Figures& figures, QWidget* parent = nullptr);
+
+    // The bar's rectangle, and the book under a point (-1 for none); for the tooltip and tests.
+    QRectF barRect(int book) const;
+    int bookAt(QPointF point) const;
+    // "Obadiah: 4.2 s; wrong clicks: Jonah, Micah"
+    QString barText(int book) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void currentChanged(int book);
+    void bookActivated(int book);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRectF plotArea() const;
+    double axisTop() const;
+    void setCurrent(int book);
+
+    GameFigures::Figures figures;
+    double scaleSeconds = 1;  // the seconds at the top of the plot area
+    double tickStep = 1;
+    int current = 0;
+};

@@ -1,0 +1,132 @@
+#include "learn/reviewhistory.h"
+
+#include "game/timetext.h"
+#include "learn/review.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+HistoryModel::HistoryModel(const QString& scoreFile_, QObject* parent) : QAbstractTableModel(parent), scoreFile(scoreFile_)
+{
+    fetchMore({});
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(games.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= games.size())
+        return {};
+    const History::GameSummary& game = games.at(index.row());
+    if (role == Qt::TextAlignmentRole && index.column() > 0)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    switch (index.column()) {
+    case 0: {
+        const QDateTime finished = QDateTime::fromString(game.finished, Qt::ISODate);
+        return QStringLiteral("%1, %2").arg(History::dateText(game.finished), finished.time().toString(QStringLiteral("HH:mm")));
+    }
+    case 1: return timeText(game.seconds);
+    default: return game.wrongClicks;
+    }
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case 0: return QStringLiteral("Finished");
+    case 1: return QStringLiteral("Time");
+    default: return QStringLiteral("Wrong clicks");
+    }
+}
+
+bool HistoryModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && more;
+}
+
+void HistoryModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !more)
+        return;
+    const QList<History::GameSummary> page = History::games(scoreFile, games.isEmpty() ? 0 : games.last().id, pageSize);
+    more = page.size() == pageSize;
+    if (page.isEmpty())
+        return;
+    beginInsertRows({}, int(games.size()), int(games.size() + page.size() - 1));
+    games.append(page);
+    endInsertRows();
+}
+
+ReviewHistory* ReviewHistory::showDialog(const QString& appDir, QWidget* parent)
+{
+    auto* dialog = new ReviewHistory(appDir, parent);
+    dialog->open();
+    return dialog;
+}
+
+ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(parent), appDir(appDir_)
+{
+    setObjectName(QStringLiteral("ReviewHistory"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Review History"));
+    auto* layout = new QVBoxLayout(this);
+
+    model = new HistoryModel(appDir + QStringLiteral("/highscores.mdb"), this);
+    view = new QTableView(this);
+    view->setObjectName(QStringLiteral("games"));
+    view->setAccessibleName(QStringLiteral("Finished games, newest first"));
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    if (model->rowCount() > 0)
+        view->selectRow(0);
+    layout->addWidget(view);
+
+    auto* none = new QLabel(QStringLiteral("No game is stored yet. Finish a game to see it here."), this);
+    none->setTextFormat(Qt::PlainText);
+    none->setVisible(model->rowCount() == 0);
+    layout->addWidget(none);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* review = buttons->addButton(QStringLiteral("&Review"), QDialogButtonBox::AcceptRole);
+    review->setObjectName(QStringLiteral("review"));
+    review->setEnabled(model->rowCount() > 0);
+    review->setDefault(true);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(review, &QPushButton::clicked, this, &ReviewHistory::reviewChosen);
+    connect(view, &QTableView::activated, this, &ReviewHistory::reviewChosen);
+    layout->addWidget(buttons);
+    resize(460, 420);
+}
+
+void ReviewHistory::reviewChosen()
+{
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    const qint64 id = model->gameId(rows.first().row());
+    accept();
+    Review::showGame(appDir, id);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "learn/history.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+class QTableView;
+
+// The stored games newest first, read a page at a time as the list is scrolled, so that a
+// long history opens as fast as a short one.
+class HistoryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit HistoryModel(const QString& scoreFile, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    qint64 gameId(int row) const { return games.at(row).id; }
+
+private:
+    static constexpr int pageSize = 200;
+    const QString scoreFile;
+    QList<History::GameSummary> games;
+    bool more = true;
+};
+
+// Review History: the list of stored games; the chosen one opens in the Review window.
+class ReviewHistory : public QDialog {
+    Q_OBJECT
+public:
+    static ReviewHistory* showDialog(const QString& appDir, QWidget* parent);
+    ReviewHistory(const QString& appDir, QWidget* parent);
+
+    QTableView* list() const { return view; }
+    void reviewChosen();
+
+private:
+    const QString appDir;
+    HistoryModel* model = nullptr;
+    QTableView* view = nullptr;
+};
