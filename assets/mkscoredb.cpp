@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates the empty score file from its schema, unless the file is already there.
 
 #include <QCoreApplication>

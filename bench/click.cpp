@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_click APPDIR [PERCENT]: one game on the maximized board, at actual size or zoomed to
 // PERCENT; each sample is one correct click, its 30 slide steps painted, and the round trip
 // that tells they have reached the X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_floor_repaint [SAMPLES [PERCENT]]: the slide's floor, 30 synchronous repaints of one
 // button-sized area (105 x 17 px, or that scaled to PERCENT) of a maximized window, and the
 // round trip that tells they have reached the X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: the least a Qt Widgets program does to put a maximized main window on
 // the screen. Reports the time from exec to its first frame and its resident memory then.
 //   bench_floor_start [menu]    with "menu", the window has a menu bar with one menu, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_history APPDIR [RUNS]: the game history with 10,000 stored games of 80 clicks each,
 // filled from outside: the finish's store of one more game, Learn > Review Last Game to its
 // first frame, and Review History's list to its first frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_idle APPDIR [RUNS [VIEWERS [GAME]]]: a game running on the maximized board with 5 book
 // viewers open and nobody clicking; each sample is the CPU used over 10 s, in percent of one
 // core. Fewer viewers, or GAME 0 (no game started), tell the shares apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_launch PROGRAM ARGS...: runs PROGRAM in this process with QUILLERY_BENCH_LAUNCH_NS set
 // to the monotonic clock just before the exec.
 #include <chrono>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program against Qt's own floor and prints one line per figure: the median of
 # QUILLERY_BENCH_RUNS runs (20), the floor's median from the same run, their ratio, the goal,
 # and the machine's core count. Needs a release build; configures and builds one if missing.

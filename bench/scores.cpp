@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_scores APPDIR [RUNS]: the high-score window's load (created, loaded from the table and
 // shown, as Scores > Show HighScores does) with 17 rows and with 100,000 rows in the table.
 // APPDIR must be a private copy: its score file is rewritten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_start APPDIR: starts the program as main.cpp does and reports, for this one start,
 // the time from exec to the main window's first frame less the splash wait, the CPU used
 // during that wait, the resident memory at the first frame, and the resident memory once the

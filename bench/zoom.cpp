@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_zoom APPDIR [CYCLES]: a game in progress on the maximized board, zoomed in step by step
 // to the largest zoom and out again; each sample is one step, from the command to the board
 // painted and at the X server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the book line reader; built by run-fuzz.sh with clang, never by the
 // project's own build.
 #include "bookinfo/booklines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the game history's reader: the input is the score FILE, perhaps damaged,
 // and the Review windows' reads run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.

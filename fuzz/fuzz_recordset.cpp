@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the score-table layer: the input is the score FILE, perhaps damaged, and
 // the high-score window's operations run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.

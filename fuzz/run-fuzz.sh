@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the book line reader, the score-table layer and the game history's reader for the given number of seconds each
 # (default 30) over their seed corpora. Built with clang and libFuzzer here, apart from the
 # project's GCC build.

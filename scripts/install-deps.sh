@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of one set, if any is missing:
 #   scripts/install-deps.sh play     what building and playing the game need
 #   scripts/install-deps.sh test     those and what the tests and benchmarks need

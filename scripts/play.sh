@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and playing need, if missing, builds the application folder of a
 # release and starts the game.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the pictures in docs/ that the README and the AppStream data show: the board during a
 # game, at actual size and fitted to the window, the high-score window, a book text viewer, and
 # the Review window after a whole game played with some wrong clicks. Runs the built program

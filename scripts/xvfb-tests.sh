@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tests that need a real X server: Xvfb with each window manager in turn, stopped by pid
 # at the end.
 #   scripts/xvfb-tests.sh BUILD_DIR

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run windows under Xvfb.
 # start_xvfb WxHxDEPTH: starts an X server on a display that the server finds free itself, so
 # that no display in use on the machine is ever taken for ours; once it accepts connections,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real windows on an application folder and plays one scenario, answering message
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.

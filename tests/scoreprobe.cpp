@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child program for the tests of the score table's fatal paths, which end the process.
 // score_probe [--as-nobody] COMMAND FILE [ARGUMENT...]
 // It reports the message box it meets as one JSON line {"title": ..., "text": ...} on stdout,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child program for the stress tests of the score file. It works through the score-table layer
 // only and reports each step on stdout, flushed, so that a parent that kills it at any moment
 // knows which changes had returned.

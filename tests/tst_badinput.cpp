@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every damaged file the program reads, in the real program: either a message box titled
 // "Quillery" that names the file and the failure and a non-zero exit, or normal play. Never a
 // crash, and never a file created or changed that was not meant to be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score table's data access over SQLite: record-set positions, query order, what reaches
 // the file and when, names of any content, connections, and the fatal paths in a child process.
 

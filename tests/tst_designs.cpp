@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed designs of the windows: each control's place and size in twips, its font, its
 // colours and its caption, read from the real widgets.
 

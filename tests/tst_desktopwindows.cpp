@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows on a real X server with a window manager, driven by real key presses
 // and clicks (xdotool): what the About window takes for a key, the finish with its modal name
 // dialog, windows that a window manager minimizes, the buttons it is allowed to offer, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in real widgets: start-up, the menu, Reset, About, a whole game and the clock.
 
 #include "app/bookbutton.h"

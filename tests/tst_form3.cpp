@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bookinfo/form3.h"
 #include "game/module1.h"
 #include "game/twips.h"

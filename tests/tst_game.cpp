@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the board and the clock, without a window.
 
 #include "game/books.h"

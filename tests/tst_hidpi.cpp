@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen of scale 2 the pictures come from their @2x files, drawn at twice the size, and
 // the Review chart is drawn at the screen's own resolution.
 

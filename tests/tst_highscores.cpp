@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The high-score window, the name dialog and Clear Scoreboard in real widgets, over a score
 // file in a private application folder.
 

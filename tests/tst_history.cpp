@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game history in real score files: a file from before the history, a file that has it,
 // and what the Review window is given to compare a game with.
 

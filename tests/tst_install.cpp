@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Installing the build: the application folder under lib/quillery, a link in bin that starts the
 // program from any directory, a launcher, icons and AppStream data that the freedesktop validators
 // accept, and an update that replaces the program's files but keeps the players' scores.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Learn windows are made of, without a window: the sections, the record of a game's
 // clicks, its figures and the sentences of its review.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ends when its last window closes, not when the main window does, and windows
 // opened and closed again and again leave nothing behind.
 

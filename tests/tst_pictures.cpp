@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the art generator lays into the application folder: their files, their sizes,
 // the look the game relies on, and that the generator draws the same bytes on every run.
 

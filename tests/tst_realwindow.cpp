@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under a real X server with a window manager: the splash is on the screen
 // for the whole wait, input does not shorten it, and the main window comes up maximized with
 // the board at its place; zoomed, the board keeps its shape and its captions.

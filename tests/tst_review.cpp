@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Review window and the Review History dialog in real widgets, on games whose figures are
 // known.
 

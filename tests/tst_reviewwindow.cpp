@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game in the real program's windows under a real X server with a window manager:
 // clicks and keys come from xdotool as a player's would, some of them wrong, and the Review
 // window that Learn > Review Last Game opens tells those wrong clicks back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file under stress: a child that is killed at random moments while it stores and
 // deletes, and two children that write the same file at once. The children go through the
 // score-table layer; the checks look at the file with a connection of the test's own.

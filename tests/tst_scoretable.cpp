@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules over the score table's record set: ranking a new score, the listing of the best
 // 17 with its trimming, clearing, storing, and the road of a finished game through them.
 

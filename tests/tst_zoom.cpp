@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the board's twips become pixels at a zoom, without a window.
 
 #include "game/books.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the application folder. The output depends on nothing but this code
 // and the Liberation fonts, so a run gives the same bytes every time.
 
