@@ -38,7 +38,7 @@ QStringList schema()
         QStringLiteral("CREATE TABLE IF NOT EXISTS clicks (game INTEGER NOT NULL REFERENCES games (id), "
                        "seconds REAL NOT NULL, due INTEGER NOT NULL, clicked INTEGER NOT NULL)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS clicks_by_game ON clicks (game)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS clicks_section_ends ON clicks (game, due, seconds) WHERE %1")
+        QStringLiteral("CREATE INDEX IF NOT EXISTS clicks_section_ends ON clicks (game, due, seconds, clicked) WHERE %1")
             .arg(sectionEnds()),
     };
 }

@@ -186,7 +186,9 @@ QWidget* Review::contentOf(const History::StoredGame& game)
     auto sentence = [&](const QString& plain, const QString& rich) {
         auto* label = new QLabel(rich, content);
         label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
+        // One line each: wrapping rich text lays every sentence out again for each height the
+        // layout asks of it, which took half the time of opening the window. A window too narrow
+        // for a sentence scrolls sideways instead.
         label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         label->setAccessibleName(plain);
         connect(label, &QLabel::linkActivated, this, [this](const QString& link) { openBook(link.toInt()); });

@@ -151,8 +151,9 @@ void ReviewChart::mousePressEvent(QMouseEvent* e)
 
 void ReviewChart::paintEvent(QPaintEvent*)
 {
+    // Bars, bands and grid lines are upright and filled whole pixels; only the round marks of
+    // the wrong clicks are drawn smooth, which keeps the paint of a full-screen chart cheap.
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), background);
     const QRectF plot = plotArea();
     const QFontMetrics metrics = fontMetrics();
@@ -176,11 +177,13 @@ void ReviewChart::paintEvent(QPaintEvent*)
         const qsizetype wrong = std::min<qsizetype>(figures.wrongWhileDue[book].size(), 6);
         p.setPen(QPen(Qt::white, 1));
         p.setBrush(markColour);
+        p.setRenderHint(QPainter::Antialiasing, wrong > 0);
         for (qsizetype i = 0; i < wrong; ++i) {
             const double d = std::min(markSize - 1, pitch * 0.76);
             const QPointF centre(bar.center().x(), bar.top() - markSize / 2 - 1 - markSize * double(i));
             p.drawEllipse(centre, d / 2, d / 2);
         }
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setBrush(Qt::NoBrush);
     }
     if (hasFocus()) {
