@@ -88,7 +88,7 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{"clicks", "clicks_by_game", "clicks_section_ends", "games"}));
+    QCOMPARE(added, (QStringList{"clicks", "clicks_by_game", "clicks_section_ends", "games", "schedule"}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
     History::store(scoreFile(), finishAt.addDays(1), 70, TestSupport::playedGame());
