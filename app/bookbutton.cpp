@@ -73,6 +73,9 @@ void BookButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.drawText(face.translated(shift), Qt::AlignCenter, text());
     drawBevel(painter, face, sunken);
+    // Off a drill's range: the board keeps its shape, the range stands out.
+    if (!isEnabled())
+        painter.fillRect(face, QColor(0, 0, 0, 170));
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);

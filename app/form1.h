@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/practice.h"
 #include "learn/gamerecord.h"
+#include "learn/history.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -30,6 +32,9 @@ public slots:
     void mnuAbout_Click();
     void mnuReviewLastGame_Click();
     void mnuReviewHistory_Click();
+    void mnuPractiseSection_Click(int section);
+    void mnuPractiseWeakSpots_Click();
+    void mnuProgress_Click();
     void Command1_Click(int Index);
     void Timer1_Timer();
 
@@ -41,6 +46,7 @@ private:
     void finish();
     void slide(int n);
     void updateFocusOrder();
+    void startDrill(History::Kind kind, const Practice::Range& range);
 
     const QString appDir;
     QWidget* board = nullptr;
@@ -57,10 +63,16 @@ private:
     QAction* mnuAbout = nullptr;
     QAction* mnuReviewLastGame = nullptr;
     QAction* mnuReviewHistory = nullptr;
+    QList<QAction*> mnuPractiseSection;
+    QAction* mnuPractiseWeakSpots = nullptr;
+    QAction* mnuProgress = nullptr;
 
     qint16 nextBook = 0;
     float startTime = 0;
     float stopTime = 0;
     // The clicks of the game under way; the record dies with the board.
     GameRecord record;
+    // What is being played: the whole board, or a drill of part of it.
+    History::Kind kind = History::Kind::WholeGame;
+    Practice::Range range;
 };
