@@ -74,9 +74,9 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
 
     table = new QTableWidget(Sections::count, 5, this);
     table->setObjectName(QStringLiteral("progressSections"));
-    table->setAccessibleName(QStringLiteral("Sections: last practised, best time, recent wrong clicks and what is due"));
+    table->setAccessibleName(QStringLiteral("Sections: last practised, best time, recent error rate and what is due"));
     table->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Last practised"), QStringLiteral("Best"),
-                                      QStringLiteral("Recent wrong clicks"), QStringLiteral("Due")});
+                                      QStringLiteral("Recent error rate"), QStringLiteral("Due")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

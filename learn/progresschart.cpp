@@ -106,7 +106,10 @@ void ProgressChart::paintEvent(QPaintEvent*)
 
     painter.setPen(textColour);
     if (games.isEmpty() && drills.isEmpty()) {
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Finish a game or a drill to see your times by date."));
+        painter.drawText(rect(), Qt::AlignCenter,
+                         section < 0 ? QStringLiteral("Finish a game to see your times by date.")
+                                     : QStringLiteral("No whole game yet, and no drill of %1: finish one to see your times by date.")
+                                           .arg(Sections::name(section)));
         return;
     }
 

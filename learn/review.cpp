@@ -149,7 +149,7 @@ QWidget* Review::contentOf(const History::StoredGame& game)
     auto* barLine = new QLabel(content);
     barLine->setObjectName(QStringLiteral("barLine"));
     barLine->setTextFormat(Qt::PlainText);
-    barLine->setText(chart->barText(0));
+    barLine->setText(chart->barText(figures.range.first));
     connect(chart, &ReviewChart::currentChanged, barLine, [chart, barLine](int book) {
         barLine->setText(chart->barText(book));
     });
