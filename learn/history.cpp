@@ -232,8 +232,10 @@ std::array<float, Sections::count> sectionBests(const Session& session)
     std::array<float, Sections::count> bests{};
     std::array<bool, Sections::count> seen{};
     // Game and book come packed in one value: a hundred thousand rows cost a value less each.
-    QSqlQuery ends = session.prepared(QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 AND game IN "
-                                                     "(SELECT id FROM %2 WHERE kind = 0) ORDER BY game, due")
+    // Drills are left out by their few keys: a test of every row against the many whole games
+    // would cost the scan of the index half as much again.
+    QSqlQuery ends = session.prepared(QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 AND +game NOT IN "
+                                                     "(SELECT id FROM %2 WHERE kind <> 0) ORDER BY game, due")
                                           .arg(sectionEnds(), session.games));
     session.run(ends);
     qint64 current = -1;

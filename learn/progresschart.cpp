@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,6 +31,11 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
 void ProgressChart::setGames(const QList<History::TimePoint>& wholeGames)
 {
     games = wholeGames;
+    // The finishes as numbers once, rather than at every paint.
+    gameTimes.clear();
+    gameTimes.reserve(games.size());
+    for (const History::TimePoint& game : std::as_const(games))
+        gameTimes.append(game.finished.toMSecsSinceEpoch());
     bests.clear();
     bests.reserve(games.size());
     for (const History::TimePoint& game : std::as_const(games))
@@ -70,12 +76,12 @@ void ProgressChart::rescale()
 void ProgressChart::describe()
 {
     QString text = games.isEmpty() ? QStringLiteral("No whole game stored yet.")
-                                   : QStringLiteral("%1 whole games; best %2.").arg(games.size()).arg(timeText(bests.last()));
+                                   : QStringLiteral("Whole games: %1; best %2.").arg(games.size()).arg(timeText(bests.last()));
     if (section >= 0)
         text += drills.isEmpty() ? QStringLiteral(" No drill of %1 yet.").arg(Sections::name(section))
-                                 : QStringLiteral(" %1 drills of %2; best %3.")
-                                       .arg(drills.size())
+                                 : QStringLiteral(" Drills of %1: %2; best %3.")
                                        .arg(Sections::name(section))
+                                       .arg(drills.size())
                                        .arg(timeText(std::min_element(drills.begin(), drills.end(), [](const auto& a, const auto& b) {
                                                          return a.seconds < b.seconds;
                                                      })->seconds));
@@ -91,8 +97,12 @@ QRectF ProgressChart::plotArea() const
 
 QPointF ProgressChart::pointOf(const QDateTime& finished, float seconds) const
 {
-    const QRectF area = plotArea();
-    const double x = double(finished.toMSecsSinceEpoch() - firstDay) / double(lastDay - firstDay);
+    return pointAt(plotArea(), finished.toMSecsSinceEpoch(), seconds);
+}
+
+QPointF ProgressChart::pointAt(const QRectF& area, qint64 msecs, float seconds) const
+{
+    const double x = double(msecs - firstDay) / double(lastDay - firstDay);
     return {area.left() + x * area.width(), area.bottom() - double(seconds) / topSeconds * area.height()};
 }
 
@@ -149,21 +159,33 @@ void ProgressChart::paintEvent(QPaintEvent*)
         legend(Sections::colour(section), QStringLiteral("Drills of %1").arg(Sections::name(section)));
 
     painter.setClipRect(area.adjusted(-5, -5, 5, 5));
-    QPolygonF dots;
+    // Thousands of games fall on far fewer pixels: each pixel's dot is drawn once, square and
+    // without antialiasing, so that a long history paints as fast as a short one.
+    QPolygon dots;
+    QSet<quint32> taken;
+    dots.reserve(std::min<qsizetype>(games.size(), 4096));
     QPolygonF best;
-    dots.reserve(games.size());
-    best.reserve(games.size() * 2);
     for (qsizetype n = 0; n < games.size(); ++n) {
-        const QPointF at = pointOf(games.at(n).finished, games.at(n).seconds);
-        dots.append(at);
-        const QPointF bestAt = pointOf(games.at(n).finished, bests.at(n));
-        // A step: the best holds until a better game lowers it.
-        if (!best.isEmpty())
-            best.append(QPointF(bestAt.x(), best.last().y()));
-        best.append(bestAt);
+        const QPoint at = pointAt(area, gameTimes.at(n), games.at(n).seconds).toPoint();
+        const quint32 key = quint32(at.x() & 0xffff) << 16 | quint32(at.y() & 0xffff);
+        if (!taken.contains(key)) {
+            taken.insert(key);
+            dots.append(at);
+        }
+        // A step at each new best; the line holds level until the next.
+        if (n == 0 || bests.at(n) < bests.at(n - 1)) {
+            const QPointF bestAt = pointAt(area, gameTimes.at(n), bests.at(n));
+            if (!best.isEmpty())
+                best.append(QPointF(bestAt.x(), best.last().y()));
+            best.append(bestAt);
+        }
     }
-    painter.setPen(QPen(gameColour, 4, Qt::SolidLine, Qt::RoundCap));
+    if (!best.isEmpty())
+        best.append(QPointF(pointAt(area, gameTimes.last(), bests.last()).x(), best.last().y()));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(gameColour, 3, Qt::SolidLine, Qt::SquareCap));
     painter.drawPoints(dots);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(bestColour, 2));
     painter.drawPolyline(best);
 
@@ -171,6 +193,6 @@ void ProgressChart::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Sections::colour(section));
         for (const History::TimePoint& drill : std::as_const(drills))
-            painter.drawEllipse(pointOf(drill.finished, drill.seconds), 4.5, 4.5);
+            painter.drawEllipse(pointAt(area, drill.finished.toMSecsSinceEpoch(), drill.seconds), 4.5, 4.5);
     }
 }

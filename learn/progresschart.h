@@ -28,10 +28,12 @@ protected:
 
 private:
     QRectF plotArea() const;
+    QPointF pointAt(const QRectF& area, qint64 msecs, float seconds) const;
     void rescale();
     void describe();
 
     QList<History::TimePoint> games;
+    QList<qint64> gameTimes;  // msecs since the epoch
     QList<float> bests;
     int section = -1;
     QList<History::TimePoint> drills;
