@@ -4,6 +4,7 @@
 #include "scores/dao.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -231,22 +232,30 @@ std::array<float, Sections::count> sectionBests(const Session& session)
 {
     std::array<float, Sections::count> bests{};
     std::array<bool, Sections::count> seen{};
+    // Drills are left out by their few keys, looked up once a game: a test of every row in the
+    // query would slow the scan of the index by a fifth.
+    QSet<qint64> drills;
+    QSqlQuery kinds = session.prepared(QStringLiteral("SELECT id FROM %1 WHERE kind <> 0").arg(session.games));
+    session.run(kinds);
+    while (kinds.next())
+        drills.insert(kinds.value(0).toLongLong());
     // Game and book come packed in one value: a hundred thousand rows cost a value less each.
-    // Drills are left out by their few keys: a test of every row against the many whole games
-    // would cost the scan of the index half as much again.
-    QSqlQuery ends = session.prepared(QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 AND +game NOT IN "
-                                                     "(SELECT id FROM %2 WHERE kind <> 0) ORDER BY game, due")
-                                          .arg(sectionEnds(), session.games));
+    QSqlQuery ends = session.prepared(
+        QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 ORDER BY game, due").arg(sectionEnds()));
     session.run(ends);
     qint64 current = -1;
+    bool drill = false;
     double previous = 0;
     while (ends.next()) {
         const qint64 key = ends.value(0).toLongLong();
-        const double seconds = ends.value(1).toDouble();
         if (key / 128 != current) {
             current = key / 128;
+            drill = drills.contains(current);
             previous = 0;
         }
+        if (drill)
+            continue;
+        const double seconds = ends.value(1).toDouble();
         const int section = Sections::ofBook(int(key % 128));
         const float step = float(seconds - previous);
         if (!seen[section] || step < bests[section])
