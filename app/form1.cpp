@@ -225,6 +225,8 @@ void Form1::startDrill(History::Kind drillKind, const Practice::Range& drillRang
     range = drillRange;
     nextBook = qint16(range.first);
     setWindowTitle(QStringLiteral("Quillery: practising %1").arg(Practice::name(range)));
+    // The keyboard starts on the board, not on whichever book the menu left it on.
+    board->setFocus();
     stopTime = 0;
     Timer1->start();
     startTime = Clock::reading();

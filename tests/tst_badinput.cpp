@@ -179,6 +179,8 @@ void TestBadInput::damagedFile_data()
 
     const QStringList review{QStringLiteral("review")};
     const QStringList history{QStringLiteral("history")};
+    const QStringList progress{QStringLiteral("progress")};
+    const QStringList drill{QStringLiteral("drill")};
     QTest::newRow("history tables missing, review") << "highscores.mdb" << "as built" << review << false;
     QTest::newRow("history tables missing, history") << "highscores.mdb" << "as built" << history << false;
     QTest::newRow("history tables missing, finish") << "highscores.mdb" << "as built" << finish << false;
@@ -198,6 +200,13 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("games without the drill columns, finish") << "highscores.mdb" << "old games" << finish << false;
     QTest::newRow("schedule with other columns, finish") << "highscores.mdb" << "schedule with other columns" << finish << true;
     QTest::newRow("bad schedule rows, finish") << "highscores.mdb" << "bad schedule rows" << finish << false;
+    QTest::newRow("bad schedule rows, progress") << "highscores.mdb" << "bad schedule rows" << progress << false;
+    QTest::newRow("bad schedule rows, drill") << "highscores.mdb" << "bad schedule rows" << drill << false;
+    QTest::newRow("schedule with other columns, progress") << "highscores.mdb" << "schedule with other columns" << progress << true;
+    QTest::newRow("a drill of books 60 to 70, progress") << "highscores.mdb" << "drill of books 60 to 70" << progress << true;
+    QTest::newRow("games without the drill columns, progress") << "highscores.mdb" << "old games" << progress << false;
+    QTest::newRow("history tables missing, progress") << "highscores.mdb" << "as built" << progress << false;
+    QTest::newRow("1000000 stored games, progress") << "highscores.mdb" << "1000000 games" << progress << false;
     QTest::newRow("1000000 stored games, review") << "highscores.mdb" << "1000000 games" << review << false;
     QTest::newRow("1000000 stored games, history") << "highscores.mdb" << "1000000 games" << history << false;
     QTest::newRow("1000000 stored games, finish") << "highscores.mdb" << "1000000 games" << finish << false;
@@ -324,8 +333,10 @@ void TestBadInput::damagedFile()
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
         // A history the program can read opens in a working Review window.
-        if (scenario == QStringList{QStringLiteral("review")})
+        if (scenario == QStringList{QStringLiteral("review")} || scenario == QStringList{QStringLiteral("drill")})
             QVERIFY2(output.contains(QLatin1String("WINDOW Review")), qPrintable(output));
+        if (scenario == QStringList{QStringLiteral("progress")})
+            QVERIFY2(output.contains(QLatin1String("WINDOW Progress")), qPrintable(output));
     }
 
     // Only the score file may change, and only when the program ran to its end.
