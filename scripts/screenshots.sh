@@ -221,14 +221,29 @@ play_whole_game() {
 # drill_minor_prophets STOP [WRONG]: Learn > Practise Section > Minor Prophets by the menu's
 # keys, then the section's books in order up to book STOP, WRONG clicked once before Amos.
 drill_minor_prophets() {
-    xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
-    xdotool key alt+l
-    sleep 0.3
-    xdotool key s
-    sleep 0.3
-    xdotool key Down Down Down Down Down Return
-    sleep 0.5
-    [ -n "$(window "Quillery: practising Minor Prophets")" ] || fail "no drill of the Minor Prophets"
+    # Keys sent while the window manager still hands the focus over are lost: the menu is
+    # tried again after Escape.
+    local drill=""
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
+        sleep 0.3
+        xdotool key alt+l
+        sleep 0.4
+        xdotool key s
+        sleep 0.4
+        xdotool key Down Down Down Down Down Return
+        sleep 0.6
+        drill=$(xdotool search --onlyvisible --name '^Quillery: practising Minor Prophets$' 2>/dev/null | head -n 1 || true)
+        [ -n "$drill" ] && break
+        xdotool key Escape Escape Escape
+    done
+    [ -n "$drill" ] || fail "no drill of the Minor Prophets"
+    # The window so titled is the board beyond doubt; another window of the program may also
+    # have been called Quillery while it started.
+    main=$drill
+    # The closed menus' area is painted again before the board is read.
+    xdotool mousemove 1279 799
+    sleep 1
     shot shuffled
     tiles shuffled shuffled-tiles > "$work/shuffled-hashes"
     for book in $(seq 27 "$1"); do
