@@ -92,6 +92,16 @@ start_program() {
     done
     [ -n "$main" ] || fail "no maximized main window"
     sleep 1
+    # While the program starts, more than one of its windows may be called Quillery for a moment;
+    # the board is the one that has the focus once the splash is gone.
+    for _ in $(seq 30); do
+        id=$(xdotool getactivewindow 2>/dev/null || true)
+        if [ -n "$id" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Quillery ]; then
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            [ "$WIDTH" -ge 1000 ] && main=$id && width=$WIDTH && height=$HEIGHT && break
+        fi
+        sleep 0.1
+    done
 }
 start_program
 
