@@ -68,7 +68,17 @@ void ProgressChart::rescale()
     // Half a day of room on either side, so that the first and last dots stand clear.
     firstDay = first - dayMs / 2;
     lastDay = last + dayMs / 2;
-    topSeconds = std::max(1.0, double(top) * 1.1);
+    // A round step of 1, 2 or 5 times a power of ten, four to eight of them up the axis.
+    const double raw = std::max(1.0, double(top) * 1.05) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    tickStep = 10 * power;
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= raw) {
+            tickStep = m * power;
+            break;
+        }
+    }
+    topSeconds = std::ceil(std::max(1.0, double(top) * 1.05) / tickStep) * tickStep;
     describe();
     update();
 }
@@ -123,14 +133,14 @@ void ProgressChart::paintEvent(QPaintEvent*)
         return;
     }
 
-    // Four levels of time, and the first, middle and last dates.
-    for (int n = 0; n <= 4; ++n) {
-        const float seconds = float(topSeconds * n / 4);
-        const double y = area.bottom() - area.height() * n / 4;
+    // The levels of time, and the first, middle and last dates.
+    for (double seconds = 0; seconds <= topSeconds + tickStep / 2; seconds += tickStep) {
+        const double y = area.bottom() - area.height() * seconds / topSeconds;
         painter.setPen(gridColour);
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         painter.setPen(textColour);
-        painter.drawText(QRectF(0, y - line / 2.0, area.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter, timeText(seconds));
+        painter.drawText(QRectF(0, y - line / 2.0, area.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
+                         timeText(float(seconds)));
     }
     const QLocale c = QLocale::c();
     for (int n = 0; n <= 2; ++n) {
@@ -182,12 +192,13 @@ void ProgressChart::paintEvent(QPaintEvent*)
     }
     if (!best.isEmpty())
         best.append(QPointF(pointAt(area, gameTimes.last(), bests.last()).x(), best.last().y()));
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(gameColour, 3, Qt::SolidLine, Qt::SquareCap));
-    painter.drawPoints(dots);
-    painter.setRenderHint(QPainter::Antialiasing);
+    // The line first, so that a game that set a new best still shows as a dot on it.
     painter.setPen(QPen(bestColour, 2));
     painter.drawPolyline(best);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(gameColour, 6, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(dots);
+    painter.setRenderHint(QPainter::Antialiasing);
 
     if (section >= 0) {
         painter.setPen(QPen(Qt::black, 1));

@@ -40,4 +40,5 @@ private:
     qint64 firstDay = 0;  // msecs since the epoch at the left and right edges
     qint64 lastDay = 1;
     double topSeconds = 1;
+    double tickStep = 1;
 };

@@ -275,7 +275,7 @@ stop_program() {
 # A history of days, played for real with the clock set back: whole games that get quicker,
 # and drills of the Minor Prophets between them.
 stop_program
-for day in -11d:game:1.6 -9d:drill:34 -7d:game:1.2 -5d:drill:30 -3d:game:0.9 -2d:drill:31 -1d:drill:0; do
+for day in -11d:game:1.6 -9d:drill:34 -7d:game:1.2 -5d:drill:30 -4d:game:0.9 -3d:drill:31 -2d:drill:0; do
     IFS=: read -r offset what arg <<< "$day"
     start_program "$offset"
     if [ "$what" = game ]; then
@@ -289,9 +289,11 @@ for day in -11d:game:1.6 -9d:drill:34 -7d:game:1.2 -5d:drill:30 -3d:game:0.9 -2d
     stop_program
 done
 
-# Today's whole game, and its review.
-start_program
+# Yesterday's whole game, and its review today: its wrong clicks make their sections due.
+start_program -1d
 play_whole_game 0.7
+stop_program
+start_program
 xdotool mousemove --window "$main" $((width - 20)) $((height - 20)) click 1
 sleep 0.3
 xdotool key ctrl+r
@@ -318,6 +320,10 @@ sleep 0.3
 xdotool key p
 progress=$(window "Progress")
 [ -n "$progress" ] || fail "no Progress window"
+# The Minor Prophets' row of the table, reached by Tab past the button and the chart, draws
+# their drills.
+sleep 0.5
+xdotool key Tab Tab Tab ctrl+Home Down Down Down Down Down
 xdotool mousemove 1279 799
 sleep 1
 import -frame -window "$progress" "$work/progress.png"
