@@ -87,4 +87,7 @@ void BookButton::paintEvent(QPaintEvent*)
     }
     painter.drawText(captionArea, Qt::AlignCenter, text());
     drawBevel(painter, face, sunken);
+    // Off a drill's range: the board keeps its shape, the range stands out.
+    if (!isEnabled())
+        painter.fillRect(face, QColor(0, 0, 0, 170));
 }

@@ -9,14 +9,18 @@
 #include "game/fonts.h"
 #include "game/module1.h"
 #include "game/pictures.h"
+#include "game/practice.h"
 #include "game/randomsource.h"
+#include "game/sections.h"
 #include "game/textcolour.h"
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "learn/history.h"
+#include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
+#include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 
@@ -25,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -98,6 +103,12 @@ void Form1::createMenus()
     QMenu* mnuLearn = menuBar()->addMenu(QStringLiteral("&Learn"));
     mnuReviewLastGame = mnuLearn->addAction(QStringLiteral("&Review Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this, &Form1::mnuReviewLastGame_Click);
     mnuReviewHistory = mnuLearn->addAction(QStringLiteral("Review &History..."), this, &Form1::mnuReviewHistory_Click);
+    mnuLearn->addSeparator();
+    QMenu* mnuPractise = mnuLearn->addMenu(QStringLiteral("Practise &Section"));
+    for (int section = 0; section < Sections::count; ++section)
+        mnuPractiseSection.append(mnuPractise->addAction(Sections::name(section), this, [this, section] { mnuPractiseSection_Click(section); }));
+    mnuPractiseWeakSpots = mnuLearn->addAction(QStringLiteral("Practise My &Weak Spots"), this, &Form1::mnuPractiseWeakSpots_Click);
+    mnuProgress = mnuLearn->addAction(QStringLiteral("&Progress"), this, &Form1::mnuProgress_Click);
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
@@ -120,6 +131,11 @@ void Form1::createMenus()
     mnuFitBoard->setObjectName(QStringLiteral("mnuFitBoard"));
     mnuReviewLastGame->setObjectName(QStringLiteral("mnuReviewLastGame"));
     mnuReviewHistory->setObjectName(QStringLiteral("mnuReviewHistory"));
+    mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
+    for (int section = 0; section < Sections::count; ++section)
+        mnuPractiseSection[section]->setObjectName(QStringLiteral("mnuPractiseSection(%1)").arg(section));
+    mnuPractiseWeakSpots->setObjectName(QStringLiteral("mnuPractiseWeakSpots"));
+    mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
 }
 
 void Form1::Form_Load()
@@ -215,9 +231,40 @@ void Form1::mnustart_Click()
     record.begin();
 }
 
+void Form1::startDrill(History::Kind drillKind, const Practice::Range& drillRange)
+{
+    if (Module1::gameActive == 1)
+        mnurestart_Click();
+    mnuBookInfo->setChecked(false);
+    RandomSource::seed(Clock::reading());
+    const QList<Books::Place> places = Practice::shuffledPlaces(drillRange, RandomSource::next);
+    for (int i = 0; i < Books::count; ++i) {
+        Command1[i]->setPlace(places[i]);
+        Command1[i]->setEnabled(drillRange.contains(i));
+    }
+    updateFocusOrder();
+    kind = drillKind;
+    range = drillRange;
+    nextBook = qint16(range.first);
+    setWindowTitle(QStringLiteral("Quillery: practising %1").arg(Practice::name(range)));
+    // The keyboard starts on the board, not on whichever book the menu left it on.
+    board->setFocus();
+    stopTime = 0;
+    Timer1->start();
+    startTime = Clock::reading();
+    Module1::gameActive = 1;
+    Module1::scoresViewOnly = 0;
+    record.begin();
+}
+
 void Form1::mnurestart_Click()
 {
     nextBook = 0;
+    kind = History::Kind::WholeGame;
+    range = {};
+    setWindowTitle(QStringLiteral("Quillery"));
+    for (BookButton* button : std::as_const(Command1))
+        button->setEnabled(true);
     Module1::scoresViewOnly = 0;
     Module1::gameActive = 0;
     startTime = 0;
@@ -314,6 +361,30 @@ void Form1::mnuReviewHistory_Click()
     ReviewHistory::showDialog(appDir, this);
 }
 
+void Form1::mnuPractiseSection_Click(int section)
+{
+    startDrill(History::Kind::SectionDrill, Practice::ofSection(section));
+}
+
+void Form1::mnuPractiseWeakSpots_Click()
+{
+    const std::optional<Practice::Range> weak =
+        WeakSpots::range(History::recentClicks(appDir + QStringLiteral("/highscores.mdb"), 20));
+    if (!weak) {
+        QMessageBox::information(this, QStringLiteral("Quillery"),
+                                 QStringLiteral("Your weak spots are found in the games you finish. Finish a game or a "
+                                                "drill first, then practise them."));
+        return;
+    }
+    startDrill(History::Kind::WeakSpotDrill, *weak);
+}
+
+void Form1::mnuProgress_Click()
+{
+    Progress* window = Progress::showWindow(appDir);
+    connect(window, &Progress::practiseSection, this, &Form1::mnuPractiseSection_Click, Qt::UniqueConnection);
+}
+
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
@@ -324,7 +395,7 @@ void Form1::Command1_Click(int Index)
     record.add(Clock::elapsed(startTime, Clock::reading()), nextBook, Index);
     if (Module1::gameActive != 0 && Index == nextBook) {
         ++nextBook;
-        if (nextBook == Books::count)
+        if (nextBook == range.last + 1)
             finish();
         slide(Index);
     }
@@ -337,8 +408,15 @@ void Form1::finish()
     Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
     // The board shows the time that is stored, not the last tick's.
     showTime();
-    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), Module1::elapsedTime,
-                   record.finish());
+    const qint64 stored = History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(),
+                                         Module1::elapsedTime, record.finish(), kind, range);
+    Progress::updateIfOpen();
+    if (kind != History::Kind::WholeGame) {
+        // A drill is never ranked: it ends in its review.
+        setWindowTitle(QStringLiteral("Quillery"));
+        Review::showGame(appDir, stored);
+        return;
+    }
     // A finished game is always ranked: a look at the scores during the game, or a score
     // window still open from it, must not cost the player the time.
     Module1::scoresViewOnly = 0;

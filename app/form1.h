@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/practice.h"
 #include "learn/gamerecord.h"
+#include "learn/history.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -35,6 +37,9 @@ public slots:
     void mnuFitBoard_Click();
     void mnuReviewLastGame_Click();
     void mnuReviewHistory_Click();
+    void mnuPractiseSection_Click(int section);
+    void mnuPractiseWeakSpots_Click();
+    void mnuProgress_Click();
     void Command1_Click(int Index);
     void Timer1_Timer();
 
@@ -52,6 +57,7 @@ private:
     void updateFocusOrder();
     void placeClockLabel();
     void setZoom(double scale);
+    void startDrill(History::Kind kind, const Practice::Range& range);
 
     const QString appDir;
     QWidget* board = nullptr;
@@ -72,6 +78,9 @@ private:
     QAction* mnuFitBoard = nullptr;
     QAction* mnuReviewLastGame = nullptr;
     QAction* mnuReviewHistory = nullptr;
+    QList<QAction*> mnuPractiseSection;
+    QAction* mnuPractiseWeakSpots = nullptr;
+    QAction* mnuProgress = nullptr;
 
     qint16 nextBook = 0;
     float startTime = 0;
@@ -79,4 +88,7 @@ private:
     double zoom = 1.0;  // pixels of the board per pixel of its design
     // The clicks of the game under way; the record dies with the board.
     GameRecord record;
+    // What is being played: the whole board, or a drill of part of it.
+    History::Kind kind = History::Kind::WholeGame;
+    Practice::Range range;
 };

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bench_history APPDIR [RUNS]: the game history with 10,000 stored games of 80 clicks each,
 // filled from outside: the finish's store of one more game, Learn > Review Last Game to its
-// first frame, and Review History's list to its first frame.
+// first frame, Review History's list to its first frame, and Learn > Progress to its first frame.
 // APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
 
 #include "game/books.h"
 #include "game/fonts.h"
 #include "learn/history.h"
+#include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
 
@@ -116,5 +117,7 @@ int main(int argc, char* argv[])
         Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir); }));
     for (int run = 0; run < runs; ++run)
         Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, nullptr); }));
+    for (int run = 0; run < runs; ++run)
+        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
     return 0;
 }

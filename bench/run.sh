@@ -130,6 +130,8 @@ echo "  high-score window" >&2
 run "" env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
 echo "  game history, 10,000 games" >&2
 x11 "$bin/bench_history" "$app" "$runs"
+echo "  a drill's start beside Start" >&2
+x11 "$bin/bench_drill" "$app" "$runs"
 
 median() {
     awk -v name="$1" '$1 == name { print $2 }' "$samples" | sort -g \
@@ -181,5 +183,7 @@ figure "high-score window load, 100,000 rows" ms "$(median scores100k_ms)" - - "
 figure "store of a finished game, 10,000 games stored" ms "$(median history_store_ms)" - - "<10"
 figure "Review Last Game to its first frame, 10,000 games of 80 clicks" ms "$(median review_last_ms)" - - "<100"
 figure "Review History's list to its first frame, 10,000 games" ms "$(median review_history_ms)" - - "<150"
+figure "Progress to its first frame, 10,000 games" ms "$(median progress_ms)" - - "<150"
+figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
 echo "raw samples: $samples" >&2
 [ "$missed" = 0 ] || exit 3

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the game history's reader: the input is the score FILE, perhaps damaged,
-// and the Review windows' reads run on it. Built by run-fuzz.sh with clang, never by the
-// project's own build.
+// and the reads of the Review and Progress windows and of the weak-spot drill run on it. Built
+// by run-fuzz.sh with clang, never by the project's own build.
 #include "fuzz/fuzzsupport.h"
 #include "learn/gamefigures.h"
 #include "learn/history.h"
@@ -18,8 +18,9 @@ QTemporaryDir* workDir = nullptr;
 // A game the reader hands out is one the Review window can show.
 void checkGame(const History::StoredGame& game)
 {
-    check(GameFigures::fault(game.clicks).isEmpty(), "a read game has no fault");
-    check(GameFigures::of(game.clicks).wrongClicks == game.summary.wrongClicks, "its wrong clicks are counted right");
+    check(GameFigures::fault(game.clicks, game.summary.range).isEmpty(), "a read game has no fault");
+    check(GameFigures::of(game.clicks, game.summary.range).wrongClicks == game.summary.wrongClicks,
+          "its wrong clicks are counted right");
     check(!game.recent.isEmpty() && game.recent.size() <= 10, "it is among the recent games");
     check(game.frequentMixUps.size() <= 3, "at most three frequent mix-ups");
     for (const GameFigures::MixUp& mixUp : game.frequentMixUps)
@@ -40,6 +41,13 @@ void readHistory(const QString& path)
             check(older.id < page.last().id, "the next page lies below the first");
         checkGame(History::game(path, page.last().id));
     }
+    // What the Progress window and the weak-spot drill read.
+    const History::Progress progress = History::progress(path);
+    for (const History::SectionProgress& section : progress.sections) {
+        check(section.entry.box >= 1 && section.entry.box <= Schedule::boxes, "a box of the schedule");
+        check(section.recentWrong >= 0 && section.recentWrong <= section.recentClicks, "no more wrong clicks than clicks");
+    }
+    check(History::recentClicks(path, 20).size() <= 20, "at most the last 20 games");
 }
 }
 

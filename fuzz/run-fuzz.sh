@@ -23,7 +23,8 @@ clang++ $flags -I"$root" "$here/fuzz_recordset.cpp" "$root/scores/dao.cpp" "$roo
 
 # shellcheck disable=SC2046,SC2086
 clang++ $flags -I"$root" "$here/fuzz_history.cpp" "$root/learn/history.cpp" "$root/learn/gamefigures.cpp" \
-    "$root/learn/gamerecord.cpp" "$root/game/books.cpp" "$root/game/sections.cpp" "$root/game/timetext.cpp" \
+    "$root/learn/gamerecord.cpp" "$root/learn/schedule.cpp" "$root/game/books.cpp" "$root/game/practice.cpp" \
+    "$root/game/sections.cpp" "$root/game/timetext.cpp" \
     "$root/scores/dao.cpp" $(pkg-config --cflags --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/fuzz_history"
 
 # New inputs go to a corpus in the build folder; the seeds in the source tree stay as they are.

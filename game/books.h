@@ -36,18 +36,19 @@ constexpr int slideSteps = 30;
 std::array<Place, slideSteps> slide(Place from, int book);
 
 // The shuffle partner of button i: a draw r in [0, 1) times 65, rounded half to even,
-// drawn again while it equals i. nextReal supplies the draws.
+// drawn again while it equals i. nextReal supplies the draws. Among fewer books (a drill's
+// range) the draw is scaled to their count less one, and i counts within them.
 template <typename NextReal>
-int drawPartner(int i, NextReal&& nextReal);
+int drawPartner(int i, NextReal&& nextReal, int books = count);
 int roundHalfEven(float value);
 }
 
 template <typename NextReal>
-int Books::drawPartner(int i, NextReal&& nextReal)
+int Books::drawPartner(int i, NextReal&& nextReal, int books)
 {
     int j = 0;
     do {
-        j = roundHalfEven(nextReal() * 65.0f);
+        j = roundHalfEven(nextReal() * float(books - 1));
     } while (j == i);
     return j;
 }

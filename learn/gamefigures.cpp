@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-QString GameFigures::fault(const QList<Click>& clicks)
+QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& range)
 {
     if (clicks.isEmpty())
         return QStringLiteral("The game has no clicks.");
-    int due = 0;
+    const int end = range.last + 1;
+    int due = range.first;
     float last = 0;
     for (qsizetype i = 0; i < clicks.size(); ++i) {
         const Click& click = clicks.at(i);
@@ -20,21 +21,22 @@ QString GameFigures::fault(const QList<Click>& clicks)
                 .arg(where).arg(click.due).arg(click.clicked);
         if (!std::isfinite(click.seconds) || click.seconds < last)
             return QStringLiteral("%1 lies before the click ahead of it (%2 s).").arg(where).arg(click.seconds);
-        if (due == Books::count || click.due != due)
+        if (due == end || click.due != due)
             return QStringLiteral("%1 was due %2 where the game had %3 due.")
-                .arg(where, Books::name(click.due), due == Books::count ? QStringLiteral("no book") : Books::name(due));
+                .arg(where, Books::name(click.due), due == end ? QStringLiteral("no book") : Books::name(due));
         if (click.clicked == click.due)
             ++due;
         last = click.seconds;
     }
-    if (due != Books::count)
-        return QStringLiteral("The game ends with %1 books of 66 found.").arg(due);
+    if (due != end)
+        return QStringLiteral("The game ends with %1 books of %2 found.").arg(due - range.first).arg(range.size());
     return {};
 }
 
-GameFigures::Figures GameFigures::of(const QList<Click>& clicks)
+GameFigures::Figures GameFigures::of(const QList<Click>& clicks, const Practice::Range& range)
 {
     Figures figures;
+    figures.range = range;
     float previous = 0;
     for (const Click& click : clicks) {
         if (click.clicked == click.due) {
@@ -89,9 +91,9 @@ QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText)
 
 QList<int> GameFigures::slowestBooks(const Figures& figures, int n)
 {
-    QList<int> books(Books::count);
-    for (int book = 0; book < Books::count; ++book)
-        books[book] = book;
+    QList<int> books;
+    for (int book = figures.range.first; book <= figures.range.last; ++book)
+        books.append(book);
     std::stable_sort(books.begin(), books.end(), [&](int a, int b) {
         return figures.bookSeconds[a] > figures.bookSeconds[b];
     });
@@ -101,7 +103,7 @@ QList<int> GameFigures::slowestBooks(const Figures& figures, int n)
 
 QString GameFigures::stepSentence(const Figures& figures, int book, const BookText& bookText)
 {
-    const QString from = book == 0 ? QStringLiteral("Start") : bookText(book - 1);
+    const QString from = book == figures.range.first ? QStringLiteral("Start") : bookText(book - 1);
     return QStringLiteral("%1 to %2: %3").arg(from, bookText(book), secondsText(figures.bookSeconds[book]));
 }
 

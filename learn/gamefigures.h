@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/books.h"
+#include "game/practice.h"
 #include "game/sections.h"
 #include "learn/gamerecord.h"
 
@@ -15,11 +16,12 @@
 namespace GameFigures {
 // What is wrong with a game's clicks, or an empty text: each click's books lie in 0 to 65,
 // the seconds never go back, each click is made while its due book is the next one to find,
-// and all 66 books are found.
-QString fault(const QList<Click>& clicks);
+// and every book of the range (all 66 in a whole game) is found.
+QString fault(const QList<Click>& clicks, const Practice::Range& range = {});
 
-// Figures of a game whose clicks have no fault.
+// Figures of a game or drill whose clicks have no fault; books off a drill's range have none.
 struct Figures {
+    Practice::Range range;
     // Per book in canonical order: seconds from the previous correct click (from Start for
     // the first book), and the books clicked wrongly while it was due.
     std::array<float, Books::count> bookSeconds{};
@@ -28,7 +30,7 @@ struct Figures {
     std::array<int, Sections::count> sectionWrong{};
     int wrongClicks = 0;
 };
-Figures of(const QList<Click>& clicks);
+Figures of(const QList<Click>& clicks, const Practice::Range& range = {});
 
 struct MixUp {
     int due = 0;
@@ -49,7 +51,7 @@ QString mixUpSentence(const MixUp& mixUp, const BookText& bookText = plainBook);
 
 // The books whose finding took longest, slowest first, at most n; ties by canonical order.
 QList<int> slowestBooks(const Figures& figures, int n);
-// "Lamentations to Ezekiel: 6.4 s"; the first book counts from "Start".
+// "Lamentations to Ezekiel: 6.4 s"; the range's first book counts from "Start".
 QString stepSentence(const Figures& figures, int book, const BookText& bookText = plainBook);
 
 // "6.4 s", one decimal.

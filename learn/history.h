@@ -4,6 +4,7 @@
 #include "game/sections.h"
 #include "learn/gamefigures.h"
 #include "learn/gamerecord.h"
+#include "learn/schedule.h"
 
 #include <QDateTime>
 #include <QList>
@@ -15,27 +16,36 @@
 // score table, which it never touches. The file's rules are the score table's: it is never
 // created, values are bound, and any failure or damage ends the program naming the file.
 namespace History {
+// What was played: the whole board, a drill of one section, or a drill of the weak spots.
+enum class Kind { WholeGame = 0, SectionDrill = 1, WeakSpotDrill = 2 };
+
 struct GameSummary {
     qint64 id = 0;
     QString finished;  // local date and time of the finish, ISO 8601 with its UTC offset
     float seconds = 0;
     int wrongClicks = 0;
+    Kind kind = Kind::WholeGame;
+    Practice::Range range;  // the books played; all 66 in a whole game
 };
 
 // One stored game with what its review compares it with.
 struct StoredGame {
     GameSummary summary;
     QList<Click> clicks;
-    float best = 0;                // the best time of all stored games
-    QList<float> recent;           // the times of the last ten games up to this one, newest first
-    // The best seconds in each section over all stored games.
+    // Against games of the same books: whole games with whole games, a drill with drills of
+    // its range.
+    float best = 0;                // the best time of all of them
+    QList<float> recent;           // the times of the last ten up to this one, newest first
+    // The best seconds in each section over all stored whole games.
     std::array<float, Sections::count> sectionBests{};
     // The most frequent wrong clicks over the last 20 stored games, most frequent first.
     QList<GameFigures::MixUp> frequentMixUps;
 };
 
-// Stores a finished game, creating the two tables if absent, all in one transaction.
-void store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks);
+// Stores a finished game or drill and moves the schedule on by it, creating or widening the
+// tables where a file lacks them, all in one transaction. Gives the stored game's key.
+qint64 store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+             Kind kind = Kind::WholeGame, const Practice::Range& range = {});
 
 // Stored games newest first: at most limit of them, each with a key below `before`
 // (0: from the newest), so that a long history is read a page at a time.
@@ -45,6 +55,28 @@ QList<GameSummary> games(const QString& scoreFile, qint64 before, int limit);
 std::optional<StoredGame> latest(const QString& scoreFile);
 // A stored game by its key; a key that is not stored is fatal.
 StoredGame game(const QString& scoreFile, qint64 id);
+
+// The clicks of the last n stored games and drills, newest first.
+QList<QList<Click>> recentClicks(const QString& scoreFile, int n);
+
+// A finish and its time, for a chart by date.
+struct TimePoint {
+    QDateTime finished;
+    float seconds = 0;
+};
+struct SectionProgress {
+    Schedule::Entry entry;
+    float best = 0;          // over its drills and its part of whole games; 0: none
+    int recentClicks = 0;    // clicks while one of its books was due, in the last 20 games
+    int recentWrong = 0;
+    QList<TimePoint> drills; // every drill of the section, oldest first
+};
+struct Progress {
+    QList<TimePoint> wholeGames;  // oldest first
+    std::array<SectionProgress, Sections::count> sections;
+};
+// Everything the Progress window shows.
+Progress progress(const QString& scoreFile);
 
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);

@@ -42,6 +42,13 @@ QLabel* heading(const QString& text, QWidget* parent)
     return label;
 }
 
+// "Practice of Law, " before the date of a drill; nothing before a whole game's.
+QString practiceOf(const History::GameSummary& summary)
+{
+    return summary.kind == History::Kind::WholeGame ? QString()
+                                                    : QStringLiteral("Practice of %1, ").arg(Practice::name(summary.range));
+}
+
 QIcon swatch(const QColor& colour)
 {
     QPixmap pixmap(32, 32);
@@ -97,8 +104,8 @@ void Review::setGame(const std::optional<History::StoredGame>& game)
         scroll->setWidget(emptyState());
         return;
     }
-    setWindowTitle(QStringLiteral("Review: %1, %2").arg(History::dateText(game->summary.finished),
-                                                         timeText(game->summary.seconds)));
+    setWindowTitle(QStringLiteral("Review: %1%2, %3").arg(practiceOf(game->summary), History::dateText(game->summary.finished),
+                                                           timeText(game->summary.seconds)));
     scroll->setWidget(contentOf(*game));
 }
 
@@ -116,14 +123,14 @@ QWidget* Review::emptyState()
 
 QWidget* Review::contentOf(const History::StoredGame& game)
 {
-    const GameFigures::Figures figures = GameFigures::of(game.clicks);
+    const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(8);
 
     const int wrong = game.summary.wrongClicks;
-    const QString headlineText = QStringLiteral("%1: %2, %3. %4")
-        .arg(History::dateText(game.summary.finished), timeText(game.summary.seconds),
+    const QString headlineText = QStringLiteral("%1%2: %3, %4. %5")
+        .arg(practiceOf(game.summary), History::dateText(game.summary.finished), timeText(game.summary.seconds),
              wrong == 1 ? QStringLiteral("1 wrong click") : QStringLiteral("%1 wrong clicks").arg(wrong),
              GameFigures::comparison(game.summary.seconds, game.best, GameFigures::median(game.recent),
                                      int(game.recent.size())));
@@ -143,7 +150,7 @@ QWidget* Review::contentOf(const History::StoredGame& game)
     auto* barLine = new QLabel(content);
     barLine->setObjectName(QStringLiteral("barLine"));
     barLine->setTextFormat(Qt::PlainText);
-    barLine->setText(chart->barText(0));
+    barLine->setText(chart->barText(figures.range.first));
     connect(chart, &ReviewChart::currentChanged, barLine, [chart, barLine](int book) {
         barLine->setText(chart->barText(book));
     });

@@ -30,7 +30,8 @@ double niceStep(double top)
 }
 }
 
-ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent) : QWidget(parent), figures(figures_)
+ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
+    : QWidget(parent), figures(figures_), current(figures_.range.first)
 {
     setObjectName(QStringLiteral("chart"));
     setFocusPolicy(Qt::StrongFocus);
@@ -127,10 +128,10 @@ bool ReviewChart::event(QEvent* e)
 void ReviewChart::keyPressEvent(QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_Left: setCurrent(std::max(0, current - 1)); break;
-    case Qt::Key_Right: setCurrent(std::min(Books::count - 1, current + 1)); break;
-    case Qt::Key_Home: setCurrent(0); break;
-    case Qt::Key_End: setCurrent(Books::count - 1); break;
+    case Qt::Key_Left: setCurrent(std::max(figures.range.first, current - 1)); break;
+    case Qt::Key_Right: setCurrent(std::min(figures.range.last, current + 1)); break;
+    case Qt::Key_Home: setCurrent(figures.range.first); break;
+    case Qt::Key_End: setCurrent(figures.range.last); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space: emit bookActivated(current); break;

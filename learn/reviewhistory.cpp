@@ -38,7 +38,10 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case 0: {
         const QDateTime finished = QDateTime::fromString(game.finished, Qt::ISODate);
-        return QStringLiteral("%1, %2").arg(History::dateText(game.finished), finished.time().toString(QStringLiteral("HH:mm")));
+        const QString when = QStringLiteral("%1, %2").arg(History::dateText(game.finished), finished.time().toString(QStringLiteral("HH:mm")));
+        // A drill says what it practised, so that its time is not read as a whole game's.
+        return game.kind == History::Kind::WholeGame ? when
+                                                     : QStringLiteral("%1, practice of %2").arg(when, Practice::name(game.range));
     }
     case 1: return timeText(game.seconds);
     default: return game.wrongClicks;

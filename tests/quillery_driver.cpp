@@ -142,6 +142,19 @@ int main(int argc, char* argv[])
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->objectName() == QLatin1String("Review") && window->isVisible())
                     std::printf("WINDOW %s\n", qPrintable(window->windowTitle()));
+        } else if (scenario == QLatin1String("progress")) {
+            form->findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("Progress") && window->isVisible())
+                    std::printf("WINDOW %s\n", qPrintable(window->windowTitle()));
+        } else if (scenario == QLatin1String("drill")) {
+            // A drill of Law played through, stored and reviewed.
+            form->findChild<QAction*>(QStringLiteral("mnuPractiseSection(0)"))->trigger();
+            for (int i = 0; i <= 4; ++i)
+                form->Command1_Click(i);
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("Review") && window->isVisible())
+                    std::printf("WINDOW %s\n", qPrintable(window->windowTitle()));
         } else if (scenario == QLatin1String("book") && args.size() > 3) {
             form->findChild<QAction*>(QStringLiteral("mnuBookInfo"))->trigger();
             if (QAbstractButton* button = bookButton(form, args.at(3)))

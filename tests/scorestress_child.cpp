@@ -6,8 +6,8 @@
 //   scorestress_child fill FILE TAG COUNT MODE   after "go" on stdin, stores COUNT rows;
 //                                                MODE "reopen" opens the file again for each row,
 //                                                "single" stores them all through one set
-//   scorestress_child games FILE DAY SEED        stores whole games, finished on day DAY of
-//                                                2026 a second apart, until it is killed
+//   scorestress_child games FILE DAY SEED        stores whole games and drills, finished on day
+//                                                DAY of 2026 a second apart, until it is killed
 //   scorestress_child fillgames FILE DAY COUNT   after "go" on stdin, stores COUNT games
 // A game is named by its finish, as stored.
 
@@ -98,19 +98,23 @@ int fill(const QString& path, const QString& tag, int count, bool reopen)
     return 0;
 }
 
-// Game n of a day: some wrong clicks, so that games differ in their number of clicks.
+// Game n of a day: some wrong clicks, so that games differ in their number of clicks. Every
+// third is a drill of Law, the one after it of the Minor Prophets, which move the schedule.
 void storeGame(const QString& file, const QDate& day, int n, std::mt19937& random)
 {
-    std::uniform_int_distribution<int> book(0, Books::count - 1);
+    const History::Kind kind = n % 3 == 0 ? History::Kind::WholeGame : History::Kind::SectionDrill;
+    const Practice::Range range = n % 3 == 0 ? Practice::Range{} : Practice::ofSection(n % 3 == 1 ? 0 : 5);
+    std::uniform_int_distribution<int> book(range.first, range.last);
     TestSupport::WrongClicks wrong;
     for (int w = n % 7; w > 0; --w)
         wrong.append({book(random), book(random)});
     wrong.removeIf([](const std::pair<int, int>& click) { return click.first == click.second; });
     const QDateTime finished(day, QTime(0, 0).addSecs(n), Qt::UTC);
     const QString name = History::finishText(finished);
-    const QList<Click> clicks = TestSupport::playedGame(wrong);
+    QList<Click> clicks = TestSupport::playedGame(wrong);
+    clicks.removeIf([&](const Click& click) { return !range.contains(click.due); });
     say(QStringLiteral("STORING %1\t%2").arg(name).arg(clicks.size()));
-    History::store(file, finished, clicks.last().seconds, clicks);
+    History::store(file, finished, clicks.last().seconds, clicks, kind, range);
     say(QStringLiteral("STORED %1\t%2").arg(name).arg(clicks.size()));
 }
 

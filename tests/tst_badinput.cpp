@@ -88,6 +88,15 @@ QString afterAGame(const QString& damage)
         {QStringLiteral("book 70"), QStringLiteral("UPDATE clicks SET clicked = 70 WHERE rowid = (SELECT max(rowid) FROM clicks)")},
         {QStringLiteral("book -1"), QStringLiteral("UPDATE clicks SET due = -1 WHERE rowid = (SELECT min(rowid) FROM clicks)")},
         {QStringLiteral("clicks cut"), QStringLiteral("DELETE FROM clicks WHERE due > 40")},
+        {QStringLiteral("kind 7"), QStringLiteral("UPDATE games SET kind = 7")},
+        {QStringLiteral("drill of books 60 to 70"), QStringLiteral("UPDATE games SET kind = 1, first_book = 60, last_book = 70")},
+        {QStringLiteral("whole game of Joshua on"), QStringLiteral("UPDATE games SET first_book = 5")},
+        {QStringLiteral("schedule with other columns"),
+         QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")},
+        {QStringLiteral("bad schedule rows"),
+         QStringLiteral("INSERT OR REPLACE INTO schedule (section, box, practised) VALUES (12, 3, '2026-12-01'), "
+                        "(0, 9, '2026-12-01'), (1, -2, 'yesterday'), (2, 3, '2999-01-01'), (3, 'top', NULL), "
+                        "(4, 2, X'00ff')")},
     };
     return changes.value(damage);
 }
@@ -171,6 +180,8 @@ void TestBadInput::damagedFile_data()
 
     const QStringList review{QStringLiteral("review")};
     const QStringList history{QStringLiteral("history")};
+    const QStringList progress{QStringLiteral("progress")};
+    const QStringList drill{QStringLiteral("drill")};
     QTest::newRow("history tables missing, review") << "highscores.mdb" << "as built" << review << false;
     QTest::newRow("history tables missing, history") << "highscores.mdb" << "as built" << history << false;
     QTest::newRow("history tables missing, finish") << "highscores.mdb" << "as built" << finish << false;
@@ -183,6 +194,20 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a click names book 70, review") << "highscores.mdb" << "book 70" << review << true;
     QTest::newRow("a click names book -1, history") << "highscores.mdb" << "book -1" << history << true;
     QTest::newRow("a game whose clicks run out, review") << "highscores.mdb" << "clicks cut" << review << true;
+    QTest::newRow("a game of kind 7, review") << "highscores.mdb" << "kind 7" << review << true;
+    QTest::newRow("a drill of books 60 to 70, history") << "highscores.mdb" << "drill of books 60 to 70" << history << true;
+    QTest::newRow("a whole game from Joshua on, review") << "highscores.mdb" << "whole game of Joshua on" << review << true;
+    QTest::newRow("games without the drill columns, review") << "highscores.mdb" << "old games" << review << false;
+    QTest::newRow("games without the drill columns, finish") << "highscores.mdb" << "old games" << finish << false;
+    QTest::newRow("schedule with other columns, finish") << "highscores.mdb" << "schedule with other columns" << finish << true;
+    QTest::newRow("bad schedule rows, finish") << "highscores.mdb" << "bad schedule rows" << finish << false;
+    QTest::newRow("bad schedule rows, progress") << "highscores.mdb" << "bad schedule rows" << progress << false;
+    QTest::newRow("bad schedule rows, drill") << "highscores.mdb" << "bad schedule rows" << drill << false;
+    QTest::newRow("schedule with other columns, progress") << "highscores.mdb" << "schedule with other columns" << progress << true;
+    QTest::newRow("a drill of books 60 to 70, progress") << "highscores.mdb" << "drill of books 60 to 70" << progress << true;
+    QTest::newRow("games without the drill columns, progress") << "highscores.mdb" << "old games" << progress << false;
+    QTest::newRow("history tables missing, progress") << "highscores.mdb" << "as built" << progress << false;
+    QTest::newRow("1000000 stored games, progress") << "highscores.mdb" << "1000000 games" << progress << false;
     QTest::newRow("1000000 stored games, review") << "highscores.mdb" << "1000000 games" << review << false;
     QTest::newRow("1000000 stored games, history") << "highscores.mdb" << "1000000 games" << history << false;
     QTest::newRow("1000000 stored games, finish") << "highscores.mdb" << "1000000 games" << finish << false;
@@ -258,6 +283,13 @@ void TestBadInput::damagedFile()
     } else if (damage == QLatin1String("clicks other columns")) {
         runSql(path, {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, seconds REAL, wrong_clicks INTEGER)"),
                       QStringLiteral("CREATE TABLE clicks (game INTEGER, at REAL, book INTEGER)")});
+    } else if (damage == QLatin1String("old games")) {
+        // A file whose history was kept by a build from before the drills.
+        finishAGame(folder.path());
+        runSql(path, {QStringLiteral("CREATE TABLE old_games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, "
+                                     "seconds REAL NOT NULL, wrong_clicks INTEGER NOT NULL)"),
+                      QStringLiteral("INSERT INTO old_games SELECT id, finished, seconds, wrong_clicks FROM games"),
+                      QStringLiteral("DROP TABLE games"), QStringLiteral("ALTER TABLE old_games RENAME TO games")});
     } else if (const QString change = afterAGame(damage); !change.isEmpty()) {
         finishAGame(folder.path());
         runSql(path, {change});
@@ -302,8 +334,10 @@ void TestBadInput::damagedFile()
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
         // A history the program can read opens in a working Review window.
-        if (scenario == QStringList{QStringLiteral("review")})
+        if (scenario == QStringList{QStringLiteral("review")} || scenario == QStringList{QStringLiteral("drill")})
             QVERIFY2(output.contains(QLatin1String("WINDOW Review")), qPrintable(output));
+        if (scenario == QStringList{QStringLiteral("progress")})
+            QVERIFY2(output.contains(QLatin1String("WINDOW Progress")), qPrintable(output));
     }
 
     // Only the score file may change, and only when the program ran to its end.

@@ -8,9 +8,13 @@
 #include "game/clock.h"
 #include "game/module1.h"
 #include "game/randomsource.h"
+#include "game/practice.h"
+#include "game/sections.h"
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "game/zoom.h"
+#include "learn/history.h"
+#include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -19,6 +23,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -145,12 +150,26 @@ private slots:
     void zoomInTheMiddleOfAGame_data();
     void zoomInTheMiddleOfAGame();
     void fitFollowsTheWindow();
+    void practiseMenu();
+    void sectionDrill_data();
+    void sectionDrill();
+    void startAndResetEndADrill_data();
+    void startAndResetEndADrill();
+    void weakSpotDrill_data();
+    void weakSpotDrill();
 
 private:
     void startGame();
     // Calls answer with the name dialog as soon as the finish opens it.
     void answerNameDialog(std::function<void(QWidget*)> answer);
     static QWidget* openScores();
+    QWidget* visibleWindow(const QString& name) const
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == name && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
     void clickBook(int i) { QTest::mouseClick(bookButton(form, i), Qt::LeftButton); }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
@@ -867,6 +886,106 @@ void TestForm1::startFromAFinishedGame()
     QTRY_COMPARE(label->text(), QStringLiteral("00:02:50"));
     clickBook(1);
     QVERIFY(placeOf(form, 1).top < Books::answerTop);
+}
+
+void TestForm1::practiseMenu()
+{
+    const QList<QAction*> learn = form->findChild<QMenu*>(QStringLiteral("mnuLearn"))->actions();
+    QStringList captions;
+    for (QAction* entry : learn)
+        captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
+    QCOMPARE(captions, (QStringList{"&Review Last Game", "Review &History...", "-", "Practise &Section",
+                                    "Practise My &Weak Spots", "&Progress"}));
+    QStringList sections;
+    for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())
+        sections.append(entry->text());
+    QCOMPARE(sections, (QStringList{"Law", "History", "After the Exile", "Poetry and Wisdom", "Major Prophets",
+                                    "Minor Prophets", "Gospels and Acts", "Paul's Letters", "Other Letters", "Revelation"}));
+}
+
+void TestForm1::sectionDrill_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::newRow("Law") << 0;
+    QTest::newRow("Minor Prophets") << 5;
+    QTest::newRow("Revelation, one book") << 9;
+}
+
+void TestForm1::sectionDrill()
+{
+    QFETCH(int, section);
+    const Practice::Range range = Practice::ofSection(section);
+    clock.now = 3000;
+    clock.stepPerReading = 0;
+    action(form, qPrintable(QStringLiteral("mnuPractiseSection(%1)").arg(section)))->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising %1").arg(Sections::name(section)));
+    QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QList<Books::Place> rangePlaces;
+    for (int i = 0; i < Books::count; ++i) {
+        QCOMPARE(bookButton(form, i)->isEnabled(), range.contains(i));
+        if (range.contains(i))
+            rangePlaces.append(placeOf(form, i));
+        else
+            QCOMPARE(placeOf(form, i), Books::canonicalPlace(i));
+    }
+    for (int i = range.first; i <= range.last; ++i)
+        QVERIFY(rangePlaces.contains(Books::canonicalPlace(i)));
+
+    // A book off the range cannot be clicked; a book of it that is not due does nothing.
+    clickBook(range.first == 0 ? 40 : 0);
+    if (range.size() > 1) {
+        clock.now += 1;
+        clickBook(range.last);
+        QCOMPARE(placeOf(form, range.last) == Books::answerSlot(range.last), false);
+    }
+    for (int i = range.first; i <= range.last; ++i) {
+        clock.now += 2;
+        clickBook(i);
+        QCOMPARE(placeOf(form, i), Books::answerSlot(i));
+    }
+    const float seconds = float(clock.now - 3000);
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(Module1::elapsedTime, seconds);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+    // Never ranked: no name dialog, no score window, the drill's review instead.
+    QVERIFY(!visibleWindow(QStringLiteral("HighScores")));
+    QVERIFY(!visibleWindow(QStringLiteral("Form2")));
+    QWidget* review = visibleWindow(QStringLiteral("Review"));
+    QVERIFY(review);
+    QVERIFY2(review->windowTitle().startsWith(QStringLiteral("Review: Practice of %1, ").arg(Sections::name(section))),
+             qPrintable(review->windowTitle()));
+
+    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book, seconds, wrong_clicks FROM games")),
+             (QList<QVariantList>{{1, range.first, range.last, double(seconds), range.size() > 1 ? 1 : 0}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{0}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT section FROM schedule")), (QList<QVariantList>{{section}}));
+}
+
+void TestForm1::startAndResetEndADrill_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Start") << "mnustart";
+    QTest::newRow("Reset") << "mnurestart";
+}
+
+void TestForm1::startAndResetEndADrill()
+{
+    QFETCH(QString, command);
+    clock.stepPerReading = 0;
+    action(form, "mnuPractiseSection(7)")->trigger();
+    clickBook(44);
+    action(form, qPrintable(command))->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY(bookButton(form, i)->isEnabled());
+    if (command == QLatin1String("mnurestart")) {
+        QVERIFY(allOnCanonicalPlaces(form));
+        QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        return;
+    }
+    // A whole game: Genesis is due again, and Romans has left its answer slot.
+    QVERIFY(placeOf(form, 44) != Books::answerSlot(44));
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
 }
@@ -968,6 +1087,40 @@ void TestForm1::fitFollowsTheWindow()
     QVERIFY(boardAt(form, 1.25));
     QTest::keyClick(form, Qt::Key_0, Qt::ControlModifier);
     QVERIFY(allOnCanonicalPlaces(form) && boardAt(form, 1.0));
+}
+
+void TestForm1::weakSpotDrill_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::newRow("no history: a message, nothing started") << false;
+    QTest::newRow("a game with mix-ups around Obadiah") << true;
+}
+
+void TestForm1::weakSpotDrill()
+{
+    QFETCH(bool, history);
+    if (history)
+        History::store(folder->file(QStringLiteral("highscores.mdb")), QDateTime::currentDateTime(), 70,
+                       TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
+    QString message;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    action(form, "mnuPractiseWeakSpots")->trigger();
+    if (!history) {
+        QVERIFY2(message.contains(QLatin1String("Finish a game or a drill first")), qPrintable(message));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+        QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        QVERIFY(allOnCanonicalPlaces(form));
+        return;
+    }
+    QVERIFY(message.isEmpty());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Joel to Zephaniah"));
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(bookButton(form, i)->isEnabled(), i >= 28 && i <= 35);
 }
 
 QTEST_MAIN(TestForm1)

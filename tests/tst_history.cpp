@@ -29,6 +29,8 @@ private slots:
     void gamesAreListedNewestFirstAPageAtATime();
     void aGameIsComparedWithTheOthers();
     void anOlderGameIsComparedWithTheGamesBeforeIt();
+    void aDrillIsComparedWithDrillsOfItsBooks();
+    void oldGamesTableGainsTheDrillColumns();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -89,7 +91,7 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{"clicks", "clicks_by_game", "clicks_section_ends", "games"}));
+    QCOMPARE(added, (QStringList{"clicks", "clicks_by_game", "clicks_section_ends", "games", "schedule"}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
     History::store(scoreFile(), finishAt.addDays(1), 70, TestSupport::playedGame());
@@ -163,6 +165,76 @@ void TestHistory::anOlderGameIsComparedWithTheGamesBeforeIt()
     QCOMPARE(third.recent, (QList<float>{68, 67, 66}));
     QCOMPARE(third.best, 66.f);
     QCOMPARE(third.clicks.size(), 66);
+}
+
+namespace {
+// The clicks of a drill of the range: book n of it found at (n + 1) * step seconds.
+QList<Click> drillOf(const Practice::Range& range, float step)
+{
+    QList<Click> clicks;
+    for (int book = range.first; book <= range.last; ++book)
+        clicks.append({float(book - range.first + 1) * step, qint8(book), qint8(book)});
+    return clicks;
+}
+}
+
+void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
+{
+    storeGames(3);
+    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range weak{3, 10};
+    History::store(scoreFile(), finishAt.addDays(1), 4, drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    // A weak-spot drill that ends Law in 0.2 s: no section time of Law, for it began mid-section.
+    History::store(scoreFile(), finishAt.addDays(2), 1.6f, drillOf(weak, 0.2f), History::Kind::WeakSpotDrill, weak);
+    History::store(scoreFile(), finishAt.addDays(3), 5, drillOf(law, 1), History::Kind::SectionDrill, law);
+
+    const std::optional<History::StoredGame> drill = History::latest(scoreFile());
+    QVERIFY(drill);
+    QCOMPARE(drill->summary.kind, History::Kind::SectionDrill);
+    QCOMPARE(drill->summary.range, law);
+    QCOMPARE(drill->clicks.size(), 5);
+    QCOMPARE(drill->best, 4.f);
+    QCOMPARE(drill->recent, (QList<float>{5, 4}));
+    QCOMPARE(drill->sectionBests[0], 5.f);
+    // A whole game is still compared with whole games only.
+    const QList<History::GameSummary> games = History::games(scoreFile(), 0, 10);
+    QCOMPARE(games.size(), 6);
+    QCOMPARE(games.at(1).kind, History::Kind::WeakSpotDrill);
+    const History::StoredGame whole = History::game(scoreFile(), games.at(3).id);
+    QCOMPARE(whole.summary.kind, History::Kind::WholeGame);
+    QCOMPARE(whole.best, 66.f);
+    QCOMPARE(whole.recent, (QList<float>{68, 67, 66}));
+}
+
+void TestHistory::oldGamesTableGainsTheDrillColumns()
+{
+    TestSupport::SideConnection side(scoreFile());
+    // The history as a build from before the drills kept it: one whole game of 66 clicks.
+    for (const QString& statement : {
+             QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
+                            "wrong_clicks INTEGER NOT NULL)"),
+             QStringLiteral("CREATE TABLE clicks (game INTEGER NOT NULL REFERENCES games (id), seconds REAL NOT NULL, "
+                            "due INTEGER NOT NULL, clicked INTEGER NOT NULL)"),
+             QStringLiteral("INSERT INTO games VALUES (1, '2026-12-20T10:00:00+01:00', 66, 0)"),
+             QStringLiteral("WITH RECURSIVE n(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM n WHERE b < 65) "
+                            "INSERT INTO clicks SELECT 1, b + 1, b, b FROM n")})
+        QVERIFY2(side.exec(statement), qPrintable(side.error));
+    const QList<QVariantList> oldSchema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+
+    // Read as a whole game, and reading changes nothing.
+    const std::optional<History::StoredGame> old = History::latest(scoreFile());
+    QVERIFY(old);
+    QCOMPARE(old->summary.kind, History::Kind::WholeGame);
+    QVERIFY(old->summary.range.whole());
+    QCOMPARE(History::progress(scoreFile()).wholeGames.size(), 1);
+    QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), oldSchema);
+
+    const Practice::Range law = Practice::ofSection(0);
+    History::store(scoreFile(), finishAt, 4, drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    QCOMPARE(side.select(QStringLiteral("SELECT id, kind, first_book, last_book FROM games ORDER BY id")),
+             (QList<QVariantList>{{1, 0, 0, 65}, {2, 1, 0, 4}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+    QCOMPARE(History::game(scoreFile(), 1).summary.seconds, 66.f);
 }
 
 QTEST_MAIN(TestHistory)

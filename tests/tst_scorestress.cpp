@@ -198,13 +198,14 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         != QList<QStringList>{{QStringLiteral("2")}})
         return ledger.stored.isEmpty() ? side.error : QStringLiteral("the history tables are gone");
     const QList<QStringList> games = selectText(side, QStringLiteral(
-        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id) FROM games"));
+        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1 "
+        "FROM games"));
     QSet<QString> present;
     for (const QStringList& game : games) {
         const QString& name = game.at(0);
         if (!ledger.begun.contains(name))
             return QStringLiteral("game %1 was never stored").arg(name);
-        if (game.at(2).toInt() != ledger.begun.value(name) || game.at(2).toInt() != 66 + game.at(1).toInt())
+        if (game.at(2).toInt() != ledger.begun.value(name) || game.at(2).toInt() != game.at(3).toInt() + game.at(1).toInt())
             return QStringLiteral("game %1 has %2 of its %3 clicks").arg(name, game.at(2)).arg(ledger.begun.value(name));
         if (present.contains(name))
             return QStringLiteral("game %1 is there twice").arg(name);
@@ -216,6 +217,20 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         if (!present.contains(name))
             return QStringLiteral("game %1, whose store returned, is gone").arg(name);
     }
+    // The schedule is what its stored games make of it, replayed in order: none moved it
+    // without being stored, none was stored without moving it.
+    QHash<qint64, QList<Click>> clicksOf;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, rowid")))
+        clicksOf[row.at(0).toLongLong()].append({row.at(1).toFloat(), qint8(row.at(2).toInt()), qint8(row.at(3).toInt())});
+    Schedule::Entries replayed{};
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book FROM games ORDER BY id")))
+        replayed = Schedule::afterGame(replayed, {row.at(2).toInt(), row.at(3).toInt()}, clicksOf.value(row.at(0).toLongLong()),
+                                       QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date());
+    Schedule::Entries stored{};
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT section, box, practised FROM schedule")))
+        stored[row.at(0).toInt()] = Schedule::fromStored(row.at(1), row.at(2));
+    if (stored != replayed)
+        return QStringLiteral("the schedule is not what its %1 games make of it").arg(games.size());
     return side.error;
 }
 

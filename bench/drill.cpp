@@ -1,0 +1,41 @@
+// bench_drill APPDIR [RUNS]: on the maximized board, Start and a drill of Paul's Letters in
+// turns, each from a Reset board; a sample is the command and its board painted at the X
+// server.
+#include "bench/board.h"
+#include "bench/benchsupport.h"
+
+#include "app/form1.h"
+#include "game/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quillery"));
+    Fonts::installSubstitutes();
+    if (argc < 2)
+        Bench::fail("usage: bench_drill APPDIR [RUNS]");
+    const QString appDir = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 20;
+
+    Form1 form(appDir);
+    Bench::openBoard(form);
+    Bench::settle(300);
+
+    const auto sample = [&form](const char* name, auto&& command) {
+        form.mnurestart_Click();
+        form.centralWidget()->repaint();
+        Bench::settle(30);
+        const qint64 start = Bench::monotonicNs();
+        command();
+        form.centralWidget()->repaint();
+        Bench::syncWithServer();
+        Bench::report(name, double(Bench::monotonicNs() - start) / 1e6);
+    };
+    for (int run = 0; run < runs; ++run) {
+        sample("game_start_ms", [&form] { form.mnustart_Click(); });
+        sample("drill_start_ms", [&form] { form.mnuPractiseSection_Click(7); });
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "learn/history.h"
+
+#include <QWidget>
+
+class ProgressChart;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The Progress window: what is due today, whole-game times by date with the best so far, the
+// chosen section's drill times, and a table of the ten sections. One window at a time.
+class Progress : public QWidget {
+    Q_OBJECT
+public:
+    static Progress* showWindow(const QString& appDir);
+    // Reads the history again into an open window, after a game or drill is stored.
+    static void updateIfOpen();
+
+    explicit Progress(const QString& appDir);
+    void reload();
+
+signals:
+    // The player asked for a drill of the section.
+    void practiseSection(int section);
+
+private:
+    void showSection(int section);
+
+    const QString appDir;
+    History::Progress progress;
+    QList<int> due;
+    QLabel* dueToday = nullptr;
+    QPushButton* practiseDue = nullptr;
+    ProgressChart* chart = nullptr;
+    QTableWidget* table = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "learn/schedule.h"
+
+#include <QStringList>
+#include <algorithm>
+
+int Schedule::waitDays(int box)
+{
+    return 1 << (std::clamp(box, 1, boxes) - 1);
+}
+
+Schedule::Outcome Schedule::outcome(int section, const Practice::Range& range, const QList<Click>& clicks)
+{
+    const bool wrong = std::any_of(clicks.begin(), clicks.end(), [section](const Click& click) {
+        return click.due != click.clicked && Sections::ofBook(click.due) == section;
+    });
+    if (wrong)
+        return Outcome::Wrong;
+    const bool covered = range.first <= Sections::firstBook(section) && range.last >= Sections::lastBook(section);
+    return covered ? Outcome::Clean : Outcome::Untouched;
+}
+
+Schedule::Entry Schedule::after(const Entry& entry, Outcome outcome, const QDate& date)
+{
+    switch (outcome) {
+    case Outcome::Untouched:
+        return entry;
+    case Outcome::Wrong:
+        return {1, date};
+    case Outcome::Clean:
+        return {std::min(entry.box + 1, boxes), date};
+    }
+    return entry;
+}
+
+Schedule::Entries Schedule::afterGame(Entries entries, const Practice::Range& range, const QList<Click>& clicks,
+                                      const QDate& date)
+{
+    for (int section = 0; section < Sections::count; ++section)
+        entries[section] = after(entries[section], outcome(section, range, clicks), date);
+    return entries;
+}
+
+bool Schedule::isDue(const Entry& entry, const QDate& today)
+{
+    return entry.practised.isNull() || entry.practised > today || entry.practised.addDays(waitDays(entry.box)) <= today;
+}
+
+QList<int> Schedule::dueSections(const Entries& entries, const QDate& today)
+{
+    QList<int> due;
+    for (int section = 0; section < Sections::count; ++section)
+        if (isDue(entries[section], today))
+            due.append(section);
+    return due;
+}
+
+Schedule::Entry Schedule::fromStored(const QVariant& box, const QVariant& practised)
+{
+    bool ok = false;
+    const int number = box.toInt(&ok);
+    const QDate date = QDate::fromString(practised.toString(), Qt::ISODate);
+    return {ok && number >= 1 && number <= boxes ? number : 1, date.isValid() ? date : QDate()};
+}
+
+QString Schedule::dueSentence(const QList<int>& sections)
+{
+    if (sections.isEmpty())
+        return QStringLiteral("Nothing is due today.");
+    QStringList names;
+    for (int section : sections)
+        names.append(Sections::name(section));
+    const QString last = names.takeLast();
+    const QString list = names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
+    return QStringLiteral("%1 %2 due today.").arg(list, sections.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}

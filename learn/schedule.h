@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/practice.h"
+#include "game/sections.h"
+#include "learn/gamerecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <array>
+
+// What is due: a Leitner schedule of the ten sections. A clean practice of a whole section
+// moves it up a box, a wrong click in it puts it back in the first; box n waits 2^(n-1) days.
+namespace Schedule {
+constexpr int boxes = 5;
+
+struct Entry {
+    int box = 1;
+    QDate practised;  // null: never practised
+    friend bool operator==(const Entry&, const Entry&) = default;
+};
+using Entries = std::array<Entry, Sections::count>;
+
+int waitDays(int box);
+
+enum class Outcome { Untouched, Clean, Wrong };
+// What a finished game or drill over the range means for a section: a wrong click while one
+// of its books was due, all of it found without one, or neither.
+Outcome outcome(int section, const Practice::Range& range, const QList<Click>& clicks);
+Entry after(const Entry& entry, Outcome outcome, const QDate& date);
+// Every section's entry after a finished game or drill on the date.
+Entries afterGame(Entries entries, const Practice::Range& range, const QList<Click>& clicks, const QDate& date);
+
+// Never practised, waited long enough, or practised on a date still to come (a clock set
+// back): due today.
+bool isDue(const Entry& entry, const QDate& today);
+QList<int> dueSections(const Entries& entries, const QDate& today);
+
+// A stored row read sensibly: a box outside 1 to 5 is the first box, an unreadable date is
+// never practised.
+Entry fromStored(const QVariant& box, const QVariant& practised);
+
+// "Minor Prophets and Paul's Letters are due today." for the due sections.
+QString dueSentence(const QList<int>& sections);
+}

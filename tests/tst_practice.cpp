@@ -1,0 +1,304 @@
+// The rules of practice without a window: the drill's restricted shuffle, the schedule of
+// what is due and the range of a weak-spot drill.
+
+#include "game/books.h"
+#include "game/practice.h"
+#include "game/randomsource.h"
+#include "game/sections.h"
+#include "learn/schedule.h"
+#include "learn/weakspots.h"
+#include "tests/gamefixture.h"
+#include "tests/testsupport.h"
+
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+
+using Practice::Range;
+Q_DECLARE_METATYPE(Practice::Range)
+Q_DECLARE_METATYPE(Schedule::Entry)
+Q_DECLARE_METATYPE(TestSupport::WrongClicks)
+
+// One finished game or drill of a schedule's history: its day, its range and its wrong clicks.
+struct Played {
+    int day = 0;
+    Range range;
+    TestSupport::WrongClicks wrong;
+};
+Q_DECLARE_METATYPE(QList<Played>)
+
+namespace {
+// The highest rate at which a book of the range ends a shuffle on its own canonical place.
+template <typename Shuffle>
+double worstStayPutRate(const Range& range, int trials, Shuffle&& shuffle)
+{
+    QList<int> stays(Books::count, 0);
+    for (int trial = 0; trial < trials; ++trial) {
+        const QList<Books::Place> places = shuffle();
+        for (int book = range.first; book <= range.last; ++book)
+            stays[book] += places[book] == Books::canonicalPlace(book);
+    }
+    return double(*std::max_element(stays.begin(), stays.end())) / trials;
+}
+
+// Start's draw over the whole board, from the canonical places.
+QList<Books::Place> wholeGamePlaces()
+{
+    QList<Books::Place> places(Books::count);
+    for (int book = 0; book < Books::count; ++book)
+        places[book] = Books::canonicalPlace(book);
+    for (int i = 0; i < Books::count; ++i)
+        std::swap(places[i], places[Books::drawPartner(i, RandomSource::next)]);
+    return places;
+}
+
+const QDate day0(2026, 12, 1);
+
+// The clicks of a drill of the range: each book found a second after the one before it, the
+// wrong clicks half a second before the book they were made for.
+QList<Click> playedDrill(const Range& range, const TestSupport::WrongClicks& wrong, const QList<float>& steps = {})
+{
+    QList<Click> clicks;
+    float seconds = 0;
+    for (int book = range.first; book <= range.last; ++book) {
+        const float step = steps.isEmpty() ? 1.f : steps.at(book - range.first);
+        for (const auto& [due, clicked] : wrong)
+            if (due == book)
+                clicks.append({seconds + step / 2, qint8(due), qint8(clicked)});
+        seconds += step;
+        clicks.append({seconds, qint8(book), qint8(book)});
+    }
+    return clicks;
+}
+}
+
+class TestPractice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::prepare(); }
+    void cleanup() { RandomSource::setSource({}); }
+
+    void rangeNames_data();
+    void rangeNames();
+    void drillShufflesOnlyItsRange_data();
+    void drillShufflesOnlyItsRange();
+    void noBookStaysPutMoreOftenThanInAWholeGame_data();
+    void noBookStaysPutMoreOftenThanInAWholeGame();
+    void schedule_data();
+    void schedule();
+    void storedScheduleRows_data();
+    void storedScheduleRows();
+    void dueSentence_data();
+    void dueSentence();
+    void weakSpotRange_data();
+    void weakSpotRange();
+};
+
+void TestPractice::rangeNames_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a section") << Practice::ofSection(5) << "Minor Prophets";
+    QTest::newRow("the one-book section") << Practice::ofSection(9) << "Revelation";
+    QTest::newRow("part of a section") << Range{31, 37} << "Jonah to Zechariah";
+    QTest::newRow("across two sections") << Range{24, 33} << "Lamentations to Nahum";
+}
+
+void TestPractice::rangeNames()
+{
+    QFETCH(Range, range);
+    QFETCH(QString, name);
+    QCOMPARE(Practice::name(range), name);
+}
+
+void TestPractice::drillShufflesOnlyItsRange_data()
+{
+    QTest::addColumn<Range>("range");
+    for (int section = 0; section < Sections::count; ++section)
+        QTest::newRow(qPrintable(Sections::name(section))) << Practice::ofSection(section);
+    QTest::newRow("a weak spot across two sections") << Range{24, 37};
+    QTest::newRow("the first eight books") << Range{0, 7};
+}
+
+void TestPractice::drillShufflesOnlyItsRange()
+{
+    QFETCH(Range, range);
+    RandomSource::seed(1234.5f);
+    QSet<QPair<int, int>> reached;
+    for (int trial = 0; trial < 300; ++trial) {
+        const QList<Books::Place> places = Practice::shuffledPlaces(range, RandomSource::next);
+        QList<Books::Place> rangePlaces;
+        for (int book = 0; book < Books::count; ++book) {
+            if (!range.contains(book)) {
+                QCOMPARE(places[book], Books::canonicalPlace(book));
+                continue;
+            }
+            rangePlaces.append(places[book]);
+            if (range.size() > 1)
+                QVERIFY2(places[book] != Books::canonicalPlace(book), qPrintable(Books::name(book)));
+            for (int place = range.first; place <= range.last; ++place)
+                if (places[book] == Books::canonicalPlace(place))
+                    reached.insert({book, place});
+        }
+        // Every book of the range lands on one of the range's places, each place taken once.
+        for (int place = range.first; place <= range.last; ++place)
+            QCOMPARE(rangePlaces.count(Books::canonicalPlace(place)), 1);
+    }
+    // The draw is no fixed rotation: each book reaches every other place of a range of three
+    // or more.
+    if (range.size() > 2)
+        QCOMPARE(reached.size(), qsizetype(range.size()) * (range.size() - 1));
+}
+
+void TestPractice::noBookStaysPutMoreOftenThanInAWholeGame_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::newRow("Law, five books") << Practice::ofSection(0);
+    QTest::newRow("After the Exile, three books") << Practice::ofSection(2);
+    QTest::newRow("Paul's Letters, thirteen books") << Practice::ofSection(7);
+    QTest::newRow("a weak spot of eight books") << Range{30, 37};
+}
+
+void TestPractice::noBookStaysPutMoreOftenThanInAWholeGame()
+{
+    QFETCH(Range, range);
+    const int trials = 4000;
+    RandomSource::seed(777.25f);
+    const double whole = worstStayPutRate(Range{}, trials, wholeGamePlaces);
+    RandomSource::seed(777.25f);
+    const double drill = worstStayPutRate(range, trials, [&] { return Practice::shuffledPlaces(range, RandomSource::next); });
+    QVERIFY2(whole > 0, "the whole game's draw leaves some book on its place now and then");
+    QVERIFY2(drill <= whole, qPrintable(QStringLiteral("drill %1, whole game %2").arg(drill).arg(whole)));
+}
+
+void TestPractice::schedule_data()
+{
+    QTest::addColumn<QList<Played>>("history");
+    QTest::addColumn<int>("today");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("due");
+
+    const Range law = Practice::ofSection(0);
+    const Range minor = Practice::ofSection(5);
+    QTest::newRow("never practised") << QList<Played>{} << 0 << 5 << 1 << true;
+    QTest::newRow("a clean drill waits two days") << QList<Played>{{0, minor, {}}} << 1 << 5 << 2 << false;
+    QTest::newRow("and is due on the second") << QList<Played>{{0, minor, {}}} << 2 << 5 << 2 << true;
+    QTest::newRow("a wrong click waits one day") << QList<Played>{{0, minor, {{30, 31}}}} << 1 << 5 << 1 << true;
+    QTest::newRow("a clean whole game moves every section up") << QList<Played>{{0, Range{}, {}}} << 1 << 3 << 2 << false;
+    QTest::newRow("a wrong click in a whole game sends its section back")
+        << QList<Played>{{0, minor, {}}, {2, minor, {}}, {6, Range{}, {{30, 31}}}} << 7 << 5 << 1 << true;
+    QTest::newRow("a wrong click elsewhere leaves the section climbing")
+        << QList<Played>{{0, minor, {}}, {2, Range{}, {{2, 3}}}} << 5 << 5 << 3 << false;
+    QTest::newRow("a drill of another section leaves it alone") << QList<Played>{{0, minor, {}}, {1, law, {}}} << 2 << 5 << 2 << true;
+    QTest::newRow("part of a section without a wrong click moves nothing")
+        << QList<Played>{{0, Range{24, 31}, {}}} << 0 << 5 << 1 << true;
+    QTest::newRow("part of a section with a wrong click sends it back")
+        << QList<Played>{{0, minor, {}}, {2, minor, {}}, {3, Range{24, 31}, {{28, 29}}}} << 4 << 5 << 1 << true;
+    QTest::newRow("boxes wait 1, 2, 4, 8 and 16 days")
+        << QList<Played>{{0, law, {}}, {2, law, {}}, {6, law, {}}, {14, law, {}}, {30, law, {}}} << 45 << 0 << 5 << false;
+    QTest::newRow("the top box waits sixteen days")
+        << QList<Played>{{0, law, {}}, {2, law, {}}, {6, law, {}}, {14, law, {}}, {30, law, {}}} << 46 << 0 << 5 << true;
+    QTest::newRow("the top box is the last")
+        << QList<Played>{{0, law, {}}, {2, law, {}}, {6, law, {}}, {14, law, {}}, {30, law, {}}, {46, law, {}}} << 61 << 0 << 5 << false;
+    QTest::newRow("a practice on a date to come is due today") << QList<Played>{{9, law, {}}} << 3 << 0 << 2 << true;
+}
+
+void TestPractice::schedule()
+{
+    QFETCH(QList<Played>, history);
+    QFETCH(int, today);
+    QFETCH(int, section);
+    QFETCH(int, box);
+    QFETCH(bool, due);
+    Schedule::Entries entries{};
+    for (const Played& played : history)
+        entries = Schedule::afterGame(entries, played.range, playedDrill(played.range, played.wrong), day0.addDays(played.day));
+    QCOMPARE(entries[section].box, box);
+    QCOMPARE(Schedule::isDue(entries[section], day0.addDays(today)), due);
+    QCOMPARE(Schedule::dueSections(entries, day0.addDays(today)).contains(section), due);
+}
+
+void TestPractice::storedScheduleRows_data()
+{
+    QTest::addColumn<QVariant>("box");
+    QTest::addColumn<QVariant>("practised");
+    QTest::addColumn<Schedule::Entry>("entry");
+    QTest::newRow("a good row") << QVariant(3) << QVariant(QStringLiteral("2026-12-01")) << Schedule::Entry{3, day0};
+    QTest::newRow("box zero") << QVariant(0) << QVariant(QStringLiteral("2026-12-01")) << Schedule::Entry{1, day0};
+    QTest::newRow("box six") << QVariant(6) << QVariant(QStringLiteral("2026-12-01")) << Schedule::Entry{1, day0};
+    QTest::newRow("box as words") << QVariant(QStringLiteral("top")) << QVariant(QStringLiteral("2026-12-01")) << Schedule::Entry{1, day0};
+    QTest::newRow("no date") << QVariant(2) << QVariant() << Schedule::Entry{2, {}};
+    QTest::newRow("an unreadable date") << QVariant(2) << QVariant(QStringLiteral("yesterday")) << Schedule::Entry{2, {}};
+    QTest::newRow("the 31st of February") << QVariant(2) << QVariant(QStringLiteral("2026-02-31")) << Schedule::Entry{2, {}};
+}
+
+void TestPractice::storedScheduleRows()
+{
+    QFETCH(QVariant, box);
+    QFETCH(QVariant, practised);
+    QFETCH(Schedule::Entry, entry);
+    const Schedule::Entry read = Schedule::fromStored(box, practised);
+    QCOMPARE(read, entry);
+    // Whatever was stored, a section that was never read sensibly is due rather than lost.
+    if (entry.practised.isNull())
+        QVERIFY(Schedule::isDue(read, day0));
+}
+
+void TestPractice::dueSentence_data()
+{
+    QTest::addColumn<QList<int>>("sections");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("nothing") << QList<int>{} << "Nothing is due today.";
+    QTest::newRow("one") << QList<int>{0} << "Law is due today.";
+    QTest::newRow("two") << QList<int>{5, 7} << "Minor Prophets and Paul's Letters are due today.";
+    QTest::newRow("three") << QList<int>{1, 2, 9} << "History, After the Exile and Revelation are due today.";
+}
+
+void TestPractice::dueSentence()
+{
+    QFETCH(QList<int>, sections);
+    QFETCH(QString, sentence);
+    QCOMPARE(Schedule::dueSentence(sections), sentence);
+}
+
+void TestPractice::weakSpotRange_data()
+{
+    QTest::addColumn<QList<QList<Click>>>("games");
+    QTest::addColumn<Range>("range");
+
+    const QList<Click> clean = TestSupport::playedGame();
+    QTest::newRow("no history") << QList<QList<Click>>{} << Range{};
+    QTest::newRow("one mix-up, centred on it") << QList<QList<Click>>{TestSupport::playedGame({{31, 30}})} << Range{27, 34};
+    QTest::newRow("the most wrong clicks win over the slowest step")
+        << QList<QList<Click>>{TestSupport::playedGame({{50, 49}}), TestSupport::playedGame({{20, 21}, {20, 21}})}
+        << Range{16, 23};
+    QTest::newRow("near Genesis the range stays on the board") << QList<QList<Click>>{TestSupport::playedGame({{1, 2}})} << Range{0, 7};
+    QTest::newRow("near Revelation too") << QList<QList<Click>>{TestSupport::playedGame({{65, 64}})} << Range{58, 65};
+    QTest::newRow("three weak steps close together make one range")
+        << QList<QList<Click>>{TestSupport::playedGame({{30, 31}, {30, 31}, {36, 35}, {40, 39}})} << Range{30, 40};
+    QTest::newRow("a weak step too far away is left out")
+        << QList<QList<Click>>{TestSupport::playedGame({{30, 31}, {30, 31}, {60, 59}})} << Range{26, 33};
+    QList<float> steps(5, 1.f);
+    steps[3] = 9.f;
+    QTest::newRow("no wrong click: the slowest step, drills counted")
+        << QList<QList<Click>>{clean, playedDrill(Practice::ofSection(0), {}, steps)} << Range{0, 7};
+}
+
+void TestPractice::weakSpotRange()
+{
+    QFETCH(QList<QList<Click>>, games);
+    QFETCH(Range, range);
+    const std::optional<Range> found = WeakSpots::range(games);
+    if (games.isEmpty()) {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    QCOMPARE(*found, range);
+    QVERIFY(found->size() >= WeakSpots::shortest && found->size() <= WeakSpots::longest);
+}
+
+QTEST_GUILESS_MAIN(TestPractice)
+#include "tst_practice.moc"

@@ -1,0 +1,176 @@
+// The Progress window in real widgets, on a history whose figures are known: two whole games
+// and a drill of Law, days before today.
+
+#include "game/practice.h"
+#include "learn/history.h"
+#include "learn/progress.h"
+#include "learn/progresschart.h"
+#include "tests/gamefixture.h"
+#include "tests/testsupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+namespace {
+QDateTime daysAgo(int days)
+{
+    return QDateTime(QDate::currentDate().addDays(-days), QTime(20, 15));
+}
+
+// A drill of Law: book n found at (n + 1) * 0.9 seconds.
+QList<Click> lawDrill()
+{
+    QList<Click> clicks;
+    for (int book = 0; book <= 4; ++book)
+        clicks.append({float(book + 1) * 0.9f, qint8(book), qint8(book)});
+    return clicks;
+}
+}
+
+class TestProgress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TestSupport::prepare(); }
+    void init();
+    void cleanup();
+
+    void emptyHistoryHasEverythingDue();
+    void knownHistory();
+    void sectionTable_data();
+    void sectionTable();
+    void oneWindowThatFollowsTheHistory();
+
+private:
+    QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
+    void storeKnownHistory();
+    Progress* open() { return Progress::showWindow(folder->path()); }
+
+    std::unique_ptr<TestSupport::AppFolder> folder;
+};
+
+void TestProgress::init()
+{
+    folder = std::make_unique<TestSupport::AppFolder>();
+    QVERIFY(folder->isValid());
+}
+
+void TestProgress::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    folder.reset();
+}
+
+void TestProgress::storeKnownHistory()
+{
+    // Ten days ago a slow game with a mix-up in the Minor Prophets, five days ago a faster clean
+    // one, yesterday a drill of Law.
+    History::store(scoreFile(), daysAgo(10), 132, TestSupport::playedGame({{30, 31}}, 2));
+    History::store(scoreFile(), daysAgo(5), 66, TestSupport::playedGame());
+    History::store(scoreFile(), daysAgo(1), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+}
+
+void TestProgress::emptyHistoryHasEverythingDue()
+{
+    Progress* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Progress"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(),
+             QStringLiteral("Law, History, After the Exile, Poetry and Wisdom, Major Prophets, Minor Prophets, "
+                            "Gospels and Acts, Paul's Letters, Other Letters and Revelation are due today."));
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("practiseDue"))->text(), QStringLiteral("Practise Law"));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("never"));
+    QCOMPARE(table->item(3, 2)->text(), QStringLiteral("none"));
+    QCOMPARE(table->item(3, 4)->text(), QStringLiteral("due"));
+    QVERIFY(window->findChild<ProgressChart*>()->bestSoFar().isEmpty());
+}
+
+void TestProgress::knownHistory()
+{
+    storeKnownHistory();
+    Progress* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The clean game moved every section to box 3, four days' wait from five days ago, but the
+    // Minor Prophets, whose mix-up had sent them back, only to box 2; Law's drill moved it on.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(),
+             QStringLiteral("History, After the Exile, Poetry and Wisdom, Major Prophets, Minor Prophets, "
+                            "Gospels and Acts, Paul's Letters, Other Letters and Revelation are due today."));
+    auto* practise = window->findChild<QPushButton*>(QStringLiteral("practiseDue"));
+    QCOMPARE(practise->text(), QStringLiteral("Practise History"));
+    QSignalSpy asked(window, &Progress::practiseSection);
+    QTest::mouseClick(practise, Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).at(0).toInt(), 1);
+
+    auto* chart = window->findChild<ProgressChart*>();
+    QCOMPARE(chart->bestSoFar(), (QList<float>{132, 66}));
+    // Later to the right, faster lower.
+    const QPointF slow = chart->pointOf(daysAgo(10), 132);
+    const QPointF fast = chart->pointOf(daysAgo(5), 66);
+    QVERIFY(fast.x() > slow.x() && fast.y() > slow.y());
+    QVERIFY(chart->rect().contains(slow.toPoint()) && chart->rect().contains(fast.toPoint()));
+    // Choosing Law draws its drill.
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    table->setCurrentCell(0, 0);
+    QVERIFY2(chart->accessibleDescription().contains(QLatin1String("Drills of Law: 1; best 00:04:50.")),
+             qPrintable(chart->accessibleDescription()));
+}
+
+void TestProgress::sectionTable_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("practised");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("due");
+    const QLocale c = QLocale::c();
+    const QString yesterday = c.toString(QDate::currentDate().addDays(-1), QStringLiteral("d MMMM yyyy"));
+    const QString fiveDaysAgo = c.toString(QDate::currentDate().addDays(-5), QStringLiteral("d MMMM yyyy"));
+    // Law: its drill beats its five seconds of the clean game; ten clicks, none wrong.
+    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "00:04:50" << "0 %" << "";
+    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "00:09:00" << "0 %" << "due";
+    // One wrong click among 24 correct ones in the two games.
+    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "00:12:00" << "4 %" << "due";
+}
+
+void TestProgress::sectionTable()
+{
+    QFETCH(int, section);
+    QFETCH(QString, practised);
+    QFETCH(QString, best);
+    QFETCH(QString, errors);
+    QFETCH(QString, due);
+    storeKnownHistory();
+    auto* table = open()->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    QCOMPARE(table->item(section, 0)->text(), Sections::name(section));
+    QCOMPARE(table->item(section, 1)->text(), practised);
+    QCOMPARE(table->item(section, 2)->text(), best);
+    QCOMPARE(table->item(section, 3)->text(), errors);
+    QCOMPARE(table->item(section, 4)->text(), due);
+}
+
+void TestProgress::oneWindowThatFollowsTheHistory()
+{
+    Progress* first = open();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(first->minimumWidth() > 0 && first->minimumHeight() > 0 && first->minimumSize() != first->maximumSize());
+    QCOMPARE(open(), first);
+    History::store(scoreFile(), daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+    Progress::updateIfOpen();
+    QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("00:04:50"));
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(open() != nullptr);
+}
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"
