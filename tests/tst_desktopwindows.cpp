@@ -262,6 +262,12 @@ void TestDesktopWindows::finishAsksTheNameBeforeTheLastSlide()
             xdotool({QStringLiteral("type"), QStringLiteral("Ann")});
             QTest::qWait(100);
             clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
+            QTimer::singleShot(1000, form, [&] { step = 4; });
+        } else if (step == 4) {
+            // Still open: the click went astray while the window manager moved the dialog.
+            step = 3;
+            clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
+            QTimer::singleShot(1000, form, [&] { step = 4; });
         }
     });
     answer->start(20);

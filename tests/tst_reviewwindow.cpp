@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 void xdotool(const QStringList& arguments)
@@ -69,15 +70,17 @@ void TestReviewWindow::wrongClicksOfARealGameAreToldBack()
     QVERIFY(QTest::qWaitForWindowActive(form));
     auto book = [form](int i) { return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i)); };
 
-    // The name dialog opens inside the last click: its Ok is pressed from within its own wait.
+    // The name dialog opens inside the last click: its Ok is pressed from within its own wait,
+    // again while the dialog stays open, since a click sent before the window manager has
+    // placed the dialog lands beside it.
     QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&answer] {
-        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->objectName() == QLatin1String("Form2")) {
-            answer.stop();
+    connect(&answer, &QTimer::timeout, this, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->objectName() == QLatin1String("Form2") && dialog->windowHandle()
+            && dialog->windowHandle()->isExposed())
             clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
-        }
     });
-    answer.start(100);
+    answer.start(300);
 
     xdotool({QStringLiteral("key"), QStringLiteral("F2")});
     QTRY_VERIFY(book(0)->place() != Books::canonicalPlace(0) || book(1)->place() != Books::canonicalPlace(1));
@@ -96,6 +99,7 @@ void TestReviewWindow::wrongClicksOfARealGameAreToldBack()
         QTRY_COMPARE_WITH_TIMEOUT(book(i)->place(), Books::answerSlot(i), 5000);
     }
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("HighScores")), 10000);
+    answer.stop();
 
     // Back on the board, Learn > Review Last Game by its shortcut.
     const QPoint ground = form->mapToGlobal(QPoint(form->width() - 20, form->height() - 20));
