@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libxcb1-dev
     fonts-liberation
-    xvfb xauth matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 faketime
+    xvfb xauth matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 faketime libfaketime
     clang libclang-rt-14-dev
 )
 
