@@ -13,7 +13,7 @@ play=(
 # A virtual X server with two window managers, the tools that drive and look at its windows,
 # the validators of the installed files, and clang with libFuzzer.
 test=(
-    xvfb xauth x11-utils matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 faketime
+    xvfb xauth x11-utils matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 libfaketime
     clang libclang-rt-14-dev
 )
 

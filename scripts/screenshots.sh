@@ -59,9 +59,11 @@ sleep 0.5
 # lives that many days back, so that a history of several days is played for real.
 start_program() {
     cd "$work"
+    # The library itself rather than the faketime command, which would stand between the
+    # script and the program's process id.
     local clock=()
-    [ $# -eq 0 ] || clock=(faketime -f "$1")
-    XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb "${clock[@]}" "$work/Quillery/quillery" >"$work/quillery.log" 2>&1 &
+    [ $# -eq 0 ] || clock=(LD_PRELOAD="$(dpkg -L libfaketime | grep '/libfaketime\.so\.1$')" FAKETIME="$1")
+    env XDG_RUNTIME_DIR="$work/xdg" QT_QPA_PLATFORM=xcb "${clock[@]}" "$work/Quillery/quillery" >"$work/quillery.log" 2>&1 &
     app_pid=$!
     main=""
     for _ in $(seq 200); do
@@ -75,13 +77,13 @@ start_program() {
     done
     [ -n "$main" ] || fail "no maximized main window"
     sleep 1
-    # While the program starts, more than one of its windows may be called Quillery for a moment;
-    # the board is the one that has the focus once the splash is gone.
-    for _ in $(seq 30); do
-        id=$(xdotool getactivewindow 2>/dev/null || true)
-        if [ -n "$id" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = Quillery ]; then
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            [ "$WIDTH" -ge 1000 ] && main=$id && width=$WIDTH && height=$HEIGHT && break
+    # The splash is called Quillery too, and under matchbox it fills the screen as the board
+    # does: the board is the one window of that name left once the splash is gone.
+    for _ in $(seq 50); do
+        ids=$(xdotool search --onlyvisible --name '^Quillery$' 2>/dev/null || true)
+        if [ "$(echo "$ids" | wc -w)" = 1 ] && geometry=$(xdotool getwindowgeometry --shell "$ids" 2>/dev/null); then
+            eval "$geometry"
+            [ "$WIDTH" -ge 1000 ] && main=$ids && width=$WIDTH && height=$HEIGHT && break
         fi
         sleep 0.1
     done
