@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_drill APPDIR [RUNS]: on the maximized board, Start and a drill of Paul's Letters in
 // turns, each from a Reset board; a sample is the command and its board painted at the X
 // server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drill of Law in the real program's windows under a real X server with a window manager:
 // chosen from the Learn menu by keys, played by clicks as a player's would, one of them wrong,
 // and found afterwards in the Progress window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of practice without a window: the drill's restricted shuffle, the schedule of
 // what is due and the range of a weak-spot drill.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Progress window in real widgets, on a history whose figures are known: two whole games
 // and a drill of Law, days before today.
 
