@@ -221,6 +221,13 @@ void Form1::mnustart_Click()
         Command1[i]->setPlace(placeOfJ);
         Command1[j]->setPlace(placeOfI);
     }
+    beginPlay();
+}
+
+// The last steps of Start, which a drill shares: the keyboard on the board, the clock from a
+// fresh reading and a new record of the clicks.
+void Form1::beginPlay()
+{
     updateFocusOrder();
     board->setFocus();
     stopTime = 0;
@@ -242,19 +249,11 @@ void Form1::startDrill(History::Kind drillKind, const Practice::Range& drillRang
         Command1[i]->setPlace(places[i]);
         Command1[i]->setEnabled(drillRange.contains(i));
     }
-    updateFocusOrder();
     kind = drillKind;
     range = drillRange;
     nextBook = qint16(range.first);
     setWindowTitle(QStringLiteral("Quillery: practising %1").arg(Practice::name(range)));
-    // The keyboard starts on the board, not on whichever book the menu left it on.
-    board->setFocus();
-    stopTime = 0;
-    Timer1->start();
-    startTime = Clock::reading();
-    Module1::gameActive = 1;
-    Module1::scoresViewOnly = 0;
-    record.begin();
+    beginPlay();
 }
 
 void Form1::mnurestart_Click()

@@ -58,6 +58,7 @@ private:
     void placeClockLabel();
     void setZoom(double scale);
     void startDrill(History::Kind kind, const Practice::Range& range);
+    void beginPlay();
 
     const QString appDir;
     QWidget* board = nullptr;

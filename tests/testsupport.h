@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+class QWidget;
+
 namespace TestSupport {
 // Installs the message filter that drops the offscreen platform's note about size hints,
 // and the fonts the program uses. Call from initTestCase().
@@ -42,6 +44,14 @@ struct ProgramRun {
 };
 ProgramRun runOffscreen(const QString& program, const QStringList& arguments,
                         const QProcessEnvironment& extraEnvironment = {}, int timeoutMs = 60000);
+
+// The real-window tests press keys and click as a player does, through xdotool on the X
+// server of DISPLAY. Runs it and gives its output.
+QString xdotool(const QStringList& arguments);
+// A real click, from the X server, at the middle of a widget.
+void clickAt(const QWidget* widget);
+// The visible top-level window of that object name, if there is one.
+QWidget* visibleWindow(const QString& objectName);
 
 // Writes bytes to a file, replacing it.
 void writeFile(const QString& path, const QByteArray& bytes);

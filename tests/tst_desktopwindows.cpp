@@ -28,6 +28,10 @@
 #include <memory>
 
 namespace {
+using TestSupport::clickAt;
+using TestSupport::visibleWindow;
+using TestSupport::xdotool;
+
 QString run(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
@@ -36,36 +40,15 @@ QString run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-QString xdotool(const QStringList& arguments)
-{
-    return run(QStringLiteral("xdotool"), arguments);
-}
-
 QString windowId(const QWidget* window)
 {
     return QString::number(window->winId());
-}
-
-// A real click, from the X server, at the middle of a widget.
-void clickAt(const QWidget* widget)
-{
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // What the window manager lets the player do with a window, or nothing if it does not say.
 QString allowedActions(const QWidget* window)
 {
     return run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-}
-
-QWidget* openWindowNamed(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return widget;
-    return nullptr;
 }
 
 BookButton* bookButton(Form1* form, int i)
@@ -169,7 +152,7 @@ QWidget* TestDesktopWindows::openWindow(const QString& kind)
     if (kind == QLatin1String("HighScores")) {
         Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path());
-        return openWindowNamed(kind);
+        return visibleWindow(kind);
     }
     if (kind == QLatin1String("Form3")) {
         Module1::selectedBook = QStringLiteral("Ruth");

@@ -12,33 +12,15 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
 
 namespace {
-void xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(5000);
-}
+using TestSupport::clickAt;
+using TestSupport::visibleWindow;
+using TestSupport::xdotool;
 
-void clickAt(const QWidget* widget)
-{
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
-QWidget* visibleWindow(const QString& objectName)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == objectName && widget->isVisible())
-            return widget;
-    return nullptr;
-}
 }
 
 class TestDrillWindow : public QObject {

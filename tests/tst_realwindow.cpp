@@ -18,6 +18,8 @@
 #include <QTest>
 
 namespace {
+using TestSupport::xdotool;
+
 QImage grabScreen()
 {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -44,14 +46,6 @@ bool pictureShownAt(const QImage& screen, const QImage& picture, QPoint origin, 
         }
     }
     return samples > 0 && matches * 10 >= samples * (exact ? 10 : 9);
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(5000);
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 int luma(QRgb pixel)
