@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Learn menu in the real program's windows under a real X server with a window manager:
+// clicks and keys come from xdotool as a player's would, some of them wrong. The Review window
+// that Learn > Review Last Game opens tells a whole game's wrong clicks back, and a drill of Law
+// chosen from the Learn menu by keys is found afterwards in the Progress window.
+
+#include "app/bookbutton.h"
+#include "app/form1.h"
+#include "game/books.h"
+#include "game/practice.h"
+#include "learn/progresschart.h"
+#include "tests/testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+namespace {
+using TestSupport::clickAt;
+using TestSupport::visibleWindow;
+using TestSupport::xdotool;
+}
+
+class TestLearnWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::prepare();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void init();
+    void cleanup();
+    void wrongClicksOfARealGameAreToldBack();
+    void aDrillOfLawIsFoundInProgress();
+
+private:
+    BookButton* book(int i) const { return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i)); }
+
+    std::unique_ptr<TestSupport::AppFolder> folder;
+    QPointer<Form1> form;
+};
+
+void TestLearnWindows::init()
+{
+    folder = std::make_unique<TestSupport::AppFolder>();
+    QVERIFY(folder->isValid());
+    form = new Form1(folder->path());
+    form->Form_Load();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void TestLearnWindows::cleanup()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != form)
+            widget->close();
+    delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    folder.reset();
+}
+
+void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
+{
+
+    // The name dialog opens inside the last click: its Ok is pressed from within its own wait,
+    // again while the dialog stays open, since a click sent before the window manager has
+    // placed the dialog lands beside it.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->objectName() == QLatin1String("Form2") && dialog->windowHandle()
+            && dialog->windowHandle()->isExposed())
+            clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
+    });
+    answer.start(300);
+
+    xdotool({QStringLiteral("key"), QStringLiteral("F2")});
+    QTRY_VERIFY(book(0)->place() != Books::canonicalPlace(0) || book(1)->place() != Books::canonicalPlace(1));
+    const QList<std::pair<int, int>> wrong{{30, 31}, {30, 31}, {44, 57}};
+    for (int i = 0; i < Books::count; ++i) {
+        for (const auto& [due, clicked] : wrong) {
+            if (due != i)
+                continue;
+            const Books::Place before = book(clicked)->place();
+            clickAt(book(clicked));
+            QTest::qWait(60);
+            // A wrong click shows nothing.
+            QCOMPARE(book(clicked)->place(), before);
+        }
+        clickAt(book(i));
+        QTRY_COMPARE_WITH_TIMEOUT(book(i)->place(), Books::answerSlot(i), 5000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("HighScores")), 10000);
+    answer.stop();
+
+    // Back on the board, Learn > Review Last Game by its shortcut.
+    const QPoint ground = form->mapToGlobal(QPoint(form->width() - 20, form->height() - 20));
+    xdotool({QStringLiteral("mousemove"), QString::number(ground.x()), QString::number(ground.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+    QTRY_VERIFY(form->isActiveWindow());
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+r")});
+    QWidget* review = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((review = visibleWindow(QStringLiteral("Review"))), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    QVERIFY(review->windowTitle().startsWith(QLatin1String("Review: ")));
+
+    QStringList told;
+    for (QLabel* sentence : review->findChildren<QLabel*>(QStringLiteral("mixUp")))
+        told.append(QAccessible::queryAccessibleInterface(sentence)->text(QAccessible::Name));
+    QCOMPARE(told, (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
+                                "When Romans was due, you clicked Hebrews: Hebrews comes 13 books later."}));
+}
+
+void TestLearnWindows::aDrillOfLawIsFoundInProgress()
+{
+
+    // Learn > Practise Section > Law, by the menu's keys.
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    xdotool({QStringLiteral("key"), QStringLiteral("s")});
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget()->objectName() == QLatin1String("mnuPractise"));
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Law"));
+    QVERIFY(!book(5)->isEnabled() && book(4)->isEnabled());
+
+    // Exodus before Genesis shows nothing; then the five books in order.
+    const Books::Place exodus = book(1)->place();
+    clickAt(book(1));
+    QTest::qWait(60);
+    QCOMPARE(book(1)->place(), exodus);
+    for (int i = 0; i <= 4; ++i) {
+        clickAt(book(i));
+        QTRY_COMPARE_WITH_TIMEOUT(book(i)->place(), Books::answerSlot(i), 5000);
+    }
+    QWidget* review = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((review = visibleWindow(QStringLiteral("Review"))), 5000);
+    QVERIFY(review->windowTitle().startsWith(QLatin1String("Review: Practice of Law, ")));
+    QVERIFY(!visibleWindow(QStringLiteral("HighScores")) && !visibleWindow(QStringLiteral("Form2")));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+
+    // Back on the board, Learn > Progress.
+    review->close();
+    QTRY_VERIFY(form->isActiveWindow());
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    xdotool({QStringLiteral("key"), QStringLiteral("p")});
+    QWidget* progress = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((progress = visibleWindow(QStringLiteral("Progress"))), 5000);
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    auto* table = progress->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Law"));
+    QCOMPARE(table->item(0, 1)->text(), QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    QVERIFY(table->item(0, 2)->text() != QLatin1String("none"));
+    // One wrong click among six.
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("16 %"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("never"));
+    // Its wrong click sends Law back to the first box: due tomorrow, not today.
+    QCOMPARE(table->item(0, 4)->text(), QString());
+    QVERIFY(!progress->findChild<QLabel*>(QStringLiteral("dueToday"))->text().contains(QLatin1String("Law")));
+    table->setCurrentCell(0, 0);
+    QVERIFY2(progress->findChild<ProgressChart*>()->accessibleDescription().contains(QLatin1String("Drills of Law: 1;")),
+             qPrintable(progress->findChild<ProgressChart*>()->accessibleDescription()));
+}
+
+QTEST_MAIN(TestLearnWindows)
+#include "tst_learnwindows.moc"
