@@ -23,6 +23,7 @@
 #include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
+#include "scores/scoretable.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -368,7 +369,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(appDir + QStringLiteral("/highscores.mdb"), 20));
+        WeakSpots::range(History::recentClicks(scoreFile(appDir), 20));
     if (!weak) {
         QMessageBox::information(this, QStringLiteral("Quillery"),
                                  QStringLiteral("Your weak spots are found in the games you finish. Finish a game or a "
@@ -407,7 +408,7 @@ void Form1::finish()
     Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
     // The board shows the time that is stored, not the last tick's.
     showTime();
-    const qint64 stored = History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(),
+    const qint64 stored = History::store(scoreFile(appDir), QDateTime::currentDateTime(),
                                          Module1::elapsedTime, record.finish(), kind, range);
     Progress::updateIfOpen();
     if (kind != History::Kind::WholeGame) {

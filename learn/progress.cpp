@@ -5,6 +5,7 @@
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
 #include "learn/progresschart.h"
+#include "scores/scoretable.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,7 +98,7 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
 
 void Progress::reload()
 {
-    progress = History::progress(appDir + QStringLiteral("/highscores.mdb"));
+    progress = History::progress(scoreFile(appDir));
     const QDate today = QDate::currentDate();
     due = Schedule::dueSections([this] {
         Schedule::Entries entries;

@@ -6,6 +6,7 @@
 #include "game/pictures.h"
 #include "game/timetext.h"
 #include "learn/reviewchart.h"
+#include "scores/scoretable.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -20,11 +21,6 @@ QPointer<Review>& openWindow()
 {
     static QPointer<Review> window;
     return window;
-}
-
-QString scoreFile(const QString& appDir)
-{
-    return appDir + QStringLiteral("/highscores.mdb");
 }
 
 QString bookLink(int book)

@@ -3,6 +3,7 @@
 
 #include "game/timetext.h"
 #include "learn/review.h"
+#include "scores/scoretable.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -91,7 +92,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("Review History"));
     auto* layout = new QVBoxLayout(this);
 
-    model = new HistoryModel(appDir + QStringLiteral("/highscores.mdb"), this);
+    model = new HistoryModel(scoreFile(appDir), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
     view->setAccessibleName(QStringLiteral("Finished games, newest first"));

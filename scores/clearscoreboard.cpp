@@ -13,7 +13,7 @@ void clearScoreboard(const QString& appDir, QWidget* parent)
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes)
         return;
-    Database db = DBEngine::OpenDatabase(appDir + QStringLiteral("/highscores.mdb"));
+    Database db = DBEngine::OpenDatabase(scoreFile(appDir));
     Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
     deleteAllScores(set);
 }

@@ -99,7 +99,7 @@ HighScores::HighScores(const QString& appDir_)
 
 void HighScores::Form_Load()
 {
-    const QString path = appDir + QStringLiteral("/highscores.mdb");
+    const QString path = scoreFile(appDir);
     Database db = DBEngine::OpenDatabase(path);
     if (Module1::scoresViewOnly != 1) {
         const QString newScore = timeText(Module1::elapsedTime);

@@ -9,6 +9,12 @@
 #include <QList>
 #include <QString>
 
+// The score file of the application folder, which the history shares.
+inline QString scoreFile(const QString& appDir)
+{
+    return appDir + QStringLiteral("/highscores.mdb");
+}
+
 // The one query through which the table is always read.
 inline const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
 
