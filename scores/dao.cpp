@@ -343,9 +343,36 @@ void Recordset::Delete()
         remove.addBindValue(id);
         if (!remove.exec())
             fail(deleting, remove.lastError().text());
+        // Nothing removed is right when the row is gone already (another copy of the program,
+        // or a key that two rows share). A damaged tree can also miss a row that a full scan
+        // still shows; then the score would come back, so the file is reported instead.
+        if (remove.numRowsAffected() == 0 && stillStored(id))
+            fail(deleting, QStringLiteral("The score file is damaged: the row with %1 %2 is still in the table after it was deleted.")
+                               .arg(columns.at(key), id.toString()));
     }
     rows[position].deleted = true;
     --live;
+}
+
+bool Recordset::stillStored(const QVariant& id) const
+{
+    // Compared here, not in SQL: a lookup by key is what missed the row, and a key that is not
+    // valid text reads back as other text than it was stored as.
+    QSqlDatabase db = connection->database();
+    const QSqlDriver* driver = db.driver();
+    QSqlQuery scan(db);
+    scan.setForwardOnly(true);
+    if (!scan.exec(QStringLiteral("SELECT %2 FROM %1 NOT INDEXED")
+                       .arg(driver->escapeIdentifier(table, QSqlDriver::TableName),
+                            driver->escapeIdentifier(columns.at(column(keyField)), QSqlDriver::FieldName))))
+        fail(deleting, scan.lastError().text());
+    while (scan.next()) {
+        if (scan.value(0) == id)
+            return true;
+    }
+    if (scan.lastError().type() != QSqlError::NoError)
+        fail(deleting, scan.lastError().text());
+    return false;
 }
 
 QString Field::Value() const

@@ -109,6 +109,8 @@ private:
     QString value(const QString& name) const;
     void setNewValue(const QString& name, const QString& text);
     [[noreturn]] void fail(const QString& operation, const QString& failure) const;
+    // Whether a full scan of the table still finds a row with this key.
+    bool stillStored(const QVariant& id) const;
 
     std::shared_ptr<Dao::Connection> connection;
     QString table;

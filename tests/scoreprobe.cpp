@@ -74,6 +74,9 @@ int main(int argc, char* argv[])
     } else if (command == QLatin1String("delete")) {
         set.Delete();
         say(QStringLiteral("deleted"));
+    } else if (command == QLatin1String("clear")) {
+        deleteAllScores(set);
+        say(QStringLiteral("cleared"));
     } else if (command == QLatin1String("count") && args.size() == 3) {
         say(QStringLiteral("count %1").arg(countScoresAtOrBelow(set, args.at(2))));
     } else if (command == QLatin1String("list")) {

@@ -104,6 +104,7 @@ enum class Fixture {
     EmptyTable,
     Healthy,
     WriteProtected,
+    KeyTreeMissesRows,
 };
 
 bool makeFixture(Fixture fixture, const QString& path, QString* error)
@@ -158,6 +159,40 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
         return makeScoreFile(path, {}, error);
     case Fixture::Healthy:
         return makeScoreFile(path, namedScores({QStringLiteral("01:05:75"), QStringLiteral("00:59:00")}), error);
+    case Fixture::KeyTreeMissesRows: {
+        // Twenty rows over several small pages, the best score in row 2. Lowering the first
+        // divider key of the table's root page to 1 sends a lookup of the keys 2 and on of the
+        // first page to the second page, where they are not; a full scan still shows them.
+        int rootPage = 0;
+        {
+            SideConnection side(path);
+            bool ok = side.error.isEmpty() && side.exec(QStringLiteral("PRAGMA page_size = 1024")) && side.applySchema();
+            for (int id = 1; ok && id <= 20; ++id)
+                ok = side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"),
+                               {QString(200, QChar(u'a' + id % 26)), timeText(float(id == 2 ? 1 : 10 + id))});
+            const QList<QVariantList> root = side.select(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'highscores'"));
+            *error = side.error;
+            if (!ok || root.size() != 1)
+                return false;
+            rootPage = root.first().first().toInt();
+        }
+        QByteArray bytes = contents(path);
+        const qsizetype page = qsizetype(rootPage - 1) * 1024;
+        const auto byteAt = [&](qsizetype offset) { return quint8(bytes.at(page + offset)); };
+        if (bytes.size() < page + 1024 || byteAt(0) != 0x05) {
+            *error = QStringLiteral("the table's root page is not an interior page");
+            return false;
+        }
+        // The first cell: a four-byte child page number, then the divider key as a varint.
+        const int cell = byteAt(12) << 8 | byteAt(13);
+        if (byteAt(cell + 4) < 2 || byteAt(cell + 4) > 0x7f) {
+            *error = QStringLiteral("the first divider key is not a one-byte key above 1");
+            return false;
+        }
+        bytes[page + cell + 4] = 1;
+        TestSupport::writeFile(path, bytes);
+        return true;
+    }
     case Fixture::WriteProtected:
         if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error))
             return false;
@@ -822,6 +857,10 @@ void TestDao::failuresAreFatal_data()
                                                   << reading << "no current row";
     QTest::newRow("empty table, deleting") << Fixture::EmptyTable << QStringList{"delete"}
                                            << "Deleting a score" << "no current row";
+    // Erasing every score must not report success while rows stay in the file.
+    QTest::newRow("damaged key tree, erasing all scores")
+        << Fixture::KeyTreeMissesRows << QStringList{"clear"} << "Deleting a score"
+        << "damaged: the row with ID 2 is still in the table after it was deleted";
 }
 
 void TestDao::failuresAreFatal()
