@@ -152,7 +152,7 @@ Recordset::Recordset(Recordset&& other) noexcept
       live(std::exchange(other.live, 0)), position(std::exchange(other.position, 0)),
       bof(std::exchange(other.bof, true)), eof(std::exchange(other.eof, true)),
       adding(std::exchange(other.adding, false)), newNames(std::exchange(other.newNames, {})),
-      newValues(std::exchange(other.newValues, {}))
+      newValues(std::exchange(other.newValues, {})), tableChecked(std::exchange(other.tableChecked, false))
 {
 }
 
@@ -171,6 +171,7 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
         std::swap(adding, taken.adding);
         std::swap(newNames, taken.newNames);
         std::swap(newValues, taken.newValues);
+        std::swap(tableChecked, taken.tableChecked);
     }
     return *this;
 }
@@ -286,6 +287,7 @@ void Recordset::Update()
 {
     if (!adding)
         fail(storing, QStringLiteral("No new row was begun."));
+    checkTable(storing);
     QSqlDatabase db = connection->database();
     const QSqlDriver* driver = db.driver();
     QStringList quotedNames;
@@ -332,6 +334,7 @@ void Recordset::Delete()
     const QVariant id = rows.at(position).values.at(key);
     if (id.isNull())
         fail(deleting, QStringLiteral("The field %1 of the current row holds no value (NULL).").arg(keyField));
+    checkTable(deleting);
     {
         QSqlDatabase db = connection->database();
         const QSqlDriver* driver = db.driver();
@@ -344,20 +347,45 @@ void Recordset::Delete()
         if (!remove.exec())
             fail(deleting, remove.lastError().text());
         // Nothing removed is right when the row is gone already (another copy of the program,
-        // or a key that two rows share). A damaged tree can also miss a row that a full scan
-        // still shows; then the score would come back, so the file is reported instead.
+        // or a key that two rows share); not when the key failed to match a row that is there.
         if (remove.numRowsAffected() == 0 && stillStored(id))
-            fail(deleting, QStringLiteral("The score file is damaged: the row with %1 %2 is still in the table after it was deleted.")
+            fail(deleting, QStringLiteral("The row with %1 %2 could not be deleted: it is still in the table.")
                                .arg(columns.at(key), id.toString()));
     }
     rows[position].deleted = true;
     --live;
 }
 
+void Recordset::checkTable(const QString& operation)
+{
+    // A damaged tree takes changes without an error and gets them wrong: a deletion can miss its
+    // row or remove another one. The check reads only this table and its indexes, so it is quick.
+    if (tableChecked)
+        return;
+    QSqlDatabase db = connection->database();
+    QSqlQuery check(db);
+    check.setForwardOnly(true);
+    if (!check.exec(QStringLiteral("PRAGMA main.quick_check(%1)")
+                        .arg(db.driver()->escapeIdentifier(table, QSqlDriver::TableName))))
+        fail(operation, check.lastError().text());
+    QStringList findings;
+    while (check.next()) {
+        // SQLite heads its findings with the schema they are in; the file is named already.
+        const QString finding = check.value(0).toString();
+        if (!finding.startsWith(QLatin1String("*** in database ")))
+            findings.append(finding);
+    }
+    if (check.lastError().type() != QSqlError::NoError)
+        fail(operation, check.lastError().text());
+    if (findings != QStringList{QStringLiteral("ok")})
+        fail(operation, QStringLiteral("The score file is damaged: %1").arg(findings.join(QLatin1Char('\n'))));
+    tableChecked = true;
+}
+
 bool Recordset::stillStored(const QVariant& id) const
 {
-    // Compared here, not in SQL: a lookup by key is what missed the row, and a key that is not
-    // valid text reads back as other text than it was stored as.
+    // Compared here, not in SQL: a key that is not valid text reads back as other text than it
+    // was stored as, so the lookup by key missed it.
     QSqlDatabase db = connection->database();
     const QSqlDriver* driver = db.driver();
     QSqlQuery scan(db);

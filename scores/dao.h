@@ -109,6 +109,8 @@ private:
     QString value(const QString& name) const;
     void setNewValue(const QString& name, const QString& text);
     [[noreturn]] void fail(const QString& operation, const QString& failure) const;
+    // Ends the program if the table's tree is damaged; run once, before the set first changes it.
+    void checkTable(const QString& operation);
     // Whether a full scan of the table still finds a row with this key.
     bool stillStored(const QVariant& id) const;
 
@@ -123,4 +125,5 @@ private:
     bool adding = false;
     QStringList newNames;    // the row begun by AddNew, in the order its fields were set
     QStringList newValues;
+    bool tableChecked = false;
 };

@@ -105,6 +105,7 @@ enum class Fixture {
     Healthy,
     WriteProtected,
     KeyTreeMissesRows,
+    KeyNotText,
 };
 
 bool makeFixture(Fixture fixture, const QString& path, QString* error)
@@ -193,6 +194,10 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
         TestSupport::writeFile(path, bytes);
         return true;
     }
+    case Fixture::KeyNotText:
+        // A key of bytes that are not UTF-8 reads back as other text, which matches no row.
+        return withSchema(QStringLiteral("CREATE TABLE highscores (ID TEXT, Name TEXT, score TEXT)"),
+                          QStringLiteral("INSERT INTO highscores VALUES (CAST(X'C328' AS TEXT), 'Anna', '01:05:75')"));
     case Fixture::WriteProtected:
         if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error))
             return false;
@@ -857,10 +862,13 @@ void TestDao::failuresAreFatal_data()
                                                   << reading << "no current row";
     QTest::newRow("empty table, deleting") << Fixture::EmptyTable << QStringList{"delete"}
                                            << "Deleting a score" << "no current row";
-    // Erasing every score must not report success while rows stay in the file.
+    // A damaged tree would take the changes and get them wrong: rows left behind, or others removed.
     QTest::newRow("damaged key tree, erasing all scores")
-        << Fixture::KeyTreeMissesRows << QStringList{"clear"} << "Deleting a score"
-        << "damaged: the row with ID 2 is still in the table after it was deleted";
+        << Fixture::KeyTreeMissesRows << QStringList{"clear"} << "Deleting a score" << "The score file is damaged: ";
+    QTest::newRow("damaged key tree, storing a score") << Fixture::KeyTreeMissesRows << QStringList{"store", "Ann", "00:10:00"}
+                                                       << "Storing a score" << "The score file is damaged: ";
+    QTest::newRow("a key that matches no row, erasing all scores")
+        << Fixture::KeyNotText << QStringList{"clear"} << "Deleting a score" << "could not be deleted: it is still in the table";
 }
 
 void TestDao::failuresAreFatal()
