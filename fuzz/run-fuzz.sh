@@ -1,15 +1,18 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the book line reader, the score-table layer and the game history's reader for the given number of seconds each
-# (default 30) over their seed corpora. Built with clang and libFuzzer here, apart from the
-# project's GCC build.
+# Fuzzes the book line reader, the score-table layer and the game history's reader over their
+# seed corpora. Built with clang and libFuzzer here, apart from the project's GCC build.
+#
+#   run-fuzz.sh            a fixed round: the same seed and number of inputs every time, so that
+#                          a failure in the test command shows again on any machine
+#   run-fuzz.sh SECONDS    a search of that many seconds per target from a new random seed
 set -eu
 
-seconds=${1:-30}
+seconds=${1:-}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 out=${FUZZ_BUILD_DIR:-"$root/build-fuzz"}
-mkdir -p "$out/corpus" "$out/corpus-recordset" "$out/corpus-history"
+mkdir -p "$out"
 flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined"
 
 # shellcheck disable=SC2046,SC2086 # pkg-config and the flags are several words on purpose
@@ -27,10 +30,25 @@ clang++ $flags -I"$root" "$here/fuzz_history.cpp" "$root/learn/history.cpp" "$ro
     "$root/game/sections.cpp" "$root/game/timetext.cpp" \
     "$root/scores/dao.cpp" $(pkg-config --cflags --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/fuzz_history"
 
-# New inputs go to a corpus in the build folder; the seeds in the source tree stay as they are.
-"$out/fuzz_booklines" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/" "$out/corpus" "$here/corpus/booklines"
-"$out/fuzz_recordset" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/recordset-" "$out/corpus-recordset" "$here/corpus/recordset"
-"$out/fuzz_history" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$out/history-" "$out/corpus-history" "$here/corpus/history"
+# A search keeps what it finds in the build folder for the next search; a fixed round starts
+# from the seeds alone and is budgeted in inputs (about 15 s per target on one core here).
+if [ -n "$seconds" ]; then
+    found="$out"
+    budget() { echo "-max_total_time=$seconds"; }
+else
+    found="$out/round"
+    rm -rf "$found"
+    budget() { echo "-seed=1 -runs=$1"; }
+fi
+mkdir -p "$found/corpus" "$found/corpus-recordset" "$found/corpus-history"
+
+# The seeds in the source tree stay as they are.
+# shellcheck disable=SC2046 # budget gives one or two words
+"$out/fuzz_booklines" $(budget 100000) -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$out/" "$found/corpus" "$here/corpus/booklines"
+# shellcheck disable=SC2046
+"$out/fuzz_recordset" $(budget 20000) -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$out/recordset-" "$found/corpus-recordset" "$here/corpus/recordset"
+# shellcheck disable=SC2046
+"$out/fuzz_history" $(budget 20000) -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$out/history-" "$found/corpus-history" "$here/corpus/history"

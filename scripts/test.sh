@@ -19,5 +19,5 @@ done
 echo "== real-window tests"
 scripts/xvfb-tests.sh build
 
-echo "== fuzzing the book line reader, the score table and the game history (short run; set QUILLERY_FUZZ_SECONDS for a long one)"
-fuzz/run-fuzz.sh "${QUILLERY_FUZZ_SECONDS:-20}"
+echo "== fuzzing the book line reader, the score table and the game history (a fixed round; set QUILLERY_FUZZ_SECONDS for a search)"
+fuzz/run-fuzz.sh ${QUILLERY_FUZZ_SECONDS:+"$QUILLERY_FUZZ_SECONDS"}
