@@ -379,8 +379,16 @@ QList<History::GameSummary> History::games(const QString& scoreFile, qint64 befo
         query.addBindValue(before);
     query.addBindValue(limit);
     session.run(query);
-    while (query.next())
-        list.append(session.summaryOf(query));
+    // The pages rely on the keys falling; only a damaged tree hands them out otherwise.
+    std::optional<qint64> above = before > 0 ? std::optional(before) : std::nullopt;
+    while (query.next()) {
+        const GameSummary summary = session.summaryOf(query);
+        if (above && summary.id >= *above)
+            session.fail(QStringLiteral("The games table is damaged: game %1 comes after game %2 in a list that falls.")
+                             .arg(summary.id).arg(*above));
+        above = summary.id;
+        list.append(summary);
+    }
     return list;
 }
 

@@ -101,6 +101,32 @@ QString afterAGame(const QString& damage)
     return changes.value(damage);
 }
 
+// Swaps the first two cells of a table's root page, which must be a leaf: a walk of its keys
+// then meets them out of order, as only a damaged file can.
+void swapFirstCells(const QString& path, const QString& table)
+{
+    int rootPage = 0;
+    {
+        TestSupport::SideConnection side(path);
+        const QList<QVariantList> root = side.select(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table));
+        QVERIFY2(root.size() == 1, qPrintable(side.error));
+        rootPage = root.first().first().toInt();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const auto byteAt = [&](qsizetype offset) { return quint8(bytes.at(offset)); };
+    const int pageSize = byteAt(16) << 8 | byteAt(17);
+    // Page 1 begins with the file header.
+    const qsizetype page = qsizetype(rootPage - 1) * pageSize + (rootPage == 1 ? 100 : 0);
+    QCOMPARE(byteAt(page), quint8(0x0d));
+    QVERIFY((byteAt(page + 3) << 8 | byteAt(page + 4)) >= 2);
+    std::swap(bytes[page + 8], bytes[page + 10]);
+    std::swap(bytes[page + 9], bytes[page + 11]);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 // The score table's rows, or nothing where the file has none to give.
 QList<QVariantList> scoreRows(const QString& path)
 {
@@ -192,6 +218,7 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("games table missing, finish") << "highscores.mdb" << "no games table" << finish << true;
     QTest::newRow("a game without clicks, review") << "highscores.mdb" << "game without clicks" << review << true;
     QTest::newRow("a click names book 70, review") << "highscores.mdb" << "book 70" << review << true;
+    QTest::newRow("games out of order in a damaged tree, history") << "highscores.mdb" << "games out of order" << history << true;
     QTest::newRow("a click names book -1, history") << "highscores.mdb" << "book -1" << history << true;
     QTest::newRow("a game whose clicks run out, review") << "highscores.mdb" << "clicks cut" << review << true;
     QTest::newRow("a game of kind 7, review") << "highscores.mdb" << "kind 7" << review << true;
@@ -293,6 +320,10 @@ void TestBadInput::damagedFile()
     } else if (const QString change = afterAGame(damage); !change.isEmpty()) {
         finishAGame(folder.path());
         runSql(path, {change});
+    } else if (damage == QLatin1String("games out of order")) {
+        finishAGame(folder.path());
+        finishAGame(folder.path());
+        swapFirstCells(path, QStringLiteral("games"));
     } else if (damage == QLatin1String("1000000 games")) {
         // A million games of the list, each without clicks, then a real one on top.
         finishAGame(folder.path());
@@ -330,6 +361,9 @@ void TestBadInput::damagedFile()
         QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(output + errors));
         QVERIFY2(output.contains(fileName), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("failed")), qPrintable(output));
+        // Not "Game 1 is not stored", which a lookup in that tree would say next.
+        if (damage == QLatin1String("games out of order"))
+            QVERIFY2(output.contains(QLatin1String("The games table is damaged")), qPrintable(output));
         QVERIFY(!output.contains(QLatin1String("DONE")));
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
