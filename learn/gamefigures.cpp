@@ -143,7 +143,8 @@ QString GameFigures::chartSummary(const Figures& figures)
 {
     const auto slowest = std::max_element(figures.sectionSeconds.begin(), figures.sectionSeconds.end());
     const auto mostWrong = std::max_element(figures.sectionWrong.begin(), figures.sectionWrong.end());
-    QString text = QStringLiteral("Seconds to find each of the 66 books, coloured by section. Slowest section: %1, %2.")
+    QString text = QStringLiteral("Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.")
+                       .arg(figures.range.size())
                        .arg(Sections::name(int(slowest - figures.sectionSeconds.begin())), secondsText(*slowest));
     if (*mostWrong == 0)
         return text + QStringLiteral(" No wrong clicks.");

@@ -226,20 +226,29 @@ Schedule::Entries scheduleOf(const Session& session)
     return entries;
 }
 
-// The best seconds of each section in stored whole games: a section runs from the end of the
-// section before it to its own end. The rows come game by game, each game's section ends in
-// canonical order.
+// The best seconds of each section: in a whole game a section runs from the end of the section
+// before it to its own end; a drill of exactly the section counts with its time. 0: none.
 std::array<float, Sections::count> sectionBests(const Session& session)
 {
     std::array<float, Sections::count> bests{};
     std::array<bool, Sections::count> seen{};
-    // Drills are left out by their few keys, looked up once a game: a test of every row in the
-    // query would slow the scan of the index by a fifth.
+    const auto offer = [&](int section, float seconds) {
+        if (!seen[section] || seconds < bests[section])
+            bests[section] = seconds;
+        seen[section] = true;
+    };
+    // Drills are left out of the clicks below by their few keys, looked up once a game: a test
+    // of every row in the query would slow the scan of the index by a fifth.
     QSet<qint64> drills;
-    QSqlQuery kinds = session.prepared(QStringLiteral("SELECT id FROM %1 WHERE kind <> 0").arg(session.games));
+    QSqlQuery kinds = session.prepared(
+        QStringLiteral("SELECT id, first_book, last_book, seconds FROM %1 WHERE kind <> 0").arg(session.games));
     session.run(kinds);
-    while (kinds.next())
+    while (kinds.next()) {
         drills.insert(kinds.value(0).toLongLong());
+        const Practice::Range range{kinds.value(1).toInt(), kinds.value(2).toInt()};
+        if (range.first >= 0 && range.first < Books::count && Practice::ofSection(Sections::ofBook(range.first)) == range)
+            offer(Sections::ofBook(range.first), kinds.value(3).toFloat());
+    }
     // Game and book come packed in one value: a hundred thousand rows cost a value less each.
     QSqlQuery ends = session.prepared(
         QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 ORDER BY game, due").arg(sectionEnds()));
@@ -257,11 +266,7 @@ std::array<float, Sections::count> sectionBests(const Session& session)
         if (drill)
             continue;
         const double seconds = ends.value(1).toDouble();
-        const int section = Sections::ofBook(int(key % 128));
-        const float step = float(seconds - previous);
-        if (!seen[section] || step < bests[section])
-            bests[section] = step;
-        seen[section] = true;
+        offer(Sections::ofBook(int(key % 128)), float(seconds - previous));
         previous = seconds;
     }
     return bests;
@@ -464,14 +469,9 @@ History::Progress History::progress(const QString& scoreFile)
             progress.sections[section].drills.append(point);
     }
 
-    const std::array<float, Sections::count> wholeBests = sectionBests(session);
-    for (int section = 0; section < Sections::count; ++section) {
-        SectionProgress& s = progress.sections[section];
-        s.best = wholeBests[section];
-        for (const TimePoint& drill : s.drills)
-            if (s.best == 0 || drill.seconds < s.best)
-                s.best = drill.seconds;
-    }
+    const std::array<float, Sections::count> bests = sectionBests(session);
+    for (int section = 0; section < Sections::count; ++section)
+        progress.sections[section].best = bests[section];
 
     QSqlQuery errors = session.prepared(QStringLiteral(
         "SELECT due, sum(due <> clicked), count(*) FROM clicks WHERE game IN "

@@ -36,7 +36,7 @@ struct StoredGame {
     // its range.
     float best = 0;                // the best time of all of them
     QList<float> recent;           // the times of the last ten up to this one, newest first
-    // The best seconds in each section over all stored whole games.
+    // The best seconds of each section over its part of whole games and its drills; 0: none.
     std::array<float, Sections::count> sectionBests{};
     // The most frequent wrong clicks over the last 20 stored games, most frequent first.
     QList<GameFigures::MixUp> frequentMixUps;

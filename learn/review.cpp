@@ -156,7 +156,12 @@ QWidget* Review::contentOf(const History::StoredGame& game)
     auto* lower = new QHBoxLayout;
     layout->addLayout(lower);
 
-    auto* table = new QTableWidget(Sections::count, 4, content);
+    // The sections the game played: all ten in a whole game, those of its books in a drill.
+    const Practice::Range& range = figures.range;
+    QList<int> sections;
+    for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section)
+        sections.append(section);
+    auto* table = new QTableWidget(int(sections.size()), 4, content);
     table->setObjectName(QStringLiteral("sections"));
     table->setAccessibleName(QStringLiteral("Sections of this game"));
     table->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Seconds"),
@@ -165,18 +170,23 @@ QWidget* Review::contentOf(const History::StoredGame& game)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false);
-    for (int section = 0; section < Sections::count; ++section) {
+    for (int row = 0; row < sections.size(); ++row) {
+        const int section = sections.at(row);
         auto cell = [&](int column, const QString& text) {
             auto* item = new QTableWidgetItem(text);
             if (column > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(section, column, item);
+            table->setItem(row, column, item);
             return item;
         };
         cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section)));
         cell(1, GameFigures::secondsText(figures.sectionSeconds[section]));
         cell(2, QString::number(figures.sectionWrong[section]));
-        cell(3, GameFigures::secondsText(game.sectionBests[section]));
+        // A best is of the whole section; a drill that played part of it has none to compare.
+        const bool wholeSection = range.contains(Sections::firstBook(section)) && range.contains(Sections::lastBook(section));
+        const float best = game.sectionBests[section];
+        cell(3, wholeSection && best > 0 ? GameFigures::secondsText(best) : QStringLiteral("\u2013"))
+            ->setToolTip(wholeSection ? QString() : QStringLiteral("This drill played part of the section."));
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);

@@ -12,6 +12,7 @@
 
 namespace {
 constexpr double markSize = 7;  // a wrong-click mark's diameter, and its pitch
+constexpr double widestBar = 48;  // a short drill's few bars stay bars
 const QColor background(0x10, 0x10, 0x10);
 const QColor gridColour(0x50, 0x50, 0x50);
 const QColor textColour(0xe0, 0xe0, 0xe0);
@@ -41,6 +42,8 @@ ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
     const float longest = *std::max_element(figures.bookSeconds.begin(), figures.bookSeconds.end());
     tickStep = niceStep(std::max(1.0, double(longest)));
     scaleSeconds = std::ceil(std::max(1.0, double(longest)) / tickStep) * tickStep;
+    for (int book = figures.range.first; book <= figures.range.last; ++book)
+        widestName = std::max(widestName, fontMetrics().horizontalAdvance(Books::name(book)));
 }
 
 QSize ReviewChart::sizeHint() const
@@ -71,12 +74,29 @@ QRectF ReviewChart::plotArea() const
     return QRectF(left, top, std::max(1.0, width() - left - 10), std::max(1.0, height() - top - bottom));
 }
 
+double ReviewChart::pitch() const
+{
+    return plotArea().width() / figures.range.size();
+}
+
+bool ReviewChart::bookNamesFit() const
+{
+    return widestName + 6 <= pitch();
+}
+
+double ReviewChart::slotLeft(int book) const
+{
+    return plotArea().left() + pitch() * (book - figures.range.first);
+}
+
 QRectF ReviewChart::barRect(int book) const
 {
+    if (!figures.range.contains(book))
+        return {};
     const QRectF plot = plotArea();
-    const double pitch = plot.width() / Books::count;
     const double h = plot.height() * std::clamp(double(figures.bookSeconds[book]) / scaleSeconds, 0.0, 1.0);
-    return QRectF(plot.left() + pitch * book + pitch * 0.12, plot.bottom() - h, pitch * 0.76, h);
+    const double w = std::min(pitch() * 0.76, widestBar);
+    return QRectF(slotLeft(book) + (pitch() - w) / 2, plot.bottom() - h, w, h);
 }
 
 int ReviewChart::bookAt(QPointF point) const
@@ -84,7 +104,7 @@ int ReviewChart::bookAt(QPointF point) const
     const QRectF plot = plotArea();
     if (point.x() < plot.left() || point.x() >= plot.right() || point.y() > plot.bottom() + 6 || point.y() < 0)
         return -1;
-    return std::clamp(int((point.x() - plot.left()) / (plot.width() / Books::count)), 0, Books::count - 1);
+    return figures.range.first + std::clamp(int((point.x() - plot.left()) / pitch()), 0, figures.range.size() - 1);
 }
 
 QString ReviewChart::barText(int book) const
@@ -170,8 +190,8 @@ void ReviewChart::paintEvent(QPaintEvent*)
                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 s").arg(s));
     }
 
-    const double pitch = plot.width() / Books::count;
-    for (int book = 0; book < Books::count; ++book) {
+    const Practice::Range& range = figures.range;
+    for (int book = range.first; book <= range.last; ++book) {
         const QRectF bar = barRect(book);
         p.fillRect(bar, Sections::colour(Sections::ofBook(book)));
         // The wrong clicks, stacked above the bar, at most six drawn.
@@ -180,7 +200,7 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.setBrush(markColour);
         p.setRenderHint(QPainter::Antialiasing, wrong > 0);
         for (qsizetype i = 0; i < wrong; ++i) {
-            const double d = std::min(markSize - 1, pitch * 0.76);
+            const double d = std::min(markSize - 1, bar.width());
             const QPointF centre(bar.center().x(), bar.top() - markSize / 2 - 1 - markSize * double(i));
             p.drawEllipse(centre, d / 2, d / 2);
         }
@@ -193,17 +213,27 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.drawRect(QRectF(bar.left() - 2, plot.top(), bar.width() + 4, plot.height() + 3));
     }
 
-    // The sections below the axis: a band in each colour, their names in two rows.
-    const double bandTop = plot.bottom() + 3;
-    for (int section = 0; section < Sections::count; ++section) {
-        const double left = plot.left() + pitch * Sections::firstBook(section);
-        const double right = plot.left() + pitch * (Sections::lastBook(section) + 1);
+    // Below the axis: the books' names where each fits under its bar (a short drill), then the
+    // sections played, a band in each colour under their books, the names in two rows, or in
+    // one under the books' names.
+    p.setPen(textColour);
+    const bool bookNames = bookNamesFit();
+    if (bookNames) {
+        for (int book = range.first; book <= range.last; ++book)
+            p.drawText(QRectF(slotLeft(book), plot.bottom() + 3, pitch(), metrics.height()), Qt::AlignCenter,
+                       Books::name(book));
+    }
+    const double bandTop = plot.bottom() + 3 + (bookNames ? metrics.height() + 2 : 0);
+    const int firstSection = Sections::ofBook(range.first);
+    for (int section = firstSection; section <= Sections::ofBook(range.last); ++section) {
+        const double left = slotLeft(std::max(Sections::firstBook(section), range.first));
+        const double right = slotLeft(std::min(Sections::lastBook(section), range.last) + 1);
         p.fillRect(QRectF(left + 1, bandTop, right - left - 2, 4), Sections::colour(section));
-        const QString name = Sections::name(section);
+        const QString name = bookNames ? metrics.elidedText(Sections::name(section), Qt::ElideRight, int(right - left))
+                                       : Sections::name(section);
         const double textWidth = metrics.horizontalAdvance(name) + 4;
         const double x = std::clamp((left + right - textWidth) / 2, 0.0, width() - textWidth);
-        const double y = bandTop + 6 + (section % 2) * (metrics.height() + 2);
-        p.setPen(textColour);
+        const double y = bandTop + 6 + (bookNames ? 0 : (section - firstSection) % 2) * (metrics.height() + 2);
         p.drawText(QRectF(x, y, textWidth, metrics.height()), Qt::AlignCenter, name);
     }
 }

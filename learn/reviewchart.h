@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-// The chart of one game: a bar for each book in canonical order, as high as the seconds it
-// took to find, in its section's colour, with a mark above it for each wrong click made while
-// it was due, and the section names along the axis. A bar is chosen by pointer or by the
+// The chart of one game: a bar for each book played (all 66 in a whole game) in canonical
+// order, as high as the seconds it took to find, in its section's colour, with a mark above it
+// for each wrong click made while it was due, and the section names along the axis. A bar is chosen by pointer or by the
 // arrow keys; a click, Enter or Space opens its book.
 class ReviewChart : public QWidget {
     Q_OBJECT
@@ -35,6 +35,11 @@ protected:
 
 private:
     QRectF plotArea() const;
+    // The width of one book's slot, and where a book's slot begins: only the books played have one.
+    double pitch() const;
+    double slotLeft(int book) const;
+    // Whether every book played has room for its name under its bar.
+    bool bookNamesFit() const;
     double axisTop() const;
     void setCurrent(int book);
 
@@ -42,4 +47,5 @@ private:
     double scaleSeconds = 1;  // the seconds at the top of the plot area
     double tickStep = 1;
     int current = 0;
+    int widestName = 0;  // of the books played, in pixels
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/books.h"
+#include "game/practice.h"
 #include "learn/gamerecord.h"
 
 #include <QList>
@@ -23,6 +24,16 @@ inline QList<Click> playedGame(const WrongClicks& wrong = {}, float step = 1)
         }
         clicks.append({float(book + 1) * step, qint8(book), qint8(book)});
     }
+    return clicks;
+}
+
+// The clicks of a drill of the range, without a wrong one: book n of it found at (n + 1) * step
+// seconds.
+inline QList<Click> drillOf(const Practice::Range& range, float step)
+{
+    QList<Click> clicks;
+    for (int book = range.first; book <= range.last; ++book)
+        clicks.append({float(book - range.first + 1) * step, qint8(book), qint8(book)});
     return clicks;
 }
 }

@@ -167,26 +167,15 @@ void TestHistory::anOlderGameIsComparedWithTheGamesBeforeIt()
     QCOMPARE(third.clicks.size(), 66);
 }
 
-namespace {
-// The clicks of a drill of the range: book n of it found at (n + 1) * step seconds.
-QList<Click> drillOf(const Practice::Range& range, float step)
-{
-    QList<Click> clicks;
-    for (int book = range.first; book <= range.last; ++book)
-        clicks.append({float(book - range.first + 1) * step, qint8(book), qint8(book)});
-    return clicks;
-}
-}
-
 void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
 {
     storeGames(3);
     const Practice::Range law = Practice::ofSection(0);
     const Practice::Range weak{3, 10};
-    History::store(scoreFile(), finishAt.addDays(1), 4, drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), finishAt.addDays(1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     // A weak-spot drill that ends Law in 0.2 s: no section time of Law, for it began mid-section.
-    History::store(scoreFile(), finishAt.addDays(2), 1.6f, drillOf(weak, 0.2f), History::Kind::WeakSpotDrill, weak);
-    History::store(scoreFile(), finishAt.addDays(3), 5, drillOf(law, 1), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), finishAt.addDays(2), 1.6f, TestSupport::drillOf(weak, 0.2f), History::Kind::WeakSpotDrill, weak);
+    History::store(scoreFile(), finishAt.addDays(3), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
 
     const std::optional<History::StoredGame> drill = History::latest(scoreFile());
     QVERIFY(drill);
@@ -195,7 +184,10 @@ void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
     QCOMPARE(drill->clicks.size(), 5);
     QCOMPARE(drill->best, 4.f);
     QCOMPARE(drill->recent, (QList<float>{5, 4}));
-    QCOMPARE(drill->sectionBests[0], 5.f);
+    // Law's best: the first drill of it, below the whole games' 5 s; the weak-spot drill's
+    // part of Law is not a time of the section.
+    QCOMPARE(drill->sectionBests[0], 4.f);
+    QCOMPARE(drill->sectionBests[1], 9.f);
     // A whole game is still compared with whole games only.
     const QList<History::GameSummary> games = History::games(scoreFile(), 0, 10);
     QCOMPARE(games.size(), 6);
@@ -230,7 +222,7 @@ void TestHistory::oldGamesTableGainsTheDrillColumns()
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), oldSchema);
 
     const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), finishAt, 4, drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     QCOMPARE(side.select(QStringLiteral("SELECT id, kind, first_book, last_book FROM games ORDER BY id")),
              (QList<QVariantList>{{1, 0, 0, 65}, {2, 1, 0, 4}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));

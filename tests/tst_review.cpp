@@ -57,6 +57,8 @@ private slots:
 
     void emptyStateBeforeAnyGame();
     void reviewOfAKnownGame();
+    void reviewOfADrillShowsItsBooksOnly_data();
+    void reviewOfADrillShowsItsBooksOnly();
     void everyNamedBookOpensItsViewer_data();
     void everyNamedBookOpensItsViewer();
     void oneWindowAtATime();
@@ -171,6 +173,68 @@ void TestReview::reviewOfAKnownGame()
     // Every part a screen reader meets has a name.
     for (QWidget* part : {static_cast<QWidget*>(chart), static_cast<QWidget*>(table)})
         QVERIFY(!QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name).isEmpty());
+}
+
+void TestReview::reviewOfADrillShowsItsBooksOnly_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QList<QStringList>>("rows");
+
+    // Law, drilled before in 4 s and now in 2.5 s: its best is this drill.
+    QTest::newRow("a section drill") << int(History::Kind::SectionDrill) << 0 << 4
+                                     << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}};
+    // Numbers to Judges takes the end of Law and the start of History: no best of either.
+    QTest::newRow("a weak-spot drill over two sections")
+        << int(History::Kind::WeakSpotDrill) << 3 << 6
+        << QList<QStringList>{{"Law", "1.0 s", "0", "\u2013"}, {"History", "1.0 s", "0", "\u2013"}};
+}
+
+void TestReview::reviewOfADrillShowsItsBooksOnly()
+{
+    QFETCH(int, kind);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QList<QStringList>, rows);
+
+    const Practice::Range law = Practice::ofSection(0);
+    History::store(scoreFile(), finishAt.addDays(-1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    const Practice::Range range{first, last};
+    const QList<Click> clicks = TestSupport::drillOf(range, 0.5f);
+    History::store(scoreFile(), finishAt, clicks.last().seconds, clicks, History::Kind(kind), range);
+    Review* review = Review::showLatest(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+
+    auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
+    QVERIFY(table);
+    QList<QStringList> shown;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells.append(table->item(r, c)->text());
+        shown.append(cells);
+    }
+    QCOMPARE(shown, rows);
+
+    // The drill's bars share the chart's width; the other books have none.
+    auto* chart = review->findChild<ReviewChart*>();
+    QVERIFY(chart);
+    QCOMPARE(chart->barRect(first - 1), QRectF());
+    QCOMPARE(chart->barRect(last + 1), QRectF());
+    const QRectF firstBar = chart->barRect(first);
+    const QRectF lastBar = chart->barRect(last);
+    QVERIFY(firstBar.height() > 5);
+    QVERIFY(firstBar.left() < chart->width() * 0.2);
+    QVERIFY(lastBar.right() > chart->width() * 0.8);
+    QCOMPARE(chart->bookAt(firstBar.center()), first);
+    QCOMPARE(chart->bookAt(lastBar.center()), last);
+    QCOMPARE(chart->bookAt(QPointF(chart->width() - 11, firstBar.center().y())), last);
+    QVERIFY(chart->accessibleDescription().startsWith(
+        QStringLiteral("Seconds to find each of the %1 books").arg(last - first + 1)));
+    const QImage picture = chart->grab().toImage();
+    QCOMPARE(picture.pixelColor((lastBar.center() * picture.devicePixelRatio()).toPoint()),
+             Sections::colour(Sections::ofBook(last)));
 }
 
 void TestReview::everyNamedBookOpensItsViewer_data()
