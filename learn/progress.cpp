@@ -128,7 +128,7 @@ void Progress::reload()
         cell(2, s.best > 0 ? timeText(s.best) : QStringLiteral("none"));
         cell(3, s.recentClicks == 0 ? QStringLiteral("none played")
                                     : QStringLiteral("%1 %").arg(100 * s.recentWrong / s.recentClicks));
-        cell(4, due.contains(section) ? QStringLiteral("due") : QString());
+        cell(4, Schedule::dueText(s.entry, today));
     }
     table->resizeColumnsToContents();
     table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);

@@ -67,10 +67,23 @@ QString Schedule::dueSentence(const QList<int>& sections)
 {
     if (sections.isEmpty())
         return QStringLiteral("Nothing is due today.");
+    if (sections.size() == Sections::count)
+        return QStringLiteral("All ten sections are due today.");
+    // A long list reads as a list; three names and a count say what matters.
+    const qsizetype named = sections.size() <= 4 ? sections.size() : 3;
     QStringList names;
-    for (int section : sections)
-        names.append(Sections::name(section));
-    const QString last = names.takeLast();
+    for (qsizetype i = 0; i < named; ++i)
+        names.append(Sections::name(sections.at(i)));
+    const qsizetype more = sections.size() - names.size();
+    const QString last = more > 0 ? QStringLiteral("%1 more sections").arg(more) : names.takeLast();
     const QString list = names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
     return QStringLiteral("%1 %2 due today.").arg(list, sections.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+QString Schedule::dueText(const Entry& entry, const QDate& today)
+{
+    if (isDue(entry, today))
+        return QStringLiteral("due");
+    const qint64 days = today.daysTo(entry.practised.addDays(waitDays(entry.box)));
+    return days == 1 ? QStringLiteral("tomorrow") : QStringLiteral("in %1 days").arg(days);
 }

@@ -42,6 +42,10 @@ QList<int> dueSections(const Entries& entries, const QDate& today);
 // never practised.
 Entry fromStored(const QVariant& box, const QVariant& practised);
 
-// "Minor Prophets and Paul's Letters are due today." for the due sections.
+// "Minor Prophets and Paul's Letters are due today." for the due sections; past four of
+// them, "Law, History, Poetry and Wisdom and 4 more sections are due today."
 QString dueSentence(const QList<int>& sections);
+// When a section is due, as the Progress window's table says it: "due", "tomorrow" or
+// "in 4 days".
+QString dueText(const Entry& entry, const QDate& today);
 }

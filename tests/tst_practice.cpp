@@ -92,6 +92,8 @@ private slots:
     void storedScheduleRows();
     void dueSentence_data();
     void dueSentence();
+    void dueText_data();
+    void dueText();
     void weakSpotRange_data();
     void weakSpotRange();
 };
@@ -255,6 +257,11 @@ void TestPractice::dueSentence_data()
     QTest::newRow("one") << QList<int>{0} << "Law is due today.";
     QTest::newRow("two") << QList<int>{5, 7} << "Minor Prophets and Paul's Letters are due today.";
     QTest::newRow("three") << QList<int>{1, 2, 9} << "History, After the Exile and Revelation are due today.";
+    QTest::newRow("four") << QList<int>{0, 1, 3, 9} << "Law, History, Poetry and Wisdom and Revelation are due today.";
+    QTest::newRow("five") << QList<int>{0, 1, 3, 8, 9} << "Law, History, Poetry and Wisdom and 2 more sections are due today.";
+    QTest::newRow("nine") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                          << "History, After the Exile, Poetry and Wisdom and 6 more sections are due today.";
+    QTest::newRow("all ten") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << "All ten sections are due today.";
 }
 
 void TestPractice::dueSentence()
@@ -262,6 +269,28 @@ void TestPractice::dueSentence()
     QFETCH(QList<int>, sections);
     QFETCH(QString, sentence);
     QCOMPARE(Schedule::dueSentence(sections), sentence);
+}
+
+void TestPractice::dueText_data()
+{
+    QTest::addColumn<Schedule::Entry>("entry");
+    QTest::addColumn<int>("today");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("never practised") << Schedule::Entry{} << 0 << "due";
+    QTest::newRow("box 2, practised today") << Schedule::Entry{2, day0} << 0 << "in 2 days";
+    QTest::newRow("box 2, the day after") << Schedule::Entry{2, day0} << 1 << "tomorrow";
+    QTest::newRow("box 2, two days on") << Schedule::Entry{2, day0} << 2 << "due";
+    QTest::newRow("box 5, practised today") << Schedule::Entry{5, day0} << 0 << "in 16 days";
+    QTest::newRow("box 1, long ago") << Schedule::Entry{1, day0} << 40 << "due";
+    QTest::newRow("practised on a date to come") << Schedule::Entry{3, day0.addDays(5)} << 0 << "due";
+}
+
+void TestPractice::dueText()
+{
+    QFETCH(Schedule::Entry, entry);
+    QFETCH(int, today);
+    QFETCH(QString, text);
+    QCOMPARE(Schedule::dueText(entry, day0.addDays(today)), text);
 }
 
 void TestPractice::weakSpotRange_data()

@@ -84,9 +84,7 @@ void TestProgress::emptyHistoryHasEverythingDue()
     Progress* window = open();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Progress"));
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(),
-             QStringLiteral("Law, History, After the Exile, Poetry and Wisdom, Major Prophets, Minor Prophets, "
-                            "Gospels and Acts, Paul's Letters, Other Letters and Revelation are due today."));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(), QStringLiteral("All ten sections are due today."));
     QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("practiseDue"))->text(), QStringLiteral("Practise Law"));
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
     QCOMPARE(table->item(3, 1)->text(), QStringLiteral("never"));
@@ -103,8 +101,7 @@ void TestProgress::knownHistory()
     // The clean game moved every section to box 3, four days' wait from five days ago, but the
     // Minor Prophets, whose mix-up had sent them back, only to box 2; Law's drill moved it on.
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(),
-             QStringLiteral("History, After the Exile, Poetry and Wisdom, Major Prophets, Minor Prophets, "
-                            "Gospels and Acts, Paul's Letters, Other Letters and Revelation are due today."));
+             QStringLiteral("History, After the Exile, Poetry and Wisdom and 6 more sections are due today."));
     auto* practise = window->findChild<QPushButton*>(QStringLiteral("practiseDue"));
     QCOMPARE(practise->text(), QStringLiteral("Practise History"));
     QSignalSpy asked(window, &Progress::practiseSection);
@@ -136,8 +133,9 @@ void TestProgress::sectionTable_data()
     const QLocale c = QLocale::c();
     const QString yesterday = c.toString(QDate::currentDate().addDays(-1), QStringLiteral("d MMMM yyyy"));
     const QString fiveDaysAgo = c.toString(QDate::currentDate().addDays(-5), QStringLiteral("d MMMM yyyy"));
-    // Law: its drill beats its five seconds of the clean game; ten clicks, none wrong.
-    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "00:04:50" << "0 %" << "";
+    // Law: its drill beats its five seconds of the clean game; ten clicks, none wrong. Two clean
+    // games and the drill put it in box 4, eight days from yesterday.
+    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "00:04:50" << "0 %" << "in 7 days";
     QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "00:09:00" << "0 %" << "due";
     // One wrong click among 24 correct ones in the two games.
     QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "00:12:00" << "4 %" << "due";
