@@ -5,8 +5,11 @@
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+#include <QToolTip>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -25,7 +28,7 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("progressChart"));
     setAccessibleName(QStringLiteral("Times by date"));
-    setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::StrongFocus);
     describe();
 }
 
@@ -56,8 +59,8 @@ void ProgressChart::rescale()
     qint64 first = std::numeric_limits<qint64>::max();
     qint64 last = std::numeric_limits<qint64>::min();
     float top = 0;
-    for (const QList<History::TimePoint>* points : {&games, &drills}) {
-        for (const History::TimePoint& point : *points) {
+    for (const QList<History::TimePoint>* series : {&games, &drills}) {
+        for (const History::TimePoint& point : *series) {
             const qint64 at = point.finished.toMSecsSinceEpoch();
             first = std::min(first, at);
             last = std::max(last, at);
@@ -80,8 +83,88 @@ void ProgressChart::rescale()
         }
     }
     topSeconds = std::ceil(std::max(1.0, double(top) * 1.05) / tickStep) * tickStep;
+
+    points.clear();
+    points.reserve(games.size() + drills.size());
+    for (qsizetype n = 0; n < games.size(); ++n)
+        points.append({gameTimes.at(n), games.at(n).seconds, false});
+    for (const History::TimePoint& drill : std::as_const(drills))
+        points.append({drill.finished.toMSecsSinceEpoch(), drill.seconds, true});
+    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.msecs < b.msecs; });
+    current = -1;
     describe();
     update();
+}
+
+QString ProgressChart::textOf(const Point& point) const
+{
+    const QString date = QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(point.msecs).date(), QStringLiteral("d MMMM yyyy"));
+    return point.drill ? QStringLiteral("Drill of %1, %2: %3").arg(Sections::name(section), date, timeText(point.seconds))
+                       : QStringLiteral("Whole game, %1: %2").arg(date, timeText(point.seconds));
+}
+
+QString ProgressChart::pointText(QPointF place) const
+{
+    // Drills are drawn over the games, so at the same distance a drill is the one seen.
+    constexpr double reach = 8;
+    const QRectF area = plotArea();
+    const Point* nearest = nullptr;
+    double nearestDistance = reach;
+    for (const Point& point : points) {
+        const QPointF at = pointAt(area, point.msecs, point.seconds);
+        const double distance = std::hypot(at.x() - place.x(), at.y() - place.y());
+        if (distance < nearestDistance || (distance == nearestDistance && nearest && point.drill)) {
+            nearest = &point;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? textOf(*nearest) : QString();
+}
+
+QString ProgressChart::currentText() const
+{
+    return current >= 0 ? textOf(points.at(current)) : QString();
+}
+
+void ProgressChart::setCurrent(qsizetype n)
+{
+    if (points.isEmpty())
+        return;
+    current = std::clamp<qsizetype>(n, 0, points.size() - 1);
+    const Point& point = points.at(current);
+    const QString text = textOf(point);
+    // The description carries the chosen point first, for a screen reader.
+    describe();
+    setAccessibleDescription(text + QStringLiteral(". ") + accessibleDescription());
+    QToolTip::showText(mapToGlobal(pointAt(plotArea(), point.msecs, point.seconds).toPoint()), text, this);
+    update();
+}
+
+bool ProgressChart::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const QString text = pointText(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            e->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void ProgressChart::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left: setCurrent(current < 0 ? points.size() - 1 : current - 1); break;
+    case Qt::Key_Right: setCurrent(current < 0 ? 0 : current + 1); break;
+    case Qt::Key_Home: setCurrent(0); break;
+    case Qt::Key_End: setCurrent(points.size() - 1); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
 }
 
 void ProgressChart::describe()
@@ -144,8 +227,14 @@ void ProgressChart::paintEvent(QPaintEvent*)
                          timeText(float(seconds)));
     }
     const QLocale c = QLocale::c();
-    for (int n = 0; n <= 2; ++n) {
+    // A span of a day or so is one date, named once in the middle; a longer one names no date twice.
+    const bool oneDay = lastDay - firstDay < 2 * dayMs;
+    QDate named;
+    for (int n = oneDay ? 1 : 0; n <= (oneDay ? 1 : 2); ++n) {
         const QDateTime at = QDateTime::fromMSecsSinceEpoch(firstDay + (lastDay - firstDay) * n / 2);
+        if (at.date() == named)
+            continue;
+        named = at.date();
         const Qt::Alignment align = n == 0 ? Qt::AlignLeft : n == 1 ? Qt::AlignHCenter : Qt::AlignRight;
         const double x = area.left() + area.width() * n / 2;
         const QRectF box = n == 0 ? QRectF(x, area.bottom() + 4, 200, line)
@@ -206,5 +295,11 @@ void ProgressChart::paintEvent(QPaintEvent*)
         painter.setBrush(Sections::colour(section));
         for (const History::TimePoint& drill : std::as_const(drills))
             painter.drawEllipse(pointAt(area, drill.finished.toMSecsSinceEpoch(), drill.seconds), 4.5, 4.5);
+    }
+    if (hasFocus() && current >= 0) {
+        const Point& point = points.at(current);
+        painter.setPen(QPen(Qt::white, 1.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(pointAt(area, point.msecs, point.seconds), 8, 8);
     }
 }

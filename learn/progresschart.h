@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // Times by date: every whole game as a dot with the best so far as a line, and the drills of
-// one section in its colour.
+// one section in its colour. A point's date and time show in a tool tip under the pointer; with
+// the focus, the arrow keys walk the points in date order.
 class ProgressChart : public QWidget {
     Q_OBJECT
 public:
@@ -20,18 +21,32 @@ public:
     QPointF pointOf(const QDateTime& finished, float seconds) const;
     // The best time so far at each whole game, oldest first.
     const QList<float>& bestSoFar() const { return bests; }
+    // "Drill of Law, 20 December 2026: 00:04:50" for the point nearest to a place, within a few
+    // pixels, or an empty text.
+    QString pointText(QPointF place) const;
+    // The text of the point the keys have chosen, or an empty text.
+    QString currentText() const;
 
     QSize sizeHint() const override { return {760, 300}; }
     QSize minimumSizeHint() const override { return {420, 200}; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRectF plotArea() const;
     QPointF pointAt(const QRectF& area, qint64 msecs, float seconds) const;
     void rescale();
     void describe();
+    struct Point {
+        qint64 msecs;
+        float seconds;
+        bool drill;
+    };
+    QString textOf(const Point& point) const;
+    void setCurrent(qsizetype n);
 
     QList<History::TimePoint> games;
     QList<qint64> gameTimes;  // msecs since the epoch
@@ -42,4 +57,6 @@ private:
     qint64 lastDay = 1;
     double topSeconds = 1;
     double tickStep = 1;
+    QList<Point> points;      // whole games and drills in date order, for the keys
+    qsizetype current = -1;  // in points; -1 before a key chose one
 };

@@ -24,13 +24,9 @@ QDateTime daysAgo(int days)
     return QDateTime(QDate::currentDate().addDays(-days), QTime(20, 15));
 }
 
-// A drill of Law: book n found at (n + 1) * 0.9 seconds.
 QList<Click> lawDrill()
 {
-    QList<Click> clicks;
-    for (int book = 0; book <= 4; ++book)
-        clicks.append({float(book + 1) * 0.9f, qint8(book), qint8(book)});
-    return clicks;
+    return TestSupport::drillOf(Practice::ofSection(0), 0.9f);
 }
 }
 
@@ -46,6 +42,7 @@ private slots:
     void knownHistory();
     void sectionTable_data();
     void sectionTable();
+    void chartPointsAreNamed();
     void oneWindowThatFollowsTheHistory();
 
 private:
@@ -155,6 +152,42 @@ void TestProgress::sectionTable()
     QCOMPARE(table->item(section, 2)->text(), best);
     QCOMPARE(table->item(section, 3)->text(), errors);
     QCOMPARE(table->item(section, 4)->text(), due);
+}
+
+void TestProgress::chartPointsAreNamed()
+{
+    storeKnownHistory();
+    Progress* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->findChild<QTableWidget*>(QStringLiteral("progressSections"))->setCurrentCell(0, 0);
+    auto* chart = window->findChild<ProgressChart*>();
+    const QLocale c = QLocale::c();
+    const auto date = [&](int days) { return c.toString(daysAgo(days).date(), QStringLiteral("d MMMM yyyy")); };
+    const QString slowGame = QStringLiteral("Whole game, %1: 02:12:00").arg(date(10));
+    const QString fastGame = QStringLiteral("Whole game, %1: 01:06:00").arg(date(5));
+    const QString drill = QStringLiteral("Drill of Law, %1: 00:04:50").arg(date(1));
+
+    // Under the pointer: the point within a few pixels, or nothing.
+    const QPointF slow = chart->pointOf(daysAgo(10), 132);
+    QCOMPARE(chart->pointText(slow + QPointF(3, -3)), slowGame);
+    QCOMPARE(chart->pointText(chart->pointOf(daysAgo(1), 4.5f)), drill);
+    QCOMPARE(chart->pointText(slow + QPointF(20, 0)), QString());
+
+    // With the focus, the keys walk the points in date order.
+    chart->setFocus();
+    QCOMPARE(chart->currentText(), QString());
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(chart->currentText(), slowGame);
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(chart->currentText(), fastGame);
+    QTest::keyClick(chart, Qt::Key_End);
+    QCOMPARE(chart->currentText(), drill);
+    QTest::keyClick(chart, Qt::Key_Right);
+    QCOMPARE(chart->currentText(), drill);
+    QVERIFY2(chart->accessibleDescription().startsWith(drill + QStringLiteral(". Whole games: 2")),
+             qPrintable(chart->accessibleDescription()));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(chart->currentText(), slowGame);
 }
 
 void TestProgress::oneWindowThatFollowsTheHistory()
