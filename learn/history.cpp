@@ -5,7 +5,7 @@
 #include "scores/dao.h"
 
 #include <QLocale>
-#include <QSet>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -226,47 +226,42 @@ Schedule::Entries scheduleOf(const Session& session)
     return entries;
 }
 
-// The best seconds of each section: in a whole game a section runs from the end of the section
-// before it to its own end; a drill of exactly the section counts with its time. 0: none.
+// The best seconds of each section over every game and drill that played all of it: from the
+// end of the section before it (or from Start, where the section came first) to its own end.
+// The rows come game by game, each game's section ends in canonical order. 0: none.
 std::array<float, Sections::count> sectionBests(const Session& session)
 {
     std::array<float, Sections::count> bests{};
     std::array<bool, Sections::count> seen{};
-    const auto offer = [&](int section, float seconds) {
-        if (!seen[section] || seconds < bests[section])
-            bests[section] = seconds;
-        seen[section] = true;
-    };
-    // Drills are left out of the clicks below by their few keys, looked up once a game: a test
-    // of every row in the query would slow the scan of the index by a fifth.
-    QSet<qint64> drills;
-    QSqlQuery kinds = session.prepared(
-        QStringLiteral("SELECT id, first_book, last_book, seconds FROM %1 WHERE kind <> 0").arg(session.games));
+    // A drill's first book, looked up once a game from its few keys: a join in the query would
+    // slow the scan of the index by a fifth. A section that began before it was not played whole.
+    QHash<qint64, int> drillStarts;
+    QSqlQuery kinds = session.prepared(QStringLiteral("SELECT id, first_book FROM %1 WHERE kind <> 0").arg(session.games));
     session.run(kinds);
-    while (kinds.next()) {
-        drills.insert(kinds.value(0).toLongLong());
-        const Practice::Range range{kinds.value(1).toInt(), kinds.value(2).toInt()};
-        if (range.first >= 0 && range.first < Books::count && Practice::ofSection(Sections::ofBook(range.first)) == range)
-            offer(Sections::ofBook(range.first), kinds.value(3).toFloat());
-    }
+    while (kinds.next())
+        drillStarts.insert(kinds.value(0).toLongLong(), kinds.value(1).toInt());
     // Game and book come packed in one value: a hundred thousand rows cost a value less each.
     QSqlQuery ends = session.prepared(
         QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 ORDER BY game, due").arg(sectionEnds()));
     session.run(ends);
     qint64 current = -1;
-    bool drill = false;
+    int firstBook = 0;
     double previous = 0;
     while (ends.next()) {
         const qint64 key = ends.value(0).toLongLong();
         if (key / 128 != current) {
             current = key / 128;
-            drill = drills.contains(current);
+            firstBook = drillStarts.value(current, 0);
             previous = 0;
         }
-        if (drill)
-            continue;
         const double seconds = ends.value(1).toDouble();
-        offer(Sections::ofBook(int(key % 128)), float(seconds - previous));
+        const int section = Sections::ofBook(int(key % 128));
+        if (Sections::firstBook(section) >= firstBook) {
+            const float step = float(seconds - previous);
+            if (!seen[section] || step < bests[section])
+                bests[section] = step;
+            seen[section] = true;
+        }
         previous = seconds;
     }
     return bests;

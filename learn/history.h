@@ -36,7 +36,7 @@ struct StoredGame {
     // its range.
     float best = 0;                // the best time of all of them
     QList<float> recent;           // the times of the last ten up to this one, newest first
-    // The best seconds of each section over its part of whole games and its drills; 0: none.
+    // The best seconds of each section over every game and drill that played all of it; 0: none.
     std::array<float, Sections::count> sectionBests{};
     // The most frequent wrong clicks over the last 20 stored games, most frequent first.
     QList<GameFigures::MixUp> frequentMixUps;
@@ -66,7 +66,7 @@ struct TimePoint {
 };
 struct SectionProgress {
     Schedule::Entry entry;
-    float best = 0;          // over its drills and its part of whole games; 0: none
+    float best = 0;          // over every game and drill that played all of it; 0: none
     int recentClicks = 0;    // clicks while one of its books was due, in the last 20 games
     int recentWrong = 0;
     QList<TimePoint> drills; // every drill of the section, oldest first

@@ -185,6 +185,10 @@ void TestReview::reviewOfADrillShowsItsBooksOnly_data()
     // Law, drilled before in 4 s and now in 2.5 s: its best is this drill.
     QTest::newRow("a section drill") << int(History::Kind::SectionDrill) << 0 << 4
                                      << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}};
+    // Genesis to Judges plays Law whole, from Start: its 2.5 s are Law's best.
+    QTest::newRow("a weak-spot drill over a whole section and part of one")
+        << int(History::Kind::WeakSpotDrill) << 0 << 6
+        << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}, {"History", "1.0 s", "0", "\u2013"}};
     // Numbers to Judges takes the end of Law and the start of History: no best of either.
     QTest::newRow("a weak-spot drill over two sections")
         << int(History::Kind::WeakSpotDrill) << 3 << 6
