@@ -14,6 +14,7 @@
 #include "game/sections.h"
 #include "game/textcolour.h"
 #include "game/timetext.h"
+#include "game/topwindow.h"
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "learn/history.h"
@@ -382,7 +383,13 @@ void Form1::mnuPractiseWeakSpots_Click()
 void Form1::mnuProgress_Click()
 {
     Progress* window = Progress::showWindow(appDir);
-    connect(window, &Progress::practiseSection, this, &Form1::mnuPractiseSection_Click, Qt::UniqueConnection);
+    connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
+}
+
+void Form1::practiseDueSection(int section)
+{
+    mnuPractiseSection_Click(section);
+    TopWindow::bringToFront(this);
 }
 
 void Form1::Command1_Click(int Index)

@@ -40,6 +40,8 @@ public slots:
     void mnuPractiseSection_Click(int section);
     void mnuPractiseWeakSpots_Click();
     void mnuProgress_Click();
+    // The Progress window's button: the drill starts, and the board comes in front to play it.
+    void practiseDueSection(int section);
     void Command1_Click(int Index);
     void Timer1_Timer();
 

@@ -165,11 +165,20 @@ void TestLearnWindows::aDrillOfLawIsFoundInProgress()
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("16 %"));
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("never"));
     // Its wrong click sends Law back to the first box: due tomorrow, not today.
-    QCOMPARE(table->item(0, 4)->text(), QString());
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("tomorrow"));
     QVERIFY(!progress->findChild<QLabel*>(QStringLiteral("dueToday"))->text().contains(QLatin1String("Law")));
     table->setCurrentCell(0, 0);
     QVERIFY2(progress->findChild<ProgressChart*>()->accessibleDescription().contains(QLatin1String("Drills of Law: 1;")),
              qPrintable(progress->findChild<ProgressChart*>()->accessibleDescription()));
+
+    // The button of what is due starts its drill, and the board comes in front to play it.
+    auto* practise = progress->findChild<QPushButton*>(QStringLiteral("practiseDue"));
+    QCOMPARE(practise->text(), QStringLiteral("Practise History"));
+    QTRY_VERIFY(progress->isActiveWindow());
+    clickAt(practise);
+    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Quillery: practising History"));
+    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
+    QVERIFY(progress->isVisible());
 }
 
 QTEST_MAIN(TestLearnWindows)
