@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 HistoryModel::HistoryModel(const QString& scoreFile_, QObject* parent) : QAbstractTableModel(parent), scoreFile(scoreFile_)
 {
     fetchMore({});
@@ -123,7 +125,9 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     connect(review, &QPushButton::clicked, this, &ReviewHistory::reviewChosen);
     connect(view, &QTableView::activated, this, &ReviewHistory::reviewChosen);
     layout->addWidget(buttons);
-    resize(460, 420);
+    // Wide enough that a drill's row reads on one line.
+    const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of Poetry and Wisdom"));
+    resize(std::max(460, finished + 40 + view->horizontalHeader()->sectionSize(1) + view->horizontalHeader()->sectionSize(2)), 420);
 }
 
 void ReviewHistory::reviewChosen()

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -294,15 +295,21 @@ void TestReview::oneWindowAtATime()
 void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 {
     storeKnownGames();
+    const Practice::Range poetry = Practice::ofSection(3);
+    History::store(scoreFile(), finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
     ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QAbstractItemModel* model = dialog->list()->model();
-    QCOMPARE(model->rowCount(), 2);
-    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("21 December 2026, 00:32"));
-    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("01:09:00"));
-    QCOMPARE(model->index(0, 2).data().toInt(), 3);
-    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("02:12:00"));
-    dialog->list()->selectRow(1);
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("22 December 2026, 00:32, practice of Poetry and Wisdom"));
+    // A drill's row reads on one line at the dialog's first size.
+    QVERIFY(dialog->list()->horizontalHeader()->sectionSize(0)
+            > dialog->list()->fontMetrics().horizontalAdvance(model->index(0, 0).data().toString()) + 8);
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("21 December 2026, 00:32"));
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("01:09:00"));
+    QCOMPARE(model->index(1, 2).data().toInt(), 3);
+    QCOMPARE(model->index(2, 1).data().toString(), QStringLiteral("02:12:00"));
+    dialog->list()->selectRow(2);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("review")), Qt::LeftButton);
     QTRY_COMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
     QCOMPARE(visibleWindows(QStringLiteral("Review")).first()->windowTitle(), QStringLiteral("Review: 20 December 2026, 02:12:00"));
