@@ -185,8 +185,13 @@ QWidget* Review::contentOf(const History::StoredGame& game)
         // A best is of the whole section; a drill that played part of it has none to compare.
         const bool wholeSection = range.contains(Sections::firstBook(section)) && range.contains(Sections::lastBook(section));
         const float best = game.sectionBests[section];
-        cell(3, wholeSection && best > 0 ? GameFigures::secondsText(best) : QStringLiteral("\u2013"))
-            ->setToolTip(wholeSection ? QString() : QStringLiteral("This drill played part of the section."));
+        if (wholeSection && best > 0) {
+            cell(3, GameFigures::secondsText(best));
+        } else {
+            QTableWidgetItem* none = cell(3, QStringLiteral("\u2013"));
+            none->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
+            none->setToolTip(QStringLiteral("This drill played part of the section."));
+        }
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);

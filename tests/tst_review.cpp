@@ -221,6 +221,11 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
         shown.append(cells);
     }
     QCOMPARE(shown, rows);
+    // A screen reader says "none" for the dash.
+    for (int r = 0; r < table->rowCount(); ++r) {
+        if (table->item(r, 3)->text() == QStringLiteral("\u2013"))
+            QCOMPARE(table->item(r, 3)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("none"));
+    }
 
     // The drill's bars share the chart's width; the other books have none.
     auto* chart = review->findChild<ReviewChart*>();
