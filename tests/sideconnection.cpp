@@ -76,3 +76,16 @@ bool TestSupport::SideConnection::applySchema()
     }
     return true;
 }
+
+qsizetype TestSupport::SideConnection::rootPageOffset(const QString& table)
+{
+    const QList<QVariantList> root = select(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table));
+    const QList<QVariantList> size = select(QStringLiteral("PRAGMA page_size"));
+    if (root.size() != 1 || size.size() != 1) {
+        if (error.isEmpty())
+            error = QStringLiteral("no table %1").arg(table);
+        return -1;
+    }
+    const qsizetype page = root.first().first().toLongLong();
+    return (page - 1) * size.first().first().toLongLong() + (page == 1 ? 100 : 0);
+}

@@ -22,6 +22,9 @@ public:
     QList<QVariantList> select(const QString& sql);
     // The program's own score-table schema, statement by statement.
     bool applySchema();
+    // Where the tree page at the root of a table begins in the file's bytes (after the file
+    // header on page 1), for tests that damage a file by hand; -1 with error set if unknown.
+    qsizetype rootPageOffset(const QString& table);
 
     QString error;
 

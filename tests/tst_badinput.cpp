@@ -105,20 +105,16 @@ QString afterAGame(const QString& damage)
 // then meets them out of order, as only a damaged file can.
 void swapFirstCells(const QString& path, const QString& table)
 {
-    int rootPage = 0;
+    qsizetype page = -1;
     {
         TestSupport::SideConnection side(path);
-        const QList<QVariantList> root = side.select(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table));
-        QVERIFY2(root.size() == 1, qPrintable(side.error));
-        rootPage = root.first().first().toInt();
+        page = side.rootPageOffset(table);
+        QVERIFY2(page >= 0, qPrintable(side.error));
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
     const auto byteAt = [&](qsizetype offset) { return quint8(bytes.at(offset)); };
-    const int pageSize = byteAt(16) << 8 | byteAt(17);
-    // Page 1 begins with the file header.
-    const qsizetype page = qsizetype(rootPage - 1) * pageSize + (rootPage == 1 ? 100 : 0);
     QCOMPARE(byteAt(page), quint8(0x0d));
     QVERIFY((byteAt(page + 3) << 8 | byteAt(page + 4)) >= 2);
     std::swap(bytes[page + 8], bytes[page + 10]);

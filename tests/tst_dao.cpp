@@ -164,21 +164,19 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
         // Twenty rows over several small pages, the best score in row 2. Lowering the first
         // divider key of the table's root page to 1 sends a lookup of the keys 2 and on of the
         // first page to the second page, where they are not; a full scan still shows them.
-        int rootPage = 0;
+        qsizetype page = -1;
         {
             SideConnection side(path);
             bool ok = side.error.isEmpty() && side.exec(QStringLiteral("PRAGMA page_size = 1024")) && side.applySchema();
             for (int id = 1; ok && id <= 20; ++id)
                 ok = side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"),
                                {QString(200, QChar(u'a' + id % 26)), timeText(float(id == 2 ? 1 : 10 + id))});
-            const QList<QVariantList> root = side.select(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'highscores'"));
+            page = ok ? side.rootPageOffset(QStringLiteral("highscores")) : -1;
             *error = side.error;
-            if (!ok || root.size() != 1)
+            if (page < 0)
                 return false;
-            rootPage = root.first().first().toInt();
         }
         QByteArray bytes = contents(path);
-        const qsizetype page = qsizetype(rootPage - 1) * 1024;
         const auto byteAt = [&](qsizetype offset) { return quint8(bytes.at(page + offset)); };
         if (bytes.size() < page + 1024 || byteAt(0) != 0x05) {
             *error = QStringLiteral("the table's root page is not an interior page");
