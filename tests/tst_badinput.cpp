@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +92,10 @@ QString afterAGame(const QString& damage)
         {QStringLiteral("kind 7"), QStringLiteral("UPDATE games SET kind = 7")},
         {QStringLiteral("drill of books 60 to 70"), QStringLiteral("UPDATE games SET kind = 1, first_book = 60, last_book = 70")},
         {QStringLiteral("whole game of Joshua on"), QStringLiteral("UPDATE games SET first_book = 5")},
+        {QStringLiteral("trigger on games"), QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END")},
+        {QStringLiteral("trigger on highscores"),
+         QStringLiteral("CREATE TRIGGER t AFTER DELETE ON highscores BEGIN DELETE FROM games; END")},
+        {QStringLiteral("view"), QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1")},
         {QStringLiteral("schedule with other columns"),
          QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")},
         {QStringLiteral("bad schedule rows"),
@@ -136,6 +141,50 @@ void finishAGame(const QString& appDir)
     const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), {appDir, QStringLiteral("finish")});
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
 }
+
+// What the message box says of a damaged score file, beside its name.
+QString scoreFileMessage(const QString& damage)
+{
+    static const QHash<QString, QString> said = {
+        {QStringLiteral("empty"), QStringLiteral("The score file is empty.")},
+        {QStringLiteral("read-only"), QStringLiteral("The score file is read-only.")},
+        {QStringLiteral("read-only folder"), QStringLiteral("The folder of the score file is read-only, so no score can be stored in it.")},
+        {QStringLiteral("no table"), QStringLiteral("The score file has no table highscores.")},
+        {QStringLiteral("no Name"), QStringLiteral("The table highscores has no field Name.")},
+        {QStringLiteral("no score"), QStringLiteral("The table highscores has no field score.")},
+        {QStringLiteral("trigger on games"), QStringLiteral("it holds the trigger t, which the program never makes.")},
+        {QStringLiteral("trigger on highscores"), QStringLiteral("it holds the trigger t, which the program never makes.")},
+        {QStringLiteral("view"), QStringLiteral("it holds the view best, which the program never makes.")},
+    };
+    return said.value(damage);
+}
+
+// A write-protected file or folder holds back every user but root. Run as root, the program
+// is run as nobody, with a home of its own; the folder is opened to it for reading.
+struct OtherUser {
+    explicit OtherUser(const QString& appDir)
+    {
+        if (geteuid() != 0)
+            return;
+        const uid_t nobody = 65534;
+        valid = home.isValid() && ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0
+            && ::chmod(QFile::encodeName(appDir).constData(), 0755) == 0;
+    }
+    TestSupport::ProgramRun run(const QString& program, const QStringList& arguments) const
+    {
+        if (geteuid() != 0)
+            return TestSupport::runOffscreen(program, arguments);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        return TestSupport::runOffscreen(QStringLiteral("setpriv"),
+                                         QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                     QStringLiteral("--clear-groups"), program} + arguments,
+                                         environment);
+    }
+    QTemporaryDir home;
+    bool valid = geteuid() != 0;
+};
 
 void fillRows(const QString& path, int rows)
 {
@@ -197,6 +246,16 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a stored Name is null") << "highscores.mdb" << "null Name" << scores << true;
     QTest::newRow("a stored score is null") << "highscores.mdb" << "null score" << finish << true;
     QTest::newRow("score file read-only") << "highscores.mdb" << "read-only" << finish << true;
+    QTest::newRow("score file read-only, start") << "highscores.mdb" << "read-only" << start << true;
+    QTest::newRow("score folder read-only, start") << "highscores.mdb" << "read-only folder" << start << true;
+    QTest::newRow("score folder read-only, drill") << "highscores.mdb" << "read-only folder" << QStringList{"drill"} << true;
+    QTest::newRow("score file empty, start") << "highscores.mdb" << "empty" << start << true;
+    QTest::newRow("score file empty, drill") << "highscores.mdb" << "empty" << QStringList{"drill"} << true;
+    QTest::newRow("score table missing, start") << "highscores.mdb" << "no table" << start << true;
+    QTest::newRow("score field missing, start") << "highscores.mdb" << "no score" << start << true;
+    QTest::newRow("a trigger on games, finish") << "highscores.mdb" << "trigger on games" << finish << true;
+    QTest::newRow("a trigger on highscores, scores") << "highscores.mdb" << "trigger on highscores" << scores << true;
+    QTest::newRow("a view, start") << "highscores.mdb" << "view" << start << true;
     QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
     QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
 
@@ -292,8 +351,10 @@ void TestBadInput::damagedFile()
         runSql(path, {QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Ann', NULL)")});
     } else if (damage == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            QSKIP("this user may write a read-only file (root), so the file cannot be made read-only");
+    } else if (damage == QLatin1String("read-only folder")) {
+        // The file itself may be written by whoever runs the program; the folder is made
+        // read-only below, once it is open to that user.
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     } else if (damage == QLatin1String("100000 rows")) {
         fillRows(path, 100000);
     } else if (damage == QLatin1String("1 MB name")) {
@@ -344,7 +405,16 @@ void TestBadInput::damagedFile()
     const QString scorePath = folder.file(QStringLiteral("highscores.mdb"));
     const QList<QVariantList> scoresBefore = finishing && fatal && QFile::exists(scorePath) ? scoreRows(scorePath) : QList<QVariantList>();
 
-    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+    const bool writeProtected = damage.startsWith(QLatin1String("read-only"));
+    const OtherUser otherUser(folder.path());
+    QVERIFY(otherUser.valid);
+    if (damage == QLatin1String("read-only folder"))
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    const TestSupport::ProgramRun run = writeProtected
+        ? otherUser.run(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario)
+        : TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+    // The temporary folder is removed by its owner again.
+    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0700), 0);
     QVERIFY(run.finished);
     const QString& output = run.output;
     const QString& errors = run.errors;
@@ -357,6 +427,8 @@ void TestBadInput::damagedFile()
         QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(output + errors));
         QVERIFY2(output.contains(fileName), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("failed")), qPrintable(output));
+        if (const QString said = scoreFileMessage(damage); !said.isEmpty() && file == QLatin1String("highscores.mdb"))
+            QVERIFY2(output.contains(said), qPrintable(output + errors));
         // Not "Game 1 is not stored", which a lookup in that tree would say next.
         if (damage == QLatin1String("games out of order"))
             QVERIFY2(output.contains(QLatin1String("The games table is damaged")), qPrintable(output));
