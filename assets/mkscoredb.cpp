@@ -58,8 +58,6 @@ int main(int argc, char* argv[])
     // Build into a side file and rename it, so that a failed build leaves no half-made database.
     const QString partialPath = databasePath + QStringLiteral(".partial");
     QFile::remove(partialPath);
-    // A build killed while it wrote the side file may have left that file's journal too.
-    QFile::remove(partialPath + QStringLiteral("-journal"));
     bool ok = true;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mkscoredb"));
