@@ -206,6 +206,8 @@ private slots:
     void initTestCase() { TestSupport::prepare(); }
     void damagedFile_data();
     void damagedFile();
+    void fullDiskDuringAFinish_data();
+    void fullDiskDuringAFinish();
 };
 
 void TestBadInput::damagedFile_data()
@@ -459,6 +461,93 @@ void TestBadInput::damagedFile()
     if (!fatal && before.contains(QStringLiteral("/highscores.mdb")))
         after.insert(QStringLiteral("/highscores.mdb"), before.value(QStringLiteral("/highscores.mdb")));
     QVERIFY(after == before);
+}
+
+void TestBadInput::fullDiskDuringAFinish_data()
+{
+    QTest::addColumn<bool>("smallDisk");  // else a limit on the size of a file
+    QTest::addColumn<int>("room");        // bytes left on the disk, or the largest size of a file
+    QTest::addColumn<QString>("said");
+
+    // A small memory disk in a mount of the child's own: the full disk that a player meets.
+    const QString full = QStringLiteral("database or disk is full");
+    QTest::newRow("disk full, no room at all") << true << 0 << full;
+    QTest::newRow("disk full, room for a page") << true << 4096 << full;
+    QTest::newRow("disk full, room for two pages") << true << 8192 << full;
+    QTest::newRow("disk full, room for four pages") << true << 16384 << full;
+    // A file-size limit needs no mount; SQLite reports the refused write as an I/O error.
+    const QString ioError = QStringLiteral("disk I/O error");
+    QTest::newRow("file-size limit of a page") << false << 4096 << ioError;
+    QTest::newRow("file-size limit of three pages") << false << 12288 << ioError;
+}
+
+void TestBadInput::fullDiskDuringAFinish()
+{
+    QFETCH(bool, smallDisk);
+    QFETCH(int, room);
+    QFETCH(QString, said);
+
+    // A file that holds a game and a score already.
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    finishAGame(folder.path());
+    const QString scorePath = folder.file(QStringLiteral("highscores.mdb"));
+    const QStringList tables{QStringLiteral("highscores"), QStringLiteral("games"), QStringLiteral("clicks"), QStringLiteral("schedule")};
+    const auto contentsOf = [&tables](const QString& path) {
+        TestSupport::SideConnection side(path);
+        QMap<QString, QList<QVariantList>> rows;
+        for (const QString& table : tables)
+            rows.insert(table, side.select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
+        return rows;
+    };
+    const QMap<QString, QList<QVariantList>> before = contentsOf(scorePath);
+    QCOMPARE(before.value(QStringLiteral("games")).size(), 1);
+    QCOMPARE(before.value(QStringLiteral("highscores")).size(), 1);
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString played = smallDisk ? work.filePath(QStringLiteral("disk")) : folder.path();
+    const QString kept = work.filePath(QStringLiteral("kept"));
+    QVERIFY(QDir().mkpath(played) && QDir().mkpath(kept));
+    // The script copies the folder onto the disk, fills the disk up to the room left, plays,
+    // and keeps what the score file holds after the failure (its journal too, if any).
+    const QString script = smallDisk
+        ? QStringLiteral("mount -t tmpfs -o size=32m quillery-full \"$1\" || exit 77\n"
+                         "cp -R \"$2\"/. \"$1\"/ || exit 1\n"
+                         "free=$(( $(stat -f -c %a \"$1\") * $(stat -f -c %S \"$1\") ))\n"
+                         "head -c $(( free - $3 )) /dev/zero > \"$1/filler\"\n"
+                         "\"$4\" \"$1\" finish; status=$?\n"
+                         "cp \"$1\"/highscores.mdb* \"$5\"/\n"
+                         "exit $status\n")
+        : QStringLiteral("trap '' XFSZ\n"
+                         "prlimit --fsize=$3 \"$4\" \"$1\" finish; status=$?\n"
+                         "cp \"$1\"/highscores.mdb* \"$5\"/\n"
+                         "exit $status\n");
+    const QStringList shell{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), played, folder.path(),
+                            QString::number(room), QStringLiteral(QUILLERY_DRIVER), kept};
+    const TestSupport::ProgramRun run = smallDisk
+        ? TestSupport::runOffscreen(QStringLiteral("unshare"), QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                                                             QStringLiteral("private")} + shell)
+        : TestSupport::runOffscreen(shell.first(), shell.mid(1));
+    QVERIFY(run.finished);
+    if (smallDisk && (run.exitCode == 77 || run.errors.contains(QLatin1String("unshare failed"))))
+        QSKIP("a disk of its own needs a mount, which this user may not make");
+
+    QVERIFY2(run.exitCode == 1 && !run.output.contains(QLatin1String("DONE")), qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(QDir::toNativeSeparators(played + QStringLiteral("/highscores.mdb"))), qPrintable(run.output));
+    QVERIFY2(run.output.contains(said), qPrintable(run.output));
+
+    // Whatever the finish could not store, every stored game and score is there, in a sound file.
+    const QString keptFile = kept + QStringLiteral("/highscores.mdb");
+    {
+        TestSupport::SideConnection side(keptFile);
+        QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+        QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+    }
+    const QMap<QString, QList<QVariantList>> after = contentsOf(keptFile);
+    for (const QString& table : tables)
+        QVERIFY2(after.value(table).mid(0, before.value(table).size()) == before.value(table), qPrintable(table));
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)
