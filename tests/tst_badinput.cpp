@@ -509,11 +509,14 @@ void TestBadInput::fullDiskDuringAFinish()
     const QString played = smallDisk ? work.filePath(QStringLiteral("disk")) : folder.path();
     const QString kept = work.filePath(QStringLiteral("kept"));
     QVERIFY(QDir().mkpath(played) && QDir().mkpath(kept));
-    // The script copies the folder onto the disk, fills the disk up to the room left, plays,
-    // and keeps what the score file holds after the failure (its journal too, if any).
+    // The script copies the folder onto the disk (all but the program, which the driver is),
+    // fills the disk up to the room left, plays, and keeps what the score file holds after the
+    // failure (its journal too, if any).
     const QString script = smallDisk
         ? QStringLiteral("mount -t tmpfs -o size=32m quillery-full \"$1\" || exit 77\n"
-                         "cp -R \"$2\"/. \"$1\"/ || exit 1\n"
+                         "for entry in \"$2\"/*; do\n"
+                         "    [ \"${entry##*/}\" = quillery ] || cp -R \"$entry\" \"$1\"/ || { echo copying failed >&2; exit 3; }\n"
+                         "done\n"
                          "free=$(( $(stat -f -c %a \"$1\") * $(stat -f -c %S \"$1\") ))\n"
                          "head -c $(( free - $3 )) /dev/zero > \"$1/filler\"\n"
                          "\"$4\" \"$1\" finish; status=$?\n"
