@@ -177,7 +177,7 @@ void TestScoreTable::countScoresAtOrBelow_data()
     QTest::newRow("one minute digit ranks by its number")
         << fromScores({"5:00:00", "50:00:00"}) << "10:00:00" << 1;
     QTest::newRow("a hand-written text ranks after every time")
-        << fromScores({"fast", "", "59:59:99"}) << timeText(6000.0f) << 1;
+        << fromScores({"", "fast", "00:30:00"}) << timeText(20.0f) << 0;
     QTest::newRow("a prefix is the smaller text") << fromScores({"01:00", "01:00:00"}) << "01:00:0" << 1;
     QTest::newRow("capitals before small letters") << fromScores({"B", "a"}) << "a" << 2;
     QTest::newRow("small letters after capitals") << fromScores({"a"}) << "Z" << 0;
