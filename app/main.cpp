@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 #include "game/fonts.h"
+#include "scores/scorefile.h"
+#include "scores/scoretable.h"
 
 #include <QApplication>
 
@@ -9,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     Fonts::installSubstitutes();
+    checkScoreFile(scoreFile(QCoreApplication::applicationDirPath()));
 
     auto* form1 = new Form1(QCoreApplication::applicationDirPath());
     form1->Form_Load();

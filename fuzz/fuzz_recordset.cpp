@@ -17,12 +17,22 @@ using Fuzz::check;
 
 QTemporaryDir* workDir = nullptr;
 
+// A file that opens holds no schema object that the program never makes. SQLite refuses a row
+// whose type column names another kind than its text creates, but for the letters' case.
+void checkOnlyOwnObjects(Database& db)
+{
+    const Recordset foreign = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM sqlite_schema WHERE lower(type) NOT IN ('table', 'index')"), dbOpenDynaset);
+    check(foreign.RecordCount() == 0, "an opened file holds only tables and indexes");
+}
+
 // The window's load: rank a new score, then list the best 17, which trims the table by one.
 void showHighScores(const QString& path)
 {
     Database db = DBEngine::OpenDatabase(path);
+    checkOnlyOwnObjects(db);
     {
-        Recordset ranked = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        Recordset ranked = openScoreTable(db);
         const qint32 count = ranked.RecordCount();
         check(count >= 0, "RecordCount is not negative");
         if (count > 0) {
@@ -37,7 +47,7 @@ void showHighScores(const QString& path)
         check(below >= 0 && below <= count, "counted scores within the set");
         check(ranked.Eof(), "counting ends at EOF");
     }
-    Recordset listed = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    Recordset listed = openScoreTable(db);
     const qint32 before = listed.RecordCount();
     if (before > 0) {
         listed.MoveLast();
@@ -46,24 +56,25 @@ void showHighScores(const QString& path)
     const QList<ListedScore> rows = listScores(listed);
     check(rows.size() == std::min<qsizetype>(before, listedRows), "the listing holds the first 17 rows");
     check(listed.RecordCount() == (before > listedRows ? before - 1 : before), "only an 18th row is trimmed");
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        check(!scoreBefore(rows.at(r).score, rows.at(r).score), "no score ranks before itself");
+        if (r > 0)
+            check(!scoreBefore(rows.at(r).score, rows.at(r - 1).score), "the listing is in score order");
+    }
 }
 
 void clearScoreboard(const QString& path)
 {
     Database db = DBEngine::OpenDatabase(path);
+    checkOnlyOwnObjects(db);
     {
-        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        Recordset set = openScoreTable(db);
         deleteAllScores(set);
         check(set.RecordCount() == 0 && set.BOF() && set.Eof(), "a cleared set is empty");
     }
-    // A trigger in a damaged schema may put rows back; without one the table is empty. SQLite
-    // knows a trigger by its text, whatever the type column says, and even when that text is
-    // stored as a blob, which LIKE alone would not match.
-    const Recordset triggers = db.OpenRecordset(QStringLiteral("SELECT * FROM sqlite_master WHERE CAST(sql AS TEXT) LIKE '%trigger%'"), dbOpenDynaset);
-    if (triggers.RecordCount() == 0) {
-        const Recordset again = db.OpenRecordset(scoreQuery, dbOpenDynaset);
-        check(again.RecordCount() == 0, "a cleared table stays empty");
-    }
+    // No trigger of the file's own can put rows back: a file with one does not open.
+    const Recordset again = openScoreTable(db);
+    check(again.RecordCount() == 0, "a cleared table stays empty");
 }
 }
 

@@ -19,16 +19,17 @@ flags="-std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize
 clang++ $flags -I"$root" "$here/fuzz_booklines.cpp" "$root/bookinfo/booklines.cpp" \
     $(pkg-config --cflags --libs Qt6Core) -o "$out/fuzz_booklines"
 
-# The layer is linked with the target's own fatalError, which ends one input instead of the process.
+# The layer is linked with the target's own fatalError, which ends one input instead of the process,
+# and with SQLite, whose guards it sets on the driver's connection.
 # shellcheck disable=SC2046,SC2086
 clang++ $flags -I"$root" "$here/fuzz_recordset.cpp" "$root/scores/dao.cpp" "$root/scores/scoretable.cpp" \
-    $(pkg-config --cflags --libs Qt6Core Qt6Sql) -o "$out/fuzz_recordset"
+    $(pkg-config --cflags --libs Qt6Core Qt6Sql sqlite3) -o "$out/fuzz_recordset"
 
 # shellcheck disable=SC2046,SC2086
 clang++ $flags -I"$root" "$here/fuzz_history.cpp" "$root/learn/history.cpp" "$root/learn/gamefigures.cpp" \
     "$root/learn/gamerecord.cpp" "$root/learn/schedule.cpp" "$root/game/books.cpp" "$root/game/practice.cpp" \
     "$root/game/sections.cpp" "$root/game/timetext.cpp" \
-    "$root/scores/dao.cpp" $(pkg-config --cflags --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/fuzz_history"
+    "$root/scores/dao.cpp" $(pkg-config --cflags --libs Qt6Core Qt6Gui Qt6Sql sqlite3) -o "$out/fuzz_history"
 
 # A search keeps what it finds in the build folder for the next search; a fixed round starts
 # from the seeds alone and is budgeted in inputs (about 15 s per target on one core here).

@@ -14,6 +14,6 @@ void clearScoreboard(const QString& appDir, QWidget* parent)
     if (question.exec() != QMessageBox::Yes)
         return;
     Database db = DBEngine::OpenDatabase(scoreFile(appDir));
-    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    Recordset set = openScoreTable(db);
     deleteAllScores(set);
 }

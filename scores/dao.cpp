@@ -3,6 +3,7 @@
 
 #include "game/fatal.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -11,6 +12,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +28,97 @@ const QString reading = QStringLiteral("Reading the score table");
 const QString storing = QStringLiteral("Storing a score");
 const QString deleting = QStringLiteral("Deleting a score");
 const QString keyField = QStringLiteral("ID");
+
+// The words that open a statement, in lower case, past white space and comments as SQLite's
+// own reader passes them; the first word that is not a plain keyword ends them.
+QStringList leadingWords(QStringView sql, qsizetype count)
+{
+    const auto isSpace = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\f' || c == u'\r'; };
+    const auto isWordChar = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    QStringList words;
+    qsizetype i = 0;
+    while (words.size() < count && i < sql.size()) {
+        if (isSpace(sql[i])) {
+            ++i;
+        } else if (sql.mid(i, 2) == u"--") {
+            i = sql.indexOf(u'\n', i);
+            if (i < 0)
+                break;
+        } else if (sql.mid(i, 2) == u"/*") {
+            i = sql.indexOf(u"*/", i + 2);
+            if (i < 0)
+                break;
+            i += 2;
+        } else if (isWordChar(sql[i]) && !sql[i].isDigit()) {
+            const qsizetype start = i;
+            while (i < sql.size() && isWordChar(sql[i]))
+                ++i;
+            words.append(sql.mid(start, i - start).toString().toLower());
+        } else {
+            break;
+        }
+    }
+    return words;
+}
+
+// Why a schema row is not one the program makes, or nothing when it is: a table or an index.
+// SQLite builds the object that the row's text creates, whatever its type column says, and
+// reads the text only up to a NUL; a row without text is the index of a key.
+QString foreignObject(const QString& name, const QString& sql)
+{
+    const QString text = sql.left(sql.indexOf(QChar(0)));
+    if (text.isEmpty())
+        return {};
+    const QStringList words = leadingWords(text, 3);
+    if (words.value(0) == QLatin1String("create")) {
+        const QString kind = words.value(1);
+        if (kind == QLatin1String("table") || kind == QLatin1String("index")
+            || (kind == QLatin1String("unique") && words.value(2) == QLatin1String("index")))
+            return {};
+        if (!kind.isEmpty()) {
+            const bool twoWords = kind == QLatin1String("virtual") || kind == QLatin1String("temp")
+                || kind == QLatin1String("temporary") || kind == QLatin1String("unique");
+            return QStringLiteral("The score file is damaged: it holds the %1 %2, which the program never makes.")
+                .arg(twoWords ? kind + QLatin1Char(' ') + words.value(2) : kind, name);
+        }
+    }
+    return QStringLiteral("The score file is damaged: its schema entry %1 is not a table or an index.").arg(name);
+}
+
+// SQLite's guards for a file from outside: no function of the file's schema runs unless it is
+// harmless, and no statement can write the schema or other inner pages by hand.
+QString guardAgainstTheFile(QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return QStringLiteral("The SQLite driver gives no connection handle.");
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    int defensive = 0;
+    if (!connection || sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
+        return QStringLiteral("SQLite's defensive mode could not be set.");
+    QSqlQuery pragma(db);
+    if (!pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
+        return pragma.lastError().text();
+    return {};
+}
+
+// The first schema row that the program would not have made, in words; nothing when all are its own.
+QString checkSchema(QSqlDatabase& db)
+{
+    QSqlQuery schema(db);
+    schema.setForwardOnly(true);
+    if (!schema.exec(QStringLiteral("SELECT name, CAST(sql AS TEXT) FROM main.sqlite_schema")))
+        return schema.lastError().text();
+    while (schema.next()) {
+        if (const QString foreign = foreignObject(schema.value(0).toString(), schema.value(1).toString()); !foreign.isEmpty())
+            return foreign;
+    }
+    if (schema.lastError().type() != QSqlError::NoError)
+        return schema.lastError().text();
+    return {};
+}
 
 // A bound null QString becomes a database NULL, which no reader could turn back into text.
 QString notNull(const QString& text)
@@ -70,6 +165,11 @@ Database DBEngine::OpenDatabase(const QString& path)
                        + QStringLiteral("?mode=rw"));
     if (!db.open())
         fatalError(openingFile, path, db.lastError().text());
+    // Checked before the first change, so that nothing in the file runs on the program's behalf.
+    if (const QString failure = guardAgainstTheFile(db); !failure.isEmpty())
+        fatalError(openingFile, path, failure);
+    if (const QString failure = checkSchema(db); !failure.isEmpty())
+        fatalError(openingFile, path, failure);
     // SQLite quietly opens a write-protected file for reading only. A write statement that
     // changes nothing (no auto-vacuum), rolled back at once, makes that fail here.
     QString failure;
@@ -85,8 +185,12 @@ Database DBEngine::OpenDatabase(const QString& path)
                 failure = probe.lastError().text();
         }
     }
-    if (!failure.isEmpty())
+    if (!failure.isEmpty()) {
+        // Root may write a write-protected file, so only a real refusal is read-only.
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+            failure = QStringLiteral("The score file is read-only.");
         fatalError(openingFile, path, failure);
+    }
     return Database(std::move(connection));
 }
 
@@ -105,7 +209,7 @@ QString Database::path() const
     return connection ? connection->path : QString();
 }
 
-Recordset Database::OpenRecordset(const QString& sql, int type)
+Recordset Database::OpenRecordset(const QString& sql, int type, const FieldOrder& order)
 {
     if (!connection)
         fatalError(openingTable, QString(), QStringLiteral("No database is open."));
@@ -139,6 +243,18 @@ Recordset Database::OpenRecordset(const QString& sql, int type)
     }
     if (query.lastError().type() != QSqlError::NoError)
         fatalError(openingTable, path, query.lastError().text());
+    if (order.before) {
+        const qsizetype c = set.column(order.field);
+        if (c < 0)
+            fatalError(openingTable, path, QStringLiteral("The table has no field %1.").arg(order.field));
+        std::stable_sort(set.rows.begin(), set.rows.end(), [&](const Recordset::Row& a, const Recordset::Row& b) {
+            const QVariant& x = a.values.at(c);
+            const QVariant& y = b.values.at(c);
+            if (x.isNull() || y.isNull())
+                return x.isNull() && !y.isNull();
+            return order.before(x.toString(), y.toString());
+        });
+    }
     set.live = set.rows.size();
     set.MoveFirst();
     return set;

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 constexpr int dbOpenDynaset = 2;
@@ -20,9 +21,18 @@ class QSqlDatabase;
 class Recordset;
 
 namespace DBEngine {
-// Opens the existing file shared, for reading and writing; it is never created.
+// Opens the existing file shared, for reading and writing; it is never created. A score file
+// may come from anyone, so its schema holds only what the program makes (tables and their
+// indexes): a trigger or a view in it is fatal before anything is read or written.
 Database OpenDatabase(const QString& path);
 }
+
+// An order of a record set's rows by one field, over the query's own: rows that compare equal
+// keep the query's order, and NULLs come first, as SQLite puts them.
+struct FieldOrder {
+    QString field;
+    std::function<bool(const QString&, const QString&)> before;
+};
 
 namespace Dao {
 // One named Qt SQL connection; a Database and the record sets opened on it share it, so it
@@ -39,7 +49,8 @@ public:
     ~Database();
 
     // Only a dynaset over "SELECT * FROM <table> ..." is supported; it stands on the first row.
-    Recordset OpenRecordset(const QString& sql, int type);
+    // Without an order given, the rows come in the query's order.
+    Recordset OpenRecordset(const QString& sql, int type, const FieldOrder& order = {});
 
     // The open connection and its file, for the tables that the program keeps beside the
     // score table; any query on it goes out of scope before the Database does.

@@ -104,7 +104,7 @@ void HighScores::Form_Load()
     if (Module1::scoresViewOnly != 1) {
         const QString newScore = timeText(Module1::elapsedTime);
         setWindowTitle(QStringLiteral("You completed the game in ") + newScore);
-        Recordset ranked = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        Recordset ranked = openScoreTable(db);
         if (ranked.RecordCount() > 0) {
             ranked.MoveLast();
             ranked.MoveFirst();
@@ -116,7 +116,7 @@ void HighScores::Form_Load()
             storeScore(ranked, Module1::playerName, newScore);
         }
     }
-    Recordset listed = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    Recordset listed = openScoreTable(db);
     if (listed.RecordCount() > 0) {
         listed.MoveLast();
         listed.MoveFirst();

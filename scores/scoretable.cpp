@@ -1,12 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/scoretable.h"
 
+#include <QStringView>
+
+namespace {
+struct TimeParts {
+    bool isTime = false;
+    QStringView minutes;  // without leading zeros, "0" for none
+    QStringView rest;     // from the colon on
+};
+
+TimeParts partsOf(const QString& text)
+{
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype digits = 0;
+    while (digits < text.size() && isDigit(text[digits]))
+        ++digits;
+    if (digits == 0 || digits == text.size() || text[digits] != u':')
+        return {};
+    qsizetype first = 0;
+    while (first < digits - 1 && text[first] == u'0')
+        ++first;
+    return {true, QStringView(text).mid(first, digits - first), QStringView(text).mid(digits)};
+}
+}
+
+bool scoreBefore(const QString& a, const QString& b)
+{
+    const TimeParts x = partsOf(a);
+    const TimeParts y = partsOf(b);
+    if (x.isTime != y.isTime)
+        return x.isTime;
+    // Binary order on UTF-16 code units, case-sensitive; a prefix is the smaller text.
+    if (!x.isTime)
+        return QString::compare(a, b, Qt::CaseSensitive) < 0;
+    // Minutes of any length, as whole numbers: fewer digits first, then digit by digit.
+    if (x.minutes.size() != y.minutes.size())
+        return x.minutes.size() < y.minutes.size();
+    if (const int minutes = x.minutes.compare(y.minutes, Qt::CaseSensitive); minutes != 0)
+        return minutes < 0;
+    return x.rest.compare(y.rest, Qt::CaseSensitive) < 0;
+}
+
+Recordset openScoreTable(Database& db)
+{
+    return db.OpenRecordset(scoreQuery, dbOpenDynaset, {QStringLiteral("score"), &scoreBefore});
+}
+
 int countScoresAtOrBelow(Recordset& set, const QString& newScore)
 {
     int count = 0;
     while (!set.Eof()) {
-        // Binary order on UTF-16 code units, case-sensitive; a prefix is the smaller text.
-        if (QString::compare(newScore, set.Fields(QStringLiteral("score")).Value(), Qt::CaseSensitive) >= 0)
+        if (!scoreBefore(newScore, set.Fields(QStringLiteral("score")).Value()))
             ++count;
         set.MoveNext();
     }

@@ -18,6 +18,15 @@ inline QString scoreFile(const QString& appDir)
 // The one query through which the table is always read.
 inline const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
 
+// Whether score a ranks before score b: by the duration that a time text shows, its minutes as
+// a whole number and the rest as text. For texts of two-digit minutes that is the query's text
+// order; "117:33:46" comes after "17:59:40". A text that does not open with minutes and a colon
+// (written into the file by hand) ranks after every time, in text order among its kind.
+bool scoreBefore(const QString& a, const QString& b);
+
+// The query's record set in score order; equal scores keep the query's order.
+Recordset openScoreTable(Database& db);
+
 constexpr int listedRows = 17;
 
 struct ListedScore {
@@ -25,8 +34,8 @@ struct ListedScore {
     QString score;
 };
 
-// Visits every row up to EOF and counts the stored scores that are less than or equal to
-// newScore as texts, on character codes; nothing is changed.
+// Visits every row up to EOF and counts the stored scores that do not rank after newScore;
+// nothing is changed.
 int countScoresAtOrBelow(Recordset& set, const QString& newScore);
 
 // Reads up to 17 rows from the current one; if an 18th follows, it is deleted from the table.

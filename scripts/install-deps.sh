@@ -7,7 +7,7 @@ set -euo pipefail
 
 play=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev libxcb1-dev
     fonts-liberation
 )
 # A virtual X server with two window managers, the tools that drive and look at its windows,

@@ -13,6 +13,8 @@
 #include "game/module1.h"
 #include "bookinfo/form3.h"
 #include "scores/highscores.h"
+#include "scores/scorefile.h"
+#include "scores/scoretable.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -115,6 +117,8 @@ int main(int argc, char* argv[])
     QObject::connect(&answerer, &QTimer::timeout, &answerModalWindows);
     answerer.start(10);
 
+    // As the program starts: the score file is checked before the board exists.
+    checkScoreFile(scoreFile(appDir));
     auto* form = new Form1(appDir);
     const QPointer<Form1> mainWindow = form;
     form->Form_Load();

@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
 
     say(QStringLiteral("opening"));
     Database db = DBEngine::OpenDatabase(path);
-    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    Recordset set = openScoreTable(db);
     if (command == QLatin1String("open")) {
         say(QStringLiteral("rows %1").arg(set.RecordCount()));
     } else if (command == QLatin1String("read") && args.size() == 3) {

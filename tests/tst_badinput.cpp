@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,6 +92,10 @@ QString afterAGame(const QString& damage)
         {QStringLiteral("kind 7"), QStringLiteral("UPDATE games SET kind = 7")},
         {QStringLiteral("drill of books 60 to 70"), QStringLiteral("UPDATE games SET kind = 1, first_book = 60, last_book = 70")},
         {QStringLiteral("whole game of Joshua on"), QStringLiteral("UPDATE games SET first_book = 5")},
+        {QStringLiteral("trigger on games"), QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END")},
+        {QStringLiteral("trigger on highscores"),
+         QStringLiteral("CREATE TRIGGER t AFTER DELETE ON highscores BEGIN DELETE FROM games; END")},
+        {QStringLiteral("view"), QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1")},
         {QStringLiteral("schedule with other columns"),
          QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")},
         {QStringLiteral("bad schedule rows"),
@@ -137,6 +142,50 @@ void finishAGame(const QString& appDir)
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output + run.errors));
 }
 
+// What the message box says of a damaged score file, beside its name.
+QString scoreFileMessage(const QString& damage)
+{
+    static const QHash<QString, QString> said = {
+        {QStringLiteral("empty"), QStringLiteral("The score file is empty.")},
+        {QStringLiteral("read-only"), QStringLiteral("The score file is read-only.")},
+        {QStringLiteral("read-only folder"), QStringLiteral("The folder of the score file is read-only, so no score can be stored in it.")},
+        {QStringLiteral("no table"), QStringLiteral("The score file has no table highscores.")},
+        {QStringLiteral("no Name"), QStringLiteral("The table highscores has no field Name.")},
+        {QStringLiteral("no score"), QStringLiteral("The table highscores has no field score.")},
+        {QStringLiteral("trigger on games"), QStringLiteral("it holds the trigger t, which the program never makes.")},
+        {QStringLiteral("trigger on highscores"), QStringLiteral("it holds the trigger t, which the program never makes.")},
+        {QStringLiteral("view"), QStringLiteral("it holds the view best, which the program never makes.")},
+    };
+    return said.value(damage);
+}
+
+// A write-protected file or folder holds back every user but root. Run as root, the program
+// is run as nobody, with a home of its own; the folder is opened to it for reading.
+struct OtherUser {
+    explicit OtherUser(const QString& appDir)
+    {
+        if (geteuid() != 0)
+            return;
+        const uid_t nobody = 65534;
+        valid = home.isValid() && ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0
+            && ::chmod(QFile::encodeName(appDir).constData(), 0755) == 0;
+    }
+    TestSupport::ProgramRun run(const QString& program, const QStringList& arguments) const
+    {
+        if (geteuid() != 0)
+            return TestSupport::runOffscreen(program, arguments);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        return TestSupport::runOffscreen(QStringLiteral("setpriv"),
+                                         QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                     QStringLiteral("--clear-groups"), program} + arguments,
+                                         environment);
+    }
+    QTemporaryDir home;
+    bool valid = geteuid() != 0;
+};
+
 void fillRows(const QString& path, int rows)
 {
     TestSupport::SideConnection side(path);
@@ -157,6 +206,8 @@ private slots:
     void initTestCase() { TestSupport::prepare(); }
     void damagedFile_data();
     void damagedFile();
+    void fullDiskDuringAFinish_data();
+    void fullDiskDuringAFinish();
 };
 
 void TestBadInput::damagedFile_data()
@@ -197,6 +248,16 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a stored Name is null") << "highscores.mdb" << "null Name" << scores << true;
     QTest::newRow("a stored score is null") << "highscores.mdb" << "null score" << finish << true;
     QTest::newRow("score file read-only") << "highscores.mdb" << "read-only" << finish << true;
+    QTest::newRow("score file read-only, start") << "highscores.mdb" << "read-only" << start << true;
+    QTest::newRow("score folder read-only, start") << "highscores.mdb" << "read-only folder" << start << true;
+    QTest::newRow("score folder read-only, drill") << "highscores.mdb" << "read-only folder" << QStringList{"drill"} << true;
+    QTest::newRow("score file empty, start") << "highscores.mdb" << "empty" << start << true;
+    QTest::newRow("score file empty, drill") << "highscores.mdb" << "empty" << QStringList{"drill"} << true;
+    QTest::newRow("score table missing, start") << "highscores.mdb" << "no table" << start << true;
+    QTest::newRow("score field missing, start") << "highscores.mdb" << "no score" << start << true;
+    QTest::newRow("a trigger on games, finish") << "highscores.mdb" << "trigger on games" << finish << true;
+    QTest::newRow("a trigger on highscores, scores") << "highscores.mdb" << "trigger on highscores" << scores << true;
+    QTest::newRow("a view, start") << "highscores.mdb" << "view" << start << true;
     QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
     QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
 
@@ -292,8 +353,10 @@ void TestBadInput::damagedFile()
         runSql(path, {QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Ann', NULL)")});
     } else if (damage == QLatin1String("read-only")) {
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
-            QSKIP("this user may write a read-only file (root), so the file cannot be made read-only");
+    } else if (damage == QLatin1String("read-only folder")) {
+        // The file itself may be written by whoever runs the program; the folder is made
+        // read-only below, once it is open to that user.
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
     } else if (damage == QLatin1String("100000 rows")) {
         fillRows(path, 100000);
     } else if (damage == QLatin1String("1 MB name")) {
@@ -344,7 +407,16 @@ void TestBadInput::damagedFile()
     const QString scorePath = folder.file(QStringLiteral("highscores.mdb"));
     const QList<QVariantList> scoresBefore = finishing && fatal && QFile::exists(scorePath) ? scoreRows(scorePath) : QList<QVariantList>();
 
-    const TestSupport::ProgramRun run = TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+    const bool writeProtected = damage.startsWith(QLatin1String("read-only"));
+    const OtherUser otherUser(folder.path());
+    QVERIFY(otherUser.valid);
+    if (damage == QLatin1String("read-only folder"))
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+    const TestSupport::ProgramRun run = writeProtected
+        ? otherUser.run(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario)
+        : TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+    // The temporary folder is removed by its owner again.
+    QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0700), 0);
     QVERIFY(run.finished);
     const QString& output = run.output;
     const QString& errors = run.errors;
@@ -357,6 +429,8 @@ void TestBadInput::damagedFile()
         QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(output + errors));
         QVERIFY2(output.contains(fileName), qPrintable(output));
         QVERIFY2(output.contains(QLatin1String("failed")), qPrintable(output));
+        if (const QString said = scoreFileMessage(damage); !said.isEmpty() && file == QLatin1String("highscores.mdb"))
+            QVERIFY2(output.contains(said), qPrintable(output + errors));
         // Not "Game 1 is not stored", which a lookup in that tree would say next.
         if (damage == QLatin1String("games out of order"))
             QVERIFY2(output.contains(QLatin1String("The games table is damaged")), qPrintable(output));
@@ -387,6 +461,96 @@ void TestBadInput::damagedFile()
     if (!fatal && before.contains(QStringLiteral("/highscores.mdb")))
         after.insert(QStringLiteral("/highscores.mdb"), before.value(QStringLiteral("/highscores.mdb")));
     QVERIFY(after == before);
+}
+
+void TestBadInput::fullDiskDuringAFinish_data()
+{
+    QTest::addColumn<bool>("smallDisk");  // else a limit on the size of a file
+    QTest::addColumn<int>("room");        // bytes left on the disk, or the largest size of a file
+    QTest::addColumn<QString>("said");
+
+    // A small memory disk in a mount of the child's own: the full disk that a player meets.
+    const QString full = QStringLiteral("database or disk is full");
+    QTest::newRow("disk full, no room at all") << true << 0 << full;
+    QTest::newRow("disk full, room for a page") << true << 4096 << full;
+    QTest::newRow("disk full, room for two pages") << true << 8192 << full;
+    QTest::newRow("disk full, room for four pages") << true << 16384 << full;
+    // A file-size limit needs no mount; SQLite reports the refused write as an I/O error.
+    const QString ioError = QStringLiteral("disk I/O error");
+    QTest::newRow("file-size limit of a page") << false << 4096 << ioError;
+    QTest::newRow("file-size limit of three pages") << false << 12288 << ioError;
+}
+
+void TestBadInput::fullDiskDuringAFinish()
+{
+    QFETCH(bool, smallDisk);
+    QFETCH(int, room);
+    QFETCH(QString, said);
+
+    // A file that holds a game and a score already.
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    finishAGame(folder.path());
+    const QString scorePath = folder.file(QStringLiteral("highscores.mdb"));
+    const QStringList tables{QStringLiteral("highscores"), QStringLiteral("games"), QStringLiteral("clicks"), QStringLiteral("schedule")};
+    const auto contentsOf = [&tables](const QString& path) {
+        TestSupport::SideConnection side(path);
+        QMap<QString, QList<QVariantList>> rows;
+        for (const QString& table : tables)
+            rows.insert(table, side.select(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
+        return rows;
+    };
+    const QMap<QString, QList<QVariantList>> before = contentsOf(scorePath);
+    QCOMPARE(before.value(QStringLiteral("games")).size(), 1);
+    QCOMPARE(before.value(QStringLiteral("highscores")).size(), 1);
+
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString played = smallDisk ? work.filePath(QStringLiteral("disk")) : folder.path();
+    const QString kept = work.filePath(QStringLiteral("kept"));
+    QVERIFY(QDir().mkpath(played) && QDir().mkpath(kept));
+    // The script copies the folder onto the disk (all but the program, which the driver is),
+    // fills the disk up to the room left, plays, and keeps what the score file holds after the
+    // failure (its journal too, if any).
+    const QString script = smallDisk
+        ? QStringLiteral("mount -t tmpfs -o size=32m quillery-full \"$1\" || exit 77\n"
+                         "for entry in \"$2\"/*; do\n"
+                         "    [ \"${entry##*/}\" = quillery ] || cp -R \"$entry\" \"$1\"/ || { echo copying failed >&2; exit 3; }\n"
+                         "done\n"
+                         "free=$(( $(stat -f -c %a \"$1\") * $(stat -f -c %S \"$1\") ))\n"
+                         "head -c $(( free - $3 )) /dev/zero > \"$1/filler\"\n"
+                         "\"$4\" \"$1\" finish; status=$?\n"
+                         "cp \"$1\"/highscores.mdb* \"$5\"/\n"
+                         "exit $status\n")
+        : QStringLiteral("trap '' XFSZ\n"
+                         "prlimit --fsize=$3 \"$4\" \"$1\" finish; status=$?\n"
+                         "cp \"$1\"/highscores.mdb* \"$5\"/\n"
+                         "exit $status\n");
+    const QStringList shell{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), played, folder.path(),
+                            QString::number(room), QStringLiteral(QUILLERY_DRIVER), kept};
+    const TestSupport::ProgramRun run = smallDisk
+        ? TestSupport::runOffscreen(QStringLiteral("unshare"), QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                                                             QStringLiteral("private")} + shell)
+        : TestSupport::runOffscreen(shell.first(), shell.mid(1));
+    QVERIFY(run.finished);
+    if (smallDisk && (run.exitCode == 77 || run.errors.contains(QLatin1String("unshare failed"))))
+        QSKIP("a disk of its own needs a mount, which this user may not make");
+
+    QVERIFY2(run.exitCode == 1 && !run.output.contains(QLatin1String("DONE")), qPrintable(run.output + run.errors));
+    QVERIFY2(run.output.contains(QLatin1String("MESSAGE Quillery|")), qPrintable(run.output));
+    QVERIFY2(run.output.contains(QDir::toNativeSeparators(played + QStringLiteral("/highscores.mdb"))), qPrintable(run.output));
+    QVERIFY2(run.output.contains(said), qPrintable(run.output));
+
+    // Whatever the finish could not store, every stored game and score is there, in a sound file.
+    const QString keptFile = kept + QStringLiteral("/highscores.mdb");
+    {
+        TestSupport::SideConnection side(keptFile);
+        QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+        QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+    }
+    const QMap<QString, QList<QVariantList>> after = contentsOf(keptFile);
+    for (const QString& table : tables)
+        QVERIFY2(after.value(table).mid(0, before.value(table).size()) == before.value(table), qPrintable(table));
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)

@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -106,6 +108,13 @@ enum class Fixture {
     WriteProtected,
     KeyTreeMissesRows,
     KeyNotText,
+    TriggerOnGames,
+    TriggerOnScores,
+    ViewOfScores,
+    VirtualTable,
+    TriggerTypeInCapitals,
+    TriggerBehindAComment,
+    TriggerTextAsBlob,
 };
 
 bool makeFixture(Fixture fixture, const QString& path, QString* error)
@@ -196,6 +205,41 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
         // A key of bytes that are not UTF-8 reads back as other text, which matches no row.
         return withSchema(QStringLiteral("CREATE TABLE highscores (ID TEXT, Name TEXT, score TEXT)"),
                           QStringLiteral("INSERT INTO highscores VALUES (CAST(X'C328' AS TEXT), 'Anna', '01:05:75')"));
+    case Fixture::TriggerOnGames:
+        // A history table whose every new game empties the score table.
+        return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
+            && withSchema(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
+                                         "wrong_clicks INTEGER NOT NULL)"),
+                          QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END"));
+    case Fixture::TriggerOnScores:
+        return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
+            && withSchema(QStringLiteral("CREATE TRIGGER keep_out BEFORE INSERT ON highscores BEGIN "
+                                         "SELECT RAISE(IGNORE); END"), QString());
+    case Fixture::ViewOfScores:
+        return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
+            && withSchema(QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1"), QString());
+    case Fixture::VirtualTable:
+        return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
+            && withSchema(QStringLiteral("CREATE VIRTUAL TABLE notes USING fts4(body)"), QString());
+    case Fixture::TriggerTypeInCapitals:
+    case Fixture::TriggerBehindAComment:
+    case Fixture::TriggerTextAsBlob: {
+        // Rows written into the schema by hand: SQLite builds what a row's text creates,
+        // whatever its type column says and however the text is stored.
+        const QString sql = fixture == Fixture::TriggerBehindAComment
+            ? QStringLiteral("create/* a table? */\n  -- no\n Trigger t AFTER INSERT ON highscores BEGIN DELETE FROM highscores; END")
+            : QStringLiteral("CREATE TRIGGER t AFTER INSERT ON highscores BEGIN DELETE FROM highscores; END");
+        const QString value = fixture == Fixture::TriggerTextAsBlob ? QStringLiteral("CAST(? AS BLOB)") : QStringLiteral("?");
+        const QString type = fixture == Fixture::TriggerTypeInCapitals ? QStringLiteral("TRIGGER") : QStringLiteral("trigger");
+        if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error))
+            return false;
+        SideConnection side(path);
+        const bool ok = side.exec(QStringLiteral("PRAGMA writable_schema = ON"))
+            && side.exec(QStringLiteral("INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?, 't', 'highscores', 0, %1)")
+                             .arg(value), {type, sql});
+        *error = side.error;
+        return ok;
+    }
     case Fixture::WriteProtected:
         if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error))
             return false;
@@ -245,6 +289,7 @@ ProbeRun runProbe(const QStringList& arguments)
 }
 
 Q_DECLARE_METATYPE(Fixture)
+Q_DECLARE_METATYPE(Stored)
 
 class TestDao : public QObject {
     Q_OBJECT
@@ -260,6 +305,9 @@ private slots:
     void movesThroughTheSet();
     void queryOrder_data();
     void queryOrder();
+    void orderGiven_data();
+    void orderGiven();
+    void fileCannotRewriteItsSchema();
     void deleteKeepsPosition_data();
     void deleteKeepsPosition();
     void deletingEveryRow_data();
@@ -416,6 +464,67 @@ void TestDao::queryOrder()
     Database db = DBEngine::OpenDatabase(file);
     Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
     QCOMPARE(walkScores(set), ordered);
+}
+
+void TestDao::orderGiven_data()
+{
+    QTest::addColumn<QList<Stored>>("stored");
+    QTest::addColumn<QStringList>("names");  // in the set's order
+
+    const auto row = [](const char* name, const QVariant& score) { return Stored{QString::fromLatin1(name), score}; };
+    QTest::newRow("longer first, equal lengths in the query's order")
+        << QList<Stored>{row("c3", "ccc"), row("a1", "a"), row("b2", "bb"), row("b1", "b"), row("a3", "aaa")}
+        << QStringList{"a3", "c3", "b2", "a1", "b1"};
+    QTest::newRow("a NULL first, as the query has it")
+        << QList<Stored>{row("a", "a"), row("none", QVariant()), row("bb", "bb")} << QStringList{"none", "bb", "a"};
+    QTest::newRow("equal scores in the order they were stored")
+        << QList<Stored>{row("first", "xx"), row("second", "xx"), row("short", "x"), row("third", "xx")}
+        << QStringList{"first", "second", "third", "short"};
+}
+
+void TestDao::orderGiven()
+{
+    QFETCH(QList<Stored>, stored);
+    QFETCH(QStringList, names);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, stored, &error), qPrintable(error));
+    Database db = DBEngine::OpenDatabase(file);
+    const FieldOrder longerFirst{QStringLiteral("score"), [](const QString& a, const QString& b) { return a.size() > b.size(); }};
+    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset, longerFirst);
+    QStringList walked;
+    while (!set.Eof()) {
+        walked.append(set.Fields(QStringLiteral("Name")).Value());
+        set.MoveNext();
+    }
+    QCOMPARE(walked, names);
+    // Deletion and the end of the set work on that order.
+    set.MoveFirst();
+    set.MoveNext();
+    set.Delete();
+    set.MoveLast();
+    QCOMPARE(set.Fields(QStringLiteral("Name")).Value(), names.last());
+    QCOMPARE(set.RecordCount(), names.size() - 1);
+}
+
+void TestDao::fileCannotRewriteItsSchema()
+{
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("01:05:75")}), &error), qPrintable(error));
+    const QByteArray before = contents(file);
+    {
+        Database db = DBEngine::OpenDatabase(file);
+        QSqlQuery query(db.connectionHandle());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA trusted_schema")));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+        // Defensive mode: the schema cannot be written as a table, not even with writable_schema.
+        QVERIFY(query.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        QVERIFY(!query.exec(QStringLiteral("UPDATE sqlite_schema SET sql = 'CREATE TRIGGER t AFTER INSERT ON highscores "
+                                           "BEGIN DELETE FROM highscores; END' WHERE name = 'highscores_by_score'")));
+        QVERIFY2(query.lastError().text().contains(QLatin1String("may not be modified")), qPrintable(query.lastError().text()));
+    }
+    QVERIFY(contents(file) == before);
 }
 
 void TestDao::deleteKeepsPosition_data()
@@ -839,7 +948,17 @@ void TestDao::failuresAreFatal_data()
     QTest::newRow("random bytes") << Fixture::RandomBytes << open << openingFile << "file is not a database";
     QTest::newRow("a text file") << Fixture::TextFile << open << openingFile << "file is not a database";
     QTest::newRow("a file of another database engine") << Fixture::AccessHeader << open << openingFile << "file is not a database";
-    QTest::newRow("write-protected file") << Fixture::WriteProtected << open << openingFile << "readonly database";
+    QTest::newRow("write-protected file") << Fixture::WriteProtected << open << openingFile << "The score file is read-only.";
+    // A file may come from anyone: what it would run is refused before anything is changed.
+    const QStringList store{"store", "Ann", "00:10:00"};
+    QTest::newRow("a trigger on games, storing a score") << Fixture::TriggerOnGames << store << openingFile << "it holds the trigger t,";
+    QTest::newRow("a trigger on highscores, storing a score") << Fixture::TriggerOnScores << store << openingFile << "it holds the trigger keep_out,";
+    QTest::newRow("a view, opening") << Fixture::ViewOfScores << open << openingFile << "it holds the view best,";
+    QTest::newRow("a virtual table, opening") << Fixture::VirtualTable << open << openingFile << "it holds the virtual table notes,";
+    QTest::newRow("a trigger typed in capitals, erasing all scores")
+        << Fixture::TriggerTypeInCapitals << QStringList{"clear"} << openingFile << "it holds the trigger t,";
+    QTest::newRow("a trigger behind a comment, storing a score") << Fixture::TriggerBehindAComment << store << openingFile << "it holds the trigger t,";
+    QTest::newRow("a trigger stored as bytes, storing a score") << Fixture::TriggerTextAsBlob << store << openingFile << "it holds the trigger t,";
     QTest::newRow("table missing") << Fixture::TableMissing << open << openingTable << "no such table: highscores";
     QTest::newRow("field score missing") << Fixture::ScoreMissing << open << openingTable << "no such column: score";
     QTest::newRow("field Name missing, reading it")

@@ -153,7 +153,8 @@ QList<StoredScore> TestHighScores::table()
 {
     TestSupport::SideConnection side(scoreFile());
     QList<StoredScore> rows;
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT Name, score FROM highscores ORDER BY score, ID")))
+    // For time texts, shorter texts are shorter times; equal lengths go by text.
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT Name, score FROM highscores ORDER BY length(score), score, ID")))
         rows.append({row.at(0).toString(), row.at(1).toString()});
     return rows;
 }
@@ -197,9 +198,21 @@ void TestHighScores::recordMode_data()
     tiedWith16th.append({"new", scoreText(0, 25)});
     QTest::newRow("tie with the 16th, below the 17th") << seventeen << secondsOf(0, 25) << true << tiedWith16th << "00:25:00";
 
-    QTest::newRow("three minute digits sort as text")
+    QTest::newRow("three minute digits rank by duration")
         << QList<StoredScore>{{"a", "09:59:99"}, {"b", "10:00:00"}} << 6000.f << true
-        << QList<StoredScore>{{"a", "09:59:99"}, {"new", "100:00:00"}, {"b", "10:00:00"}} << "100:00:00";
+        << QList<StoredScore>{{"a", "09:59:99"}, {"b", "10:00:00"}, {"new", "100:00:00"}} << "100:00:00";
+
+    // A game left running over lunch is slower than every time of the best 17.
+    QList<StoredScore> upTo17Minutes = seventeen.mid(0, 16);
+    upTo17Minutes.append(StoredScore{"p16", "17:59:40"});
+    QTest::newRow("117 minutes with 17 shorter times stored")
+        << upTo17Minutes << 117 * 60 + 33.465f << false << upTo17Minutes << "117:33:46";
+    QList<StoredScore> withLunch = seventeen.mid(0, 16);
+    withLunch.append(StoredScore{"lunch", "117:33:46"});
+    QList<StoredScore> lunchGone = seventeen.mid(0, 16);
+    lunchGone.append(StoredScore{"new", "17:59:40"});
+    QTest::newRow("a stored 117 minutes gives way to 17")
+        << withLunch << 17 * 60 + 59.405f << true << lunchGone << "17:59:40";
 }
 
 void TestHighScores::recordMode()

@@ -3,6 +3,7 @@
 // program from any directory, a launcher, icons and AppStream data that the freedesktop validators
 // accept, and an update that replaces the program's files but keeps the players' scores.
 
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QDeadlineTimer>
@@ -113,6 +114,23 @@ void addScore(const QString& path, const QString& name, const QString& score)
     QSqlDatabase::removeDatabase(connection);
 }
 
+// What a killed game leaves beside its score file: the journal of a store under way, taken
+// while the store was open (without syncs, so that the journal holds all it wrote).
+QByteArray journalOfAKilledStore(const QString& dir)
+{
+    const QString path = dir + QStringLiteral("/earlier.mdb");
+    TestSupport::SideConnection side(path);
+    const bool made = side.applySchema()
+        && side.exec(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL)"))
+        && side.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                    "INSERT INTO highscores (Name, score) SELECT 'player ' || i, printf('%02d:00:00', i % 60) FROM n"))
+        && side.exec(QStringLiteral("PRAGMA synchronous = OFF")) && side.exec(QStringLiteral("BEGIN"))
+        && side.exec(QStringLiteral("INSERT INTO games (finished) VALUES ('2026-12-21T08:00:00+01:00')"));
+    const QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
+    side.exec(QStringLiteral("ROLLBACK"));
+    return journal;
+}
+
 // The keys of a .desktop file's main group.
 QMap<QString, QString> desktopEntry(const QString& path)
 {
@@ -143,6 +161,9 @@ private slots:
     void startsThroughTheLinkFromAnyDirectory();
     void updateKeepsScores_data();
     void updateKeepsScores();
+    void newScoreFileBesideAStaleJournal_data();
+    void newScoreFileBesideAStaleJournal();
+    void installBesideAStaleJournal();
 
 private:
     QTemporaryDir root;
@@ -357,6 +378,74 @@ void TestInstall::updateKeepsScores()
     QCOMPARE(after, before + QStringList{marker});
     // The keeping is for the scores alone: the program's own files are brought up to date.
     QCOMPARE(contents(genesis), contents(TestSupport::buildAppDir() + QStringLiteral("/Text/Genesis.txt")));
+}
+
+void TestInstall::newScoreFileBesideAStaleJournal_data()
+{
+    QTest::addColumn<QString>("leftBefore");  // a file already moved aside by an earlier build
+    QTest::addColumn<QString>("movedTo");
+
+    QTest::newRow("a journal") << QString() << "highscores.mdb-journal.stale";
+    QTest::newRow("a journal beside one moved aside before") << "highscores.mdb-journal.stale" << "highscores.mdb-journal.stale2";
+}
+
+void TestInstall::newScoreFileBesideAStaleJournal()
+{
+    QFETCH(QString, leftBefore);
+    QFETCH(QString, movedTo);
+
+    // The game was killed during a store, then the score file deleted to start afresh.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray journal = journalOfAKilledStore(dir.path());
+    QVERIFY(!journal.isEmpty());
+    const QString scoreFile = dir.filePath(QStringLiteral("highscores.mdb"));
+    TestSupport::writeFile(scoreFile + QStringLiteral("-journal"), journal);
+    if (!leftBefore.isEmpty())
+        TestSupport::writeFile(dir.filePath(leftBefore), "moved aside before");
+
+    const Run run = runProgram(QStringLiteral(QUILLERY_MKSCOREDB), {QStringLiteral(QUILLERY_SCORE_SCHEMA), scoreFile});
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("Moved %1-journal, left by an earlier score file, aside to %2")
+                                     .arg(scoreFile, dir.filePath(movedTo))),
+             qPrintable(run.output));
+    QVERIFY(!QFileInfo::exists(scoreFile + QStringLiteral("-journal")));
+    QVERIFY(contents(dir.filePath(movedTo)) == journal);
+    if (!leftBefore.isEmpty())
+        QCOMPARE(contents(dir.filePath(leftBefore)), QByteArray("moved aside before"));
+
+    // The new file is the empty table and nothing of the earlier file.
+    TestSupport::SideConnection side(scoreFile);
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT name FROM sqlite_schema ORDER BY name")),
+             (QList<QVariantList>{{QStringLiteral("highscores")}, {QStringLiteral("highscores_by_score")}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{0}}));
+    QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+}
+
+void TestInstall::installBesideAStaleJournal()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString installPrefix = dir.filePath(QStringLiteral("prefix"));
+    const QString installedApp = installPrefix + QStringLiteral("/lib/quillery");
+    const QString scoreFile = installedApp + QStringLiteral("/highscores.mdb");
+    QVERIFY(QDir().mkpath(installedApp));
+    const QByteArray journal = journalOfAKilledStore(dir.path());
+    QVERIFY(!journal.isEmpty());
+    TestSupport::writeFile(scoreFile + QStringLiteral("-journal"), journal);
+
+    const Run run = install({}, installPrefix);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
+    QVERIFY2(run.output.contains(QStringLiteral("Moved %1-journal, left by an earlier score file, aside to %1-journal.stale").arg(scoreFile)),
+             qPrintable(run.output));
+    QVERIFY(!QFileInfo::exists(scoreFile + QStringLiteral("-journal")));
+    QVERIFY(contents(scoreFile + QStringLiteral("-journal.stale")) == journal);
+    TestSupport::SideConnection side(scoreFile);
+    QCOMPARE(side.select(QStringLiteral("SELECT name FROM sqlite_schema ORDER BY name")),
+             (QList<QVariantList>{{QStringLiteral("highscores")}, {QStringLiteral("highscores_by_score")}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{0}}));
+    QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -94,7 +94,7 @@ QList<Stored> fromScores(const QStringList& scores)
 // As the high-score window opens it: the query as a dynaset, then to the last row and back.
 struct OpenedSet {
     explicit OpenedSet(const QString& path)
-        : db(DBEngine::OpenDatabase(path)), set(db.OpenRecordset(scoreQuery, dbOpenDynaset))
+        : db(DBEngine::OpenDatabase(path)), set(openScoreTable(db))
     {
         if (set.RecordCount() > 0) {
             set.MoveLast();
@@ -120,6 +120,9 @@ private slots:
     void countScoresAtOrBelow();
     void listScores_data();
     void listScores();
+    void scoreOrder_data();
+    void scoreOrder();
+    void twoDigitMinutesKeepTheTextOrder();
     void deleteAllScores_data();
     void deleteAllScores();
     void storeScore_data();
@@ -165,8 +168,16 @@ void TestScoreTable::countScoresAtOrBelow_data()
     QTest::newRow("tie with the 16th, below the 17th") << seventeen << timeText(16.0f * 60) << 16;
     QTest::newRow("between the 16th and the 17th") << seventeen << timeText(16.5f * 60) << 16;
     QTest::newRow("tie with the 1st") << seventeen << timeText(60.0f) << 1;
-    QTest::newRow("three minute digits sort as text")
-        << fromScores({"09:59:99", "10:00:00", "99:59:99"}) << timeText(6000.0f) << 1;
+    QTest::newRow("three minute digits rank by duration")
+        << fromScores({"09:59:99", "10:00:00", "99:59:99"}) << timeText(6000.0f) << 3;
+    QTest::newRow("117 minutes behind a full table of shorter times")
+        << fromScores(minuteTexts(1, 16) + QStringList{"17:59:40"}) << "117:33:46" << 17;
+    QTest::newRow("a stored 117 minutes is slower than 17")
+        << fromScores({"17:59:40", "117:33:46"}) << "20:00:00" << 1;
+    QTest::newRow("one minute digit ranks by its number")
+        << fromScores({"5:00:00", "50:00:00"}) << "10:00:00" << 1;
+    QTest::newRow("a hand-written text ranks after every time")
+        << fromScores({"", "fast", "00:30:00"}) << timeText(20.0f) << 0;
     QTest::newRow("a prefix is the smaller text") << fromScores({"01:00", "01:00:00"}) << "01:00:0" << 1;
     QTest::newRow("capitals before small letters") << fromScores({"B", "a"}) << "a" << 2;
     QTest::newRow("small letters after capitals") << fromScores({"a"}) << "Z" << 0;
@@ -235,6 +246,77 @@ void TestScoreTable::listScores()
     QCOMPARE(rowsInFile(file).size(), remaining);
 }
 
+void TestScoreTable::scoreOrder_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("deleted");  // the 18th, if any
+
+    QTest::newRow("117 minutes after 17")
+        << QStringList{"117:33:46", "17:59:40", "01:05:75"} << QStringList{"01:05:75", "17:59:40", "117:33:46"} << QString();
+    QTest::newRow("100 minutes after 99")
+        << QStringList{"100:00:00", "99:59:99", "10:00:00", "09:59:99"}
+        << QStringList{"09:59:99", "10:00:00", "99:59:99", "100:00:00"} << QString();
+    QTest::newRow("a game left over lunch is the 18th and goes")
+        << (QStringList{"117:33:46"} + minuteTexts(1, 17)) << minuteTexts(1, 17) << "117:33:46";
+    QTest::newRow("the 17th stays before 100 minutes")
+        << (minuteTexts(1, 16) + QStringList{"100:00:00", "99:59:99"})
+        << (minuteTexts(1, 16) + QStringList{"99:59:99"}) << "100:00:00";
+    QTest::newRow("minutes of more digits than a number holds")
+        << QStringList{"123456789012345678901234567890:00:00", "99999999999999999999:59:99", "00:10:00"}
+        << QStringList{"00:10:00", "99999999999999999999:59:99", "123456789012345678901234567890:00:00"} << QString();
+    QTest::newRow("leading zeros count for nothing")
+        << QStringList{"0100:00:00", "099:00:00"} << QStringList{"099:00:00", "0100:00:00"} << QString();
+    QTest::newRow("hand-written texts last, in text order")
+        << QStringList{"slow", "", "Quick", "117:33:46", " 00:01:00", "00:30:00"}
+        << QStringList{"00:30:00", "117:33:46", "", " 00:01:00", "Quick", "slow"} << QString();
+    QTest::newRow("a hand-written text is the 18th before a time of 100 minutes")
+        << (minuteTexts(1, 16) + QStringList{"zz", "100:00:00"})
+        << (minuteTexts(1, 16) + QStringList{"100:00:00"}) << "zz";
+}
+
+void TestScoreTable::scoreOrder()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, deleted);
+
+    QString error;
+    QVERIFY2(makeScoreFile(file, fromScores(stored), &error), qPrintable(error));
+    QList<ListedScore> rows;
+    {
+        OpenedSet opened(file);
+        rows = ::listScores(opened.set);
+    }
+    QCOMPARE(scoresOf(rows), listed);
+    QStringList remaining = stored;
+    if (!deleted.isEmpty())
+        QVERIFY(remaining.removeOne(deleted));
+    QStringList inFile = scoresOf(rowsInFile(file));
+    std::sort(remaining.begin(), remaining.end());
+    std::sort(inFile.begin(), inFile.end());
+    QCOMPARE(inFile, remaining);
+}
+
+void TestScoreTable::twoDigitMinutesKeepTheTextOrder()
+{
+    // Texts that two-digit minutes open, odd ones and ties included, in the order the query
+    // gives them; equal texts by the order they were stored in, which the names tell.
+    const QList<Stored> stored{{"a", "01:00:00"}, {"b", "00:75:00"}, {"c", "01:00"}, {"d", "01:00:00"},
+                               {"e", "10:0"}, {"f", "09:59:99"}, {"g", "00:00:05"}, {"h", "01:00:00x"},
+                               {"i", "00:75:00"}, {"j", "59:59:99"}, {"k", "00:"}};
+    QString error;
+    QVERIFY2(makeScoreFile(file, stored, &error), qPrintable(error));
+    const QList<Stored> textOrder = rowsInFile(file);
+    OpenedSet opened(file);
+    QList<Stored> walked;
+    while (!opened.set.Eof()) {
+        walked.append({opened.set.Fields(QStringLiteral("Name")).Value(), opened.set.Fields(QStringLiteral("score")).Value()});
+        opened.set.MoveNext();
+    }
+    QCOMPARE(walked, textOrder);
+}
+
 void TestScoreTable::deleteAllScores_data()
 {
     QTest::addColumn<QList<Stored>>("stored");
@@ -254,13 +336,13 @@ void TestScoreTable::deleteAllScores()
     QVERIFY2(makeScoreFile(file, stored, &error), qPrintable(error));
     {
         Database db = DBEngine::OpenDatabase(file);
-        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        Recordset set = openScoreTable(db);
         ::deleteAllScores(set);
         QVERIFY(set.BOF());
         QCOMPARE(rowsInFile(file), QList<Stored>());
     }
     Database db = DBEngine::OpenDatabase(file);
-    Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+    Recordset set = openScoreTable(db);
     QVERIFY(set.BOF());
     QVERIFY(set.Eof());
 }
@@ -317,6 +399,8 @@ void TestScoreTable::finishedGame_data()
                                                        << (minuteTexts(1, 16) + QStringList{"16:00:00"});
     QTest::newRow("tie with the 17th") << seventeen << 17.0f * 60 << false << minuteTexts(1, 17);
     QTest::newRow("worse than every stored score") << seventeen << 20.0f * 60 << false << minuteTexts(1, 17);
+    QTest::newRow("a full table with a stored 117 minutes takes 17 minutes")
+        << fromScores(minuteTexts(1, 16) + QStringList{"117:33:46"}) << 17.0f * 60 << true << minuteTexts(1, 17);
 }
 
 void TestScoreTable::finishedGame()
