@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-std::optional<Practice::Range> WeakSpots::range(const QList<QList<Click>>& games)
+std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& games)
 {
     std::array<int, Books::count> wrong{};
     std::array<double, Books::count> seconds{};
@@ -33,11 +33,16 @@ std::optional<Practice::Range> WeakSpots::range(const QList<QList<Click>>& games
     });
 
     // The worst step and the next two worst that fit with it, padded on both sides.
-    Practice::Range range{worst[0], worst[0]};
+    Choice choice{{worst[0], worst[0]}, {{worst[0], wrong[worst[0]], mean(worst[0])}}, int(games.size())};
+    Practice::Range& range = choice.range;
     for (int n = 1; n < 3; ++n) {
         const Practice::Range wider{std::min(range.first, worst[n]), std::max(range.last, worst[n])};
-        if (wider.size() <= longest)
-            range = wider;
+        if (wider.size() > longest)
+            continue;
+        range = wider;
+        // A book never played widens the range but is no reason for it.
+        if (wrong[worst[n]] > 0 || found[worst[n]] > 0)
+            choice.steps.append({worst[n], wrong[worst[n]], mean(worst[n])});
     }
     bool below = true;
     while (range.size() < shortest) {
@@ -47,5 +52,30 @@ std::optional<Practice::Range> WeakSpots::range(const QList<QList<Click>>& games
             ++range.last;
         below = !below;
     }
-    return range;
+    return choice;
+}
+
+std::optional<Practice::Range> WeakSpots::range(const QList<QList<Click>>& games)
+{
+    const std::optional<Choice> choice = choose(games);
+    return choice ? std::optional(choice->range) : std::nullopt;
+}
+
+QString WeakSpots::reason(const Choice& choice, const GameFigures::BookText& bookText, const QLocale& locale)
+{
+    QStringList parts;
+    for (const Step& step : choice.steps) {
+        if (step.wrong == 0)
+            parts.append(QStringLiteral("%1 took you %2 to find on average").arg(bookText(step.book), GameFigures::secondsText(float(step.meanSeconds), locale)));
+        else if (step.wrong == 1)
+            parts.append(QStringLiteral("when %1 was due, you clicked a wrong book once").arg(bookText(step.book)));
+        else
+            parts.append(QStringLiteral("when %1 was due, you clicked a wrong book %2 times").arg(bookText(step.book), locale.toString(step.wrong)));
+    }
+    QString list = parts.takeLast();
+    if (!parts.isEmpty())
+        list = QStringLiteral("%1 and %2").arg(parts.join(QStringLiteral(", ")), list);
+    const QString from = choice.games == 1 ? QStringLiteral("Chosen from your last game")
+                                           : QStringLiteral("Chosen from your last %1 games and drills").arg(locale.toString(choice.games));
+    return QStringLiteral("%1: %2.").arg(from, list);
 }

@@ -234,11 +234,13 @@ void TestLearn::comparison_data()
 
     QTest::newRow("first game") << 70.f << 70.f << QList<float>{70} << "Your best time so far.";
     QTest::newRow("new best") << 60.f << 60.f << QList<float>{60, 70, 80}
-        << "Your best time so far; 10.0 s faster than the median of your last 3 games (01:10:00).";
+        << "Your best time so far; 10.0 s faster than your usual time (1 min 10.0 s), the middle of your last 3 games.";
     QTest::newRow("slower than best, even median") << 75.5f << 61.f << QList<float>{75.5f, 70, 72.5f, 90}
-        << "14.5 s slower than your best (01:01:00); 1.5 s slower than the median of your last 4 games (01:14:00).";
+        << "14.5 s slower than your best (1 min 01.0 s); 1.5 s slower than your usual time (1 min 14.0 s), the middle of "
+           "your last 4 games.";
     QTest::newRow("level with the median") << 70.f << 60.f << QList<float>{70, 60, 80}
-        << "10.0 s slower than your best (01:00:00); level with the median of your last 3 games (01:10:00).";
+        << "10.0 s slower than your best (1 min 00.0 s); level with your usual time (1 min 10.0 s), the middle of your "
+           "last 3 games.";
 }
 
 void TestLearn::comparison()

@@ -116,7 +116,7 @@ void TestProgress::knownHistory()
     // Choosing Law draws its drill.
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
     table->setCurrentCell(0, 0);
-    QVERIFY2(chart->accessibleDescription().contains(QLatin1String("Drills of Law: 1; best 00:04:50.")),
+    QVERIFY2(chart->accessibleDescription().contains(QLatin1String("Drills of Law: 1; best 4.5 s.")),
              qPrintable(chart->accessibleDescription()));
 }
 
@@ -125,17 +125,17 @@ void TestProgress::sectionTable_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<QString>("practised");
     QTest::addColumn<QString>("best");
-    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("wrongClicks");
     QTest::addColumn<QString>("due");
     const QLocale c = QLocale::c();
     const QString yesterday = c.toString(QDate::currentDate().addDays(-1), QStringLiteral("d MMMM yyyy"));
     const QString fiveDaysAgo = c.toString(QDate::currentDate().addDays(-5), QStringLiteral("d MMMM yyyy"));
-    // Law: its drill beats its five seconds of the clean game; ten clicks, none wrong. Two clean
-    // games and the drill put it in box 4, eight days from yesterday.
-    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "00:04:50" << "0 %" << "in 7 days";
-    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "00:09:00" << "0 %" << "due";
-    // One wrong click among 24 correct ones in the two games.
-    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "00:12:00" << "4 %" << "due";
+    // Law: its drill beats its five seconds of the clean game; none of its clicks wrong. Two
+    // clean games and the drill put it in box 4, eight days from yesterday.
+    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "4.5 s" << "0" << "in 7 days";
+    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "9.0 s" << "0" << "due";
+    // One wrong click in the two games.
+    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "12.0 s" << "1" << "due";
 }
 
 void TestProgress::sectionTable()
@@ -143,14 +143,14 @@ void TestProgress::sectionTable()
     QFETCH(int, section);
     QFETCH(QString, practised);
     QFETCH(QString, best);
-    QFETCH(QString, errors);
+    QFETCH(QString, wrongClicks);
     QFETCH(QString, due);
     storeKnownHistory();
     auto* table = open()->findChild<QTableWidget*>(QStringLiteral("progressSections"));
     QCOMPARE(table->item(section, 0)->text(), Sections::name(section));
     QCOMPARE(table->item(section, 1)->text(), practised);
     QCOMPARE(table->item(section, 2)->text(), best);
-    QCOMPARE(table->item(section, 3)->text(), errors);
+    QCOMPARE(table->item(section, 3)->text(), wrongClicks);
     QCOMPARE(table->item(section, 4)->text(), due);
 }
 
@@ -163,9 +163,9 @@ void TestProgress::chartPointsAreNamed()
     auto* chart = window->findChild<ProgressChart*>();
     const QLocale c = QLocale::c();
     const auto date = [&](int days) { return c.toString(daysAgo(days).date(), QStringLiteral("d MMMM yyyy")); };
-    const QString slowGame = QStringLiteral("Whole game, %1: 02:12:00").arg(date(10));
-    const QString fastGame = QStringLiteral("Whole game, %1: 01:06:00").arg(date(5));
-    const QString drill = QStringLiteral("Drill of Law, %1: 00:04:50").arg(date(1));
+    const QString slowGame = QStringLiteral("Whole game, %1: 2 min 12.0 s").arg(date(10));
+    const QString fastGame = QStringLiteral("Whole game, %1: 1 min 06.0 s").arg(date(5));
+    const QString drill = QStringLiteral("Drill of Law, %1: 4.5 s").arg(date(1));
 
     // Under the pointer: the point within a few pixels, or nothing.
     const QPointF slow = chart->pointOf(daysAgo(10), 132);
@@ -198,7 +198,7 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     QCOMPARE(open(), first);
     History::store(scoreFile(), daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
     Progress::updateIfOpen();
-    QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("00:04:50"));
+    QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("4.5 s"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open() != nullptr);
