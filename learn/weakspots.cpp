@@ -25,6 +25,13 @@ std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& ga
     if (std::all_of(found.begin(), found.end(), [](int n) { return n == 0; }))
         return std::nullopt;
     const auto mean = [&](int book) { return found[book] ? seconds[book] / found[book] : 0.0; };
+    double allSeconds = 0;
+    int allFound = 0;
+    for (int book = 0; book < Books::count; ++book) {
+        allSeconds += seconds[book];
+        allFound += found[book];
+    }
+    const double usualStep = allSeconds / allFound;
     std::array<int, Books::count> worst{};
     for (int book = 0; book < Books::count; ++book)
         worst[book] = book;
@@ -40,8 +47,8 @@ std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& ga
         if (wider.size() > longest)
             continue;
         range = wider;
-        // A book never played widens the range but is no reason for it.
-        if (wrong[worst[n]] > 0 || found[worst[n]] > 0)
+        // A book found as fast as most widens the range but is no reason for it.
+        if (wrong[worst[n]] > 0 || mean(worst[n]) > usualStep)
             choice.steps.append({worst[n], wrong[worst[n]], mean(worst[n])});
     }
     bool below = true;
