@@ -95,6 +95,9 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
+    // The header keeps each column as wide as its texts and gives the rest to the last, at
+    // every reload: a resize of the columns once per reload shrank the last and left a gap.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table);
     connect(table, &QTableWidget::currentCellChanged, this, [this](int row) { showSection(row); });
@@ -140,7 +143,6 @@ void Progress::reload()
         cell(3, wrong[section] ? numbers.toString(*wrong[section]) : QStringLiteral("not played"));
         cell(4, Schedule::dueText(s.entry, today));
     }
-    table->resizeColumnsToContents();
     table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);
     const int current = table->currentRow() >= 0 ? table->currentRow() : (due.isEmpty() ? 0 : due.first());
     table->setCurrentCell(current, 0);

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,9 @@ private slots:
     void sectionTable();
     void chartPointsAreNamed();
     void oneWindowThatFollowsTheHistory();
+    void refreshKeepsTheTableLayout();
+    void datesNamedAreDatesPlayed_data();
+    void datesNamedAreDatesPlayed();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -202,6 +206,72 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open() != nullptr);
+}
+
+void TestProgress::refreshKeepsTheTableLayout()
+{
+    storeKnownHistory();
+    Progress* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    QHeaderView* header = table->horizontalHeader();
+    const auto columns = [header] {
+        QList<int> widths;
+        for (int column = 0; column < header->count(); ++column)
+            widths.append(header->sectionSize(column));
+        return widths;
+    };
+    const auto checkFilled = [&] {
+        // The columns fill the table's width, and each is wide enough for what it shows.
+        QCOMPARE(header->length(), table->viewport()->width());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                QVERIFY2(header->sectionSize(column) >= table->fontMetrics().horizontalAdvance(table->item(row, column)->text()),
+                         qPrintable(table->item(row, column)->text()));
+        }
+    };
+    checkFilled();
+    const QList<int> before = columns();
+    // A drill finished while the window is open, twice.
+    for (int day : {0, 0}) {
+        History::store(scoreFile(), daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+        Progress::updateIfOpen();
+        QCoreApplication::processEvents();
+        checkFilled();
+    }
+    QCOMPARE(columns().mid(0, 4), before.mid(0, 4));
+}
+
+void TestProgress::datesNamedAreDatesPlayed_data()
+{
+    QTest::addColumn<QList<QDateTime>>("finishes");
+    const QDate day(2026, 12, 21);
+    const auto at = [](const QDate& date, int hour, int minute) { return QDateTime(date, QTime(hour, minute)); };
+    QTest::newRow("games of one day, early and late") << QList<QDateTime>{at(day, 0, 10), at(day, 23, 50)};
+    QTest::newRow("three days, the first just after midnight")
+        << QList<QDateTime>{at(day, 0, 30), at(day.addDays(1), 12, 0), at(day.addDays(2), 10, 0)};
+    QTest::newRow("a gap of a week, nothing played between")
+        << QList<QDateTime>{at(day, 23, 0), at(day.addDays(8), 1, 0)};
+}
+
+void TestProgress::datesNamedAreDatesPlayed()
+{
+    QFETCH(QList<QDateTime>, finishes);
+    QList<History::TimePoint> games;
+    for (const QDateTime& finished : finishes)
+        games.append({finished, 70});
+    ProgressChart chart;
+    chart.resize(760, 300);
+    chart.setGames(games);
+    QSet<QDate> played;
+    for (const QDateTime& finished : finishes)
+        played.insert(finished.date());
+    const QList<QDate> named = chart.labelledDates();
+    QVERIFY(!named.isEmpty());
+    QCOMPARE(named.first(), finishes.first().date());
+    QCOMPARE(named.last(), finishes.last().date());
+    for (const QDate& date : named)
+        QVERIFY2(played.contains(date), qPrintable(date.toString(Qt::ISODate)));
 }
 
 QTEST_MAIN(TestProgress)

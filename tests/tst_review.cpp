@@ -8,6 +8,7 @@
 #include "learn/chartstyle.h"
 #include "learn/history.h"
 #include "learn/review.h"
+#include "learn/progresschart.h"
 #include "learn/reviewchart.h"
 #include "learn/reviewhistory.h"
 #include "tests/gamefixture.h"
@@ -112,6 +113,8 @@ private slots:
     void namedBooksAreButtonsForAScreenReader();
     void weakSpotDrillSaysWhyAndComparesTheSameBooks();
     void numbersFollowOneLocale();
+    void chartsFollowThePalette_data();
+    void chartsFollowThePalette();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -454,6 +457,57 @@ void TestReview::numbersFollowOneLocale()
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
     QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+void TestReview::chartsFollowThePalette_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const QColor night(0x23, 0x26, 0x29);
+    const QColor paper(0xef, 0xf0, 0xf1);
+    QTest::newRow("Review on a light theme") << "review" << white << black;
+    QTest::newRow("Review on a dark theme") << "review" << night << paper;
+    QTest::newRow("Progress on a light theme") << "progress" << white << black;
+    QTest::newRow("Progress on a dark theme") << "progress" << night << paper;
+}
+
+void TestReview::chartsFollowThePalette()
+{
+    QFETCH(QString, chart);
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    std::unique_ptr<QWidget> widget;
+    if (chart == QLatin1String("review")) {
+        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})));
+    } else {
+        auto progress = std::make_unique<ProgressChart>();
+        progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}});
+        widget = std::move(progress);
+    }
+    widget->setPalette(palette);
+    widget->resize(760, 300);
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const ChartStyle::Colours colours = ChartStyle::of(palette);
+    QCOMPARE(colours.background, base);
+    QCOMPARE(picture.pixelColor(1, 1), base);
+    // The words are in the palette's text colour, the grid between it and the ground, and the
+    // marks and the best line stand off the ground.
+    qsizetype textPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        textPixels += std::count(line, line + picture.width(), text.rgb());
+    }
+    QVERIFY2(textPixels > 50, qPrintable(QString::number(textPixels)));
+    const auto contrast = [](const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); };
+    QVERIFY(contrast(colours.grid, base) > 30 && contrast(colours.grid, text) > 30);
+    for (const QColor& mark : {colours.wrongMark, colours.best, colours.games})
+        QVERIFY2(contrast(mark, base) > 60, qPrintable(mark.name()));
 }
 
 QTEST_MAIN(TestReview)
