@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/booksentence.h"
 
+#include "bookinfo/form3.h"
 #include "game/books.h"
+#include "game/module1.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,4 +80,11 @@ QString BookSentence::plainText(const QString& marked)
     for (const QRegularExpressionMatch& match : matches)
         text.replace(match.capturedStart(), match.capturedLength(), Books::fullName(match.captured(1).toInt()));
     return text;
+}
+
+void BookSentence::openText(const QString& appDir, int book)
+{
+    // The viewer finds a book by its caption, which is also its text file's name.
+    Module1::selectedBook = Books::name(book);
+    (new Form3(appDir))->show();
 }

@@ -28,6 +28,8 @@ public:
     static QString mark(int book);
     // The sentence as it reads, each book by its full name.
     static QString plainText(const QString& marked);
+    // Opens the text viewer of a book, as a click on the board in book-information mode does.
+    static void openText(const QString& appDir, int book);
 
 signals:
     void bookActivated(int book);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/review.h"
 
-#include "bookinfo/form3.h"
-#include "game/module1.h"
 #include "game/pictures.h"
 #include "game/topwindow.h"
 #include "learn/booksentence.h"
@@ -318,7 +316,5 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
 
 void Review::openBook(int book)
 {
-    // Exactly as a click on the board in book-information mode opens it.
-    Module1::selectedBook = Books::name(book);
-    (new Form3(appDir))->show();
+    BookSentence::openText(appDir, book);
 }
