@@ -17,7 +17,7 @@ private:
     const int linkedBook;
 };
 
-// A sentence of plain words and book links on one line. Its text is written with mark() in
+// A sentence of plain words and book links, in lines as wide as the window gives it. Its text is written with mark() in
 // the place of every book it names; a screen reader reads the whole sentence as its name.
 class BookSentence : public QWidget {
     Q_OBJECT

@@ -267,7 +267,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
 
 void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content)
 {
-    // One line each; a window too narrow for a sentence scrolls sideways.
+    // A sentence wraps between its words and its books when the window is narrow.
     auto* sentence = new BookSentence(marked, content);
     sentence->setObjectName(name);
     connect(sentence, &BookSentence::bookActivated, this, &Review::openBook);
