@@ -130,7 +130,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     connect(view, &QTableView::activated, this, &ReviewHistory::reviewChosen);
     layout->addWidget(buttons);
     // Wide enough that a drill's row reads on one line.
-    const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of 2 Thessalonians to 2 Chronicles"));
+    const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of 1 Corinthians to 2 Thessalonians"));
     resize(std::max(460, finished + 40 + view->horizontalHeader()->sectionSize(1) + view->horizontalHeader()->sectionSize(2)), 420);
 }
 
