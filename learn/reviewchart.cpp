@@ -195,9 +195,6 @@ void ReviewChart::drawBars(QPainter& p, const ChartStyle::Colours& colours) cons
     for (int book = range.first; book <= range.last; ++book) {
         const QRectF bar = barRect(book);
         p.fillRect(bar, Sections::colour(Sections::ofBook(book)));
-        // An edge, so that a pale section's bars stand off a light ground too.
-        p.setPen(QPen(colours.grid, 1));
-        p.drawRect(bar.adjusted(0, 0, -1, 0));
         // The wrong clicks, stacked above the bar, at most six drawn.
         const qsizetype wrong = std::min<qsizetype>(figures.wrongWhileDue[book].size(), 6);
         p.setPen(QPen(colours.outline, 1));
