@@ -37,12 +37,7 @@ QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, Q
 
 frmSplash* frmSplash::showWindow(const QString& appDir)
 {
-    QPointer<frmSplash>& window = openSplash();
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    if (!window || !window->isVisible())
-        window = new frmSplash(appDir);
-    TopWindow::bringToFront(window);
-    return window;
+    return TopWindow::showOne(openSplash(), [&] { return new frmSplash(appDir); });
 }
 
 frmSplash::frmSplash(const QString& appDir)

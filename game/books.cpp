@@ -16,6 +16,21 @@ constexpr std::array<const char*, Books::count> names = {
     "Revelations",
 };
 
+// The book names of the King James Version (the Authorized Version's table of contents), in
+// the short forms in common use: "Song of Solomon" for "The Song of Solomon", "Revelation" for
+// "The Revelation of St. John the Divine".
+constexpr std::array<const char*, Books::count> fullNames = {
+    "Genesis", "Exodus", "Leviticus", "Numbers", "Deuteronomy", "Joshua", "Judges", "Ruth",
+    "1 Samuel", "2 Samuel", "1 Kings", "2 Kings", "1 Chronicles", "2 Chronicles", "Ezra",
+    "Nehemiah", "Esther", "Job", "Psalms", "Proverbs", "Ecclesiastes", "Song of Solomon", "Isaiah",
+    "Jeremiah", "Lamentations", "Ezekiel", "Daniel", "Hosea", "Joel", "Amos", "Obadiah", "Jonah",
+    "Micah", "Nahum", "Habakkuk", "Zephaniah", "Haggai", "Zechariah", "Malachi", "Matthew", "Mark",
+    "Luke", "John", "Acts", "Romans", "1 Corinthians", "2 Corinthians", "Galatians", "Ephesians",
+    "Philippians", "Colossians", "1 Thessalonians", "2 Thessalonians", "1 Timothy", "2 Timothy", "Titus",
+    "Philemon", "Hebrews", "James", "1 Peter", "2 Peter", "1 John", "2 John", "3 John", "Jude",
+    "Revelation",
+};
+
 // First book index of each picture group; group 10 is Revelations alone.
 constexpr std::array<int, 10> groupStarts = {0, 5, 14, 17, 22, 27, 39, 44, 57, 65};
 }
@@ -23,6 +38,11 @@ constexpr std::array<int, 10> groupStarts = {0, 5, 14, 17, 22, 27, 39, 44, 57, 6
 QString Books::name(int book)
 {
     return QString::fromLatin1(names.at(book));
+}
+
+QString Books::fullName(int book)
+{
+    return QString::fromLatin1(fullNames.at(book));
 }
 
 int Books::pictureGroup(int book)

@@ -23,6 +23,9 @@ struct Place {
 
 // The button caption of book i, which is also the base name of its text file.
 QString name(int book);
+// The full and correct name of book i, as the windows that teach write it: "Philippians" where
+// the caption reads "Phillipians".
+QString fullName(int book);
 
 // The picture group of a book, 1 to 10, and its picture file in the application folder.
 int pictureGroup(int book);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
+#include <functional>
+
 class QWidget;
 
 // Top-level windows that the program shows again while they are open.
@@ -8,8 +11,29 @@ namespace TopWindow {
 // Shows the window and brings it to the front, restoring it first if it was minimized.
 void bringToFront(QWidget* window);
 
+// The one window of a kind: the open one, or a new one from make() when none is shown, given
+// to prepare() and then brought to the front, from minimized too.
+template <typename Window, typename Make, typename Prepare>
+Window* showOne(QPointer<Window>& open, Make&& make, Prepare&& prepare);
+template <typename Window, typename Make>
+Window* showOne(QPointer<Window>& open, Make&& make)
+{
+    return showOne(open, make, [](Window*) {});
+}
+
 // A window without a minimize box must not stay minimized: some window managers offer the
 // button whatever the hints say, and a window without a task-bar button would then be lost.
 // Such a minimize is undone at once.
 void refuseMinimize(QWidget* window);
+}
+
+template <typename Window, typename Make, typename Prepare>
+Window* TopWindow::showOne(QPointer<Window>& open, Make&& make, Prepare&& prepare)
+{
+    // A closed window lingers until its deferred deletion; it counts as closed already.
+    if (!open || !open->isVisible())
+        open = make();
+    std::invoke(prepare, open.data());
+    bringToFront(open);
+    return open;
 }

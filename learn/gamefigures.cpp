@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/gamefigures.h"
 
-#include "game/timetext.h"
-
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& range)
 {
@@ -72,20 +71,32 @@ QList<GameFigures::MixUp> GameFigures::mixUps(const QList<Click>& clicks)
     return found;
 }
 
-QString GameFigures::plainBook(int book)
+QString GameFigures::rangeName(const Practice::Range& range)
 {
-    return Books::name(book);
+    const int section = Sections::ofBook(range.first);
+    if (Practice::ofSection(section) == range)
+        return Sections::name(section);
+    return QStringLiteral("%1 to %2").arg(Books::fullName(range.first), Books::fullName(range.last));
 }
 
-QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText)
+float GameFigures::secondsOf(const Figures& figures, const Practice::Range& books)
+{
+    return std::accumulate(figures.bookSeconds.begin() + books.first, figures.bookSeconds.begin() + books.last + 1, 0.f);
+}
+
+QString GameFigures::plainBook(int book)
+{
+    return Books::fullName(book);
+}
+
+QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText, const QLocale& locale)
 {
     const int distance = mixUp.clicked - mixUp.due;
     const int books = std::abs(distance);
-    const QString times = mixUp.times > 1 ? QStringLiteral(" %1 times").arg(mixUp.times) : QString();
+    const QString times = mixUp.times > 1 ? QStringLiteral(" %1 times").arg(locale.toString(mixUp.times)) : QString();
     return QStringLiteral("When %1 was due, you clicked %2%3: %2 comes %4 %5 %6.")
-        .arg(bookText(mixUp.due), bookText(mixUp.clicked), times)
-        .arg(books)
-        .arg(books == 1 ? QStringLiteral("book") : QStringLiteral("books"),
+        .arg(bookText(mixUp.due), bookText(mixUp.clicked), times, locale.toString(books),
+             books == 1 ? QStringLiteral("book") : QStringLiteral("books"),
              distance > 0 ? QStringLiteral("later") : QStringLiteral("earlier"));
 }
 
@@ -101,15 +112,27 @@ QList<int> GameFigures::slowestBooks(const Figures& figures, int n)
     return books;
 }
 
-QString GameFigures::stepSentence(const Figures& figures, int book, const BookText& bookText)
+QString GameFigures::stepSentence(const Figures& figures, int book, const BookText& bookText, const QLocale& locale)
 {
     const QString from = book == figures.range.first ? QStringLiteral("Start") : bookText(book - 1);
-    return QStringLiteral("%1 to %2: %3").arg(from, bookText(book), secondsText(figures.bookSeconds[book]));
+    return QStringLiteral("%1 to %2: %3").arg(from, bookText(book), secondsText(figures.bookSeconds[book], locale));
 }
 
-QString GameFigures::secondsText(float seconds)
+QString GameFigures::secondsText(float seconds, const QLocale& locale, int decimals)
 {
-    return QStringLiteral("%1 s").arg(double(seconds), 0, 'f', 1);
+    // Counted in whole steps of the last decimal, so that 59.96 s reads "1 min 00.0 s", never
+    // "60.0 s"; a time that cannot be is no time.
+    const double unit = std::pow(10.0, decimals);
+    const double clamped = std::isfinite(seconds) ? std::clamp(double(seconds), 0.0, 1e9) : 0.0;
+    const qint64 steps = std::llround(clamped * unit);
+    const qint64 perMinute = std::llround(60 * unit);
+    const qint64 minutes = steps / perMinute;
+    const QString rest = locale.toString(double(steps % perMinute) / unit, 'f', decimals);
+    if (minutes == 0)
+        return QStringLiteral("%1 s").arg(rest);
+    // Two digits before the decimal point, as a clock writes them.
+    const int width = decimals > 0 ? 3 + decimals : 2;
+    return QStringLiteral("%1 min %2 s").arg(locale.toString(minutes), rest.rightJustified(width, locale.zeroDigit().at(0)));
 }
 
 float GameFigures::median(QList<float> seconds)
@@ -121,34 +144,33 @@ float GameFigures::median(QList<float> seconds)
     return seconds.size() % 2 ? seconds.at(middle) : (seconds.at(middle - 1) + seconds.at(middle)) / 2;
 }
 
-QString GameFigures::comparison(float seconds, float best, float recentMedian, int recentGames)
+QString GameFigures::comparison(float seconds, float best, float recentMedian, int recentGames, const QLocale& locale)
 {
-    auto against = [](float difference) {
+    auto against = [&](float difference) {
         if (std::abs(difference) < 0.05f)
             return QStringLiteral("level with");
-        return QStringLiteral("%1 %2 than").arg(secondsText(std::abs(difference)),
+        return QStringLiteral("%1 %2 than").arg(secondsText(std::abs(difference), locale),
                                                 difference > 0 ? QStringLiteral("slower") : QStringLiteral("faster"));
     };
     QString text = seconds <= best
         ? QStringLiteral("Your best time so far")
-        : QStringLiteral("%1 your best (%2)").arg(against(seconds - best), timeText(best));
+        : QStringLiteral("%1 your best (%2)").arg(against(seconds - best), secondsText(best, locale));
     if (recentGames > 1)
-        text += QStringLiteral("; %1 the median of your last %2 games (%3)")
-                    .arg(against(seconds - recentMedian)).arg(recentGames).arg(timeText(recentMedian));
+        text += QStringLiteral("; %1 your usual time (%2), the middle of your last %3 games")
+                    .arg(against(seconds - recentMedian), secondsText(recentMedian, locale), locale.toString(recentGames));
     text[0] = text.at(0).toUpper();
     return text + QLatin1Char('.');
 }
 
-QString GameFigures::chartSummary(const Figures& figures)
+QString GameFigures::chartSummary(const Figures& figures, const QLocale& locale)
 {
     const auto slowest = std::max_element(figures.sectionSeconds.begin(), figures.sectionSeconds.end());
     const auto mostWrong = std::max_element(figures.sectionWrong.begin(), figures.sectionWrong.end());
     QString text = QStringLiteral("Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.")
-                       .arg(figures.range.size())
-                       .arg(Sections::name(int(slowest - figures.sectionSeconds.begin())), secondsText(*slowest));
+                       .arg(locale.toString(figures.range.size()), Sections::name(int(slowest - figures.sectionSeconds.begin())),
+                            secondsText(*slowest, locale));
     if (*mostWrong == 0)
         return text + QStringLiteral(" No wrong clicks.");
     return text + QStringLiteral(" Most wrong clicks: %1, %2.")
-                      .arg(Sections::name(int(mostWrong - figures.sectionWrong.begin())))
-                      .arg(*mostWrong);
+                      .arg(Sections::name(int(mostWrong - figures.sectionWrong.begin())), locale.toString(*mostWrong));
 }

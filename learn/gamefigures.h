@@ -7,6 +7,7 @@
 #include "learn/gamerecord.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <functional>
@@ -41,31 +42,38 @@ struct MixUp {
 // The wrong clicks of a game, the same pair once with its count, in the order first made.
 QList<MixUp> mixUps(const QList<Click>& clicks);
 
-// How a book name is written into a sentence: plain, or as a link in a window.
+// What a drill played as the Learn windows name it: a section's name ("Minor Prophets"),
+// otherwise its first and last book in full ("Song of Solomon to Isaiah").
+QString rangeName(const Practice::Range& range);
+// The seconds that the books first to last took in a game's figures.
+float secondsOf(const Figures& figures, const Practice::Range& books);
+
+// How a book name is written into a sentence: its full name, or as a link in a window.
 using BookText = std::function<QString(int book)>;
 QString plainBook(int book);
 
 // "When Obadiah was due, you clicked Jonah: Jonah comes 1 book later." with "3 times" after
 // the clicked book when repeated.
-QString mixUpSentence(const MixUp& mixUp, const BookText& bookText = plainBook);
+QString mixUpSentence(const MixUp& mixUp, const BookText& bookText = plainBook, const QLocale& locale = QLocale::c());
 
 // The books whose finding took longest, slowest first, at most n; ties by canonical order.
 QList<int> slowestBooks(const Figures& figures, int n);
 // "Lamentations to Ezekiel: 6.4 s"; the range's first book counts from "Start".
-QString stepSentence(const Figures& figures, int book, const BookText& bookText = plainBook);
+QString stepSentence(const Figures& figures, int book, const BookText& bookText = plainBook,
+                     const QLocale& locale = QLocale::c());
 
-// "6.4 s", one decimal.
-QString secondsText(float seconds);
+// A time as the Learn windows write it, in seconds: "58.6 s", and past a minute "1 min 05.3 s".
+QString secondsText(float seconds, const QLocale& locale = QLocale::c(), int decimals = 1);
 
 // Median of a list of times; 0 for none.
 float median(QList<float> seconds);
 
 // How a game's time stands against the best stored time and the median of recent games,
-// for example "1.2 s slower than your best (00:31:46); 0.4 s faster than the median of your
-// last 10 games (00:33:06)." recentGames counts the games of the median.
-QString comparison(float seconds, float best, float recentMedian, int recentGames);
+// for example "1.2 s slower than your best (31.4 s); 0.4 s faster than your usual time
+// (33.0 s), the middle of your last 10 games." recentGames counts the games of the median.
+QString comparison(float seconds, float best, float recentMedian, int recentGames, const QLocale& locale = QLocale::c());
 
 // A summary of the chart for a screen reader: the slowest section and the one with the most
 // wrong clicks.
-QString chartSummary(const Figures& figures);
+QString chartSummary(const Figures& figures, const QLocale& locale = QLocale::c());
 }

@@ -2,7 +2,7 @@
 #include "learn/progress.h"
 
 #include "game/pictures.h"
-#include "game/timetext.h"
+#include "game/topwindow.h"
 #include "learn/gamefigures.h"
 #include "learn/progresschart.h"
 #include "scores/scoretable.h"
@@ -22,19 +22,24 @@ QPointer<Progress>& openWindow()
     static QPointer<Progress> window;
     return window;
 }
+
+// Each section's wrong clicks in the games given, none for a section none of them played.
+std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QList<Click>>& games)
+{
+    std::array<std::optional<int>, Sections::count> wrong;
+    for (const QList<Click>& clicks : games) {
+        for (const Click& click : clicks) {
+            std::optional<int>& count = wrong[Sections::ofBook(click.due)];
+            count = count.value_or(0) + (click.clicked != click.due ? 1 : 0);
+        }
+    }
+    return wrong;
+}
 }
 
 Progress* Progress::showWindow(const QString& appDir)
 {
-    QPointer<Progress>& window = openWindow();
-    if (!window || !window->isVisible())
-        window = new Progress(appDir);
-    else
-        window->reload();
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir); }, &Progress::reload);
 }
 
 void Progress::updateIfOpen()
@@ -46,6 +51,9 @@ void Progress::updateIfOpen()
 Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
 {
     setObjectName(QStringLiteral("Progress"));
+    // The window's words are English; its numbers and dates follow them whatever the desktop's
+    // locale, so that no figure mixes the digits of two scripts.
+    setLocale(QLocale::c());
     setWindowTitle(QStringLiteral("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
@@ -76,14 +84,20 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
 
     table = new QTableWidget(Sections::count, 5, this);
     table->setObjectName(QStringLiteral("progressSections"));
-    table->setAccessibleName(QStringLiteral("Sections: last practised, best time, recent error rate and what is due"));
+    table->setAccessibleName(QStringLiteral("Sections: last practised, best time, wrong clicks in the last five games and "
+                                            "drills, and when each is due"));
     table->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Last practised"), QStringLiteral("Best"),
-                                      QStringLiteral("Recent error rate"), QStringLiteral("Due")});
+                                      QStringLiteral("Wrong clicks in the last five"), QStringLiteral("Due")});
+    table->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Wrong clicks while a book of the section was due, in your "
+                                                              "last five games and drills"));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
+    // The header keeps each column as wide as its texts and gives the rest to the last, at
+    // every reload: a resize of the columns once per reload shrank the last and left a gap.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(table);
     connect(table, &QTableWidget::currentCellChanged, this, [this](int row) { showSection(row); });
@@ -93,7 +107,6 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
     setTabOrder(chart, table);
     setMinimumSize(560, 520);
     resize(820, 680);
-    reload();
 }
 
 void Progress::reload()
@@ -114,7 +127,8 @@ void Progress::reload()
     practiseDue->setText(due.isEmpty() ? QStringLiteral("Practise") : QStringLiteral("Practise %1").arg(Sections::name(due.first())));
 
     chart->setGames(progress.wholeGames);
-    const QLocale c = QLocale::c();
+    const QLocale numbers = locale();
+    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), 5));
     for (int section = 0; section < Sections::count; ++section) {
         const History::SectionProgress& s = progress.sections[section];
         auto cell = [&](int column, const QString& text) {
@@ -124,13 +138,11 @@ void Progress::reload()
             table->setItem(section, column, item);
         };
         cell(0, Sections::name(section));
-        cell(1, s.entry.practised.isNull() ? QStringLiteral("never") : c.toString(s.entry.practised, QStringLiteral("d MMMM yyyy")));
-        cell(2, s.best > 0 ? timeText(s.best) : QStringLiteral("none"));
-        cell(3, s.recentClicks == 0 ? QStringLiteral("none played")
-                                    : QStringLiteral("%1 %").arg(100 * s.recentWrong / s.recentClicks));
+        cell(1, s.entry.practised.isNull() ? QStringLiteral("never") : numbers.toString(s.entry.practised, QStringLiteral("d MMMM yyyy")));
+        cell(2, s.best > 0 ? GameFigures::secondsText(s.best, numbers) : QStringLiteral("none"));
+        cell(3, wrong[section] ? numbers.toString(*wrong[section]) : QStringLiteral("not played"));
         cell(4, Schedule::dueText(s.entry, today));
     }
-    table->resizeColumnsToContents();
     table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);
     const int current = table->currentRow() >= 0 ? table->currentRow() : (due.isEmpty() ? 0 : due.first());
     table->setCurrentCell(current, 0);

@@ -2,7 +2,7 @@
 #include "learn/progresschart.h"
 
 #include "game/sections.h"
-#include "game/timetext.h"
+#include "learn/chartstyle.h"
 #include "learn/gamefigures.h"
 
 #include <QHelpEvent>
@@ -16,11 +16,6 @@
 #include <limits>
 
 namespace {
-const QColor background(0x10, 0x10, 0x10);
-const QColor gridColour(0x50, 0x50, 0x50);
-const QColor textColour(0xe0, 0xe0, 0xe0);
-const QColor gameColour(0x9a, 0xa6, 0xc0);
-const QColor bestColour(0xff, 0xd0, 0x40);
 constexpr qint64 dayMs = 24 * 3600 * 1000;
 }
 
@@ -72,24 +67,15 @@ void ProgressChart::rescale()
     // Half a day of room on either side, so that the first and last dots stand clear.
     firstDay = first - dayMs / 2;
     lastDay = last + dayMs / 2;
-    // A round step of 1, 2 or 5 times a power of ten, four to eight of them up the axis.
-    const double raw = std::max(1.0, double(top) * 1.05) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    tickStep = 10 * power;
-    for (double m : {1.0, 2.0, 5.0}) {
-        if (m * power >= raw) {
-            tickStep = m * power;
-            break;
-        }
-    }
+    tickStep = ChartStyle::niceStep(std::max(1.0, double(top) * 1.05));
     topSeconds = std::ceil(std::max(1.0, double(top) * 1.05) / tickStep) * tickStep;
 
     points.clear();
     points.reserve(games.size() + drills.size());
     for (qsizetype n = 0; n < games.size(); ++n)
-        points.append({gameTimes.at(n), games.at(n).seconds, false});
+        points.append({gameTimes.at(n), games.at(n).finished.date(), games.at(n).seconds, false});
     for (const History::TimePoint& drill : std::as_const(drills))
-        points.append({drill.finished.toMSecsSinceEpoch(), drill.seconds, true});
+        points.append({drill.finished.toMSecsSinceEpoch(), drill.finished.date(), drill.seconds, true});
     std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.msecs < b.msecs; });
     current = -1;
     describe();
@@ -98,9 +84,10 @@ void ProgressChart::rescale()
 
 QString ProgressChart::textOf(const Point& point) const
 {
-    const QString date = QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(point.msecs).date(), QStringLiteral("d MMMM yyyy"));
-    return point.drill ? QStringLiteral("Drill of %1, %2: %3").arg(Sections::name(section), date, timeText(point.seconds))
-                       : QStringLiteral("Whole game, %1: %2").arg(date, timeText(point.seconds));
+    const QString date = locale().toString(point.date, QStringLiteral("d MMMM yyyy"));
+    const QString time = GameFigures::secondsText(point.seconds, locale());
+    return point.drill ? QStringLiteral("Drill of %1, %2: %3").arg(Sections::name(section), date, time)
+                       : QStringLiteral("Whole game, %1: %2").arg(date, time);
 }
 
 QString ProgressChart::pointText(QPointF place) const
@@ -169,24 +156,34 @@ void ProgressChart::keyPressEvent(QKeyEvent* e)
 
 void ProgressChart::describe()
 {
+    const QLocale numbers = locale();
     QString text = games.isEmpty() ? QStringLiteral("No whole game stored yet.")
-                                   : QStringLiteral("Whole games: %1; best %2.").arg(games.size()).arg(timeText(bests.last()));
-    if (section >= 0)
+                                   : QStringLiteral("Whole games: %1; best %2.")
+                                         .arg(numbers.toString(games.size()), GameFigures::secondsText(bests.last(), numbers));
+    if (section >= 0) {
+        const auto fastest = std::min_element(drills.begin(), drills.end(), [](const auto& a, const auto& b) {
+            return a.seconds < b.seconds;
+        });
         text += drills.isEmpty() ? QStringLiteral(" No drill of %1 yet.").arg(Sections::name(section))
                                  : QStringLiteral(" Drills of %1: %2; best %3.")
-                                       .arg(Sections::name(section))
-                                       .arg(drills.size())
-                                       .arg(timeText(std::min_element(drills.begin(), drills.end(), [](const auto& a, const auto& b) {
-                                                         return a.seconds < b.seconds;
-                                                     })->seconds));
+                                       .arg(Sections::name(section), numbers.toString(drills.size()),
+                                            GameFigures::secondsText(fastest->seconds, numbers));
+    }
     setAccessibleDescription(text);
+}
+
+QString ProgressChart::tickText(double seconds) const
+{
+    return GameFigures::secondsText(float(seconds), locale(), tickStep < 1 ? 1 : 0);
 }
 
 QRectF ProgressChart::plotArea() const
 {
     const int line = fontMetrics().height();
-    return QRectF(fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 14, line * 1.8,
-                  width() - fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) - 28, height() - line * 3.6);
+    int labels = 0;
+    for (double seconds = 0; seconds <= topSeconds + tickStep / 2; seconds += tickStep)
+        labels = std::max(labels, fontMetrics().horizontalAdvance(tickText(seconds)));
+    return QRectF(labels + 14, line * 1.8, width() - labels - 28, height() - line * 3.6);
 }
 
 QPointF ProgressChart::pointOf(const QDateTime& finished, float seconds) const
@@ -200,65 +197,112 @@ QPointF ProgressChart::pointAt(const QRectF& area, qint64 msecs, float seconds) 
     return {area.left() + x * area.width(), area.bottom() - double(seconds) / topSeconds * area.height()};
 }
 
+QList<ProgressChart::Point> ProgressChart::labelledPoints() const
+{
+    if (points.isEmpty())
+        return {};
+    const Point& first = points.first();
+    const Point& last = points.last();
+    if (first.date == last.date)
+        return {first};
+    // Of the points between, the one nearest the middle of the span whose date is named by neither end.
+    const qint64 middle = first.msecs + (last.msecs - first.msecs) / 2;
+    const Point* between = nullptr;
+    for (const Point& point : points) {
+        if (point.date != first.date && point.date != last.date
+            && (!between || std::abs(point.msecs - middle) < std::abs(between->msecs - middle)))
+            between = &point;
+    }
+    return between ? QList<Point>{first, *between, last} : QList<Point>{first, last};
+}
+
+QList<QDate> ProgressChart::labelledDates() const
+{
+    QList<QDate> dates;
+    for (const Point& point : labelledPoints())
+        dates.append(point.date);
+    return dates;
+}
+
 void ProgressChart::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), background);
+    const ChartStyle::Colours colours = ChartStyle::of(palette());
+    painter.fillRect(rect(), colours.background);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = plotArea();
-    const int line = fontMetrics().height();
-
-    painter.setPen(textColour);
     if (games.isEmpty() && drills.isEmpty()) {
+        painter.setPen(colours.text);
         painter.drawText(rect(), Qt::AlignCenter,
                          section < 0 ? QStringLiteral("Finish a game to see your times by date.")
                                      : QStringLiteral("No whole game yet, and no drill of %1: finish one to see your times by date.")
                                            .arg(Sections::name(section)));
         return;
     }
+    const QRectF area = plotArea();
+    drawLevels(painter, colours, area);
+    drawDates(painter, colours, area);
+    drawLegend(painter, colours, area);
+    painter.setClipRect(area.adjusted(-5, -5, 5, 5));
+    drawGames(painter, colours, area);
+    drawDrills(painter, colours, area);
+    if (hasFocus() && current >= 0) {
+        const Point& point = points.at(current);
+        painter.setPen(QPen(colours.focus, 1.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(pointAt(area, point.msecs, point.seconds), 8, 8);
+    }
+}
 
-    // The levels of time, and the first, middle and last dates.
+void ProgressChart::drawLevels(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const
+{
+    const int line = fontMetrics().height();
     for (double seconds = 0; seconds <= topSeconds + tickStep / 2; seconds += tickStep) {
         const double y = area.bottom() - area.height() * seconds / topSeconds;
-        painter.setPen(gridColour);
+        painter.setPen(colours.grid);
         painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(textColour);
-        painter.drawText(QRectF(0, y - line / 2.0, area.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter,
-                         timeText(float(seconds)));
+        painter.setPen(colours.text);
+        painter.drawText(QRectF(0, y - line / 2.0, area.left() - 6, line), Qt::AlignRight | Qt::AlignVCenter, tickText(seconds));
     }
-    const QLocale c = QLocale::c();
-    // A span of a day or so is one date, named once in the middle; a longer one names no date twice.
-    const bool oneDay = lastDay - firstDay < 2 * dayMs;
-    QDate named;
-    for (int n = oneDay ? 1 : 0; n <= (oneDay ? 1 : 2); ++n) {
-        const QDateTime at = QDateTime::fromMSecsSinceEpoch(firstDay + (lastDay - firstDay) * n / 2);
-        if (at.date() == named)
-            continue;
-        named = at.date();
-        const Qt::Alignment align = n == 0 ? Qt::AlignLeft : n == 1 ? Qt::AlignHCenter : Qt::AlignRight;
-        const double x = area.left() + area.width() * n / 2;
-        const QRectF box = n == 0 ? QRectF(x, area.bottom() + 4, 200, line)
-                         : n == 1 ? QRectF(x - 100, area.bottom() + 4, 200, line)
-                                  : QRectF(x - 200, area.bottom() + 4, 200, line);
-        painter.drawText(box, align | Qt::AlignTop, c.toString(at.date(), QStringLiteral("d MMM yyyy")));
-    }
+}
 
-    // The legend above the plot.
+void ProgressChart::drawDates(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const
+{
+    // Each date under its own point, kept inside the chart; a date that would run into the one
+    // before it is left out.
+    painter.setPen(colours.text);
+    const int line = fontMetrics().height();
+    double taken = -1;
+    for (const Point& point : labelledPoints()) {
+        const QString text = locale().toString(point.date, QStringLiteral("d MMM yyyy"));
+        const double textWidth = fontMetrics().horizontalAdvance(text) + 4;
+        const double x = std::clamp(pointAt(area, point.msecs, 0).x() - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
+        if (x < taken)
+            continue;
+        painter.drawText(QRectF(x, area.bottom() + 4, textWidth, line), Qt::AlignHCenter | Qt::AlignTop, text);
+        taken = x + textWidth + 8;
+    }
+}
+
+void ProgressChart::drawLegend(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const
+{
+    const int line = fontMetrics().height();
     double legendX = area.left();
     const auto legend = [&](const QColor& colour, const QString& text) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(legendX + 5, line * 0.8), 4, 4);
-        painter.setPen(textColour);
+        painter.setPen(colours.text);
         painter.drawText(QPointF(legendX + 14, line * 0.8 + fontMetrics().ascent() / 2.5), text);
         legendX += 28 + fontMetrics().horizontalAdvance(text);
     };
-    legend(gameColour, QStringLiteral("Whole games"));
-    legend(bestColour, QStringLiteral("Best so far"));
+    legend(colours.games, QStringLiteral("Whole games"));
+    legend(colours.best, QStringLiteral("Best so far"));
     if (section >= 0)
         legend(Sections::colour(section), QStringLiteral("Drills of %1").arg(Sections::name(section)));
+}
 
-    painter.setClipRect(area.adjusted(-5, -5, 5, 5));
+void ProgressChart::drawGames(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const
+{
     // Thousands of games fall on far fewer pixels: each pixel's dot is drawn once, square and
     // without antialiasing, so that a long history paints as fast as a short one.
     QPolygon dots;
@@ -283,23 +327,20 @@ void ProgressChart::paintEvent(QPaintEvent*)
     if (!best.isEmpty())
         best.append(QPointF(pointAt(area, gameTimes.last(), bests.last()).x(), best.last().y()));
     // The line first, so that a game that set a new best still shows as a dot on it.
-    painter.setPen(QPen(bestColour, 2));
+    painter.setPen(QPen(colours.best, 2));
     painter.drawPolyline(best);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(gameColour, 6, Qt::SolidLine, Qt::SquareCap));
+    painter.setPen(QPen(colours.games, 6, Qt::SolidLine, Qt::SquareCap));
     painter.drawPoints(dots);
     painter.setRenderHint(QPainter::Antialiasing);
+}
 
-    if (section >= 0) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Sections::colour(section));
-        for (const History::TimePoint& drill : std::as_const(drills))
-            painter.drawEllipse(pointAt(area, drill.finished.toMSecsSinceEpoch(), drill.seconds), 4.5, 4.5);
-    }
-    if (hasFocus() && current >= 0) {
-        const Point& point = points.at(current);
-        painter.setPen(QPen(Qt::white, 1.5, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(pointAt(area, point.msecs, point.seconds), 8, 8);
-    }
+void ProgressChart::drawDrills(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const
+{
+    if (section < 0)
+        return;
+    painter.setPen(QPen(colours.outline, 1));
+    painter.setBrush(Sections::colour(section));
+    for (const History::TimePoint& drill : std::as_const(drills))
+        painter.drawEllipse(pointAt(area, drill.finished.toMSecsSinceEpoch(), drill.seconds), 4.5, 4.5);
 }

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "learn/chartstyle.h"
 #include "learn/history.h"
 
+#include <QDate>
 #include <QWidget>
+
+class QPainter;
 
 // Times by date: every whole game as a dot with the best so far as a line, and the drills of
 // one section in its colour. A point's date and time show in a tool tip under the pointer; with
@@ -21,11 +25,13 @@ public:
     QPointF pointOf(const QDateTime& finished, float seconds) const;
     // The best time so far at each whole game, oldest first.
     const QList<float>& bestSoFar() const { return bests; }
-    // "Drill of Law, 20 December 2026: 00:04:50" for the point nearest to a place, within a few
+    // "Drill of Law, 20 December 2026: 4.5 s" for the point nearest to a place, within a few
     // pixels, or an empty text.
     QString pointText(QPointF place) const;
     // The text of the point the keys have chosen, or an empty text.
     QString currentText() const;
+    // The dates named under the axis, each a date on which a shown game or drill was played.
+    QList<QDate> labelledDates() const;
 
     QSize sizeHint() const override { return {760, 300}; }
     QSize minimumSizeHint() const override { return {420, 200}; }
@@ -36,15 +42,25 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QRectF plotArea() const;
-    QPointF pointAt(const QRectF& area, qint64 msecs, float seconds) const;
-    void rescale();
-    void describe();
     struct Point {
         qint64 msecs;
+        QDate date;  // as stored with the finish, in the time zone it was played in
         float seconds;
         bool drill;
     };
+    QRectF plotArea() const;
+    QPointF pointAt(const QRectF& area, qint64 msecs, float seconds) const;
+    QString tickText(double seconds) const;
+    // The points whose dates are named: the first, the last and one near the middle, each of
+    // another date.
+    QList<Point> labelledPoints() const;
+    void rescale();
+    void describe();
+    void drawLevels(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const;
+    void drawDates(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const;
+    void drawLegend(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const;
+    void drawGames(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const;
+    void drawDrills(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const;
     QString textOf(const Point& point) const;
     void setCurrent(qsizetype n);
 

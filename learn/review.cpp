@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/review.h"
 
-#include "bookinfo/form3.h"
-#include "game/module1.h"
 #include "game/pictures.h"
-#include "game/timetext.h"
+#include "game/topwindow.h"
+#include "learn/booksentence.h"
 #include "learn/reviewchart.h"
+#include "learn/weakspots.h"
 #include "scores/scoretable.h"
 
 #include <QHeaderView>
@@ -23,11 +23,6 @@ QPointer<Review>& openWindow()
     return window;
 }
 
-QString bookLink(int book)
-{
-    return QStringLiteral("<a href=\"%1\">%2</a>").arg(book).arg(Books::name(book).toHtmlEscaped());
-}
-
 QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -42,7 +37,7 @@ QLabel* heading(const QString& text, QWidget* parent)
 QString practiceOf(const History::GameSummary& summary)
 {
     return summary.kind == History::Kind::WholeGame ? QString()
-                                                    : QStringLiteral("Practice of %1, ").arg(Practice::name(summary.range));
+                                                    : QStringLiteral("Practice of %1, ").arg(GameFigures::rangeName(summary.range));
 }
 
 QIcon swatch(const QColor& colour)
@@ -53,7 +48,30 @@ QIcon swatch(const QColor& colour)
     p.fillRect(QRect(4, 4, 24, 24), colour);
     return QIcon(pixmap);
 }
+
+// The books of a section that a game over the range played.
+Practice::Range partOf(int section, const Practice::Range& range)
+{
+    return {std::max(Sections::firstBook(section), range.first), std::min(Sections::lastBook(section), range.last)};
 }
+
+bool played(const Practice::Range& range, const Practice::Range& books)
+{
+    return range.contains(books.first) && range.contains(books.last);
+}
+
+// The games a weak-spot drill was chosen from: those stored just before it, newest first.
+constexpr int gamesBeforeADrill = 20;
+constexpr int usualGames = 10;
+}
+
+struct Review::Compared {
+    float best = 0;
+    QList<float> recent;  // newest first, this game's own time first
+    std::array<float, Sections::count> sectionBests{};  // 0: none
+    bool ofTheseBooks = false;  // the bests are of the drilled books, not of whole sections
+    std::optional<WeakSpots::Choice> choice;
+};
 
 Review* Review::showLatest(const QString& appDir)
 {
@@ -67,19 +85,16 @@ Review* Review::showGame(const QString& appDir, qint64 id)
 
 Review* Review::present(const QString& appDir, const std::optional<History::StoredGame>& game)
 {
-    QPointer<Review>& window = openWindow();
-    if (!window || !window->isVisible())
-        window = new Review(appDir);
-    window->setGame(game);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir); },
+                              [&](Review* window) { window->setGame(game); });
 }
 
 Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
 {
     setObjectName(QStringLiteral("Review"));
+    // The window's words are English; its numbers and dates follow them whatever the desktop's
+    // locale, so that no figure mixes the digits of two scripts.
+    setLocale(QLocale::c());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     auto* layout = new QVBoxLayout(this);
@@ -101,7 +116,7 @@ void Review::setGame(const std::optional<History::StoredGame>& game)
         return;
     }
     setWindowTitle(QStringLiteral("Review: %1%2, %3").arg(practiceOf(game->summary), History::dateText(game->summary.finished),
-                                                           timeText(game->summary.seconds)));
+                                                           GameFigures::secondsText(game->summary.seconds, locale())));
     scroll->setWidget(contentOf(*game));
 }
 
@@ -117,30 +132,82 @@ QWidget* Review::emptyState()
     return content;
 }
 
+Review::Compared Review::comparedWith(const QString& scoreFile, const History::StoredGame& game)
+{
+    Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
+    if (game.summary.kind != History::Kind::WeakSpotDrill)
+        return compared;
+    // A weak-spot drill's books are seldom a stored range of their own: they are compared with
+    // the same books in the games and drills before it, which also chose them.
+    const Practice::Range& range = game.summary.range;
+    const GameFigures::Figures own = GameFigures::of(game.clicks, range);
+    compared.ofTheseBooks = true;
+    compared.best = game.summary.seconds;
+    compared.recent = {game.summary.seconds};
+    for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section)
+        compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range));
+    QList<QList<Click>> earlierClicks;
+    for (const History::GameSummary& earlier : History::games(scoreFile, game.summary.id, gamesBeforeADrill)) {
+        const QList<Click> clicks = History::game(scoreFile, earlier.id).clicks;
+        earlierClicks.append(clicks);
+        const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range);
+        if (played(earlier.range, range)) {
+            const float seconds = GameFigures::secondsOf(figures, range);
+            compared.best = std::min(compared.best, seconds);
+            if (compared.recent.size() < usualGames)
+                compared.recent.append(seconds);
+        }
+        for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section) {
+            const Practice::Range part = partOf(section, range);
+            if (played(earlier.range, part))
+                compared.sectionBests[section] = std::min(compared.sectionBests[section], GameFigures::secondsOf(figures, part));
+        }
+    }
+    compared.choice = WeakSpots::choose(earlierClicks);
+    return compared;
+}
+
 QWidget* Review::contentOf(const History::StoredGame& game)
 {
     const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range);
-    auto* content = new QWidget;
+    const Compared compared = comparedWith(scoreFile(appDir), game);
+    // A child of the window from the start, so that every text is written in its locale.
+    auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setSpacing(8);
+    layout->addWidget(headline(game, compared, content));
+    addChart(figures, layout, content);
+    auto* lower = new QHBoxLayout;
+    layout->addLayout(lower);
+    lower->addWidget(sectionTable(figures, compared, content), 0, Qt::AlignTop);
+    lower->addLayout(words(game, figures, compared, content), 1);
+    return content;
+}
 
+QLabel* Review::headline(const History::StoredGame& game, const Compared& compared, QWidget* content)
+{
+    const QLocale numbers = locale();
     const int wrong = game.summary.wrongClicks;
-    const QString headlineText = QStringLiteral("%1%2: %3, %4. %5")
-        .arg(practiceOf(game.summary), History::dateText(game.summary.finished), timeText(game.summary.seconds),
-             wrong == 1 ? QStringLiteral("1 wrong click") : QStringLiteral("%1 wrong clicks").arg(wrong),
-             GameFigures::comparison(game.summary.seconds, game.best, GameFigures::median(game.recent),
-                                     int(game.recent.size())));
-    auto* headline = new QLabel(headlineText, content);
-    headline->setObjectName(QStringLiteral("headline"));
-    headline->setTextFormat(Qt::PlainText);
-    headline->setWordWrap(true);
-    QFont big = headline->font();
+    const QString text = QStringLiteral("%1%2: %3, %4. %5")
+        .arg(practiceOf(game.summary), History::dateText(game.summary.finished),
+             GameFigures::secondsText(game.summary.seconds, numbers),
+             wrong == 1 ? QStringLiteral("1 wrong click") : QStringLiteral("%1 wrong clicks").arg(numbers.toString(wrong)),
+             GameFigures::comparison(game.summary.seconds, compared.best, GameFigures::median(compared.recent),
+                                     int(compared.recent.size()), numbers));
+    auto* label = new QLabel(text, content);
+    label->setObjectName(QStringLiteral("headline"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont big = label->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
-    headline->setFont(big);
-    headline->setAccessibleName(headlineText);
-    headline->setFocusPolicy(Qt::TabFocus);
-    layout->addWidget(headline);
+    label->setFont(big);
+    label->setAccessibleName(text);
+    label->setFocusPolicy(Qt::TabFocus);
+    return label;
+}
 
+void Review::addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content)
+{
     auto* chart = new ReviewChart(figures, content);
     layout->addWidget(chart, 1);
     auto* barLine = new QLabel(content);
@@ -152,10 +219,11 @@ QWidget* Review::contentOf(const History::StoredGame& game)
     });
     connect(chart, &ReviewChart::bookActivated, this, &Review::openBook);
     layout->addWidget(barLine);
+}
 
-    auto* lower = new QHBoxLayout;
-    layout->addLayout(lower);
-
+QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Compared& compared, QWidget* content)
+{
+    const QLocale numbers = locale();
     // The sections the game played: all ten in a whole game, those of its books in a drill.
     const Practice::Range& range = figures.range;
     QList<int> sections;
@@ -180,72 +248,73 @@ QWidget* Review::contentOf(const History::StoredGame& game)
             return item;
         };
         cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section)));
-        cell(1, GameFigures::secondsText(figures.sectionSeconds[section]));
-        cell(2, QString::number(figures.sectionWrong[section]));
-        // A best is of the whole section; a drill that played part of it has none to compare.
-        const bool wholeSection = range.contains(Sections::firstBook(section)) && range.contains(Sections::lastBook(section));
-        const float best = game.sectionBests[section];
-        if (wholeSection && best > 0) {
-            cell(3, GameFigures::secondsText(best));
-        } else {
-            QTableWidgetItem* none = cell(3, QStringLiteral("\u2013"));
-            none->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
-            none->setToolTip(QStringLiteral("This drill played part of the section."));
-        }
+        cell(1, GameFigures::secondsText(figures.sectionSeconds[section], numbers));
+        cell(2, numbers.toString(figures.sectionWrong[section]));
+        const float best = compared.sectionBests[section];
+        QTableWidgetItem* bestCell = cell(3, best > 0 ? GameFigures::secondsText(best, numbers) : QStringLiteral("\u2013"));
+        if (best <= 0)
+            bestCell->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
+        if (compared.ofTheseBooks && !played(range, Practice::ofSection(section)))
+            bestCell->setToolTip(QStringLiteral("Your best for %1 in this drill and the games and drills before it.")
+                                     .arg(GameFigures::rangeName(partOf(section, range))));
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
     table->setMinimumWidth(table->horizontalHeader()->length() + 4);
     table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);
-    lower->addWidget(table, 0, Qt::AlignTop);
+    return table;
+}
 
+void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content)
+{
+    // A sentence wraps between its words and its books when the window is narrow.
+    auto* sentence = new BookSentence(marked, content);
+    sentence->setObjectName(name);
+    connect(sentence, &BookSentence::bookActivated, this, &Review::openBook);
+    words->addWidget(sentence);
+}
+
+QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::Figures& figures, const Compared& compared,
+                           QWidget* content)
+{
+    const QLocale numbers = locale();
     auto* words = new QVBoxLayout;
-    lower->addLayout(words, 1);
-    auto sentence = [&](const QString& plain, const QString& rich) {
-        auto* label = new QLabel(rich, content);
-        label->setTextFormat(Qt::RichText);
-        // One line each: wrapping rich text lays every sentence out again for each height the
-        // layout asks of it, which took half the time of opening the window. A window too narrow
-        // for a sentence scrolls sideways instead.
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        label->setAccessibleName(plain);
-        connect(label, &QLabel::linkActivated, this, [this](const QString& link) { openBook(link.toInt()); });
-        words->addWidget(label);
-        return label;
-    };
     auto plain = [&](const QString& text) {
         auto* label = new QLabel(text, content);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         words->addWidget(label);
     };
+    auto mixUpSentences = [&](const QList<GameFigures::MixUp>& mixUps, const QString& name) {
+        for (const GameFigures::MixUp& mixUp : mixUps)
+            addSentence(words, GameFigures::mixUpSentence(mixUp, BookSentence::mark, numbers), name, content);
+    };
+
+    if (compared.choice) {
+        words->addWidget(heading(QStringLiteral("Why these books"), content));
+        addSentence(words, WeakSpots::reason(*compared.choice, BookSentence::mark, numbers), QStringLiteral("drillReason"), content);
+        plain(QStringLiteral("Your best and your usual time here are of these books in this drill and the games and drills before it."));
+    }
 
     words->addWidget(heading(QStringLiteral("Mix-ups in this game"), content));
     const QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(game.clicks);
     if (mixUps.isEmpty())
         plain(QStringLiteral("No wrong clicks in this game."));
-    for (const GameFigures::MixUp& mixUp : mixUps)
-        sentence(GameFigures::mixUpSentence(mixUp), GameFigures::mixUpSentence(mixUp, bookLink))
-            ->setObjectName(QStringLiteral("mixUp"));
+    mixUpSentences(mixUps, QStringLiteral("mixUp"));
 
     words->addWidget(heading(QStringLiteral("Your most frequent mix-ups in the last 20 games"), content));
     if (game.frequentMixUps.isEmpty())
         plain(QStringLiteral("None."));
-    for (const GameFigures::MixUp& mixUp : game.frequentMixUps)
-        sentence(GameFigures::mixUpSentence(mixUp), GameFigures::mixUpSentence(mixUp, bookLink))
-            ->setObjectName(QStringLiteral("frequentMixUp"));
+    mixUpSentences(game.frequentMixUps, QStringLiteral("frequentMixUp"));
 
     words->addWidget(heading(QStringLiteral("The slowest steps of this game"), content));
     for (int book : GameFigures::slowestBooks(figures, 3))
-        sentence(GameFigures::stepSentence(figures, book), GameFigures::stepSentence(figures, book, bookLink))
-            ->setObjectName(QStringLiteral("slowStep"));
+        addSentence(words, GameFigures::stepSentence(figures, book, BookSentence::mark, numbers), QStringLiteral("slowStep"), content);
     words->addStretch(1);
-    return content;
+    return words;
 }
 
 void Review::openBook(int book)
 {
-    // Exactly as a click on the board in book-information mode opens it.
-    Module1::selectedBook = Books::name(book);
-    (new Form3(appDir))->show();
+    BookSentence::openText(appDir, book);
 }

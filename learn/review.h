@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <optional>
 
+class QLabel;
 class QScrollArea;
+class QTableWidget;
+class QVBoxLayout;
 
 // The Review window: one stored game explained in a headline, a chart, a table of the
 // sections and the mix-ups in words; every book it names opens its text viewer. One window
@@ -23,9 +26,19 @@ public:
     void setGame(const std::optional<History::StoredGame>& game);
 
 private:
+    // What the game is compared with: its kind's stored figures, or for a weak-spot drill the
+    // same books in the games before it.
+    struct Compared;
+    static Compared comparedWith(const QString& scoreFile, const History::StoredGame& game);
     static Review* present(const QString& appDir, const std::optional<History::StoredGame>& game);
     QWidget* emptyState();
     QWidget* contentOf(const History::StoredGame& game);
+    QLabel* headline(const History::StoredGame& game, const Compared& compared, QWidget* content);
+    void addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content);
+    QTableWidget* sectionTable(const GameFigures::Figures& figures, const Compared& compared, QWidget* content);
+    QVBoxLayout* words(const History::StoredGame& game, const GameFigures::Figures& figures,
+                       const Compared& compared, QWidget* content);
+    void addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content);
     void openBook(int book);
 
     const QString appDir;

@@ -2,6 +2,7 @@
 #include "learn/reviewchart.h"
 
 #include "game/sections.h"
+#include "learn/chartstyle.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,22 +14,6 @@
 namespace {
 constexpr double markSize = 7;  // a wrong-click mark's diameter, and its pitch
 constexpr double widestBar = 48;  // a short drill's few bars stay bars
-const QColor background(0x10, 0x10, 0x10);
-const QColor gridColour(0x50, 0x50, 0x50);
-const QColor textColour(0xe0, 0xe0, 0xe0);
-const QColor markColour(0xff, 0x30, 0x30);
-
-// A round step of 1, 2 or 5 times a power of ten that gives the axis four to eight ticks.
-double niceStep(double top)
-{
-    const double raw = top / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * power >= raw)
-            return m * power;
-    }
-    return 10 * power;
-}
 }
 
 ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
@@ -38,12 +23,14 @@ ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAccessibleName(QStringLiteral("Chart of the game"));
-    setAccessibleDescription(GameFigures::chartSummary(figures));
+    setAccessibleDescription(GameFigures::chartSummary(figures, locale()));
     const float longest = *std::max_element(figures.bookSeconds.begin(), figures.bookSeconds.end());
-    tickStep = niceStep(std::max(1.0, double(longest)));
+    tickStep = ChartStyle::niceStep(std::max(1.0, double(longest)));
     scaleSeconds = std::ceil(std::max(1.0, double(longest)) / tickStep) * tickStep;
+    for (double s = 0; s <= scaleSeconds + 1e-6; s += tickStep)
+        axisLabelWidth = std::max(axisLabelWidth, fontMetrics().horizontalAdvance(tickText(s)));
     for (int book = figures.range.first; book <= figures.range.last; ++book)
-        widestName = std::max(widestName, fontMetrics().horizontalAdvance(Books::name(book)));
+        widestName = std::max(widestName, fontMetrics().horizontalAdvance(Books::fullName(book)));
 }
 
 QSize ReviewChart::sizeHint() const
@@ -66,9 +53,14 @@ double ReviewChart::axisTop() const
     return 10 + markSize * std::min(most, 6);
 }
 
+QString ReviewChart::tickText(double seconds) const
+{
+    return GameFigures::secondsText(float(seconds), locale(), tickStep < 1 ? 1 : 0);
+}
+
 QRectF ReviewChart::plotArea() const
 {
-    const double left = fontMetrics().horizontalAdvance(QStringLiteral("0000 s")) + 12;
+    const double left = axisLabelWidth + 12;
     const double bottom = 2.6 * fontMetrics().height() + 10;
     const double top = axisTop();
     return QRectF(left, top, std::max(1.0, width() - left - 10), std::max(1.0, height() - top - bottom));
@@ -109,13 +101,13 @@ int ReviewChart::bookAt(QPointF point) const
 
 QString ReviewChart::barText(int book) const
 {
-    QString text = QStringLiteral("%1: %2").arg(Books::name(book), GameFigures::secondsText(figures.bookSeconds[book]));
+    QString text = QStringLiteral("%1: %2").arg(Books::fullName(book), GameFigures::secondsText(figures.bookSeconds[book], locale()));
     const QList<int>& wrong = figures.wrongWhileDue[book];
     if (wrong.isEmpty())
         return text;
     QStringList names;
     for (int clicked : wrong)
-        names.append(Books::name(clicked));
+        names.append(Books::fullName(clicked));
     return text + QStringLiteral("; wrong clicks: %1").arg(names.join(QStringLiteral(", ")));
 }
 
@@ -175,29 +167,38 @@ void ReviewChart::paintEvent(QPaintEvent*)
     // Bars, bands and grid lines are upright and filled whole pixels; only the round marks of
     // the wrong clicks are drawn smooth, which keeps the paint of a full-screen chart cheap.
     QPainter p(this);
-    p.fillRect(rect(), background);
+    const ChartStyle::Colours colours = ChartStyle::of(palette());
+    p.fillRect(rect(), colours.background);
+    drawGrid(p, colours);
+    drawBars(p, colours);
+    drawNames(p, colours);
+}
+
+void ReviewChart::drawGrid(QPainter& p, const ChartStyle::Colours& colours) const
+{
+    // Grid lines and their seconds on the left.
     const QRectF plot = plotArea();
     const QFontMetrics metrics = fontMetrics();
-
-    // Grid lines and their seconds on the left.
-    p.setPen(QPen(gridColour, 1));
     for (double s = 0; s <= scaleSeconds + 1e-6; s += tickStep) {
         const double y = plot.bottom() - plot.height() * s / scaleSeconds;
-        p.setPen(QPen(gridColour, 1));
+        p.setPen(QPen(colours.grid, 1));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        p.setPen(textColour);
+        p.setPen(colours.text);
         p.drawText(QRectF(0, y - metrics.height() / 2.0, plot.left() - 6, metrics.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 s").arg(s));
+                   Qt::AlignRight | Qt::AlignVCenter, tickText(s));
     }
+}
 
+void ReviewChart::drawBars(QPainter& p, const ChartStyle::Colours& colours) const
+{
     const Practice::Range& range = figures.range;
     for (int book = range.first; book <= range.last; ++book) {
         const QRectF bar = barRect(book);
         p.fillRect(bar, Sections::colour(Sections::ofBook(book)));
         // The wrong clicks, stacked above the bar, at most six drawn.
         const qsizetype wrong = std::min<qsizetype>(figures.wrongWhileDue[book].size(), 6);
-        p.setPen(QPen(Qt::white, 1));
-        p.setBrush(markColour);
+        p.setPen(QPen(colours.outline, 1));
+        p.setBrush(colours.wrongMark);
         p.setRenderHint(QPainter::Antialiasing, wrong > 0);
         for (qsizetype i = 0; i < wrong; ++i) {
             const double d = std::min(markSize - 1, bar.width());
@@ -208,20 +209,27 @@ void ReviewChart::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
     }
     if (hasFocus()) {
-        p.setPen(QPen(Qt::white, 1.5, Qt::DashLine));
+        const QRectF plot = plotArea();
+        p.setPen(QPen(colours.focus, 1.5, Qt::DashLine));
         const QRectF bar = barRect(current);
         p.drawRect(QRectF(bar.left() - 2, plot.top(), bar.width() + 4, plot.height() + 3));
     }
+}
 
+void ReviewChart::drawNames(QPainter& p, const ChartStyle::Colours& colours) const
+{
     // Below the axis: the books' names where each fits under its bar (a short drill), then the
     // sections played, a band in each colour under their books, the names in two rows, or in
     // one under the books' names.
-    p.setPen(textColour);
+    const QRectF plot = plotArea();
+    const QFontMetrics metrics = fontMetrics();
+    const Practice::Range& range = figures.range;
+    p.setPen(colours.text);
     const bool bookNames = bookNamesFit();
     if (bookNames) {
         for (int book = range.first; book <= range.last; ++book)
             p.drawText(QRectF(slotLeft(book), plot.bottom() + 3, pitch(), metrics.height()), Qt::AlignCenter,
-                       Books::name(book));
+                       Books::fullName(book));
     }
     const double bandTop = plot.bottom() + 3 + (bookNames ? metrics.height() + 2 : 0);
     const int firstSection = Sections::ofBook(range.first);

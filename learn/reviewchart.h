@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "learn/chartstyle.h"
 #include "learn/gamefigures.h"
 
 #include <QWidget>
+
+class QPainter;
 
 // The chart of one game: a bar for each book played (all 66 in a whole game) in canonical
 // order, as high as the seconds it took to find, in its section's colour, with a mark above it
@@ -41,6 +44,10 @@ private:
     // Whether every book played has room for its name under its bar.
     bool bookNamesFit() const;
     double axisTop() const;
+    QString tickText(double seconds) const;
+    void drawGrid(QPainter& p, const ChartStyle::Colours& colours) const;
+    void drawBars(QPainter& p, const ChartStyle::Colours& colours) const;
+    void drawNames(QPainter& p, const ChartStyle::Colours& colours) const;
     void setCurrent(int book);
 
     GameFigures::Figures figures;
@@ -48,4 +55,5 @@ private:
     double tickStep = 1;
     int current = 0;
     int widestName = 0;  // of the books played, in pixels
+    int axisLabelWidth = 0;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/reviewhistory.h"
 
-#include "game/timetext.h"
+#include "learn/gamefigures.h"
 #include "learn/review.h"
 #include "scores/scoretable.h"
 
@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(const QString& scoreFile_, QObject* parent) : QAbstractTableModel(parent), scoreFile(scoreFile_)
+HistoryModel::HistoryModel(const QString& scoreFile_, const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent), scoreFile(scoreFile_), numbers(locale)
 {
     fetchMore({});
 }
@@ -41,13 +42,13 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case 0: {
         const QDateTime finished = QDateTime::fromString(game.finished, Qt::ISODate);
-        const QString when = QStringLiteral("%1, %2").arg(History::dateText(game.finished), finished.time().toString(QStringLiteral("HH:mm")));
+        const QString when = QStringLiteral("%1, %2").arg(History::dateText(game.finished), numbers.toString(finished.time(), QStringLiteral("HH:mm")));
         // A drill says what it practised, so that its time is not read as a whole game's.
         return game.kind == History::Kind::WholeGame ? when
-                                                     : QStringLiteral("%1, practice of %2").arg(when, Practice::name(game.range));
+                                                     : QStringLiteral("%1, practice of %2").arg(when, GameFigures::rangeName(game.range));
     }
-    case 1: return timeText(game.seconds);
-    default: return game.wrongClicks;
+    case 1: return GameFigures::secondsText(game.seconds, numbers);
+    default: return numbers.toString(game.wrongClicks);
     }
 }
 
@@ -90,11 +91,14 @@ ReviewHistory* ReviewHistory::showDialog(const QString& appDir, QWidget* parent)
 ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(parent), appDir(appDir_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));
+    // The window's words are English; its numbers and dates follow them whatever the desktop's
+    // locale, so that no figure mixes the digits of two scripts.
+    setLocale(QLocale::c());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Review History"));
     auto* layout = new QVBoxLayout(this);
 
-    model = new HistoryModel(scoreFile(appDir), this);
+    model = new HistoryModel(scoreFile(appDir), locale(), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
     view->setAccessibleName(QStringLiteral("Finished games, newest first"));
@@ -126,7 +130,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     connect(view, &QTableView::activated, this, &ReviewHistory::reviewChosen);
     layout->addWidget(buttons);
     // Wide enough that a drill's row reads on one line.
-    const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of Poetry and Wisdom"));
+    const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of 1 Corinthians to 2 Thessalonians"));
     resize(std::max(460, finished + 40 + view->horizontalHeader()->sectionSize(1) + view->horizontalHeader()->sectionSize(2)), 420);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QLocale>
 
 class QTableView;
 
@@ -13,7 +14,7 @@ class QTableView;
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit HistoryModel(const QString& scoreFile, QObject* parent = nullptr);
+    HistoryModel(const QString& scoreFile, const QLocale& locale, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,6 +28,7 @@ public:
 private:
     static constexpr int pageSize = 200;
     const QString scoreFile;
+    const QLocale numbers;  // the dialog's, for every figure of the list
     QList<History::GameSummary> games;
     bool more = true;
 };

@@ -50,14 +50,12 @@ void showName(QLabel* label, const QString& name)
 
 void HighScores::showWindow(const QString& appDir)
 {
-    QPointer<HighScores>& window = openWindow();
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    if (!window || !window->isVisible()) {
+    TopWindow::showOne(openWindow(), [&] {
         // Everything, the name dialog included, happens before the window appears.
-        window = new HighScores(appDir);
+        auto* window = new HighScores(appDir);
         window->Form_Load();
-    }
-    TopWindow::bringToFront(window);
+        return window;
+    });
 }
 
 void HighScores::closeWindow()

@@ -11,9 +11,11 @@ play=(
     fonts-liberation
 )
 # A virtual X server with two window managers, the tools that drive and look at its windows,
+# a session bus with the accessibility bus and its Python client (what a screen reader sees),
 # the validators of the installed files, and clang with libFuzzer.
 test=(
     xvfb xauth x11-utils matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 libfaketime
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev
 )
 

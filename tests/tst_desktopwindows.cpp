@@ -95,7 +95,8 @@ private slots:
     void finishAsksTheNameBeforeTheLastSlide();
     void minimizedWindowsComeBack_data();
     void minimizedWindowsComeBack();
-    void aboutShownAgainComesBackFromMinimized();
+    void shownAgainComesBackFromMinimized_data();
+    void shownAgainComesBackFromMinimized();
     void windowsOfferNoMaximizeOrResize();
     void boardStaysThroughMaximizeAndRestore();
 
@@ -295,21 +296,44 @@ void TestDesktopWindows::minimizedWindowsComeBack()
     QCOMPARE(run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")), false);
 }
 
-void TestDesktopWindows::aboutShownAgainComesBackFromMinimized()
+void TestDesktopWindows::shownAgainComesBackFromMinimized_data()
 {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "mnuAbout" << "" << "frmSplash";
+    QTest::newRow("Review, by Ctrl+R") << "mnuReviewLastGame" << "ctrl+r" << "Review";
+    QTest::newRow("Progress") << "mnuProgress" << "" << "Progress";
+}
+
+void TestDesktopWindows::shownAgainComesBackFromMinimized()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, key);
+    QFETCH(QString, window);
     showForm();
-    QPointer<frmSplash> about = frmSplash::showWindow(folder->path());
-    QVERIFY(QTest::qWaitForWindowExposed(about));
+    auto* ask = form->findChild<QAction*>(action);
+    ask->trigger();
+    QPointer<QWidget> shown = visibleWindow(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
     QTest::qWait(300);
-    if (!allowedActions(about).contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")))
-        QSKIP("this window manager offers no way to minimize the window");
-    xdotool({QStringLiteral("windowminimize"), windowId(about)});
-    QTRY_VERIFY(about->isMinimized());
-    form->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-    QCOMPARE(frmSplash::showWindow(folder->path()), about.data());
-    QTRY_VERIFY(!about->isMinimized());
-    QTRY_VERIFY(!run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(about), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")));
-    QTRY_VERIFY(about->isActiveWindow());
+    // Minimized as a task bar would, whether or not the window manager offers a button for it.
+    xdotool({QStringLiteral("windowminimize"), windowId(shown)});
+    if (!QTest::qWaitFor([&] { return shown->isMinimized(); }, 1500))
+        QSKIP("this window manager does not minimize windows");
+    // Asked for again, by the player's key where it has one.
+    if (key.isEmpty()) {
+        ask->trigger();
+    } else {
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        xdotool({QStringLiteral("key"), key});
+    }
+    QTRY_VERIFY(!shown->isMinimized());
+    QCOMPARE(visibleWindow(window), shown.data());
+    QTRY_VERIFY(!run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(shown), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")));
+    QTRY_VERIFY(shown->isActiveWindow());
 }
 
 void TestDesktopWindows::windowsOfferNoMaximizeOrResize()

@@ -43,6 +43,8 @@ private slots:
     void startupWait();
     void startupWaitOnTheRealClock();
     void workDuringTheWait();
+    void fullNames_data();
+    void fullNames();
 };
 
 void TestGame::catalogue_data()
@@ -339,6 +341,28 @@ void TestGame::workDuringTheWait()
     QCOMPARE(readingsBeforeWork, 1);
     QCOMPARE(startTime, 36000.125f);
     QCOMPARE(stopTime, 36001.125f);
+}
+
+void TestGame::fullNames_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("fullName");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("the same where the caption is whole") << 0 << "Genesis" << "Genesis";
+    QTest::newRow("shortened caption") << 21 << "Song of Solomon" << "S of Solomon";
+    QTest::newRow("caption spelled wrongly") << 49 << "Philippians" << "Phillipians";
+    QTest::newRow("cut caption") << 51 << "1 Thessalonians" << "1 Thessalon";
+    QTest::newRow("second of a pair") << 52 << "2 Thessalonians" << "2 Thessalon";
+    QTest::newRow("caption in the plural") << 65 << "Revelation" << "Revelations";
+}
+
+void TestGame::fullNames()
+{
+    QFETCH(int, book);
+    QFETCH(QString, fullName);
+    QFETCH(QString, caption);
+    QCOMPARE(Books::fullName(book), fullName);
+    QCOMPARE(Books::name(book), caption);
 }
 
 QTEST_GUILESS_MAIN(TestGame)

@@ -11,9 +11,11 @@
 
 #include <QImage>
 #include <QTest>
+#include <limits>
 
 using GameFigures::MixUp;
 Q_DECLARE_METATYPE(TestSupport::WrongClicks)
+Q_DECLARE_METATYPE(Practice::Range)
 
 class TestLearn : public QObject {
     Q_OBJECT
@@ -33,6 +35,10 @@ private slots:
     void comparison_data();
     void comparison();
     void chartSummary();
+    void secondsText_data();
+    void secondsText();
+    void rangeNames_data();
+    void rangeNames();
 };
 
 void TestLearn::sections_data()
@@ -214,6 +220,9 @@ void TestLearn::sentences_data()
     QTest::newRow("repeated, books earlier") << MixUp{44, 39, 3}
         << "When Romans was due, you clicked Matthew 3 times: Matthew comes 5 books earlier."
         << "When [Romans] was due, you clicked [Matthew] 3 times: [Matthew] comes 5 books earlier.";
+    QTest::newRow("full names, not the captions") << MixUp{49, 51, 1}
+        << "When Philippians was due, you clicked 1 Thessalonians: 1 Thessalonians comes 2 books later."
+        << "When [Phillipians] was due, you clicked [1 Thessalon]: [1 Thessalon] comes 2 books later.";
 }
 
 void TestLearn::sentences()
@@ -234,11 +243,13 @@ void TestLearn::comparison_data()
 
     QTest::newRow("first game") << 70.f << 70.f << QList<float>{70} << "Your best time so far.";
     QTest::newRow("new best") << 60.f << 60.f << QList<float>{60, 70, 80}
-        << "Your best time so far; 10.0 s faster than the median of your last 3 games (01:10:00).";
+        << "Your best time so far; 10.0 s faster than your usual time (1 min 10.0 s), the middle of your last 3 games.";
     QTest::newRow("slower than best, even median") << 75.5f << 61.f << QList<float>{75.5f, 70, 72.5f, 90}
-        << "14.5 s slower than your best (01:01:00); 1.5 s slower than the median of your last 4 games (01:14:00).";
+        << "14.5 s slower than your best (1 min 01.0 s); 1.5 s slower than your usual time (1 min 14.0 s), the middle of "
+           "your last 4 games.";
     QTest::newRow("level with the median") << 70.f << 60.f << QList<float>{70, 60, 80}
-        << "10.0 s slower than your best (01:00:00); level with the median of your last 3 games (01:10:00).";
+        << "10.0 s slower than your best (1 min 00.0 s); level with your usual time (1 min 10.0 s), the middle of your "
+           "last 3 games.";
 }
 
 void TestLearn::comparison()
@@ -258,6 +269,44 @@ void TestLearn::chartSummary()
     QCOMPARE(GameFigures::chartSummary(GameFigures::of(TestSupport::playedGame({{65, 1}, {65, 2}, {30, 3}}))),
              QStringLiteral("Seconds to find each of the 66 books, coloured by section. Slowest section: Paul's Letters, "
                             "13.0 s. Most wrong clicks: Revelation, 2."));
+}
+
+void TestLearn::secondsText_data()
+{
+    QTest::addColumn<float>("seconds");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("under a minute") << 58.6f << 1 << "58.6 s";
+    QTest::newRow("a minute and a little") << 65.3f << 1 << "1 min 05.3 s";
+    QTest::newRow("rounds up to the whole minute") << 59.96f << 1 << "1 min 00.0 s";
+    QTest::newRow("over an hour, still in minutes") << 3725.f << 1 << "62 min 05.0 s";
+    QTest::newRow("an axis step in whole seconds") << 100.f << 0 << "1 min 40 s";
+    QTest::newRow("below zero is no time") << -5.f << 1 << "0.0 s";
+    QTest::newRow("not a number is no time") << std::numeric_limits<float>::quiet_NaN() << 1 << "0.0 s";
+}
+
+void TestLearn::secondsText()
+{
+    QFETCH(float, seconds);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(GameFigures::secondsText(seconds, QLocale::c(), decimals), text);
+}
+
+void TestLearn::rangeNames_data()
+{
+    QTest::addColumn<Practice::Range>("range");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a section") << Practice::ofSection(5) << "Minor Prophets";
+    QTest::newRow("books by their full names") << Practice::Range{21, 22} << "Song of Solomon to Isaiah";
+    QTest::newRow("to the last book") << Practice::Range{58, 65} << "James to Revelation";
+}
+
+void TestLearn::rangeNames()
+{
+    QFETCH(Practice::Range, range);
+    QFETCH(QString, name);
+    QCOMPARE(GameFigures::rangeName(range), name);
 }
 
 QTEST_MAIN(TestLearn)

@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "game/books.h"
 #include "game/practice.h"
+#include "learn/booksentence.h"
 #include "learn/progresschart.h"
 #include "tests/testsupport.h"
 
@@ -115,10 +116,20 @@ void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
     QVERIFY(review->windowTitle().startsWith(QLatin1String("Review: ")));
 
     QStringList told;
-    for (QLabel* sentence : review->findChildren<QLabel*>(QStringLiteral("mixUp")))
+    const QList<BookSentence*> mixUps = review->findChildren<BookSentence*>(QStringLiteral("mixUp"));
+    for (BookSentence* sentence : mixUps)
         told.append(QAccessible::queryAccessibleInterface(sentence)->text(QAccessible::Name));
     QCOMPARE(told, (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
                                 "When Romans was due, you clicked Hebrews: Hebrews comes 13 books later."}));
+
+    // A real click on the book a sentence names opens its text.
+    BookLink* jonah = mixUps.first()->findChildren<BookLink*>().at(1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(jonah)->text(QAccessible::Name), QStringLiteral("Jonah"));
+    QTRY_VERIFY(review->isActiveWindow());
+    clickAt(jonah);
+    QWidget* viewer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((viewer = visibleWindow(QStringLiteral("Form3"))), 5000);
+    QVERIFY(viewer->windowTitle().contains(QLatin1String("Jonah")));
 }
 
 void TestLearnWindows::aDrillOfLawIsFoundInProgress()
@@ -161,8 +172,8 @@ void TestLearnWindows::aDrillOfLawIsFoundInProgress()
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Law"));
     QCOMPARE(table->item(0, 1)->text(), QLocale::c().toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
     QVERIFY(table->item(0, 2)->text() != QLatin1String("none"));
-    // One wrong click among six.
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("16 %"));
+    // One wrong click, Exodus before Genesis.
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("never"));
     // Its wrong click sends Law back to the first box: due tomorrow, not today.
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("tomorrow"));

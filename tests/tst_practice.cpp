@@ -96,6 +96,8 @@ private slots:
     void dueText();
     void weakSpotRange_data();
     void weakSpotRange();
+    void weakSpotReason_data();
+    void weakSpotReason();
 };
 
 void TestPractice::rangeNames_data()
@@ -328,6 +330,38 @@ void TestPractice::weakSpotRange()
     QVERIFY(found);
     QCOMPARE(*found, range);
     QVERIFY(found->size() >= WeakSpots::shortest && found->size() <= WeakSpots::longest);
+}
+
+void TestPractice::weakSpotReason_data()
+{
+    QTest::addColumn<QList<QList<Click>>>("games");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("one mix-up") << QList<QList<Click>>{TestSupport::playedGame({{31, 30}})}
+        << "Chosen from your last game: when Jonah was due, you clicked a wrong book once.";
+    QTest::newRow("a slow step beside a mix-up, by its full name")
+        << QList<QList<Click>>{TestSupport::playedGame({{51, 50}}), playedDrill({45, 52}, {}, {1, 1, 1, 1, 1, 1, 1, 6})}
+        << "Chosen from your last 2 games and drills: when 1 Thessalonians was due, you clicked a wrong book once and "
+           "2 Thessalonians took you 3.5 s to find on average.";
+    QTest::newRow("mix-ups of three books, in two games")
+        << QList<QList<Click>>{TestSupport::playedGame({{30, 31}, {30, 31}, {36, 35}}), TestSupport::playedGame({{40, 39}})}
+        << "Chosen from your last 2 games and drills: when Obadiah was due, you clicked a wrong book 2 times, when "
+           "Haggai was due, you clicked a wrong book once and when Mark was due, you clicked a wrong book once.";
+    QList<float> steps(5, 1.f);
+    steps[3] = 9.f;
+    QTest::newRow("no wrong click: the slowest step alone")
+        << QList<QList<Click>>{playedDrill(Practice::ofSection(0), {}, steps)}
+        << "Chosen from your last game: Numbers took you 9.0 s to find on average.";
+}
+
+void TestPractice::weakSpotReason()
+{
+    QFETCH(QList<QList<Click>>, games);
+    QFETCH(QString, reason);
+    const std::optional<WeakSpots::Choice> choice = WeakSpots::choose(games);
+    QVERIFY(choice);
+    QCOMPARE(choice->range, WeakSpots::range(games));
+    QCOMPARE(WeakSpots::reason(*choice), reason);
 }
 
 QTEST_GUILESS_MAIN(TestPractice)

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,9 @@ private slots:
     void sectionTable();
     void chartPointsAreNamed();
     void oneWindowThatFollowsTheHistory();
+    void refreshKeepsTheTableLayout();
+    void datesNamedAreDatesPlayed_data();
+    void datesNamedAreDatesPlayed();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -116,7 +120,7 @@ void TestProgress::knownHistory()
     // Choosing Law draws its drill.
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
     table->setCurrentCell(0, 0);
-    QVERIFY2(chart->accessibleDescription().contains(QLatin1String("Drills of Law: 1; best 00:04:50.")),
+    QVERIFY2(chart->accessibleDescription().contains(QLatin1String("Drills of Law: 1; best 4.5 s.")),
              qPrintable(chart->accessibleDescription()));
 }
 
@@ -125,17 +129,17 @@ void TestProgress::sectionTable_data()
     QTest::addColumn<int>("section");
     QTest::addColumn<QString>("practised");
     QTest::addColumn<QString>("best");
-    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QString>("wrongClicks");
     QTest::addColumn<QString>("due");
     const QLocale c = QLocale::c();
     const QString yesterday = c.toString(QDate::currentDate().addDays(-1), QStringLiteral("d MMMM yyyy"));
     const QString fiveDaysAgo = c.toString(QDate::currentDate().addDays(-5), QStringLiteral("d MMMM yyyy"));
-    // Law: its drill beats its five seconds of the clean game; ten clicks, none wrong. Two clean
-    // games and the drill put it in box 4, eight days from yesterday.
-    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "00:04:50" << "0 %" << "in 7 days";
-    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "00:09:00" << "0 %" << "due";
-    // One wrong click among 24 correct ones in the two games.
-    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "00:12:00" << "4 %" << "due";
+    // Law: its drill beats its five seconds of the clean game; none of its clicks wrong. Two
+    // clean games and the drill put it in box 4, eight days from yesterday.
+    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "4.5 s" << "0" << "in 7 days";
+    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "9.0 s" << "0" << "due";
+    // One wrong click in the two games.
+    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "12.0 s" << "1" << "due";
 }
 
 void TestProgress::sectionTable()
@@ -143,14 +147,14 @@ void TestProgress::sectionTable()
     QFETCH(int, section);
     QFETCH(QString, practised);
     QFETCH(QString, best);
-    QFETCH(QString, errors);
+    QFETCH(QString, wrongClicks);
     QFETCH(QString, due);
     storeKnownHistory();
     auto* table = open()->findChild<QTableWidget*>(QStringLiteral("progressSections"));
     QCOMPARE(table->item(section, 0)->text(), Sections::name(section));
     QCOMPARE(table->item(section, 1)->text(), practised);
     QCOMPARE(table->item(section, 2)->text(), best);
-    QCOMPARE(table->item(section, 3)->text(), errors);
+    QCOMPARE(table->item(section, 3)->text(), wrongClicks);
     QCOMPARE(table->item(section, 4)->text(), due);
 }
 
@@ -163,9 +167,9 @@ void TestProgress::chartPointsAreNamed()
     auto* chart = window->findChild<ProgressChart*>();
     const QLocale c = QLocale::c();
     const auto date = [&](int days) { return c.toString(daysAgo(days).date(), QStringLiteral("d MMMM yyyy")); };
-    const QString slowGame = QStringLiteral("Whole game, %1: 02:12:00").arg(date(10));
-    const QString fastGame = QStringLiteral("Whole game, %1: 01:06:00").arg(date(5));
-    const QString drill = QStringLiteral("Drill of Law, %1: 00:04:50").arg(date(1));
+    const QString slowGame = QStringLiteral("Whole game, %1: 2 min 12.0 s").arg(date(10));
+    const QString fastGame = QStringLiteral("Whole game, %1: 1 min 06.0 s").arg(date(5));
+    const QString drill = QStringLiteral("Drill of Law, %1: 4.5 s").arg(date(1));
 
     // Under the pointer: the point within a few pixels, or nothing.
     const QPointF slow = chart->pointOf(daysAgo(10), 132);
@@ -198,10 +202,76 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     QCOMPARE(open(), first);
     History::store(scoreFile(), daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
     Progress::updateIfOpen();
-    QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("00:04:50"));
+    QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("4.5 s"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(open() != nullptr);
+}
+
+void TestProgress::refreshKeepsTheTableLayout()
+{
+    storeKnownHistory();
+    Progress* window = open();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    QHeaderView* header = table->horizontalHeader();
+    const auto columns = [header] {
+        QList<int> widths;
+        for (int column = 0; column < header->count(); ++column)
+            widths.append(header->sectionSize(column));
+        return widths;
+    };
+    const auto checkFilled = [&] {
+        // The columns fill the table's width, and each is wide enough for what it shows.
+        QCOMPARE(header->length(), table->viewport()->width());
+        for (int column = 0; column < table->columnCount(); ++column) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                QVERIFY2(header->sectionSize(column) >= table->fontMetrics().horizontalAdvance(table->item(row, column)->text()),
+                         qPrintable(table->item(row, column)->text()));
+        }
+    };
+    checkFilled();
+    const QList<int> before = columns();
+    // A drill finished while the window is open, twice.
+    for (int day : {0, 0}) {
+        History::store(scoreFile(), daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+        Progress::updateIfOpen();
+        QCoreApplication::processEvents();
+        checkFilled();
+    }
+    QCOMPARE(columns().mid(0, 4), before.mid(0, 4));
+}
+
+void TestProgress::datesNamedAreDatesPlayed_data()
+{
+    QTest::addColumn<QList<QDateTime>>("finishes");
+    const QDate day(2026, 12, 21);
+    const auto at = [](const QDate& date, int hour, int minute) { return QDateTime(date, QTime(hour, minute)); };
+    QTest::newRow("games of one day, early and late") << QList<QDateTime>{at(day, 0, 10), at(day, 23, 50)};
+    QTest::newRow("three days, the first just after midnight")
+        << QList<QDateTime>{at(day, 0, 30), at(day.addDays(1), 12, 0), at(day.addDays(2), 10, 0)};
+    QTest::newRow("a gap of a week, nothing played between")
+        << QList<QDateTime>{at(day, 23, 0), at(day.addDays(8), 1, 0)};
+}
+
+void TestProgress::datesNamedAreDatesPlayed()
+{
+    QFETCH(QList<QDateTime>, finishes);
+    QList<History::TimePoint> games;
+    for (const QDateTime& finished : finishes)
+        games.append({finished, 70});
+    ProgressChart chart;
+    chart.resize(760, 300);
+    chart.setGames(games);
+    QSet<QDate> played;
+    for (const QDateTime& finished : finishes)
+        played.insert(finished.date());
+    const QList<QDate> named = chart.labelledDates();
+    QVERIFY(!named.isEmpty());
+    QCOMPARE(named.first(), finishes.first().date());
+    QCOMPARE(named.last(), finishes.last().date());
+    for (const QDate& date : named)
+        QVERIFY2(played.contains(date), qPrintable(date.toString(Qt::ISODate)));
 }
 
 QTEST_MAIN(TestProgress)

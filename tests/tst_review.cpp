@@ -4,8 +4,11 @@
 
 #include "game/books.h"
 #include "game/module1.h"
+#include "learn/booksentence.h"
+#include "learn/chartstyle.h"
 #include "learn/history.h"
 #include "learn/review.h"
+#include "learn/progresschart.h"
 #include "learn/reviewchart.h"
 #include "learn/reviewhistory.h"
 #include "tests/gamefixture.h"
@@ -17,7 +20,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -35,11 +40,52 @@ QList<QWidget*> visibleWindows(const QString& objectName)
     return found;
 }
 
-QStringList namesOf(const QList<QLabel*>& labels)
+QStringList namesOf(const QList<BookSentence*>& sentences)
 {
     QStringList names;
-    for (QLabel* label : labels)
-        names.append(label->accessibleName());
+    for (BookSentence* sentence : sentences)
+        names.append(sentence->accessibleName());
+    return names;
+}
+
+// Every object under the interface that a screen reader meets, depth first.
+void collect(QAccessibleInterface* parent, QList<QAccessibleInterface*>& found)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface* child = parent->child(i)) {
+            found.append(child);
+            collect(child, found);
+        }
+    }
+}
+
+// The buttons of a window as a screen reader finds them, by name.
+QList<QAccessibleInterface*> accessibleButtons(QWidget* window, const QString& name)
+{
+    QList<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(window), all);
+    QList<QAccessibleInterface*> buttons;
+    for (QAccessibleInterface* object : all) {
+        if (object->role() == QAccessible::Button && object->text(QAccessible::Name) == name)
+            buttons.append(object);
+    }
+    return buttons;
+}
+
+// The accessible names of the widgets that Tab reaches from the window's first focus on.
+QStringList tabStops(QWidget* window)
+{
+    QStringList names;
+    QWidget* first = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused == first)
+            break;
+        if (!first)
+            first = focused;
+        names.append(focused->accessibleName());
+    }
     return names;
 }
 }
@@ -64,6 +110,11 @@ private slots:
     void everyNamedBookOpensItsViewer();
     void oneWindowAtATime();
     void historyListsTheGamesAndOpensTheChosenOne();
+    void namedBooksAreButtonsForAScreenReader();
+    void weakSpotDrillSaysWhyAndComparesTheSameBooks();
+    void numbersFollowOneLocale();
+    void chartsFollowThePalette_data();
+    void chartsFollowThePalette();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -116,10 +167,10 @@ void TestReview::reviewOfAKnownGame()
     storeKnownGames();
     Review* review = Review::showLatest(folder->path());
     QVERIFY(QTest::qWaitForWindowExposed(review));
-    QCOMPARE(review->windowTitle(), QStringLiteral("Review: 21 December 2026, 01:09:00"));
+    QCOMPARE(review->windowTitle(), QStringLiteral("Review: 21 December 2026, 1 min 09.0 s"));
     QCOMPARE(review->findChild<QLabel*>(QStringLiteral("headline"))->text(),
-             QStringLiteral("21 December 2026: 01:09:00, 3 wrong clicks. Your best time so far; 31.5 s faster than "
-                            "the median of your last 2 games (01:40:50)."));
+             QStringLiteral("21 December 2026: 1 min 09.0 s, 3 wrong clicks. Your best time so far; 31.5 s faster than "
+                            "your usual time (1 min 40.5 s), the middle of your last 2 games."));
 
     auto* chart = review->findChild<ReviewChart*>();
     QVERIFY(chart);
@@ -141,7 +192,7 @@ void TestReview::reviewOfAKnownGame()
     auto pixel = [&](QPointF at) { return picture.pixelColor((at * ratio).toPoint()); };
     QCOMPARE(pixel(genesis.center()), Sections::colour(0));
     QCOMPARE(pixel(obadiah.center()), Sections::colour(5));
-    QCOMPARE(pixel(QPointF(obadiah.center().x(), obadiah.top() - 4.5)), QColor(0xff, 0x30, 0x30));
+    QCOMPARE(pixel(QPointF(obadiah.center().x(), obadiah.top() - 4.5)), ChartStyle::of(chart->palette()).wrongMark);
 
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QVERIFY(table);
@@ -157,13 +208,13 @@ void TestReview::reviewOfAKnownGame()
     QCOMPARE(row(7), (QStringList{"Paul's Letters", "13.0 s", "1", "13.0 s"}));
     QCOMPARE(row(9), (QStringList{"Revelation", "1.0 s", "0", "1.0 s"}));
 
-    const QList<QLabel*> mixUps = review->findChildren<QLabel*>(QStringLiteral("mixUp"));
+    const QList<BookSentence*> mixUps = review->findChildren<BookSentence*>(QStringLiteral("mixUp"));
     QCOMPARE(namesOf(mixUps), (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
                                            "When Romans was due, you clicked Matthew: Matthew comes 5 books earlier."}));
-    QCOMPARE(namesOf(review->findChildren<QLabel*>(QStringLiteral("frequentMixUp"))),
+    QCOMPARE(namesOf(review->findChildren<BookSentence*>(QStringLiteral("frequentMixUp"))),
              (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
                           "When Romans was due, you clicked Matthew: Matthew comes 5 books earlier."}));
-    QCOMPARE(namesOf(review->findChildren<QLabel*>(QStringLiteral("slowStep"))),
+    QCOMPARE(namesOf(review->findChildren<BookSentence*>(QStringLiteral("slowStep"))),
              (QStringList{"Amos to Obadiah: 4.0 s", "Start to Genesis: 1.0 s", "Genesis to Exodus: 1.0 s"}));
 
     // At its first size everything fits: no scroll bar.
@@ -186,14 +237,16 @@ void TestReview::reviewOfADrillShowsItsBooksOnly_data()
     // Law, drilled before in 4 s and now in 2.5 s: its best is this drill.
     QTest::newRow("a section drill") << int(History::Kind::SectionDrill) << 0 << 4
                                      << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}};
-    // Genesis to Judges plays Law whole, from Start: its 2.5 s are Law's best.
+    // Genesis to Judges plays Law whole, from Start: its 2.5 s are Law's best; Joshua and
+    // Judges were never played before, so this drill is their best.
     QTest::newRow("a weak-spot drill over a whole section and part of one")
         << int(History::Kind::WeakSpotDrill) << 0 << 6
-        << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}, {"History", "1.0 s", "0", "\u2013"}};
-    // Numbers to Judges takes the end of Law and the start of History: no best of either.
+        << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}, {"History", "1.0 s", "0", "1.0 s"}};
+    // Numbers to Judges takes the end of Law, 1.6 s in the Law drill, and the start of History:
+    // the bests are of those books, this drill's in both.
     QTest::newRow("a weak-spot drill over two sections")
         << int(History::Kind::WeakSpotDrill) << 3 << 6
-        << QList<QStringList>{{"Law", "1.0 s", "0", "\u2013"}, {"History", "1.0 s", "0", "\u2013"}};
+        << QList<QStringList>{{"Law", "1.0 s", "0", "1.0 s"}, {"History", "1.0 s", "0", "1.0 s"}};
 }
 
 void TestReview::reviewOfADrillShowsItsBooksOnly()
@@ -265,9 +318,11 @@ void TestReview::everyNamedBookOpensItsViewer()
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* chart = review->findChild<ReviewChart*>();
     if (way == QLatin1String("link")) {
-        QLabel* sentence = review->findChildren<QLabel*>(QStringLiteral("mixUp")).first();
-        QVERIFY(sentence->text().contains(QLatin1String("<a href=\"31\">Jonah</a>")));
-        emit sentence->linkActivated(QStringLiteral("31"));
+        BookSentence* sentence = review->findChildren<BookSentence*>(QStringLiteral("mixUp")).first();
+        QList<BookLink*> links = sentence->findChildren<BookLink*>();
+        QCOMPARE(links.size(), 3);
+        QCOMPARE(links.at(1)->text(), QStringLiteral("Jonah"));
+        QTest::mouseClick(links.at(1), Qt::LeftButton);
     } else if (way == QLatin1String("bar")) {
         QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barRect(30).center().toPoint());
     } else {
@@ -289,7 +344,7 @@ void TestReview::oneWindowAtATime()
     Review* again = Review::showGame(folder->path(), games.last().id);
     QCOMPARE(again, first);
     QCOMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
-    QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 02:12:00"));
+    QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(again->minimumWidth() >= 600 && again->minimumHeight() >= 400);
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -311,14 +366,148 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
     QVERIFY(dialog->list()->horizontalHeader()->sectionSize(0)
             > dialog->list()->fontMetrics().horizontalAdvance(model->index(0, 0).data().toString()) + 8);
     QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("21 December 2026, 00:32"));
-    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("01:09:00"));
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("1 min 09.0 s"));
     QCOMPARE(model->index(1, 2).data().toInt(), 3);
-    QCOMPARE(model->index(2, 1).data().toString(), QStringLiteral("02:12:00"));
+    QCOMPARE(model->index(2, 1).data().toString(), QStringLiteral("2 min 12.0 s"));
     dialog->list()->selectRow(2);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("review")), Qt::LeftButton);
     QTRY_COMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
-    QCOMPARE(visibleWindows(QStringLiteral("Review")).first()->windowTitle(), QStringLiteral("Review: 20 December 2026, 02:12:00"));
+    QCOMPARE(visibleWindows(QStringLiteral("Review")).first()->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(!dialog->isVisible());
+}
+
+void TestReview::namedBooksAreButtonsForAScreenReader()
+{
+    storeKnownGames();
+    Review* review = Review::showLatest(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    // Each book a sentence names is a button of its full name; pressing it as a screen reader
+    // does opens the book.
+    for (const QString& book : {QStringLiteral("Obadiah"), QStringLiteral("Jonah"), QStringLiteral("Romans"),
+                                QStringLiteral("Matthew"), QStringLiteral("Amos"), QStringLiteral("Genesis")})
+        QVERIFY2(!accessibleButtons(review, book).isEmpty(), qPrintable(book));
+    const QList<QAccessibleInterface*> jonah = accessibleButtons(review, QStringLiteral("Jonah"));
+    QAccessibleActionInterface* actions = jonah.first()->actionInterface();
+    QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(visibleWindows(QStringLiteral("Form3")).size(), 1);
+    QCOMPARE(Module1::selectedBook, QStringLiteral("Jonah"));
+    visibleWindows(QStringLiteral("Form3")).first()->close();
+
+    // Tab reaches every one of them, in the order they are read.
+    review->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(review));
+    review->findChild<QLabel*>(QStringLiteral("headline"))->setFocus();
+    const QStringList stops = tabStops(review);
+    const QStringList firstMixUp{QStringLiteral("Obadiah"), QStringLiteral("Jonah"), QStringLiteral("Jonah")};
+    QVERIFY2(stops.join(QLatin1Char('|')).contains(firstMixUp.join(QLatin1Char('|'))), qPrintable(stops.join(QLatin1Char('|'))));
+    QVERIFY2(stops.contains(QStringLiteral("Matthew")), qPrintable(stops.join(QLatin1Char('|'))));
+}
+
+void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
+{
+    // One whole game at a second a book, with Jonah clicked twice for Obadiah: the drill around
+    // Obadiah that it chose, Daniel to Nahum, is played at a second and a half a book.
+    History::store(scoreFile(), finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
+    const Practice::Range range{26, 33};
+    const QList<Click> clicks = TestSupport::drillOf(range, 1.5f);
+    History::store(scoreFile(), finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
+    Review* review = Review::showLatest(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+
+    QCOMPARE(review->windowTitle(), QStringLiteral("Review: Practice of Daniel to Nahum, 21 December 2026, 12.0 s"));
+    QCOMPARE(review->findChild<QLabel*>(QStringLiteral("headline"))->text(),
+             QStringLiteral("Practice of Daniel to Nahum, 21 December 2026: 12.0 s, 0 wrong clicks. 4.0 s slower than your "
+                            "best (8.0 s); 2.0 s slower than your usual time (10.0 s), the middle of your last 2 games."));
+    auto* reason = review->findChild<BookSentence*>(QStringLiteral("drillReason"));
+    QVERIFY(reason);
+    QCOMPARE(reason->accessibleName(), QStringLiteral("Chosen from your last game: when Obadiah was due, you clicked a wrong "
+                                                      "book 2 times."));
+    QCOMPARE(reason->findChildren<BookLink*>().size(), 1);
+
+    auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    const QStringList bests{table->item(0, 3)->text(), table->item(1, 3)->text()};
+    // Daniel alone took a second in the game; Hosea to Nahum seven.
+    QCOMPARE(bests, (QStringList{"1.0 s", "7.0 s"}));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("10.5 s"));
+    QVERIFY(table->item(1, 3)->toolTip().contains(QLatin1String("Hosea to Nahum")));
+}
+
+void TestReview::numbersFollowOneLocale()
+{
+    // A desktop in Arabic: the windows' words are English, and so is every figure in them.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    storeKnownGames();
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTableView* view = dialog->list();
+    QStringList shown;
+    for (int column = 0; column < 3; ++column) {
+        const QModelIndex index = view->model()->index(0, column);
+        shown.append(static_cast<QStyledItemDelegate*>(view->itemDelegate())->displayText(index.data(), view->locale()));
+    }
+    QCOMPARE(shown, (QStringList{"21 December 2026, 00:32", "1 min 09.0 s", "3"}));
+
+    Review* review = Review::showLatest(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
+    QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
+    QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+void TestReview::chartsFollowThePalette_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const QColor night(0x23, 0x26, 0x29);
+    const QColor paper(0xef, 0xf0, 0xf1);
+    QTest::newRow("Review on a light theme") << "review" << white << black;
+    QTest::newRow("Review on a dark theme") << "review" << night << paper;
+    QTest::newRow("Progress on a light theme") << "progress" << white << black;
+    QTest::newRow("Progress on a dark theme") << "progress" << night << paper;
+}
+
+void TestReview::chartsFollowThePalette()
+{
+    QFETCH(QString, chart);
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    std::unique_ptr<QWidget> widget;
+    if (chart == QLatin1String("review")) {
+        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})));
+    } else {
+        auto progress = std::make_unique<ProgressChart>();
+        progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}});
+        widget = std::move(progress);
+    }
+    widget->setPalette(palette);
+    widget->resize(760, 300);
+    const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const ChartStyle::Colours colours = ChartStyle::of(palette);
+    QCOMPARE(colours.background, base);
+    QCOMPARE(picture.pixelColor(1, 1), base);
+    // The words are in the palette's text colour, the grid between it and the ground, and the
+    // marks and the best line stand off the ground.
+    qsizetype textPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        textPixels += std::count(line, line + picture.width(), text.rgb());
+    }
+    QVERIFY2(textPixels > 50, qPrintable(QString::number(textPixels)));
+    const auto contrast = [](const QColor& a, const QColor& b) { return std::abs(a.lightness() - b.lightness()); };
+    QVERIFY(contrast(colours.grid, base) > 30 && contrast(colours.grid, text) > 30);
+    for (const QColor& mark : {colours.wrongMark, colours.best, colours.games})
+        QVERIFY2(contrast(mark, base) > 60, qPrintable(mark.name()));
 }
 
 QTEST_MAIN(TestReview)

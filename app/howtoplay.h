@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Help > How to Play: how a game goes, in plain words, with the books it names as links that
+// open their texts. One window at a time; asked for again, it comes to the front.
+class HowToPlay : public QWidget {
+    Q_OBJECT
+public:
+    static HowToPlay* showWindow(const QString& appDir);
+
+    explicit HowToPlay(const QString& appDir);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const QString appDir;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+// A book named in a sentence of a Learn window: a flat button that looks like a link, named by
+// the book's full name for a screen reader, reached by Tab and pressed by a click or Space.
+class BookLink : public QPushButton {
+    Q_OBJECT
+public:
+    BookLink(int book, QWidget* parent);
+    int book() const { return linkedBook; }
+
+private:
+    const int linkedBook;
+};
+
+// A sentence of plain words and book links, in lines as wide as the window gives it. Its text is written with mark() in
+// the place of every book it names; a screen reader reads the whole sentence as its name.
+class BookSentence : public QWidget {
+    Q_OBJECT
+public:
+    BookSentence(const QString& marked, QWidget* parent);
+
+    // How a book is written into the text of a sentence, for GameFigures::BookText.
+    static QString mark(int book);
+    // The sentence as it reads, each book by its full name.
+    static QString plainText(const QString& marked);
+    // Opens the text viewer of a book, as a click on the board in book-information mode does.
+    static void openText(const QString& appDir, int book);
+
+signals:
+    void bookActivated(int book);
+};

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/chartstyle.h"
+
+#include <cmath>
+
+namespace {
+QColor mixed(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() * share + b.redF() * (1 - share)), float(a.greenF() * share + b.greenF() * (1 - share)),
+                            float(a.blueF() * share + b.blueF() * (1 - share)));
+}
+}
+
+ChartStyle::Colours ChartStyle::of(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    // Red and gold read on a dark ground; on a light one they are taken darker.
+    const bool dark = base.lightness() < 128;
+    return {
+        base,
+        mixed(text, base, 0.3),
+        text,
+        text,
+        dark ? QColor(0xff, 0x30, 0x30) : QColor(0xd0, 0x10, 0x10),
+        mixed(text, base, 0.55),
+        dark ? QColor(0xff, 0xd0, 0x40) : QColor(0xb0, 0x70, 0x00),
+        base,
+    };
+}
+
+double ChartStyle::niceStep(double top)
+{
+    const double raw = top / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= raw)
+            return m * power;
+    }
+    return 10 * power;
+}
