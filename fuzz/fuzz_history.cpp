@@ -32,7 +32,7 @@ void readHistory(const QString& path)
 {
     if (const std::optional<History::StoredGame> latest = History::latest(path))
         checkGame(*latest);
-    const QList<History::GameSummary> page = History::games(path, 0, 5);
+    const QList<History::GameSummary> page = History::games(path, std::nullopt, 5);
     check(page.size() <= 5, "a page holds at most its limit");
     for (qsizetype i = 1; i < page.size(); ++i)
         check(page.at(i).id < page.at(i - 1).id, "the list runs newest first");

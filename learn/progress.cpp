@@ -113,7 +113,7 @@ void Progress::reload()
     practiseDue->setEnabled(!due.isEmpty());
     practiseDue->setText(due.isEmpty() ? QStringLiteral("Practise") : QStringLiteral("Practise %1").arg(Sections::name(due.first())));
 
-    chart->setGames(progress.wholeGames);
+    chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale c = QLocale::c();
     for (int section = 0; section < Sections::count; ++section) {
         const History::SectionProgress& s = progress.sections[section];

@@ -283,7 +283,7 @@ void TestReview::everyNamedBookOpensItsViewer()
 void TestReview::oneWindowAtATime()
 {
     storeKnownGames();
-    const QList<History::GameSummary> games = History::games(scoreFile(), 0, 10);
+    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
     Review* first = Review::showLatest(folder->path());
     QVERIFY(QTest::qWaitForWindowExposed(first));
     Review* again = Review::showGame(folder->path(), games.last().id);

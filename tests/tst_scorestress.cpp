@@ -220,7 +220,7 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     // The schedule is what its stored games make of it, replayed in order: none moved it
     // without being stored, none was stored without moving it.
     QHash<qint64, QList<Click>> clicksOf;
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, rowid")))
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, n")))
         clicksOf[row.at(0).toLongLong()].append({row.at(1).toFloat(), qint8(row.at(2).toInt()), qint8(row.at(3).toInt())});
     Schedule::Entries replayed{};
     for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book FROM games ORDER BY id")))
@@ -483,7 +483,7 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
     }
     QCOMPARE(ledger.stored.size(), 2 * gamesEach);
     QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
-    QCOMPARE(History::games(file, 0, 1000).size(), 2 * gamesEach);
+    QCOMPARE(History::games(file, std::nullopt, 1000).size(), 2 * gamesEach);
 }
 
 QTEST_GUILESS_MAIN(TestScoreStress)
