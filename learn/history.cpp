@@ -462,7 +462,12 @@ SectionBests sectionBests(const Session& session, qint64 upTo)
         const float seconds = session.seconds(best.value(1), game, QStringLiteral("a section time of"));
         best.finish();
         const History::GameSummary summary = summaryById(session, game);
-        if (!sectionTimes(checkedClicks(session, summary), summary.range).contains(std::pair(section, seconds)))
+        // Clicks are held in single precision; a millisecond is far below what the clock shows.
+        const QList<std::pair<int, float>> times = sectionTimes(checkedClicks(session, summary), summary.range);
+        const bool made = std::any_of(times.begin(), times.end(), [&](const std::pair<int, float>& time) {
+            return time.first == section && std::abs(time.second - seconds) < 1e-3f;
+        });
+        if (!made)
             session.fail(QStringLiteral("Game %1 holds %2 s for %3, which its clicks do not make.")
                              .arg(game).arg(double(seconds)).arg(Sections::name(section)));
         bests[section] = seconds;
@@ -590,7 +595,7 @@ void toVersionOne(Session& session)
 }
 
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const QList<void (*)(Session&)> migrations = {toVersionOne};
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne};
 }
 
 qint64 History::store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
@@ -602,8 +607,8 @@ qint64 History::store(const QString& scoreFile, const QDateTime& finished, float
     // between; a file of a later build keeps its version and its columns.
     session.historyReady();
     if (session.version < schemaVersion) {
-        for (qsizetype step = session.version; step < migrations.size(); ++step)
-            migrations.at(step)(session);
+        for (qint64 step = session.version; step < schemaVersion; ++step)
+            migrations.at(std::size_t(step))(session);
         session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     }
     int wrong = 0;

@@ -137,7 +137,7 @@ QString afterAGame(const QString& damage)
         {QStringLiteral("a time of 1e39"), QStringLiteral("UPDATE games SET seconds = 1e39")},
         {QStringLiteral("a time of -5 seconds"), QStringLiteral("UPDATE games SET seconds = -5")},
         {QStringLiteral("a finish of yesterday"), QStringLiteral("UPDATE games SET finished = 'yesterday'")},
-        {QStringLiteral("a section time of game 999999"), QStringLiteral("INSERT INTO section_times VALUES (999999, 0, 0.01)")},
+        {QStringLiteral("a section time of a game not stored"), QStringLiteral("INSERT INTO section_times VALUES (0, 0, 0.01)")},
         {QStringLiteral("a section time its clicks do not make"), QStringLiteral("UPDATE section_times SET seconds = 0.01 WHERE section = 0")},
         {QStringLiteral("a game of key 2^60"),
          QStringLiteral("UPDATE clicks SET game = 1152921504606846976; UPDATE section_times SET game = 1152921504606846976; "
@@ -286,8 +286,9 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a time of -5 seconds, review") << "highscores.mdb" << "a time of -5 seconds" << review << true;
     QTest::newRow("a finish of yesterday, progress") << "highscores.mdb" << "a finish of yesterday" << progress << true;
     QTest::newRow("a finish of yesterday, history") << "highscores.mdb" << "a finish of yesterday" << history << true;
-    QTest::newRow("a section time of game 999999, review") << "highscores.mdb" << "a section time of game 999999" << review << true;
-    QTest::newRow("a section time of game 999999, progress") << "highscores.mdb" << "a section time of game 999999" << progress << true;
+    QTest::newRow("a section time of a game not stored, review") << "highscores.mdb" << "a section time of a game not stored" << review << true;
+    QTest::newRow("a section time of a game not stored, progress")
+        << "highscores.mdb" << "a section time of a game not stored" << progress << true;
     QTest::newRow("a section time its clicks do not make, review")
         << "highscores.mdb" << "a section time its clicks do not make" << review << true;
     QTest::newRow("a game of key 2^60, review") << "highscores.mdb" << "a game of key 2^60" << review << false;
