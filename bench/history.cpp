@@ -78,17 +78,17 @@ void fillHistory(const QString& path, int games)
             "WITH RECURSIVE b(book) AS (SELECT 0 UNION ALL SELECT book + 1 FROM b WHERE book < 65), "
             "p(step, due, clicked) AS (SELECT book + 1.0, book, book FROM b UNION ALL "
             "SELECT book + 0.5, book, (book + 1) % 66 FROM b WHERE book % 5 = 0 AND book / 5 < ?), "
-            "pattern AS (SELECT row_number() OVER (ORDER BY step) - 1 AS n, step, due, clicked FROM p) "
+            "pattern AS MATERIALIZED (SELECT row_number() OVER (ORDER BY step) - 1 AS n, step, due, clicked FROM p) "
             "INSERT INTO clicks (game, n, seconds, due, clicked) "
-            "SELECT g.id, pattern.n, pattern.step * PACE, pattern.due, pattern.clicked FROM games AS g, pattern "
-            "WHERE g.id > 1 ORDER BY g.id, pattern.n")
+            "SELECT g.id, pattern.n, pattern.step * PACE, pattern.due, pattern.clicked FROM games AS g CROSS JOIN pattern "
+            "WHERE g.id > 1")
                  .replace(QStringLiteral("PACE"), pace),
              {wrongPerGame});
         exec(db, QStringLiteral(
-            "WITH s(section, first, last) AS (VALUES %1) "
+            "WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
             "INSERT INTO section_times (game, section, seconds) "
             "SELECT g.id, s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
-            "FROM games AS g, s WHERE g.id > 1 ORDER BY g.id, s.section")
+            "FROM games AS g CROSS JOIN s WHERE g.id > 1")
                  .arg(sections.join(QStringLiteral(", ")))
                  .replace(QStringLiteral("PACE"), pace));
         exec(db, QStringLiteral("COMMIT"));
