@@ -242,6 +242,33 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     return side.error;
 }
 
+// Adds the history as builds kept it before its version to a score file: whole games, one a
+// day, each with a wrong click, and the schedule they made; the ledger learns them as stored.
+void addUnversionedHistory(const QString& path, int games, GameLedger& ledger)
+{
+    SideConnection side(path);
+    QVERIFY(side.exec(QStringLiteral("BEGIN")));
+    for (const QString& table : HistoryShapes::tables(HistoryShapes::Shape::SevenColumnGames))
+        QVERIFY2(side.exec(table), qPrintable(side.error));
+    Schedule::Entries schedule{};
+    const QList<Click> clicks = TestSupport::playedGame({{30, 31}});
+    for (int g = 1; g <= games; ++g) {
+        const QDateTime finished(QDate(2025, 1, 1).addDays(g), QTime(12, 0), Qt::UTC);
+        const QString name = History::finishText(finished);
+        for (const HistoryShapes::Statement& row :
+             HistoryShapes::game(HistoryShapes::Shape::SevenColumnGames, g, name, double(clicks.last().seconds), clicks))
+            QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
+        schedule = Schedule::afterGame(schedule, {}, clicks, finished.date());
+        ledger.begun.insert(name, int(clicks.size()));
+        ledger.stored.insert(name);
+    }
+    for (int section = 0; section < Sections::count; ++section)
+        QVERIFY2(side.exec(QStringLiteral("INSERT INTO schedule VALUES (?, ?, ?)"),
+                           {section, schedule[section].box, schedule[section].practised.toString(Qt::ISODate)}),
+                 qPrintable(side.error));
+    QVERIFY(side.exec(QStringLiteral("COMMIT")));
+}
+
 // Runs the child with the arguments and kills it the delay after its first line, so that the
 // kill falls in its work, not its start; *output is what it said on stdout.
 void killDuringWork(const QStringList& arguments, useconds_t delay, QByteArray* output)
@@ -277,6 +304,7 @@ private slots:
     void twoCopiesShareTheFile();
     void gamesSurviveKills();
     void upgradeSurvivesKills();
+    void twoCopiesFinishGamesAtOnce_data();
     void twoCopiesFinishGamesAtOnce();
 
 private:
@@ -478,29 +506,9 @@ void TestScoreStress::upgradeSurvivesKills()
         QString error;
         QVERIFY2(makeScoreFile(file, scores, &error), qPrintable(error));
         GameLedger ledger;
-        {
-            SideConnection side(file);
-            QVERIFY(side.exec(QStringLiteral("BEGIN")));
-            for (const QString& table : HistoryShapes::tables(HistoryShapes::Shape::SevenColumnGames))
-                QVERIFY2(side.exec(table), qPrintable(side.error));
-            Schedule::Entries schedule{};
-            const QList<Click> clicks = TestSupport::playedGame({{30, 31}});
-            for (int g = 1; g <= oldGames; ++g) {
-                const QDateTime finished(QDate(2025, 1, 1).addDays(g), QTime(12, 0), Qt::UTC);
-                const QString name = History::finishText(finished);
-                for (const HistoryShapes::Statement& row : HistoryShapes::game(HistoryShapes::Shape::SevenColumnGames, g, name,
-                                                                               double(clicks.last().seconds), clicks))
-                    QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
-                schedule = Schedule::afterGame(schedule, {}, clicks, finished.date());
-                ledger.begun.insert(name, int(clicks.size()));
-                ledger.stored.insert(name);
-            }
-            for (int section = 0; section < Sections::count; ++section)
-                QVERIFY2(side.exec(QStringLiteral("INSERT INTO schedule VALUES (?, ?, ?)"),
-                                   {section, schedule[section].box, schedule[section].practised.toString(Qt::ISODate)}),
-                         qPrintable(side.error));
-            QVERIFY(side.exec(QStringLiteral("COMMIT")));
-        }
+        addUnversionedHistory(file, oldGames, ledger);
+        if (QTest::currentTestFailed())
+            return;
         QByteArray said;
         killDuringWork({QStringLiteral("games"), file, QString::number(k), QString::number(random())},
                        static_cast<useconds_t>(delayUs(random)), &said);
@@ -515,10 +523,24 @@ void TestScoreStress::upgradeSurvivesKills()
     qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
 }
 
+void TestScoreStress::twoCopiesFinishGamesAtOnce_data()
+{
+    QTest::addColumn<int>("oldGames");
+    QTest::newRow("a file without a history") << 0;
+    // Both copies meet the history before its version; one upgrades it, the other waits.
+    QTest::newRow("a file of the history before its version") << 50;
+}
+
 void TestScoreStress::twoCopiesFinishGamesAtOnce()
 {
+    QFETCH(int, oldGames);
     QString error;
     QVERIFY2(makeScoreFile(file, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}, &error), qPrintable(error));
+    GameLedger ledger;
+    if (oldGames > 0)
+        addUnversionedHistory(file, oldGames, ledger);
+    if (QTest::currentTestFailed())
+        return;
     const int gamesEach = 100;
     std::vector<std::unique_ptr<QProcess>> children;
     for (int day : {1, 2}) {
@@ -535,7 +557,6 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
         child->write("go\n");
         QVERIFY(child->waitForBytesWritten(10000));
     }
-    GameLedger ledger;
     for (auto& child : children) {
         QVERIFY(child->waitForFinished(120000));
         const QByteArray said = child->readAllStandardError();
@@ -543,9 +564,9 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
         QCOMPARE(child->exitCode(), 0);
         QCOMPARE(recordGames(ledger, child->readAllStandardOutput()), 0);
     }
-    QCOMPARE(ledger.stored.size(), 2 * gamesEach);
+    QCOMPARE(ledger.stored.size(), 2 * gamesEach + oldGames);
     QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
-    QCOMPARE(History::games(file, std::nullopt, 1000).size(), 2 * gamesEach);
+    QCOMPARE(History::games(file, std::nullopt, 1000).size(), 2 * gamesEach + oldGames);
 }
 
 QTEST_GUILESS_MAIN(TestScoreStress)
