@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// bench_history APPDIR [RUNS]: the game history with 10,000 stored games of 80 clicks each,
-// filled from outside: the finish's store of one more game, Learn > Review Last Game to its
-// first frame, Review History's list to its first frame, and Learn > Progress to its first frame.
-// APPDIR must be a private copy: its score file is rewritten.
+// bench_history APPDIR [RUNS]: the game history with 10,000 and then 1,000,000 stored games of
+// 80 clicks each, built in SQL rather than played. With each: the finish's store of one more
+// game, Review Last Game's read (the latest game and what it is compared with), Progress's read
+// and Review History's first page. With 10,000, also Learn > Review Last Game, Review History's
+// list and Learn > Progress to their first frames. APPDIR must be a private copy: its score
+// file is rewritten.
 #include "bench/benchsupport.h"
 
 #include "game/books.h"
 #include "game/fonts.h"
+#include "game/sections.h"
 #include "learn/history.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-constexpr int storedGames = 10000;
 constexpr int wrongPerGame = 14;  // with the 66 correct clicks, 80 a game
 
 // A whole game: before book n, when n is a multiple of 5 below 70, a wrong click on book n + 1.
@@ -35,48 +38,90 @@ QList<Click> benchGame(float pace)
     return clicks;
 }
 
-void check(bool ok, const QSqlQuery& query)
+void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
-    if (!ok)
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        Bench::fail(qPrintable(query.lastError().text()));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
         Bench::fail(qPrintable(query.lastError().text()));
 }
 
-// The program lays out the tables with its first game; the rest go in by plain SQL.
-void fillHistory(const QString& path)
+// The program lays out the tables with its first game; the games after it go in by SQL, one
+// an hour, the game of benchGame at a pace of 0.8 to 1.78 s a book. Their section times come
+// from their clicks' seconds, as the program's own store takes them.
+void fillHistory(const QString& path, int games)
 {
-    History::store(path, QDateTime::currentDateTime(), 66, benchGame(1));
+    QFile::remove(path + QStringLiteral("-journal"));
+    History::store(path, QDateTime::currentDateTime().addYears(-200), 66, benchGame(1));
+    QStringList sections;
+    for (int section = 0; section < Sections::count; ++section)
+        sections.append(QStringLiteral("(%1, %2, %3)").arg(section).arg(Sections::firstBook(section)).arg(Sections::lastBook(section)));
+    const QString pace = QStringLiteral("(0.8 + (g.id % 50) / 50.0)");
     const QString name = QStringLiteral("bench-fill");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         if (!db.open())
             Bench::fail(qPrintable(db.lastError().text()));
-        db.transaction();
-        QSqlQuery game(db);
-        QSqlQuery click(db);
-        check(game.prepare(QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES (?, ?, ?)")), game);
-        check(click.prepare(QStringLiteral("INSERT INTO clicks (game, seconds, due, clicked) VALUES (?, ?, ?, ?)")), click);
-        const QDateTime first = QDateTime::currentDateTime().addDays(-storedGames);
-        for (int g = 1; g < storedGames; ++g) {
-            const float pace = 0.8f + float(g % 50) / 50;
-            const QList<Click> clicks = benchGame(pace);
-            game.addBindValue(History::finishText(first.addSecs(g * 3600)));
-            game.addBindValue(double(clicks.last().seconds));
-            game.addBindValue(wrongPerGame);
-            check(game.exec(), game);
-            const qint64 id = game.lastInsertId().toLongLong();
-            for (const Click& c : clicks) {
-                click.addBindValue(id);
-                click.addBindValue(double(c.seconds));
-                click.addBindValue(int(c.due));
-                click.addBindValue(int(c.clicked));
-                check(click.exec(), click);
-            }
-        }
-        if (!db.commit())
-            Bench::fail(qPrintable(db.lastError().text()));
+        exec(db, QStringLiteral("PRAGMA cache_size = -1000000"));
+        exec(db, QStringLiteral("BEGIN"));
+        exec(db, QStringLiteral(
+            "WITH RECURSIVE g(id) AS (SELECT 2 UNION ALL SELECT id + 1 FROM g WHERE id < ?) "
+            "INSERT INTO games (id, finished, seconds, wrong_clicks, kind, first_book, last_book) "
+            "SELECT id, strftime('%Y-%m-%dT%H:%M:%S+00:00', ? + id * 3600, 'unixepoch'), 66.0 * PACE, ?, 0, 0, 65 FROM g")
+                 .replace(QStringLiteral("PACE"), pace),
+             {games, QDateTime::currentDateTime().addSecs(-3600LL * (games + 2)).toSecsSinceEpoch(), wrongPerGame});
+        exec(db, QStringLiteral(
+            "WITH RECURSIVE b(book) AS (SELECT 0 UNION ALL SELECT book + 1 FROM b WHERE book < 65), "
+            "p(step, due, clicked) AS (SELECT book + 1.0, book, book FROM b UNION ALL "
+            "SELECT book + 0.5, book, (book + 1) % 66 FROM b WHERE book % 5 = 0 AND book / 5 < ?), "
+            "pattern AS MATERIALIZED (SELECT row_number() OVER (ORDER BY step) - 1 AS n, step, due, clicked FROM p) "
+            "INSERT INTO clicks (game, n, seconds, due, clicked) "
+            "SELECT g.id, pattern.n, pattern.step * PACE, pattern.due, pattern.clicked FROM games AS g CROSS JOIN pattern "
+            "WHERE g.id > 1")
+                 .replace(QStringLiteral("PACE"), pace),
+             {wrongPerGame});
+        exec(db, QStringLiteral(
+            "WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
+            "INSERT INTO section_times (game, section, seconds) "
+            "SELECT g.id, s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
+            "FROM games AS g CROSS JOIN s WHERE g.id > 1")
+                 .arg(sections.join(QStringLiteral(", ")))
+                 .replace(QStringLiteral("PACE"), pace));
+        exec(db, QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+double msSince(qint64 start)
+{
+    return double(Bench::monotonicNs() - start) / 1e6;
+}
+
+// The reads and the store that a window or a finish makes, each timed on its own.
+void measureReads(const QString& path, const char* size, int runs)
+{
+    const QList<Click> game = benchGame(0.9f);
+    const auto figure = [size](const char* what) { return QByteArray(what) + '_' + size + "_ms"; };
+    for (int run = 0; run < runs; ++run) {
+        qint64 start = Bench::monotonicNs();
+        History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+        Bench::report(figure("finish").constData(), msSince(start));
+        start = Bench::monotonicNs();
+        if (!History::latest(path))
+            Bench::fail("no latest game");
+        Bench::report(figure("latest").constData(), msSince(start));
+        start = Bench::monotonicNs();
+        const History::Progress progress = History::progress(path);
+        Bench::report(figure("progress_read").constData(), msSince(start));
+        start = Bench::monotonicNs();
+        if (History::games(path, std::nullopt, 200).size() != 200)
+            Bench::fail("no first page");
+        Bench::report(figure("first_page").constData(), msSince(start));
+    }
 }
 
 // Milliseconds from open() to the first frame of the window it returns.
@@ -105,13 +150,18 @@ int main(int argc, char* argv[])
     const QString appDir = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 20;
     const QString path = appDir + QStringLiteral("/highscores.mdb");
-    fillHistory(path);
+    const QString emptyFile = appDir + QStringLiteral("/empty-highscores.mdb");
+    QFile::remove(emptyFile);
+    if (!QFile::copy(path, emptyFile))
+        Bench::fail("cannot keep the empty score file");
 
+    fillHistory(path, 10000);
+    measureReads(path, "10k", runs);
     const QList<Click> game = benchGame(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
         History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
-        Bench::report("history_store_ms", double(Bench::monotonicNs() - start) / 1e6);
+        Bench::report("history_store_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run)
         Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir); }));
@@ -119,5 +169,15 @@ int main(int argc, char* argv[])
         Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, nullptr); }));
     for (int run = 0; run < runs; ++run)
         Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
+
+    QFile::remove(path);
+    if (!QFile::copy(emptyFile, path))
+        Bench::fail("cannot restore the empty score file");
+    const qint64 start = Bench::monotonicNs();
+    fillHistory(path, 1000000);
+    Bench::report("history_fill_1m_s", msSince(start) / 1000);
+    measureReads(path, "1m", runs);
+    QFile::remove(path);
+    QFile::rename(emptyFile, path);
     return 0;
 }

@@ -128,7 +128,7 @@ echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
 echo "  high-score window" >&2
 run "" env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
-echo "  game history, 10,000 games" >&2
+echo "  game history, 10,000 and 1,000,000 games (the larger file is built in SQL, about 2.5 GB)" >&2
 x11 "$bin/bench_history" "$app" "$runs"
 echo "  a drill's start beside Start" >&2
 x11 "$bin/bench_drill" "$app" "$runs"
@@ -184,6 +184,11 @@ figure "store of a finished game, 10,000 games stored" ms "$(median history_stor
 figure "Review Last Game to its first frame, 10,000 games of 80 clicks" ms "$(median review_last_ms)" - - "<100"
 figure "Review History's list to its first frame, 10,000 games" ms "$(median review_history_ms)" - - "<150"
 figure "Progress to its first frame, 10,000 games" ms "$(median progress_ms)" - - "<150"
+# Against the same read with 10,000 games: the cost must not grow with the history.
+figure "a finish's store, 1,000,000 games, against 10,000" ms "$(median finish_1m_ms)" "$(median finish_10k_ms)" 1.5 "<50"
+figure "Review Last Game's read, 1,000,000 games, against 10,000" ms "$(median latest_1m_ms)" "$(median latest_10k_ms)" 1.5 "<150"
+figure "Progress's read, 1,000,000 games, against 10,000" ms "$(median progress_read_1m_ms)" "$(median progress_read_10k_ms)" 1.5 "<150"
+figure "Review History's first page, 1,000,000 games, against 10,000" ms "$(median first_page_1m_ms)" "$(median first_page_10k_ms)" 1.5 "<100"
 figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
 echo "raw samples: $samples" >&2
 [ "$missed" = 0 ] || exit 3

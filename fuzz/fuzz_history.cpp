@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -15,25 +16,63 @@ using Fuzz::check;
 
 QTemporaryDir* workDir = nullptr;
 
+bool isTime(float seconds)
+{
+    return std::isfinite(seconds) && seconds >= 0 && seconds <= History::longestGame;
+}
+
+// A summary the reader hands out holds only values a finished game can have.
+void checkSummary(const History::GameSummary& summary)
+{
+    check(summary.id > 0, "a game's key is positive");
+    check(QDateTime::fromString(summary.finished, Qt::ISODate).isValid(), "a game's finish is a date");
+    check(isTime(summary.seconds), "a game's time is a time");
+    check(summary.wrongClicks >= 0, "no game has fewer than no wrong clicks");
+}
+
 // A game the reader hands out is one the Review window can show.
 void checkGame(const History::StoredGame& game)
 {
+    checkSummary(game.summary);
     check(GameFigures::fault(game.clicks, game.summary.range).isEmpty(), "a read game has no fault");
     check(GameFigures::of(game.clicks, game.summary.range).wrongClicks == game.summary.wrongClicks,
           "its wrong clicks are counted right");
+    check(game.summary.seconds >= game.clicks.last().seconds && game.summary.seconds <= game.clicks.last().seconds + 1,
+          "its time is that of its last click");
     check(!game.recent.isEmpty() && game.recent.size() <= 10, "it is among the recent games");
+    check(game.recent.first() == game.summary.seconds, "the recent games begin with it");
+    for (float seconds : game.recent)
+        check(isTime(seconds), "a recent game's time is a time");
+    check(isTime(game.best) && game.best <= game.summary.seconds, "the best is a time no slower than the game");
+    for (float best : game.sectionBests)
+        check(isTime(best), "a section's best is a time");
     check(game.frequentMixUps.size() <= 3, "at most three frequent mix-ups");
-    for (const GameFigures::MixUp& mixUp : game.frequentMixUps)
+    for (qsizetype i = 0; i < game.frequentMixUps.size(); ++i) {
+        const GameFigures::MixUp& mixUp = game.frequentMixUps.at(i);
         check(mixUp.due >= 0 && mixUp.due < Books::count && mixUp.clicked >= 0 && mixUp.clicked < Books::count,
               "a mix-up names books of the catalogue");
+        check(mixUp.due != mixUp.clicked && mixUp.times > 0, "a mix-up is a wrong click made");
+        check(i == 0 || mixUp.times <= game.frequentMixUps.at(i - 1).times, "the most frequent mix-ups come first");
+    }
+}
+
+// Points of a chart by date, in date order.
+void checkPoints(const QList<History::TimePoint>& points)
+{
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        check(points.at(i).finished.isValid() && isTime(points.at(i).seconds), "a point is a date and a time");
+        check(i == 0 || points.at(i - 1).finished <= points.at(i).finished, "the points run by date");
+    }
 }
 
 void readHistory(const QString& path)
 {
     if (const std::optional<History::StoredGame> latest = History::latest(path))
         checkGame(*latest);
-    const QList<History::GameSummary> page = History::games(path, 0, 5);
+    const QList<History::GameSummary> page = History::games(path, std::nullopt, 5);
     check(page.size() <= 5, "a page holds at most its limit");
+    for (const History::GameSummary& summary : page)
+        checkSummary(summary);
     for (qsizetype i = 1; i < page.size(); ++i)
         check(page.at(i).id < page.at(i - 1).id, "the list runs newest first");
     if (!page.isEmpty()) {
@@ -43,11 +82,25 @@ void readHistory(const QString& path)
     }
     // What the Progress window and the weak-spot drill read.
     const History::Progress progress = History::progress(path);
+    checkPoints(progress.wholeGames);
+    check(progress.bestSoFar.size() == progress.wholeGames.size(), "a best so far at every whole game");
+    for (qsizetype i = 0; i < progress.bestSoFar.size(); ++i)
+        check(progress.bestSoFar.at(i) <= progress.wholeGames.at(i).seconds
+                  && (i == 0 || progress.bestSoFar.at(i) <= progress.bestSoFar.at(i - 1)),
+              "the best so far never rises and is no slower than its game");
     for (const History::SectionProgress& section : progress.sections) {
         check(section.entry.box >= 1 && section.entry.box <= Schedule::boxes, "a box of the schedule");
         check(section.recentWrong >= 0 && section.recentWrong <= section.recentClicks, "no more wrong clicks than clicks");
+        check(isTime(section.best), "a section's best is a time");
+        checkPoints(section.drills);
     }
-    check(History::recentClicks(path, 20).size() <= 20, "at most the last 20 games");
+    const QList<QList<Click>> recent = History::recentClicks(path, 20);
+    check(recent.size() <= 20, "at most the last 20 games");
+    for (const QList<Click>& clicks : recent)
+        for (const Click& click : clicks)
+            check(isTime(click.seconds) && click.due >= 0 && click.due < Books::count && click.clicked >= 0
+                      && click.clicked < Books::count,
+                  "a recent click is a time and two books");
 }
 }
 

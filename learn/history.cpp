@@ -4,69 +4,131 @@
 #include "game/fatal.h"
 #include "scores/dao.h"
 
-#include <QLocale>
 #include <QHash>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 const QString storing = QStringLiteral("Storing a finished game");
 const QString reading = QStringLiteral("Reading the game history");
 
-// A file from before the drills has the first four columns of games; its rows are whole games.
-const QStringList oldGameColumns = {QStringLiteral("id"), QStringLiteral("finished"), QStringLiteral("seconds"),
-                                    QStringLiteral("wrong_clicks")};
-const QStringList gameColumns = oldGameColumns + QStringList{QStringLiteral("kind"), QStringLiteral("first_book"),
-                                                             QStringLiteral("last_book")};
-const QStringList scheduleColumns = {QStringLiteral("section"), QStringLiteral("box"), QStringLiteral("practised")};
-const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
-const QStringList clickColumns = {QStringLiteral("game"), QStringLiteral("seconds"), QStringLiteral("due"),
-                                  QStringLiteral("clicked")};
+// The history's tables have a version in the file's user_version. Version 0 is the history
+// as builds kept it before there was one: no tables, or games with four or seven columns and
+// clicks in the order of their rowids. Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 1;
 
-// The correct clicks that end a section, one partial index over them, so that the best of
-// each section is read from ten rows a game rather than from every click.
-QString sectionEnds()
+struct Column {
+    QString name;
+    QString type;
+};
+using Columns = QList<Column>;
+
+Columns columns(std::initializer_list<std::pair<const char*, const char*>> list)
 {
-    QStringList books;
-    for (int section = 0; section < Sections::count; ++section)
-        books.append(QString::number(Sections::lastBook(section)));
-    return QStringLiteral("due = clicked AND due IN (%1)").arg(books.join(QStringLiteral(", ")));
+    Columns found;
+    for (const auto& [name, type] : list)
+        found.append({QString::fromLatin1(name), QString::fromLatin1(type)});
+    return found;
 }
 
-QStringList schema()
+const Columns oldGameColumns = columns({{"id", "INTEGER"}, {"finished", "TEXT"}, {"seconds", "REAL"}, {"wrong_clicks", "INTEGER"}});
+const Columns gameColumns = oldGameColumns + columns({{"kind", "INTEGER"}, {"first_book", "INTEGER"}, {"last_book", "INTEGER"}});
+const Columns oldClickColumns = columns({{"game", "INTEGER"}, {"seconds", "REAL"}, {"due", "INTEGER"}, {"clicked", "INTEGER"}});
+const Columns clickColumns = columns({{"game", "INTEGER"}, {"n", "INTEGER"}, {"seconds", "REAL"}, {"due", "INTEGER"}, {"clicked", "INTEGER"}});
+const Columns sectionTimeColumns = columns({{"game", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
+const Columns scheduleColumns = columns({{"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
+const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
+
+QString namesOf(const Columns& list)
 {
+    QStringList names;
+    for (const Column& column : list)
+        names.append(column.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// The tables of version 1. STRICT and the checks keep a wrong value out of the file; the
+// foreign keys keep out a click or section time of a game that is not stored.
+QStringList versionOneTables()
+{
+    const QString seconds = QStringLiteral("seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %1)").arg(History::longestGame);
+    const auto book = [](const QString& name) {
+        return QStringLiteral("%1 INTEGER NOT NULL CHECK (%1 BETWEEN 0 AND %2)").arg(name).arg(Books::count - 1);
+    };
     return {
-        QStringLiteral("CREATE TABLE IF NOT EXISTS games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, "
-                       "seconds REAL NOT NULL, wrong_clicks INTEGER NOT NULL, kind INTEGER NOT NULL DEFAULT 0, "
-                       "first_book INTEGER NOT NULL DEFAULT 0, last_book INTEGER NOT NULL DEFAULT 65)"),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS clicks (game INTEGER NOT NULL REFERENCES games (id), "
-                       "seconds REAL NOT NULL, due INTEGER NOT NULL, clicked INTEGER NOT NULL)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS clicks_by_game ON clicks (game)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS clicks_section_ends ON clicks (game, due, seconds, clicked) WHERE %1")
-            .arg(sectionEnds()),
-        QStringLiteral("CREATE TABLE IF NOT EXISTS schedule (section INTEGER PRIMARY KEY, box INTEGER NOT NULL, "
-                       "practised TEXT)"),
+        QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY CHECK (id > 0), "
+                       "finished TEXT NOT NULL CHECK (finished GLOB "
+                       "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
+                       "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
+                       "kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2), %2 DEFAULT 0, %3 DEFAULT %4, "
+                       "CHECK (first_book <= last_book)) STRICT")
+            .arg(seconds, book(QStringLiteral("first_book")), book(QStringLiteral("last_book")))
+            .arg(Books::count - 1),
+        QStringLiteral("CREATE TABLE clicks (game INTEGER NOT NULL REFERENCES games (id), n INTEGER NOT NULL CHECK (n >= 0), "
+                       "%1, %2, %3, PRIMARY KEY (game, n)) STRICT, WITHOUT ROWID")
+            .arg(seconds, book(QStringLiteral("due")), book(QStringLiteral("clicked"))),
+        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL REFERENCES games (id), "
+                       "section INTEGER NOT NULL CHECK (section BETWEEN 0 AND %1), %2, PRIMARY KEY (game, section)) "
+                       "STRICT, WITHOUT ROWID")
+            .arg(Sections::count - 1).arg(seconds),
+        QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY CHECK (section BETWEEN 0 AND %1), "
+                       "box INTEGER NOT NULL CHECK (box BETWEEN 1 AND %2), practised TEXT) STRICT")
+            .arg(Sections::count - 1).arg(Schedule::boxes),
+        // The best and the recent games of a range, and the best of a section, from an index.
+        QStringLiteral("CREATE INDEX games_by_range ON games (first_book, last_book)"),
+        QStringLiteral("CREATE INDEX games_by_range_seconds ON games (first_book, last_book, seconds)"),
+        QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (section, seconds)"),
     };
 }
 
-// What an old games table gains; its rows read as whole games.
-const QStringList widenGames = {
-    QStringLiteral("ALTER TABLE games ADD COLUMN kind INTEGER NOT NULL DEFAULT 0"),
-    QStringLiteral("ALTER TABLE games ADD COLUMN first_book INTEGER NOT NULL DEFAULT 0"),
-    QStringLiteral("ALTER TABLE games ADD COLUMN last_book INTEGER NOT NULL DEFAULT 65"),
-};
+// The seconds of each section that a game played whole: from the end of the section before
+// it (or from Start, where the section came first) to its own end. A section whose ends were
+// not both found has none.
+QList<std::pair<int, float>> sectionTimes(const QList<Click>& clicks, const Practice::Range& range)
+{
+    std::array<std::optional<double>, Books::count> foundAt{};
+    for (const Click& click : clicks)
+        if (click.due == click.clicked && click.due >= 0 && click.due < Books::count)
+            foundAt[click.due] = click.seconds;
+    QList<std::pair<int, float>> times;
+    for (int section = 0; section < Sections::count; ++section) {
+        const int first = Sections::firstBook(section);
+        const int last = Sections::lastBook(section);
+        if (first < range.first || last > range.last)
+            continue;
+        const std::optional<double> start = first == range.first ? 0 : foundAt[first - 1];
+        if (start && foundAt[last])
+            times.append({section, float(*foundAt[last] - *start)});
+    }
+    return times;
+}
 
-enum class Layout { None, Old, Current };
+enum class Layout { None, Old, Unversioned, Versioned };
 
-// One opened score file and the operation under way, so that every failure names both.
+// One opened score file and the operation under way, so that every failure names both. Its
+// reads run in one transaction, so that they see one state of the file.
 class Session {
 public:
     Session(const QString& file, const QString& operation_)
         : database(DBEngine::OpenDatabase(file)), operation(operation_)
     {
+        // Outside any transaction, where SQLite takes it.
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    ~Session()
+    {
+        if (inTransaction)
+            QSqlQuery(database.connectionHandle()).exec(QStringLiteral("ROLLBACK"));
     }
 
     [[noreturn]] void fail(const QString& failure) const
@@ -77,9 +139,9 @@ public:
         fatalError(operation, database.path(), failure);
     }
 
-    void begin()
+    void begin(bool writing)
     {
-        exec(QStringLiteral("BEGIN IMMEDIATE"));
+        exec(writing ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         inTransaction = true;
     }
 
@@ -110,71 +172,148 @@ public:
         run(query);
     }
 
-    QStringList columnsOf(const QString& table) const
+    qint64 number(const QString& sql) const
     {
-        QSqlQuery query = prepared(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"));
+        QSqlQuery query = prepared(sql);
+        run(query);
+        return query.next() ? query.value(0).toLongLong() : 0;
+    }
+
+    Columns columnsOf(const QString& table) const
+    {
+        QSqlQuery query = prepared(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?) ORDER BY cid"));
         query.addBindValue(table);
         run(query);
-        QStringList found;
+        Columns found;
         while (query.next())
-            found.append(query.value(0).toString());
+            found.append({query.value(0).toString(), query.value(1).toString()});
         return found;
     }
 
-    [[noreturn]] void failColumns(const QString& table, const QStringList& found, const QStringList& columns) const
+    [[noreturn]] void failColumns(const QString& table, const Columns& found, const Columns& wanted) const
     {
-        fail(QStringLiteral("The table %1 has the columns (%2) where (%3) belong.")
-                 .arg(table, found.join(QStringLiteral(", ")), columns.join(QStringLiteral(", "))));
+        fail(QStringLiteral("The table %1 has the columns (%2) where (%3) belong.").arg(table, namesOf(found), namesOf(wanted)));
     }
 
-    // Whether a table exists; one that does must have exactly the given columns.
-    bool tableReady(const QString& table, const QStringList& columns) const
+    // A table of a file of this build's version or a later one: every column this build knows,
+    // of its type, with columns of a later build beside them; STRICT like every table of ours.
+    // The id of games must be the key of its rows, the order of their finishes.
+    void checkVersioned(const QString& table, const Columns& wanted) const
     {
-        const QStringList found = columnsOf(table);
+        const Columns found = columnsOf(table);
+        if (found.isEmpty())
+            fail(QStringLiteral("The table %1 is missing.").arg(table));
+        for (const Column& column : wanted) {
+            const auto same = std::find_if(found.begin(), found.end(), [&](const Column& c) { return c.name == column.name; });
+            if (same == found.end())
+                failColumns(table, found, wanted);
+            if (same->type != column.type)
+                fail(QStringLiteral("The column %1 of the table %2 is of type %3 where %4 belongs.")
+                         .arg(column.name, table, same->type.isEmpty() ? QStringLiteral("none") : same->type, column.type));
+        }
+        QSqlQuery strict = prepared(QStringLiteral("SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = ?"));
+        strict.addBindValue(table);
+        run(strict);
+        if (!strict.next() || strict.value(0).toInt() != 1)
+            fail(QStringLiteral("The table %1 is not STRICT.").arg(table));
+        if (table == QLatin1String("games")
+            && number(QStringLiteral("SELECT count(*) FROM pragma_table_info('games') WHERE name = 'id' AND pk = 1 "
+                                     "AND (SELECT count(*) FROM pragma_table_info('games') WHERE pk > 0) = 1")) != 1)
+            fail(QStringLiteral("The column id of the table games is not its key."));
+    }
+
+    // A table of a file without a version: exactly one of the shapes that builds made.
+    bool unversionedReady(const QString& table, const QList<Columns>& shapes) const
+    {
+        const Columns found = columnsOf(table);
         if (found.isEmpty())
             return false;
-        if (found != columns)
-            failColumns(table, found, columns);
-        return true;
+        for (const Columns& shape : shapes) {
+            bool same = shape.size() == found.size();
+            for (qsizetype i = 0; same && i < shape.size(); ++i)
+                same = shape.at(i).name == found.at(i).name && shape.at(i).type == found.at(i).type;
+            if (same)
+                return true;
+        }
+        failColumns(table, found, shapes.last());
     }
 
-    // The history's tables as found; reading an old games table gives its rows the columns
-    // of whole games, so that every query is written once.
+    // The history's tables as found, checked before anything reads or changes them. A file
+    // without a version is read through tables of the names and columns of version 1, so that
+    // every query is written once.
     Layout historyReady()
     {
-        const QStringList found = columnsOf(QStringLiteral("games"));
-        const bool hasClicks = tableReady(QStringLiteral("clicks"), clickColumns);
-        if (!found.isEmpty() && found != gameColumns && found != oldGameColumns)
-            failColumns(QStringLiteral("games"), found, gameColumns);
-        if (found.isEmpty() != !hasClicks)
-            fail(QStringLiteral("The table %1 is missing.").arg(hasClicks ? QStringLiteral("games") : QStringLiteral("clicks")));
-        tableReady(QStringLiteral("schedule"), scheduleColumns);
-        if (found.isEmpty())
-            return Layout::None;
-        if (found == oldGameColumns) {
-            games = QStringLiteral("(SELECT id, finished, seconds, wrong_clicks, 0 AS kind, 0 AS first_book, "
-                                   "65 AS last_book FROM main.games) AS games");
-            return Layout::Old;
+        version = number(QStringLiteral("PRAGMA user_version"));
+        if (version < 0)
+            fail(QStringLiteral("The history has the version %1, which no build writes.").arg(version));
+        if (version > 0) {
+            checkVersioned(QStringLiteral("games"), gameColumns);
+            checkVersioned(QStringLiteral("clicks"), clickColumns);
+            checkVersioned(QStringLiteral("section_times"), sectionTimeColumns);
+            checkVersioned(QStringLiteral("schedule"), scheduleColumns);
+            return layout = Layout::Versioned;
         }
-        return Layout::Current;
+        const bool hasGames = unversionedReady(QStringLiteral("games"), {oldGameColumns, gameColumns});
+        const bool hasClicks = unversionedReady(QStringLiteral("clicks"), {oldClickColumns});
+        if (hasGames != hasClicks)
+            fail(QStringLiteral("The table %1 is missing.").arg(hasClicks ? QStringLiteral("games") : QStringLiteral("clicks")));
+        hasSchedule = unversionedReady(QStringLiteral("schedule"), {scheduleColumns});
+        if (!hasGames)
+            return layout = Layout::None;
+        clicks = QStringLiteral("(SELECT game, rowid AS n, seconds, due, clicked FROM main.clicks) AS clicks");
+        if (columnsOf(QStringLiteral("games")).size() == oldGameColumns.size()) {
+            games = QStringLiteral("(SELECT id, finished, seconds, wrong_clicks, 0 AS kind, 0 AS first_book, "
+                                   "%1 AS last_book FROM main.games) AS games").arg(Books::count - 1);
+            return layout = Layout::Old;
+        }
+        return layout = Layout::Unversioned;
     }
 
-    // A stored game's row, its kind and books checked.
+    [[noreturn]] void failValue(qint64 game, const QString& what, const QVariant& value) const
+    {
+        fail(QStringLiteral("Game %1 has %2 %3, which no game has.").arg(game).arg(what, value.toString()));
+    }
+
+    // An integer stored as one, within its bounds.
+    qint64 integer(const QVariant& value, qint64 low, qint64 high, qint64 game, const QString& what) const
+    {
+        if (value.isNull() || value.typeId() != QMetaType::LongLong || value.toLongLong() < low || value.toLongLong() > high)
+            failValue(game, what, value);
+        return value.toLongLong();
+    }
+
+    // Seconds stored as a number, finite and within a game's length.
+    float seconds(const QVariant& value, qint64 game, const QString& what) const
+    {
+        const bool number = !value.isNull() && (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
+        const double read = value.toDouble();
+        if (!number || !std::isfinite(read) || read < 0 || read > History::longestGame)
+            failValue(game, what, value);
+        return float(read);
+    }
+
+    // A stored game's row, every value checked.
     History::GameSummary summaryOf(const QSqlQuery& query) const
     {
         History::GameSummary summary;
-        summary.id = query.value(0).toLongLong();
+        const QVariant id = query.value(0);
+        if (id.isNull() || id.typeId() != QMetaType::LongLong || id.toLongLong() <= 0)
+            fail(QStringLiteral("A game has the key %1, which is no positive number.").arg(id.toString()));
+        summary.id = id.toLongLong();
         summary.finished = query.value(1).toString();
-        summary.seconds = query.value(2).toFloat();
-        summary.wrongClicks = query.value(3).toInt();
+        if (query.value(1).typeId() != QMetaType::QString || !QDateTime::fromString(summary.finished, Qt::ISODate).isValid())
+            failValue(summary.id, QStringLiteral("the finish"), query.value(1));
+        summary.seconds = seconds(query.value(2), summary.id, QStringLiteral("a time of"));
+        summary.wrongClicks = int(integer(query.value(3), 0, std::numeric_limits<int>::max(), summary.id, QStringLiteral("a count of wrong clicks of")));
         const qint64 kind = query.value(4).toLongLong();
         const qint64 first = query.value(5).toLongLong();
         const qint64 last = query.value(6).toLongLong();
-        if (kind < 0 || kind > 2)
-            fail(QStringLiteral("Game %1 is of kind %2, which this program does not know.").arg(summary.id).arg(kind));
-        if (first < 0 || last >= Books::count || first > last)
+        if (query.value(4).typeId() != QMetaType::LongLong || kind < 0 || kind > 2)
+            fail(QStringLiteral("Game %1 is of kind %2, which this program does not know.").arg(summary.id).arg(query.value(4).toString()));
+        if (query.value(5).typeId() != QMetaType::LongLong || query.value(6).typeId() != QMetaType::LongLong || first < 0
+            || last >= Books::count || first > last)
             fail(QStringLiteral("Game %1 plays books %2 to %3, which is no range of 0 to 65.")
-                     .arg(summary.id).arg(first).arg(last));
+                     .arg(summary.id).arg(query.value(5).toString(), query.value(6).toString()));
         summary.kind = History::Kind(kind);
         summary.range = {int(first), int(last)};
         if ((summary.kind == History::Kind::WholeGame) != summary.range.whole())
@@ -182,8 +321,22 @@ public:
         return summary;
     }
 
-    // Every query names this table of games, never games itself.
+    // A click's row of seconds, due and clicked from the column given on, checked.
+    Click clickOf(const QSqlQuery& query, int column, qint64 game) const
+    {
+        const float at = seconds(query.value(column), game, QStringLiteral("a click at"));
+        const QString book = QStringLiteral("a click on book");
+        const qint64 due = integer(query.value(column + 1), 0, Books::count - 1, game, book);
+        const qint64 clicked = integer(query.value(column + 2), 0, Books::count - 1, game, book);
+        return {at, qint8(due), qint8(clicked)};
+    }
+
+    // Every query names these tables, never the tables themselves.
     QString games = QStringLiteral("games");
+    QString clicks = QStringLiteral("clicks");
+    bool hasSchedule = true;
+    qint64 version = 0;
+    Layout layout = Layout::None;
 
     Database database;
     const QString operation;
@@ -192,20 +345,41 @@ public:
 
 QList<Click> clicksOf(const Session& session, qint64 game)
 {
-    QSqlQuery query = session.prepared(
-        QStringLiteral("SELECT seconds, due, clicked FROM clicks WHERE game = ? ORDER BY rowid"));
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT seconds, due, clicked FROM %1 WHERE game = ? ORDER BY n").arg(session.clicks));
     query.addBindValue(game);
     session.run(query);
     QList<Click> clicks;
     clicks.reserve(128);
-    while (query.next()) {
-        const qint64 due = query.value(1).toLongLong();
-        const qint64 clicked = query.value(2).toLongLong();
-        if (due < 0 || due >= Books::count || clicked < 0 || clicked >= Books::count)
-            session.fail(QStringLiteral("A click of game %1 names book %2, outside 0 to 65.")
-                             .arg(game).arg(due < 0 || due >= Books::count ? due : clicked));
-        clicks.append({query.value(0).toFloat(), qint8(due), qint8(clicked)});
-    }
+    while (query.next())
+        clicks.append(session.clickOf(query, 0, game));
+    return clicks;
+}
+
+History::GameSummary summaryById(const Session& session, qint64 id)
+{
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(summaryColumns, session.games));
+    query.addBindValue(id);
+    session.run(query);
+    if (!query.next())
+        session.fail(QStringLiteral("Game %1 is not stored.").arg(id));
+    return session.summaryOf(query);
+}
+
+// A game's clicks, which must be the whole of a game of its range, ending at its time.
+QList<Click> checkedClicks(const Session& session, const History::GameSummary& summary)
+{
+    const QList<Click> clicks = clicksOf(session, summary.id);
+    if (const QString fault = GameFigures::fault(clicks, summary.range); !fault.isEmpty())
+        session.fail(QStringLiteral("Game %1 is damaged. %2").arg(summary.id).arg(fault));
+    const int wrong = GameFigures::of(clicks, summary.range).wrongClicks;
+    if (wrong != summary.wrongClicks)
+        session.fail(QStringLiteral("Game %1 counts %2 wrong clicks, its clicks hold %3.")
+                         .arg(summary.id).arg(summary.wrongClicks).arg(wrong));
+    // The finish reads the clock just after the last click.
+    const float last = clicks.last().seconds;
+    if (summary.seconds < last || summary.seconds > last + 1)
+        session.fail(QStringLiteral("Game %1 lasts %2 s, but its last click came at %3 s.")
+                         .arg(summary.id).arg(double(summary.seconds)).arg(double(last)));
     return clicks;
 }
 
@@ -214,7 +388,7 @@ QList<Click> clicksOf(const Session& session, qint64 game)
 Schedule::Entries scheduleOf(const Session& session)
 {
     Schedule::Entries entries{};
-    if (session.columnsOf(QStringLiteral("schedule")).isEmpty())
+    if (!session.hasSchedule)
         return entries;
     QSqlQuery query = session.prepared(QStringLiteral("SELECT section, box, practised FROM schedule"));
     session.run(query);
@@ -226,43 +400,77 @@ Schedule::Entries scheduleOf(const Session& session)
     return entries;
 }
 
-// The best seconds of each section over every game and drill that played all of it: from the
-// end of the section before it (or from Start, where the section came first) to its own end.
-// The rows come game by game, each game's section ends in canonical order. 0: none.
-std::array<float, Sections::count> sectionBests(const Session& session)
+using SectionBests = std::array<float, Sections::count>;
+
+// The bests of a file without a version, from every click of the games up to `upTo`.
+SectionBests bestsFromClicks(const Session& session, qint64 upTo)
 {
-    std::array<float, Sections::count> bests{};
+    QHash<qint64, Practice::Range> ranges;
+    QSqlQuery games = session.prepared(QStringLiteral("SELECT id, first_book, last_book FROM %1 WHERE id <= ?").arg(session.games));
+    games.addBindValue(upTo);
+    session.run(games);
+    while (games.next())
+        ranges.insert(games.value(0).toLongLong(), {games.value(1).toInt(), games.value(2).toInt()});
+    SectionBests bests{};
     std::array<bool, Sections::count> seen{};
-    // A drill's first book, looked up once a game from its few keys: a join in the query would
-    // slow the scan of the index by a fifth. A section that began before it was not played whole.
-    QHash<qint64, int> drillStarts;
-    QSqlQuery kinds = session.prepared(QStringLiteral("SELECT id, first_book FROM %1 WHERE kind <> 0").arg(session.games));
-    session.run(kinds);
-    while (kinds.next())
-        drillStarts.insert(kinds.value(0).toLongLong(), kinds.value(1).toInt());
-    // Game and book come packed in one value: a hundred thousand rows cost a value less each.
-    QSqlQuery ends = session.prepared(
-        QStringLiteral("SELECT game * 128 + due, seconds FROM clicks WHERE %1 ORDER BY game, due").arg(sectionEnds()));
-    session.run(ends);
-    qint64 current = -1;
-    int firstBook = 0;
-    double previous = 0;
-    while (ends.next()) {
-        const qint64 key = ends.value(0).toLongLong();
-        if (key / 128 != current) {
-            current = key / 128;
-            firstBook = drillStarts.value(current, 0);
-            previous = 0;
-        }
-        const double seconds = ends.value(1).toDouble();
-        const int section = Sections::ofBook(int(key % 128));
-        if (Sections::firstBook(section) >= firstBook) {
-            const float step = float(seconds - previous);
-            if (!seen[section] || step < bests[section])
-                bests[section] = step;
+    const auto add = [&](qint64 game, const QList<Click>& clicks) {
+        if (clicks.isEmpty())
+            return;
+        if (!ranges.contains(game))
+            session.fail(QStringLiteral("The clicks of game %1 belong to no stored game.").arg(game));
+        for (const auto& [section, seconds] : sectionTimes(clicks, ranges.value(game))) {
+            if (!seen[section] || seconds < bests[section])
+                bests[section] = seconds;
             seen[section] = true;
         }
-        previous = seconds;
+    };
+    QSqlQuery query = session.prepared(
+        QStringLiteral("SELECT game, seconds, due, clicked FROM %1 WHERE game <= ? ORDER BY game, n").arg(session.clicks));
+    query.addBindValue(upTo);
+    session.run(query);
+    qint64 current = 0;
+    QList<Click> clicks;
+    while (query.next()) {
+        const qint64 game = query.value(0).toLongLong();
+        if (game != current) {
+            add(current, clicks);
+            clicks.clear();
+            current = game;
+        }
+        clicks.append(session.clickOf(query, 1, game));
+    }
+    add(current, clicks);
+    return bests;
+}
+
+// The best seconds of each section over every game and drill up to `upTo` that played all of
+// it; 0: none. Each best is read from the index and checked against the clicks of its game.
+SectionBests sectionBests(const Session& session, qint64 upTo)
+{
+    if (session.layout != Layout::Versioned)
+        return bestsFromClicks(session, upTo);
+    SectionBests bests{};
+    QSqlQuery best = session.prepared(QStringLiteral(
+        "SELECT game, seconds FROM section_times WHERE section = ? AND game <= ? ORDER BY seconds LIMIT 1"));
+    for (int section = 0; section < Sections::count; ++section) {
+        best.bindValue(0, section);
+        best.bindValue(1, upTo);
+        session.run(best);
+        if (!best.next())
+            continue;
+        const qint64 game = best.value(0).toLongLong();
+        const float seconds = session.seconds(best.value(1), game, QStringLiteral("a section time of"));
+        best.finish();
+        const History::GameSummary summary = summaryById(session, game);
+        // Clicks are held in single precision; a millisecond is far below what the clock shows.
+        const QList<std::pair<int, float>> times = sectionTimes(checkedClicks(session, summary), summary.range);
+        const bool made = std::any_of(times.begin(), times.end(), [&](const std::pair<int, float>& time) {
+            return time.first == section && std::abs(time.second - seconds) < 1e-3f;
+        });
+        if (!made)
+            session.fail(QStringLiteral("Game %1 holds %2 s for %3, which its clicks do not make.")
+                             .arg(game).arg(double(seconds)).arg(Sections::name(section)));
+        bests[section] = seconds;
     }
     return bests;
 }
@@ -271,68 +479,143 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
 {
     History::StoredGame game;
     game.summary = summary;
-    game.clicks = clicksOf(session, summary.id);
-    if (const QString fault = GameFigures::fault(game.clicks, summary.range); !fault.isEmpty())
-        session.fail(QStringLiteral("Game %1 is damaged. %2").arg(summary.id).arg(fault));
-    const int wrong = GameFigures::of(game.clicks, summary.range).wrongClicks;
-    if (wrong != summary.wrongClicks)
-        session.fail(QStringLiteral("Game %1 counts %2 wrong clicks, its clicks hold %3.")
-                         .arg(summary.id).arg(summary.wrongClicks).arg(wrong));
+    game.clicks = checkedClicks(session, summary);
 
-    QSqlQuery best = session.prepared(
-        QStringLiteral("SELECT min(seconds) FROM %1 WHERE first_book = ? AND last_book = ?").arg(session.games));
+    QSqlQuery best = session.prepared(QStringLiteral(
+        "SELECT seconds FROM %1 WHERE first_book = ? AND last_book = ? AND id <= ? ORDER BY seconds LIMIT 1").arg(session.games));
     best.addBindValue(summary.range.first);
     best.addBindValue(summary.range.last);
+    best.addBindValue(summary.id);
     session.run(best);
-    game.best = best.next() ? best.value(0).toFloat() : summary.seconds;
+    game.best = best.next() ? session.seconds(best.value(0), summary.id, QStringLiteral("a best of")) : summary.seconds;
 
     QSqlQuery recent = session.prepared(
-        QStringLiteral("SELECT seconds FROM %1 WHERE id <= ? AND first_book = ? AND last_book = ? ORDER BY id DESC LIMIT 10")
-            .arg(session.games));
-    recent.addBindValue(summary.id);
+        QStringLiteral("SELECT %1 FROM %2 WHERE first_book = ? AND last_book = ? AND id <= ? ORDER BY id DESC LIMIT 10")
+            .arg(summaryColumns, session.games));
     recent.addBindValue(summary.range.first);
     recent.addBindValue(summary.range.last);
+    recent.addBindValue(summary.id);
     session.run(recent);
     while (recent.next())
-        game.recent.append(recent.value(0).toFloat());
+        game.recent.append(session.summaryOf(recent).seconds);
 
-    game.sectionBests = sectionBests(session);
+    game.sectionBests = sectionBests(session, summary.id);
 
-    QSqlQuery frequent = session.prepared(QStringLiteral(
-        "SELECT due, clicked, count(*) AS times FROM clicks WHERE game IN "
-        "(SELECT id FROM %1 ORDER BY id DESC LIMIT 20) AND due <> clicked "
-        "GROUP BY due, clicked ORDER BY times DESC, min(rowid) LIMIT 3").arg(session.games));
-    session.run(frequent);
-    while (frequent.next()) {
-        const qint64 due = frequent.value(0).toLongLong();
-        const qint64 clicked = frequent.value(1).toLongLong();
-        if (due < 0 || due >= Books::count || clicked < 0 || clicked >= Books::count)
-            session.fail(QStringLiteral("A click names book %1, outside 0 to 65.")
-                             .arg(due < 0 || due >= Books::count ? due : clicked));
-        game.frequentMixUps.append({int(due), int(clicked), frequent.value(2).toInt()});
-    }
+    // The wrong clicks of the last 20 games up to this one, in the order they were made; the
+    // most frequent pairs first, ties by the first made.
+    QSqlQuery wrong = session.prepared(QStringLiteral(
+        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN (SELECT id FROM %2 WHERE id <= ? ORDER BY id DESC LIMIT 20) "
+        "AND due <> clicked ORDER BY game, n").arg(session.clicks, session.games));
+    wrong.addBindValue(summary.id);
+    session.run(wrong);
+    QList<Click> wrongClicks;
+    while (wrong.next())
+        wrongClicks.append(session.clickOf(wrong, 1, wrong.value(0).toLongLong()));
+    QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(wrongClicks);
+    std::stable_sort(mixUps.begin(), mixUps.end(), [](const GameFigures::MixUp& a, const GameFigures::MixUp& b) {
+        return a.times > b.times;
+    });
+    game.frequentMixUps = mixUps.mid(0, 3);
     return game;
 }
+
+// Takes a file without a version to version 1: the same games, their clicks numbered in the
+// order of their rowids, each game's section times, the schedule as it reads. Any row that
+// the new tables refuse is a damaged file, and the transaction leaves the file as it was.
+void toVersionOne(Session& session)
+{
+    const Layout layout = session.layout;
+    if (layout != Layout::None) {
+        for (const QString& statement : {QStringLiteral("DROP INDEX IF EXISTS clicks_by_game"),
+                                         QStringLiteral("DROP INDEX IF EXISTS clicks_section_ends"),
+                                         QStringLiteral("ALTER TABLE games RENAME TO unversioned_games"),
+                                         QStringLiteral("ALTER TABLE clicks RENAME TO unversioned_clicks")})
+            session.exec(statement);
+    }
+    const Schedule::Entries schedule = scheduleOf(session);
+    const bool hadSchedule = session.hasSchedule;
+    if (hadSchedule)
+        session.exec(QStringLiteral("DROP TABLE schedule"));
+    for (const QString& statement : versionOneTables())
+        session.exec(statement);
+    if (layout != Layout::None) {
+        const QString kind = layout == Layout::Old ? QStringLiteral("0, 0, %1").arg(Books::count - 1)
+                                                   : QStringLiteral("kind, first_book, last_book");
+        session.exec(QStringLiteral("INSERT INTO games (%1) SELECT id, finished, seconds, wrong_clicks, %2 FROM unversioned_games")
+                         .arg(summaryColumns, kind));
+        session.exec(QStringLiteral(
+            "INSERT INTO clicks (game, n, seconds, due, clicked) SELECT game, "
+            "row_number() OVER (PARTITION BY game ORDER BY rowid) - 1, seconds, due, clicked FROM unversioned_clicks"));
+        session.exec(QStringLiteral("DROP TABLE unversioned_clicks"));
+        session.exec(QStringLiteral("DROP TABLE unversioned_games"));
+        session.games = QStringLiteral("games");
+        session.clicks = QStringLiteral("clicks");
+        session.layout = Layout::Versioned;
+        QSqlQuery query = session.prepared(QStringLiteral(
+            "SELECT c.game, c.seconds, c.due, c.clicked, g.first_book, g.last_book FROM clicks AS c "
+            "JOIN games AS g ON g.id = c.game ORDER BY c.game, c.n"));
+        session.run(query);
+        QSqlQuery time = session.prepared(QStringLiteral("INSERT INTO section_times (game, section, seconds) VALUES (?, ?, ?)"));
+        qint64 current = 0;
+        Practice::Range range;
+        QList<Click> clicks;
+        const auto add = [&] {
+            for (const auto& [section, seconds] : sectionTimes(clicks, range)) {
+                time.bindValue(0, current);
+                time.bindValue(1, section);
+                time.bindValue(2, double(seconds));
+                session.run(time);
+            }
+            clicks.clear();
+        };
+        while (query.next()) {
+            const qint64 game = query.value(0).toLongLong();
+            if (game != current) {
+                add();
+                current = game;
+                range = {query.value(4).toInt(), query.value(5).toInt()};
+            }
+            clicks.append(session.clickOf(query, 1, game));
+        }
+        add();
+    }
+    if (hadSchedule) {
+        QSqlQuery entry = session.prepared(QStringLiteral("INSERT INTO schedule (section, box, practised) VALUES (?, ?, ?)"));
+        for (int section = 0; section < Sections::count; ++section) {
+            if (schedule[section] == Schedule::Entry{})
+                continue;
+            entry.bindValue(0, section);
+            entry.bindValue(1, schedule[section].box);
+            entry.bindValue(2, schedule[section].practised.isNull() ? QVariant() : QVariant(schedule[section].practised.toString(Qt::ISODate)));
+            session.run(entry);
+        }
+    }
+    session.hasSchedule = true;
+    session.layout = Layout::Versioned;
+}
+
+// The migrations in order: the one at index v takes a file of version v to v + 1.
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne};
 }
 
 qint64 History::store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                       Kind kind, const Practice::Range& range)
 {
     Session session(scoreFile, storing);
-    session.begin();
-    // Checked inside the transaction, so that no other copy changes the tables in between;
-    // what is missing of tables, columns and indexes is made.
-    if (session.historyReady() == Layout::Old)
-        for (const QString& statement : widenGames)
-            session.exec(statement);
-    for (const QString& statement : schema())
-        session.exec(statement);
+    session.begin(true);
+    // Checked and migrated inside the transaction, so that no other copy changes the tables in
+    // between; a file of a later build keeps its version and its columns.
+    session.historyReady();
+    if (session.version < schemaVersion) {
+        for (qint64 step = session.version; step < schemaVersion; ++step)
+            migrations.at(std::size_t(step))(session);
+        session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+    }
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;
 
-    QSqlQuery game = session.prepared(QStringLiteral(
-        "INSERT INTO games (finished, seconds, wrong_clicks, kind, first_book, last_book) VALUES (?, ?, ?, ?, ?, ?)"));
+    QSqlQuery game = session.prepared(QStringLiteral("INSERT INTO games (%1) VALUES (NULL, ?, ?, ?, ?, ?, ?)").arg(summaryColumns));
     game.addBindValue(finishText(finished));
     game.addBindValue(double(seconds));
     game.addBindValue(wrong);
@@ -342,13 +625,21 @@ qint64 History::store(const QString& scoreFile, const QDateTime& finished, float
     session.run(game);
     const qint64 id = game.lastInsertId().toLongLong();
 
-    QSqlQuery click = session.prepared(QStringLiteral("INSERT INTO clicks (game, seconds, due, clicked) VALUES (?, ?, ?, ?)"));
-    for (const Click& c : clicks) {
+    QSqlQuery click = session.prepared(QStringLiteral("INSERT INTO clicks (game, n, seconds, due, clicked) VALUES (?, ?, ?, ?, ?)"));
+    for (qsizetype n = 0; n < clicks.size(); ++n) {
         click.bindValue(0, id);
-        click.bindValue(1, double(c.seconds));
-        click.bindValue(2, int(c.due));
-        click.bindValue(3, int(c.clicked));
+        click.bindValue(1, n);
+        click.bindValue(2, double(clicks.at(n).seconds));
+        click.bindValue(3, int(clicks.at(n).due));
+        click.bindValue(4, int(clicks.at(n).clicked));
         session.run(click);
+    }
+    QSqlQuery time = session.prepared(QStringLiteral("INSERT INTO section_times (game, section, seconds) VALUES (?, ?, ?)"));
+    for (const auto& [section, sectionSeconds] : sectionTimes(clicks, range)) {
+        time.bindValue(0, id);
+        time.bindValue(1, section);
+        time.bindValue(2, double(sectionSeconds));
+        session.run(time);
     }
 
     const Schedule::Entries before = scheduleOf(session);
@@ -366,21 +657,22 @@ qint64 History::store(const QString& scoreFile, const QDateTime& finished, float
     return id;
 }
 
-QList<History::GameSummary> History::games(const QString& scoreFile, qint64 before, int limit)
+QList<History::GameSummary> History::games(const QString& scoreFile, std::optional<qint64> before, int limit)
 {
     Session session(scoreFile, reading);
+    session.begin(false);
     QList<GameSummary> list;
     if (session.historyReady() == Layout::None)
         return list;
-    QSqlQuery query = session.prepared(before > 0
+    QSqlQuery query = session.prepared(before
         ? QStringLiteral("SELECT %1 FROM %2 WHERE id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games)
         : QStringLiteral("SELECT %1 FROM %2 ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
-    if (before > 0)
-        query.addBindValue(before);
+    if (before)
+        query.addBindValue(*before);
     query.addBindValue(limit);
     session.run(query);
     // The pages rely on the keys falling; only a damaged tree hands them out otherwise.
-    std::optional<qint64> above = before > 0 ? std::optional(before) : std::nullopt;
+    std::optional<qint64> above = before;
     while (query.next()) {
         const GameSummary summary = session.summaryOf(query);
         if (above && summary.id >= *above)
@@ -395,6 +687,7 @@ QList<History::GameSummary> History::games(const QString& scoreFile, qint64 befo
 std::optional<History::StoredGame> History::latest(const QString& scoreFile)
 {
     Session session(scoreFile, reading);
+    session.begin(false);
     if (session.historyReady() == Layout::None)
         return std::nullopt;
     QSqlQuery query = session.prepared(
@@ -410,21 +703,16 @@ std::optional<History::StoredGame> History::latest(const QString& scoreFile)
 History::StoredGame History::game(const QString& scoreFile, qint64 id)
 {
     Session session(scoreFile, reading);
+    session.begin(false);
     if (session.historyReady() == Layout::None)
         session.fail(QStringLiteral("The file holds no game history."));
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(summaryColumns, session.games));
-    query.addBindValue(id);
-    session.run(query);
-    if (!query.next())
-        session.fail(QStringLiteral("Game %1 is not stored.").arg(id));
-    const GameSummary summary = session.summaryOf(query);
-    query.finish();
-    return storedGame(session, summary);
+    return storedGame(session, summaryById(session, id));
 }
 
 QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
 {
     Session session(scoreFile, reading);
+    session.begin(false);
     QList<QList<Click>> games;
     if (session.historyReady() == Layout::None)
         return games;
@@ -442,6 +730,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
 History::Progress History::progress(const QString& scoreFile)
 {
     Session session(scoreFile, reading);
+    session.begin(false);
     Progress progress;
     const Layout layout = session.historyReady();
     if (layout == Layout::None)
@@ -452,8 +741,10 @@ History::Progress History::progress(const QString& scoreFile)
 
     QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(summaryColumns, session.games));
     session.run(query);
+    qint64 newest = 0;
     while (query.next()) {
         const GameSummary summary = session.summaryOf(query);
+        newest = summary.id;
         const TimePoint point{QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds};
         if (summary.kind == Kind::WholeGame) {
             progress.wholeGames.append(point);
@@ -463,22 +754,27 @@ History::Progress History::progress(const QString& scoreFile)
         if (Practice::ofSection(section) == summary.range)
             progress.sections[section].drills.append(point);
     }
+    // A clock set back stores a later game under an earlier date: the chart runs by date.
+    const auto byDate = [](const TimePoint& a, const TimePoint& b) { return a.finished < b.finished; };
+    std::stable_sort(progress.wholeGames.begin(), progress.wholeGames.end(), byDate);
+    for (SectionProgress& section : progress.sections)
+        std::stable_sort(section.drills.begin(), section.drills.end(), byDate);
+    for (const TimePoint& point : std::as_const(progress.wholeGames))
+        progress.bestSoFar.append(progress.bestSoFar.isEmpty() ? point.seconds : std::min(progress.bestSoFar.last(), point.seconds));
 
-    const std::array<float, Sections::count> bests = sectionBests(session);
+    const SectionBests bests = sectionBests(session, newest);
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].best = bests[section];
 
     QSqlQuery errors = session.prepared(QStringLiteral(
-        "SELECT due, sum(due <> clicked), count(*) FROM clicks WHERE game IN "
-        "(SELECT id FROM %1 ORDER BY id DESC LIMIT 20) GROUP BY due").arg(session.games));
+        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN (SELECT id FROM %2 ORDER BY id DESC LIMIT 20)")
+            .arg(session.clicks, session.games));
     session.run(errors);
     while (errors.next()) {
-        const qint64 due = errors.value(0).toLongLong();
-        if (due < 0 || due >= Books::count)
-            session.fail(QStringLiteral("A click names book %1, outside 0 to 65.").arg(due));
-        SectionProgress& s = progress.sections[Sections::ofBook(int(due))];
-        s.recentWrong += errors.value(1).toInt();
-        s.recentClicks += errors.value(2).toInt();
+        const Click click = session.clickOf(errors, 1, errors.value(0).toLongLong());
+        SectionProgress& s = progress.sections[Sections::ofBook(click.due)];
+        s.recentWrong += click.due != click.clicked;
+        ++s.recentClicks;
     }
     return progress;
 }

@@ -12,9 +12,10 @@
 #include <array>
 #include <optional>
 
-// The history of finished games in the score file, in the tables games and clicks beside the
-// score table, which it never touches. The file's rules are the score table's: it is never
-// created, values are bound, and any failure or damage ends the program naming the file.
+// The history of finished games in the score file, in its own tables beside the score table,
+// which it never touches. The file's rules are the score table's: it is never created, values
+// are bound, and any failure or damage ends the program naming the file. Every value read is
+// checked, so that a damaged row ends the program rather than showing a wrong figure.
 namespace History {
 // What was played: the whole board, a drill of one section, or a drill of the weak spots.
 enum class Kind { WholeGame = 0, SectionDrill = 1, WeakSpotDrill = 2 };
@@ -28,7 +29,8 @@ struct GameSummary {
     Practice::Range range;  // the books played; all 66 in a whole game
 };
 
-// One stored game with what its review compares it with.
+// One stored game with what its review compares it with: what had been played up to it,
+// itself included.
 struct StoredGame {
     GameSummary summary;
     QList<Click> clicks;
@@ -42,14 +44,17 @@ struct StoredGame {
     QList<GameFigures::MixUp> frequentMixUps;
 };
 
+// The longest time a stored game may take; a longer one is a damaged file.
+constexpr double longestGame = 1e7;
+
 // Stores a finished game or drill and moves the schedule on by it, creating or widening the
 // tables where a file lacks them, all in one transaction. Gives the stored game's key.
 qint64 store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
              Kind kind = Kind::WholeGame, const Practice::Range& range = {});
 
-// Stored games newest first: at most limit of them, each with a key below `before`
-// (0: from the newest), so that a long history is read a page at a time.
-QList<GameSummary> games(const QString& scoreFile, qint64 before, int limit);
+// Stored games newest first: at most limit of them, each with a key below `before` (none:
+// from the newest), so that a long history is read a page at a time.
+QList<GameSummary> games(const QString& scoreFile, std::optional<qint64> before, int limit);
 
 // The latest stored game, or none.
 std::optional<StoredGame> latest(const QString& scoreFile);
@@ -69,10 +74,11 @@ struct SectionProgress {
     float best = 0;          // over every game and drill that played all of it; 0: none
     int recentClicks = 0;    // clicks while one of its books was due, in the last 20 games
     int recentWrong = 0;
-    QList<TimePoint> drills; // every drill of the section, oldest first
+    QList<TimePoint> drills; // every drill of the section, in the order of their finishes
 };
 struct Progress {
-    QList<TimePoint> wholeGames;  // oldest first
+    QList<TimePoint> wholeGames;  // in the order of their finishes, oldest first
+    QList<float> bestSoFar;       // the best time up to each of wholeGames
     std::array<SectionProgress, Sections::count> sections;
 };
 // Everything the Progress window shows.

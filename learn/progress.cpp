@@ -126,7 +126,7 @@ void Progress::reload()
     practiseDue->setEnabled(!due.isEmpty());
     practiseDue->setText(due.isEmpty() ? QStringLiteral("Practise") : QStringLiteral("Practise %1").arg(Sections::name(due.first())));
 
-    chart->setGames(progress.wholeGames);
+    chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale numbers = locale();
     const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), 5));
     for (int section = 0; section < Sections::count; ++section) {

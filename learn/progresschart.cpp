@@ -27,18 +27,15 @@ ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
     describe();
 }
 
-void ProgressChart::setGames(const QList<History::TimePoint>& wholeGames)
+void ProgressChart::setGames(const QList<History::TimePoint>& wholeGames, const QList<float>& bestSoFar)
 {
     games = wholeGames;
+    bests = bestSoFar;
     // The finishes as numbers once, rather than at every paint.
     gameTimes.clear();
     gameTimes.reserve(games.size());
     for (const History::TimePoint& game : std::as_const(games))
         gameTimes.append(game.finished.toMSecsSinceEpoch());
-    bests.clear();
-    bests.reserve(games.size());
-    for (const History::TimePoint& game : std::as_const(games))
-        bests.append(bests.isEmpty() ? game.seconds : std::min(bests.last(), game.seconds));
     rescale();
 }
 

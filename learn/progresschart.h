@@ -17,7 +17,8 @@ class ProgressChart : public QWidget {
 public:
     explicit ProgressChart(QWidget* parent = nullptr);
 
-    void setGames(const QList<History::TimePoint>& wholeGames);
+    // The whole games in date order and the best time up to each of them.
+    void setGames(const QList<History::TimePoint>& wholeGames, const QList<float>& bestSoFar);
     // The section whose drills are drawn, -1 for none.
     void setSection(int section, const QList<History::TimePoint>& drills);
 

@@ -72,7 +72,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !more)
         return;
-    const QList<History::GameSummary> page = History::games(scoreFile, games.isEmpty() ? 0 : games.last().id, pageSize);
+    const QList<History::GameSummary> page = History::games(scoreFile, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
     more = page.size() == pageSize;
     if (page.isEmpty())
         return;

@@ -28,7 +28,8 @@ Schedule::Entry Schedule::after(const Entry& entry, Outcome outcome, const QDate
     case Outcome::Wrong:
         return {1, date};
     case Outcome::Clean:
-        return {std::min(entry.box + 1, boxes), date};
+        // Practice before the wait is over teaches nothing the box does not know yet.
+        return isDue(entry, date) ? Entry{std::min(entry.box + 1, boxes), date} : entry;
     }
     return entry;
 }

@@ -11,8 +11,9 @@
 #include <QVariant>
 #include <array>
 
-// What is due: a Leitner schedule of the ten sections. A clean practice of a whole section
-// moves it up a box, a wrong click in it puts it back in the first; box n waits 2^(n-1) days.
+// What is due: a Leitner schedule of the ten sections. A clean practice of a whole section that
+// is due moves it up a box (one before its day leaves it as it is), a wrong click in it puts it
+// back in the first at any time; box n waits 2^(n-1) days.
 namespace Schedule {
 constexpr int boxes = 5;
 

@@ -3,6 +3,8 @@
 // "Quillery" that names the file and the failure and a non-zero exit, or normal play. Never a
 // crash, and never a file created or changed that was not meant to be written.
 
+#include "tests/gamefixture.h"
+#include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -78,30 +80,80 @@ void runSql(const QString& path, const QStringList& statements)
         QVERIFY2(side.exec(statement), qPrintable(side.error));
 }
 
-// What damages the history that a real game left, by the name of the damage.
-QString afterAGame(const QString& damage)
+// A history kept by a build from before the history's version: one whole game of 66 clicks
+// under the key 5, and what damages it, if anything.
+void unversionedHistory(const QString& path, HistoryShapes::Shape shape, const QStringList& damage)
 {
-    static const QHash<QString, QString> changes = {
-        {QStringLiteral("no clicks table"), QStringLiteral("DROP TABLE clicks")},
-        {QStringLiteral("no games table"), QStringLiteral("DROP TABLE games")},
+    TestSupport::SideConnection side(path);
+    for (const QString& table : HistoryShapes::tables(shape))
+        QVERIFY2(side.exec(table), qPrintable(side.error));
+    const QList<Click> clicks = TestSupport::playedGame();
+    for (const HistoryShapes::Statement& row : HistoryShapes::game(shape, 5, QStringLiteral("2026-12-20T10:00:00+01:00"), 66, clicks))
+        QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
+    for (const QString& statement : damage)
+        QVERIFY2(side.exec(statement), qPrintable(side.error));
+}
+
+// What damages an unversioned history of four-column games, by the name of the damage.
+QStringList ofOldGames(const QString& damage)
+{
+    static const QHash<QString, QStringList> changes = {
+        {QStringLiteral("old games"), {}},
+        {QStringLiteral("old games, a time of 'inf'"), {QStringLiteral("UPDATE games SET seconds = 'inf'")}},
+        {QStringLiteral("old games, a time of 'NaN'"), {QStringLiteral("UPDATE games SET seconds = 'NaN'")}},
+        {QStringLiteral("old games, a time of 1e39"), {QStringLiteral("UPDATE games SET seconds = 1e39")}},
+        {QStringLiteral("old games, a time of -5 seconds"), {QStringLiteral("UPDATE games SET seconds = -5")}},
+        {QStringLiteral("old games, a click of a game not stored"), {QStringLiteral("INSERT INTO clicks VALUES (3, 0.01, 4, 4)")}},
+        {QStringLiteral("old games, a click of game 999999"), {QStringLiteral("INSERT INTO clicks VALUES (999999, 0.01, 4, 4)")}},
+        {QStringLiteral("old games, a NaN click"), {QStringLiteral("UPDATE clicks SET seconds = 'NaN' WHERE rowid = 3")}},
+        {QStringLiteral("old games, keys 0 and -1"),
+         {QStringLiteral("INSERT INTO games VALUES (0, '2026-12-19T10:00:00+01:00', 60, 0), (-1, '2026-12-18T10:00:00+01:00', 60, 0)")}},
+        {QStringLiteral("old games, a finish of yesterday"), {QStringLiteral("UPDATE games SET finished = 'yesterday'")}},
+        {QStringLiteral("old games keyed by text"),
+         {QStringLiteral("CREATE TABLE text_games (id TEXT PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
+                         "wrong_clicks INTEGER NOT NULL)"),
+          QStringLiteral("INSERT INTO text_games SELECT * FROM games"), QStringLiteral("DROP TABLE games"),
+          QStringLiteral("ALTER TABLE text_games RENAME TO games")}},
+    };
+    return changes.value(damage, {QStringLiteral("unknown")});
+}
+
+// What damages the history that a real game left, by the name of the damage. The damage
+// comes from a tool that ignores the tables' checks.
+QStringList afterAGame(const QString& damage)
+{
+    static const QHash<QString, QStringList> changes = {
+        {QStringLiteral("no clicks table"), {QStringLiteral("DROP TABLE clicks")}},
+        {QStringLiteral("no games table"), {QStringLiteral("DROP TABLE games")}},
         {QStringLiteral("game without clicks"),
-         QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")},
-        {QStringLiteral("book 70"), QStringLiteral("UPDATE clicks SET clicked = 70 WHERE rowid = (SELECT max(rowid) FROM clicks)")},
-        {QStringLiteral("book -1"), QStringLiteral("UPDATE clicks SET due = -1 WHERE rowid = (SELECT min(rowid) FROM clicks)")},
-        {QStringLiteral("clicks cut"), QStringLiteral("DELETE FROM clicks WHERE due > 40")},
-        {QStringLiteral("kind 7"), QStringLiteral("UPDATE games SET kind = 7")},
-        {QStringLiteral("drill of books 60 to 70"), QStringLiteral("UPDATE games SET kind = 1, first_book = 60, last_book = 70")},
-        {QStringLiteral("whole game of Joshua on"), QStringLiteral("UPDATE games SET first_book = 5")},
-        {QStringLiteral("trigger on games"), QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END")},
+         {QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")}},
+        {QStringLiteral("book 70"), {QStringLiteral("UPDATE clicks SET clicked = 70 WHERE n = (SELECT max(n) FROM clicks)")}},
+        {QStringLiteral("book -1"), {QStringLiteral("UPDATE clicks SET due = -1 WHERE n = 0")}},
+        {QStringLiteral("clicks cut"), {QStringLiteral("DELETE FROM clicks WHERE due > 40")}},
+        {QStringLiteral("kind 7"), {QStringLiteral("UPDATE games SET kind = 7")}},
+        {QStringLiteral("drill of books 60 to 70"), {QStringLiteral("UPDATE games SET kind = 1, first_book = 60, last_book = 70")}},
+        {QStringLiteral("whole game of Joshua on"), {QStringLiteral("UPDATE games SET first_book = 5")}},
+        {QStringLiteral("trigger on games"), {QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END")}},
         {QStringLiteral("trigger on highscores"),
-         QStringLiteral("CREATE TRIGGER t AFTER DELETE ON highscores BEGIN DELETE FROM games; END")},
-        {QStringLiteral("view"), QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1")},
+         {QStringLiteral("CREATE TRIGGER t AFTER DELETE ON highscores BEGIN DELETE FROM games; END")}},
+        {QStringLiteral("view"), {QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1")}},
         {QStringLiteral("schedule with other columns"),
-         QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")},
-        {QStringLiteral("bad schedule rows"),
-         QStringLiteral("INSERT OR REPLACE INTO schedule (section, box, practised) VALUES (12, 3, '2026-12-01'), "
-                        "(0, 9, '2026-12-01'), (1, -2, 'yesterday'), (2, 3, '2999-01-01'), (3, 'top', NULL), "
-                        "(4, 2, X'00ff')")},
+         {QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")}},
+        {QStringLiteral("a time of 1e39"), {QStringLiteral("UPDATE games SET seconds = 1e39")}},
+        {QStringLiteral("a time of -5 seconds"), {QStringLiteral("UPDATE games SET seconds = -5")}},
+        {QStringLiteral("a finish of yesterday"), {QStringLiteral("UPDATE games SET finished = 'yesterday'")}},
+        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times VALUES (0, 0, 0.01)")}},
+        {QStringLiteral("a section time its clicks do not make"), {QStringLiteral("UPDATE section_times SET seconds = 0.01 WHERE section = 0")}},
+        {QStringLiteral("a game of key 2^60"),
+         {QStringLiteral("UPDATE clicks SET game = 1152921504606846976"),
+          QStringLiteral("UPDATE section_times SET game = 1152921504606846976"),
+          QStringLiteral("UPDATE games SET id = 1152921504606846976")}},
+        {QStringLiteral("games keyed by text"),
+         {QStringLiteral("CREATE TABLE text_games (id TEXT PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
+                         "wrong_clicks INTEGER NOT NULL, kind INTEGER NOT NULL, first_book INTEGER NOT NULL, "
+                         "last_book INTEGER NOT NULL) STRICT"),
+          QStringLiteral("INSERT INTO text_games SELECT * FROM games"), QStringLiteral("DROP TABLE games"),
+          QStringLiteral("ALTER TABLE text_games RENAME TO games")}},
     };
     return changes.value(damage);
 }
@@ -291,6 +343,36 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a drill of books 60 to 70, progress") << "highscores.mdb" << "drill of books 60 to 70" << progress << true;
     QTest::newRow("games without the drill columns, progress") << "highscores.mdb" << "old games" << progress << false;
     QTest::newRow("history tables missing, progress") << "highscores.mdb" << "as built" << progress << false;
+    QTest::newRow("a time of 1e39, review") << "highscores.mdb" << "a time of 1e39" << review << true;
+    QTest::newRow("a time of 1e39, history") << "highscores.mdb" << "a time of 1e39" << history << true;
+    QTest::newRow("a time of 1e39, progress") << "highscores.mdb" << "a time of 1e39" << progress << true;
+    QTest::newRow("a time of -5 seconds, review") << "highscores.mdb" << "a time of -5 seconds" << review << true;
+    QTest::newRow("a finish of yesterday, progress") << "highscores.mdb" << "a finish of yesterday" << progress << true;
+    QTest::newRow("a finish of yesterday, history") << "highscores.mdb" << "a finish of yesterday" << history << true;
+    QTest::newRow("a section time of a game not stored, review") << "highscores.mdb" << "a section time of a game not stored" << review << true;
+    QTest::newRow("a section time of a game not stored, progress")
+        << "highscores.mdb" << "a section time of a game not stored" << progress << true;
+    QTest::newRow("a section time its clicks do not make, review")
+        << "highscores.mdb" << "a section time its clicks do not make" << review << true;
+    QTest::newRow("a game of key 2^60, review") << "highscores.mdb" << "a game of key 2^60" << review << false;
+    QTest::newRow("a game of key 2^60, history") << "highscores.mdb" << "a game of key 2^60" << history << false;
+    QTest::newRow("a game of key 2^60, finish") << "highscores.mdb" << "a game of key 2^60" << finish << false;
+    QTest::newRow("games keyed by text, finish") << "highscores.mdb" << "games keyed by text" << finish << true;
+    QTest::newRow("games keyed by text, review") << "highscores.mdb" << "games keyed by text" << review << true;
+    QTest::newRow("old games keyed by text, finish") << "highscores.mdb" << "old games keyed by text" << finish << true;
+    QTest::newRow("old games, a time of 'inf', review") << "highscores.mdb" << "old games, a time of 'inf'" << review << true;
+    QTest::newRow("old games, a time of 'inf', finish") << "highscores.mdb" << "old games, a time of 'inf'" << finish << true;
+    QTest::newRow("old games, a time of 'NaN', review") << "highscores.mdb" << "old games, a time of 'NaN'" << review << true;
+    QTest::newRow("old games, a time of 1e39, history") << "highscores.mdb" << "old games, a time of 1e39" << history << true;
+    QTest::newRow("old games, a time of -5 seconds, review") << "highscores.mdb" << "old games, a time of -5 seconds" << review << true;
+    QTest::newRow("old games, a click of a game not stored, review")
+        << "highscores.mdb" << "old games, a click of a game not stored" << review << true;
+    QTest::newRow("old games, a click of a game not stored, progress")
+        << "highscores.mdb" << "old games, a click of a game not stored" << progress << true;
+    QTest::newRow("old games, a click of game 999999, finish") << "highscores.mdb" << "old games, a click of game 999999" << finish << true;
+    QTest::newRow("old games, a NaN click, review") << "highscores.mdb" << "old games, a NaN click" << review << true;
+    QTest::newRow("old games, keys 0 and -1, history") << "highscores.mdb" << "old games, keys 0 and -1" << history << true;
+    QTest::newRow("old games, a finish of yesterday, progress") << "highscores.mdb" << "old games, a finish of yesterday" << progress << true;
     QTest::newRow("1000000 stored games, progress") << "highscores.mdb" << "1000000 games" << progress << false;
     QTest::newRow("1000000 stored games, review") << "highscores.mdb" << "1000000 games" << review << false;
     QTest::newRow("1000000 stored games, history") << "highscores.mdb" << "1000000 games" << history << false;
@@ -369,16 +451,18 @@ void TestBadInput::damagedFile()
     } else if (damage == QLatin1String("clicks other columns")) {
         runSql(path, {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT, seconds REAL, wrong_clicks INTEGER)"),
                       QStringLiteral("CREATE TABLE clicks (game INTEGER, at REAL, book INTEGER)")});
-    } else if (damage == QLatin1String("old games")) {
+    } else if (damage.startsWith(QLatin1String("old games"))) {
         // A file whose history was kept by a build from before the drills.
+        unversionedHistory(path, HistoryShapes::Shape::FourColumnGames, ofOldGames(damage));
+    } else if (damage == QLatin1String("bad schedule rows")) {
+        // Rows that no table of a versioned history takes, in the schedule of a build before it.
+        unversionedHistory(path, HistoryShapes::Shape::SevenColumnGames,
+                           {QStringLiteral("INSERT OR REPLACE INTO schedule (section, box, practised) VALUES (12, 3, '2026-12-01'), "
+                                           "(0, 9, '2026-12-01'), (1, -2, 'yesterday'), (2, 3, '2999-01-01'), (3, 'top', NULL), "
+                                           "(4, 2, X'00ff')")});
+    } else if (const QStringList change = afterAGame(damage); !change.isEmpty()) {
         finishAGame(folder.path());
-        runSql(path, {QStringLiteral("CREATE TABLE old_games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, "
-                                     "seconds REAL NOT NULL, wrong_clicks INTEGER NOT NULL)"),
-                      QStringLiteral("INSERT INTO old_games SELECT id, finished, seconds, wrong_clicks FROM games"),
-                      QStringLiteral("DROP TABLE games"), QStringLiteral("ALTER TABLE old_games RENAME TO games")});
-    } else if (const QString change = afterAGame(damage); !change.isEmpty()) {
-        finishAGame(folder.path());
-        runSql(path, {change});
+        runSql(path, QStringList{QStringLiteral("PRAGMA ignore_check_constraints = ON")} + change);
     } else if (damage == QLatin1String("games out of order")) {
         finishAGame(folder.path());
         finishAGame(folder.path());

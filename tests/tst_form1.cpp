@@ -374,7 +374,7 @@ void TestForm1::onlyFinishedGamesAreRecorded()
 
     TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
     QCOMPARE(side.select(QStringLiteral("SELECT seconds, wrong_clicks FROM games")), (QList<QVariantList>{{36.0, 2}}));
-    const QList<QVariantList> clicks = side.select(QStringLiteral("SELECT seconds, due, clicked FROM clicks ORDER BY rowid"));
+    const QList<QVariantList> clicks = side.select(QStringLiteral("SELECT seconds, due, clicked FROM clicks ORDER BY game, n"));
     QCOMPARE(clicks.size(), 68);
     QCOMPARE(clicks.at(0), (QVariantList{2.0, 0, 30}));
     QCOMPARE(clicks.at(1), (QVariantList{2.0, 0, 0}));

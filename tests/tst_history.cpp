@@ -4,6 +4,7 @@
 
 #include "learn/history.h"
 #include "tests/gamefixture.h"
+#include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -31,6 +32,14 @@ private slots:
     void anOlderGameIsComparedWithTheGamesBeforeIt();
     void aDrillIsComparedWithDrillsOfItsBooks();
     void oldGamesTableGainsTheDrillColumns();
+    void earlierShapesAreUpgradedOnce_data();
+    void earlierShapesAreUpgradedOnce();
+    void aLaterBuildsFileStillPlays();
+    void wrongRowsCannotBeWritten_data();
+    void wrongRowsCannotBeWritten();
+    void hugeKeysPageAndCompare();
+    void aReviewComparesWithTheGamesUpToIt();
+    void progressRunsByDate();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -67,7 +76,7 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
 
     // Reading an old file finds no game and writes nothing.
     QVERIFY(!History::latest(scoreFile()));
-    QVERIFY(History::games(scoreFile(), 0, 10).isEmpty());
+    QVERIFY(History::games(scoreFile(), std::nullopt, 10).isEmpty());
     QCOMPARE(side.select(masterQuery), oldSchema);
 
     const QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {2, 60}}, 1.25f);
@@ -91,10 +100,11 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{"clicks", "clicks_by_game", "clicks_section_ends", "games", "schedule"}));
+    QCOMPARE(added, (QStringList{"clicks", "games", "games_by_range", "games_by_range_seconds", "schedule", "section_times",
+                                 "section_times_by_seconds"}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
-    History::store(scoreFile(), finishAt.addDays(1), 70, TestSupport::playedGame());
+    History::store(scoreFile(), finishAt.addDays(1), 66, TestSupport::playedGame());
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM games")), (QList<QVariantList>{{2}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{66 * 2 + 3}}));
 }
@@ -120,7 +130,7 @@ void TestHistory::finishText()
 void TestHistory::gamesAreListedNewestFirstAPageAtATime()
 {
     storeGames(7);
-    const QList<History::GameSummary> first = History::games(scoreFile(), 0, 4);
+    const QList<History::GameSummary> first = History::games(scoreFile(), std::nullopt, 4);
     QCOMPARE(first.size(), 4);
     QCOMPARE(first.first().seconds, 66.f + 6);
     QCOMPARE(first.first().finished, QStringLiteral("2026-12-21T00:38:10+01:00"));
@@ -159,7 +169,7 @@ void TestHistory::aGameIsComparedWithTheOthers()
 void TestHistory::anOlderGameIsComparedWithTheGamesBeforeIt()
 {
     storeGames(12);
-    const QList<History::GameSummary> games = History::games(scoreFile(), 0, 100);
+    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 100);
     const History::StoredGame third = History::game(scoreFile(), games.at(games.size() - 3).id);
     QCOMPARE(third.summary.seconds, 68.f);
     QCOMPARE(third.recent, (QList<float>{68, 67, 66}));
@@ -189,7 +199,7 @@ void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
     QCOMPARE(drill->sectionBests[0], 4.f);
     QCOMPARE(drill->sectionBests[1], 9.f);
     // A whole game is still compared with whole games only.
-    const QList<History::GameSummary> games = History::games(scoreFile(), 0, 10);
+    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
     QCOMPARE(games.size(), 6);
     QCOMPARE(games.at(1).kind, History::Kind::WeakSpotDrill);
     const History::StoredGame whole = History::game(scoreFile(), games.at(3).id);
@@ -227,6 +237,222 @@ void TestHistory::oldGamesTableGainsTheDrillColumns()
              (QList<QVariantList>{{1, 0, 0, 65}, {2, 1, 0, 4}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     QCOMPARE(History::game(scoreFile(), 1).summary.seconds, 66.f);
+}
+
+void TestHistory::earlierShapesAreUpgradedOnce_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::newRow("no history tables") << -1;
+    QTest::newRow("games of four columns") << int(HistoryShapes::Shape::FourColumnGames);
+    QTest::newRow("games of seven columns, unversioned") << int(HistoryShapes::Shape::SevenColumnGames);
+}
+
+void TestHistory::earlierShapesAreUpgradedOnce()
+{
+    QFETCH(int, shape);
+    TestSupport::SideConnection side(scoreFile());
+    QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Ann', '01:02:03')")), qPrintable(side.error));
+    const QList<QVariantList> scores = side.select(QStringLiteral("SELECT * FROM highscores"));
+    const Practice::Range law = Practice::ofSection(0);
+    // A slow whole game with a mix-up and, where the shape knows drills, a drill of Law and
+    // Law's place in the schedule.
+    const QList<Click> slow = TestSupport::playedGame({{30, 31}}, 2);
+    QList<HistoryShapes::Statement> rows;
+    if (shape >= 0) {
+        const auto kept = HistoryShapes::Shape(shape);
+        for (const QString& table : HistoryShapes::tables(kept))
+            rows.append({table, {}});
+        rows += HistoryShapes::game(kept, 1, QStringLiteral("2026-12-19T10:00:00+01:00"), 132, slow);
+        if (kept == HistoryShapes::Shape::SevenColumnGames) {
+            rows += HistoryShapes::game(kept, 2, QStringLiteral("2026-12-20T10:00:00+01:00"), 4, TestSupport::drillOf(law, 0.8f), 1,
+                                        law.first, law.last);
+            rows.append({QStringLiteral("INSERT INTO schedule VALUES (0, 2, '2026-12-20')"), {}});
+        }
+    }
+    for (const HistoryShapes::Statement& row : std::as_const(rows))
+        QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
+    const bool drills = shape == int(HistoryShapes::Shape::SevenColumnGames);
+    const QString masterQuery = QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    const QList<QVariantList> oldSchema = side.select(masterQuery);
+
+    // Read as it is, and reading changes nothing.
+    const std::optional<History::StoredGame> old = History::latest(scoreFile());
+    QCOMPARE(bool(old), shape >= 0);
+    if (old)
+        QCOMPARE(old->sectionBests[0], drills ? 4.f : 10.f);
+    QCOMPARE(side.select(masterQuery), oldSchema);
+
+    // A slower game, so that the bests are the stored games'.
+    History::store(scoreFile(), finishAt, 198, TestSupport::playedGame({}, 3));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{1}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
+                                        "('games', 'clicks', 'section_times', 'schedule') ORDER BY name")),
+             (QList<QVariantList>{{"clicks", 1, 1}, {"games", 1, 0}, {"schedule", 1, 0}, {"section_times", 1, 1}}));
+    const qsizetype stored = shape < 0 ? 1 : drills ? 3 : 2;
+    QCOMPARE(History::games(scoreFile(), std::nullopt, 10).size(), stored);
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile());
+    QVERIFY(latest);
+    QCOMPARE(latest->sectionBests[0], shape < 0 ? 15.f : drills ? 4.f : 10.f);
+    QCOMPARE(latest->sectionBests[1], shape < 0 ? 27.f : 18.f);
+    if (old) {
+        const History::StoredGame first = History::game(scoreFile(), 1);
+        QCOMPARE(first.clicks, slow);
+        QCOMPARE(first.summary.finished, QStringLiteral("2026-12-19T10:00:00+01:00"));
+        QCOMPARE(first.sectionBests[0], 10.f);
+        QCOMPARE(first.frequentMixUps, (QList<GameFigures::MixUp>{{30, 31, 1}}));
+    }
+    // Law's drill of the day before left it in box 2 to wait two days: the new game did not
+    // move it on; every other section was due and moved up.
+    const History::Progress progress = History::progress(scoreFile());
+    QCOMPARE(progress.sections[0].entry, (Schedule::Entry{2, drills ? QDate(2026, 12, 20) : finishAt.date()}));
+    QCOMPARE(progress.sections[1].entry, (Schedule::Entry{2, finishAt.date()}));
+
+    QCOMPARE(side.select(QStringLiteral("SELECT * FROM highscores")), scores);
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
+    // Once: the next finish finds version 1 and changes no table.
+    const QList<QVariantList> upgraded = side.select(masterQuery);
+    History::store(scoreFile(), finishAt.addDays(1), 198, TestSupport::playedGame({}, 3));
+    QCOMPARE(side.select(masterQuery), upgraded);
+    QCOMPARE(History::games(scoreFile(), std::nullopt, 10).size(), stored + 1);
+}
+
+void TestHistory::aLaterBuildsFileStillPlays()
+{
+    History::store(scoreFile(), finishAt, 66, TestSupport::playedGame());
+    TestSupport::SideConnection side(scoreFile());
+    // What a later build may add: columns beside ours, a table of its own, its version.
+    for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN player TEXT"),
+                                     QStringLiteral("ALTER TABLE clicks ADD COLUMN pressure REAL"),
+                                     QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
+                                     QStringLiteral("PRAGMA user_version = 2")})
+        QVERIFY2(side.exec(statement), qPrintable(side.error));
+    const QList<QVariantList> schema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
+
+    History::store(scoreFile(), finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / 66));
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile());
+    QVERIFY(latest);
+    QCOMPARE(latest->summary.seconds, 70.f);
+    QCOMPARE(latest->best, 66.f);
+    QCOMPARE(History::progress(scoreFile()).wholeGames.size(), 2);
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{2}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
+}
+
+void TestHistory::wrongRowsCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("a time of 1e39") << "UPDATE games SET seconds = 1e39";
+    QTest::newRow("a time of 'inf'") << "UPDATE games SET seconds = 'inf'";
+    QTest::newRow("a time of 'NaN'") << "UPDATE games SET seconds = 'NaN'";
+    QTest::newRow("a time of -5 seconds") << "UPDATE games SET seconds = -5";
+    QTest::newRow("a time of none") << "UPDATE games SET seconds = NULL";
+    QTest::newRow("a finish of 'yesterday'") << "UPDATE games SET finished = 'yesterday'";
+    QTest::newRow("a game of key 0") << "UPDATE games SET id = 0";
+    QTest::newRow("a game of kind 7") << "UPDATE games SET kind = 7";
+    QTest::newRow("a drill of books 60 to 70") << "UPDATE games SET kind = 1, first_book = 60, last_book = 70";
+    QTest::newRow("a count of wrong clicks as text") << "UPDATE games SET wrong_clicks = 'none'";
+    QTest::newRow("a click of game 999999") << "INSERT INTO clicks (game, n, seconds, due, clicked) VALUES (999999, 0, 0.01, 4, 4)";
+    QTest::newRow("a second click 0 of a game") << "INSERT INTO clicks (game, n, seconds, due, clicked) VALUES (1, 0, 0.01, 4, 4)";
+    QTest::newRow("a click at 'NaN'") << "UPDATE clicks SET seconds = 'NaN' WHERE n = 3";
+    QTest::newRow("a click on book 70") << "UPDATE clicks SET clicked = 70 WHERE n = 3";
+    QTest::newRow("a section time of game 999999") << "INSERT INTO section_times (game, section, seconds) VALUES (999999, 0, 0.01)";
+    QTest::newRow("a section time of section 10") << "UPDATE section_times SET section = 10 WHERE section = 9";
+    QTest::newRow("a schedule of box 9") << "UPDATE schedule SET box = 9";
+    QTest::newRow("a schedule of box 'top'") << "UPDATE schedule SET box = 'top'";
+}
+
+void TestHistory::wrongRowsCannotBeWritten()
+{
+    QFETCH(QString, statement);
+    History::store(scoreFile(), finishAt, 66, TestSupport::playedGame());
+    TestSupport::SideConnection side(scoreFile());
+    QVERIFY2(side.exec(QStringLiteral("PRAGMA foreign_keys = ON")), qPrintable(side.error));
+    const QString rows = QStringLiteral("SELECT (SELECT group_concat(quote(id) || finished || quote(seconds) || kind) FROM games), "
+                                        "(SELECT group_concat(quote(seconds) || due || clicked) FROM clicks), "
+                                        "(SELECT group_concat(game || section || quote(seconds)) FROM section_times), "
+                                        "(SELECT group_concat(section || box) FROM schedule)");
+    const QList<QVariantList> before = side.select(rows);
+    QVERIFY(!side.exec(statement));
+    QCOMPARE(side.select(rows), before);
+}
+
+void TestHistory::hugeKeysPageAndCompare()
+{
+    storeGames(2);
+    // The second game moved to a key far beyond any packing of key and book in 64 bits; the
+    // next game follows it.
+    const qint64 huge = qint64(1) << 60;
+    {
+        TestSupport::SideConnection side(scoreFile());
+        for (const QString& statement : {QStringLiteral("UPDATE clicks SET game = ? WHERE game = 2"),
+                                         QStringLiteral("UPDATE section_times SET game = ? WHERE game = 2"),
+                                         QStringLiteral("UPDATE games SET id = ? WHERE id = 2")})
+            QVERIFY2(side.exec(statement, {huge}), qPrintable(side.error));
+    }
+    QList<Click> quick = TestSupport::playedGame({}, 0.5f);
+    History::store(scoreFile(), finishAt.addDays(1), quick.last().seconds, quick);
+    QList<qint64> ids;
+    std::optional<qint64> before;
+    for (QList<History::GameSummary> page; !(page = History::games(scoreFile(), before, 1)).isEmpty(); before = page.last().id)
+        ids.append(page.last().id);
+    QCOMPARE(ids, (QList<qint64>{huge + 1, huge, 1}));
+    const History::StoredGame second = History::game(scoreFile(), huge);
+    QCOMPARE(second.summary.seconds, 67.f);
+    QCOMPARE(second.sectionBests[0], 5.f);
+    QCOMPARE(second.recent, (QList<float>{67, 66}));
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile());
+    QVERIFY(latest);
+    QCOMPARE(latest->sectionBests[0], 2.5f);
+    QCOMPARE(latest->recent, (QList<float>{33, 67, 66}));
+}
+
+void TestHistory::aReviewComparesWithTheGamesUpToIt()
+{
+    // A slow first game with one mix-up, then a fast one with another.
+    const QList<Click> slow = TestSupport::playedGame({{30, 31}}, 2);
+    History::store(scoreFile(), finishAt, slow.last().seconds, slow);
+    const QList<Click> fast = TestSupport::playedGame({{44, 45}, {44, 45}});
+    History::store(scoreFile(), finishAt.addDays(1), fast.last().seconds, fast);
+
+    const History::StoredGame first = History::game(scoreFile(), History::games(scoreFile(), std::nullopt, 10).last().id);
+    QCOMPARE(first.best, 132.f);
+    QCOMPARE(first.recent, QList<float>{132});
+    QCOMPARE(first.sectionBests[0], 10.f);
+    QCOMPARE(first.sectionBests[9], 2.f);
+    QCOMPARE(first.frequentMixUps, (QList<GameFigures::MixUp>{{30, 31, 1}}));
+    const std::optional<History::StoredGame> second = History::latest(scoreFile());
+    QVERIFY(second);
+    QCOMPARE(second->best, 66.f);
+    QCOMPARE(second->sectionBests[0], 5.f);
+    QCOMPARE(second->frequentMixUps, (QList<GameFigures::MixUp>{{44, 45, 2}, {30, 31, 1}}));
+}
+
+void TestHistory::progressRunsByDate()
+{
+    // The clock was set back two days before the second game, and put right for the third.
+    const QList<Click> slow = TestSupport::playedGame({}, 2);
+    History::store(scoreFile(), finishAt, slow.last().seconds, slow);
+    History::store(scoreFile(), finishAt.addDays(-2), 66, TestSupport::playedGame());
+    const QList<Click> middle = TestSupport::playedGame({}, 1.5f);
+    History::store(scoreFile(), finishAt.addDays(1), middle.last().seconds, middle);
+    const Practice::Range law = Practice::ofSection(0);
+    History::store(scoreFile(), finishAt.addDays(1), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), finishAt.addDays(-3), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+
+    const History::Progress progress = History::progress(scoreFile());
+    QList<QDateTime> dates;
+    QList<float> seconds;
+    for (const History::TimePoint& point : progress.wholeGames) {
+        dates.append(point.finished);
+        seconds.append(point.seconds);
+    }
+    QCOMPARE(dates, (QList<QDateTime>{finishAt.addDays(-2), finishAt, finishAt.addDays(1)}));
+    QCOMPARE(seconds, (QList<float>{66, 132, 99}));
+    QCOMPARE(progress.bestSoFar, (QList<float>{66, 66, 66}));
+    QCOMPARE(progress.sections[0].drills.size(), 2);
+    QCOMPARE(progress.sections[0].drills.first().finished, finishAt.addDays(-3));
+    QCOMPARE(progress.sections[0].best, 4.f);
 }
 
 QTEST_MAIN(TestHistory)

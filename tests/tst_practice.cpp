@@ -207,6 +207,13 @@ void TestPractice::schedule_data()
         << QList<Played>{{0, law, {}}, {2, law, {}}, {6, law, {}}, {14, law, {}}, {30, law, {}}} << 46 << 0 << 5 << true;
     QTest::newRow("the top box is the last")
         << QList<Played>{{0, law, {}}, {2, law, {}}, {6, law, {}}, {14, law, {}}, {30, law, {}}, {46, law, {}}} << 61 << 0 << 5 << false;
+    QTest::newRow("a clean drill before its day leaves the box") << QList<Played>{{0, minor, {}}, {1, minor, {}}} << 1 << 5 << 2 << false;
+    QTest::newRow("and it stays due on the day it was")
+        << QList<Played>{{0, minor, {}}, {1, minor, {}}} << 2 << 5 << 2 << true;
+    QTest::newRow("three clean games in a day move a box once")
+        << QList<Played>{{0, Range{}, {}}, {0, Range{}, {}}, {0, Range{}, {}}} << 1 << 1 << 2 << false;
+    QTest::newRow("a wrong click before its day still sends it back")
+        << QList<Played>{{0, minor, {}}, {2, minor, {}}, {3, minor, {{30, 31}}}} << 4 << 5 << 1 << true;
     QTest::newRow("a practice on a date to come is due today") << QList<Played>{{9, law, {}}} << 3 << 0 << 2 << true;
 }
 

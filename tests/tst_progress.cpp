@@ -262,7 +262,7 @@ void TestProgress::datesNamedAreDatesPlayed()
         games.append({finished, 70});
     ProgressChart chart;
     chart.resize(760, 300);
-    chart.setGames(games);
+    chart.setGames(games, QList<float>(games.size(), 70));
     QSet<QDate> played;
     for (const QDateTime& finished : finishes)
         played.insert(finished.date());

@@ -338,7 +338,7 @@ void TestReview::everyNamedBookOpensItsViewer()
 void TestReview::oneWindowAtATime()
 {
     storeKnownGames();
-    const QList<History::GameSummary> games = History::games(scoreFile(), 0, 10);
+    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
     Review* first = Review::showLatest(folder->path());
     QVERIFY(QTest::qWaitForWindowExposed(first));
     Review* again = Review::showGame(folder->path(), games.last().id);
@@ -487,7 +487,7 @@ void TestReview::chartsFollowThePalette()
         widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})));
     } else {
         auto progress = std::make_unique<ProgressChart>();
-        progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}});
+        progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}}, {90, 70});
         widget = std::move(progress);
     }
     widget->setPalette(palette);

@@ -6,6 +6,8 @@
 
 #include "scores/dao.h"
 #include "scores/scoretable.h"
+#include "tests/gamefixture.h"
+#include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
 
 #include <QDir>
@@ -213,6 +215,12 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     }
     if (selectText(side, QStringLiteral("SELECT count(*) FROM clicks WHERE game NOT IN (SELECT id FROM games)")) != QList<QStringList>{{"0"}})
         return QStringLiteral("clicks without their game");
+    // A history is of one version, whole: the upgrade's tables come with the version, never apart.
+    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{"1"}};
+    const QString newTables = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range')");
+    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("2") : QStringLiteral("0")}})
+        return QStringLiteral("the history is half upgraded");
+    const QString clickOrder = versioned ? QStringLiteral("n") : QStringLiteral("rowid");
     for (const QString& name : ledger.stored) {
         if (!present.contains(name))
             return QStringLiteral("game %1, whose store returned, is gone").arg(name);
@@ -220,7 +228,7 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     // The schedule is what its stored games make of it, replayed in order: none moved it
     // without being stored, none was stored without moving it.
     QHash<qint64, QList<Click>> clicksOf;
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, rowid")))
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, %1").arg(clickOrder)))
         clicksOf[row.at(0).toLongLong()].append({row.at(1).toFloat(), qint8(row.at(2).toInt()), qint8(row.at(3).toInt())});
     Schedule::Entries replayed{};
     for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book FROM games ORDER BY id")))
@@ -232,6 +240,33 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     if (stored != replayed)
         return QStringLiteral("the schedule is not what its %1 games make of it").arg(games.size());
     return side.error;
+}
+
+// Adds the history as builds kept it before its version to a score file: whole games, one a
+// day, each with a wrong click, and the schedule they made; the ledger learns them as stored.
+void addUnversionedHistory(const QString& path, int games, GameLedger& ledger)
+{
+    SideConnection side(path);
+    QVERIFY(side.exec(QStringLiteral("BEGIN")));
+    for (const QString& table : HistoryShapes::tables(HistoryShapes::Shape::SevenColumnGames))
+        QVERIFY2(side.exec(table), qPrintable(side.error));
+    Schedule::Entries schedule{};
+    const QList<Click> clicks = TestSupport::playedGame({{30, 31}});
+    for (int g = 1; g <= games; ++g) {
+        const QDateTime finished(QDate(2025, 1, 1).addDays(g), QTime(12, 0), Qt::UTC);
+        const QString name = History::finishText(finished);
+        for (const HistoryShapes::Statement& row :
+             HistoryShapes::game(HistoryShapes::Shape::SevenColumnGames, g, name, double(clicks.last().seconds), clicks))
+            QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
+        schedule = Schedule::afterGame(schedule, {}, clicks, finished.date());
+        ledger.begun.insert(name, int(clicks.size()));
+        ledger.stored.insert(name);
+    }
+    for (int section = 0; section < Sections::count; ++section)
+        QVERIFY2(side.exec(QStringLiteral("INSERT INTO schedule VALUES (?, ?, ?)"),
+                           {section, schedule[section].box, schedule[section].practised.toString(Qt::ISODate)}),
+                 qPrintable(side.error));
+    QVERIFY(side.exec(QStringLiteral("COMMIT")));
 }
 
 // Runs the child with the arguments and kills it the delay after its first line, so that the
@@ -268,6 +303,8 @@ private slots:
     void twoCopiesShareTheFile_data();
     void twoCopiesShareTheFile();
     void gamesSurviveKills();
+    void upgradeSurvivesKills();
+    void twoCopiesFinishGamesAtOnce_data();
     void twoCopiesFinishGamesAtOnce();
 
 private:
@@ -453,10 +490,57 @@ void TestScoreStress::gamesSurviveKills()
     QVERIFY(!ledger.stored.isEmpty());
 }
 
+void TestScoreStress::upgradeSurvivesKills()
+{
+    // A file of the history as builds kept it before its version, large enough that its upgrade
+    // at the first store takes a while: killed before, during or after it, the file holds either
+    // the old tables or the new ones, every game whole.
+    const int kills = longTests() ? 100 : 12;
+    const int oldGames = 400;
+    const QList<QStringList> scores{{QStringLiteral("Ann"), QStringLiteral("01:00:00")}};
+    std::mt19937 random(20261222u);
+    std::uniform_int_distribution<int> delayUs(0, 400000);
+    int upgraded = 0;
+    for (int k = 0; k < kills; ++k) {
+        QFile::remove(file);
+        QString error;
+        QVERIFY2(makeScoreFile(file, scores, &error), qPrintable(error));
+        GameLedger ledger;
+        addUnversionedHistory(file, oldGames, ledger);
+        if (QTest::currentTestFailed())
+            return;
+        QByteArray said;
+        killDuringWork({QStringLiteral("games"), file, QString::number(k), QString::number(random())},
+                       static_cast<useconds_t>(delayUs(random)), &said);
+        if (QTest::currentTestFailed())
+            return;
+        recordGames(ledger, said);
+        const QString fault = checkGames(file, ledger, scores);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
+        SideConnection side(file);
+        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{1}};
+    }
+    qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
+}
+
+void TestScoreStress::twoCopiesFinishGamesAtOnce_data()
+{
+    QTest::addColumn<int>("oldGames");
+    QTest::newRow("a file without a history") << 0;
+    // Both copies meet the history before its version; one upgrades it, the other waits.
+    QTest::newRow("a file of the history before its version") << 50;
+}
+
 void TestScoreStress::twoCopiesFinishGamesAtOnce()
 {
+    QFETCH(int, oldGames);
     QString error;
     QVERIFY2(makeScoreFile(file, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}, &error), qPrintable(error));
+    GameLedger ledger;
+    if (oldGames > 0)
+        addUnversionedHistory(file, oldGames, ledger);
+    if (QTest::currentTestFailed())
+        return;
     const int gamesEach = 100;
     std::vector<std::unique_ptr<QProcess>> children;
     for (int day : {1, 2}) {
@@ -473,7 +557,6 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
         child->write("go\n");
         QVERIFY(child->waitForBytesWritten(10000));
     }
-    GameLedger ledger;
     for (auto& child : children) {
         QVERIFY(child->waitForFinished(120000));
         const QByteArray said = child->readAllStandardError();
@@ -481,9 +564,9 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
         QCOMPARE(child->exitCode(), 0);
         QCOMPARE(recordGames(ledger, child->readAllStandardOutput()), 0);
     }
-    QCOMPARE(ledger.stored.size(), 2 * gamesEach);
+    QCOMPARE(ledger.stored.size(), 2 * gamesEach + oldGames);
     QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
-    QCOMPARE(History::games(file, 0, 1000).size(), 2 * gamesEach);
+    QCOMPARE(History::games(file, std::nullopt, 1000).size(), 2 * gamesEach + oldGames);
 }
 
 QTEST_GUILESS_MAIN(TestScoreStress)
