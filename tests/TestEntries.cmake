@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run after a Qt Test program is linked: lists its test functions and their data rows and
 # writes one CTest entry for each, NAME/function or NAME/function:row (the argument that runs
-# it alone), so that `ctest -j` spreads even one long program over every core.
-#   cmake -D PROGRAM=... -D NAME=... -D OUTPUT=... -P TestEntries.cmake
+# it alone), so that `ctest -j` spreads even one long program over every core. With a LAUNCHER
+# and its VARIANTS, each runs once through each: NAME/variant/function, as LAUNCHER variant PROGRAM.
+#   cmake -D PROGRAM=... -D NAME=... -D OUTPUT=... [-D LAUNCHER=... -D VARIANTS=a,b] -P TestEntries.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
@@ -29,8 +30,17 @@ foreach(line IN LISTS lines)
     if(NOT "${CMAKE_MATCH_3}" STREQUAL "")
         string(APPEND selection ":${CMAKE_MATCH_3}")
     endif()
-    string(APPEND script "add_test([==[${NAME}/${selection}]==] [==[${PROGRAM}]==] [==[${selection}]==])\n")
-    list(APPEND entries "${NAME}/${selection}")
+    if(LAUNCHER)
+        string(REPLACE "," ";" variants "${VARIANTS}")
+        foreach(variant IN LISTS variants)
+            set(entry "${NAME}/${variant}/${selection}")
+            string(APPEND script "add_test([==[${entry}]==] [==[${LAUNCHER}]==] ${variant} [==[${PROGRAM}]==] [==[${selection}]==])\n")
+            list(APPEND entries "${entry}")
+        endforeach()
+    else()
+        string(APPEND script "add_test([==[${NAME}/${selection}]==] [==[${PROGRAM}]==] [==[${selection}]==])\n")
+        list(APPEND entries "${NAME}/${selection}")
+    endif()
 endforeach()
 string(APPEND script "set(quillery_entries [==[${entries}]==])\n")
 
