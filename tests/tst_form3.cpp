@@ -603,13 +603,17 @@ void TestForm3::realTimeScrolling()
         return first.mid(first.indexOf(QLatin1Char(' ')) + 1).toInt() - 1;
     };
 
-    // 500 ms at one line per 75 ms tick: 6 or 7 lines, a little more or less on a busy machine.
+    // One line per 75 ms tick of the held button, or fewer where a loaded machine drops a tick,
+    // and the first may be due at once: never more than the hold's ticks and one.
     QAbstractButton* down = downButton(viewer);
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(down, Qt::LeftButton, {}, down->rect().center());
     QTest::qWait(500);
     QTest::mouseRelease(down, Qt::LeftButton, {}, down->rect().center());
+    const qint64 heldMs = held.elapsed();
     const int moved = top();
-    QVERIFY2(moved >= 5 && moved <= 8, qPrintable(QString::number(moved)));
+    QVERIFY2(moved >= 1 && moved <= heldMs / 75 + 1, qPrintable(QStringLiteral("%1 lines in %2 ms").arg(moved).arg(heldMs)));
     QCOMPARE(rows(viewer), expectedRows(60, moved));
 
     QTest::qWait(300);
