@@ -13,20 +13,27 @@ logs=build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 
+# Each part notes in its log how far into the run each step ends.
+step() {
+    "$@" && echo "== $* done at $((SECONDS - started)) s"
+}
 release() {
-    cmake --preset ci
-    cmake --build --preset ci -j "$jobs"
-    ctest --preset ci -j "$jobs"
-    scripts/xvfb-tests.sh build-ci
+    step cmake --preset ci
+    step cmake --build --preset ci -j "$jobs"
+    # The real-window tests run even when an offscreen one failed, so that one run tells all.
+    local status=0
+    step ctest --preset ci -j "$jobs" || status=1
+    step scripts/xvfb-tests.sh build-ci || status=1
+    return "$status"
 }
 sanitizers() {
-    cmake --preset asan
-    cmake --build --preset asan -j "$jobs"
-    ctest --preset asan -j "$jobs"
+    step cmake --preset asan
+    step cmake --build --preset asan -j "$jobs"
+    step ctest --preset asan -j "$jobs"
 }
 # A fixed round; set QUILLERY_FUZZ_SECONDS for a search.
 fuzzing() {
-    fuzz/run-fuzz.sh ${QUILLERY_FUZZ_SECONDS:+"$QUILLERY_FUZZ_SECONDS"}
+    step fuzz/run-fuzz.sh ${QUILLERY_FUZZ_SECONDS:+"$QUILLERY_FUZZ_SECONDS"}
 }
 
 started=$SECONDS
