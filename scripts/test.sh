@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: the release build (a warning is an
-# error) with its tests and the real-window tests under Xvfb, the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a fixed fuzzing round. The three parts
-# run side by side, each writing its log to build-logs/; the log of a part that fails is shown.
+# error) with its tests, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
+# a fixed fuzzing round, and then the real-window tests under Xvfb. The first three parts run
+# side by side, each writing its log to build-logs/; the log of a part that fails is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,7 @@ jobs=$(nproc)
 logs=build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
+started=$SECONDS
 
 # Each part notes in its log how far into the run each step ends.
 step() {
@@ -20,11 +21,7 @@ step() {
 release() {
     step cmake --preset ci
     step cmake --build --preset ci -j "$jobs"
-    # The real-window tests run even when an offscreen one failed, so that one run tells all.
-    local status=0
-    step ctest --preset ci -j "$jobs" || status=1
-    step scripts/xvfb-tests.sh build-ci || status=1
-    return "$status"
+    step ctest --preset ci -j "$jobs"
 }
 sanitizers() {
     step cmake --preset asan
@@ -35,25 +32,38 @@ sanitizers() {
 fuzzing() {
     step fuzz/run-fuzz.sh ${QUILLERY_FUZZ_SECONDS:+"$QUILLERY_FUZZ_SECONDS"}
 }
-
-started=$SECONDS
-declare -A pids
-for part in release sanitizers fuzzing; do
-    echo "== $part: started, log in $logs/$part.log"
-    "$part" >"$logs/$part.log" 2>&1 &
-    pids[$part]=$!
-done
+# Last, on a machine the offscreen suites no longer load: a real window manager's timing is
+# the player's, not a test's.
+real_windows() {
+    step scripts/xvfb-tests.sh build-ci
+}
 
 failed=""
-for part in release sanitizers fuzzing; do
-    if wait "${pids[$part]}"; then
-        echo "== $part: passed ($((SECONDS - started)) s since the start)"
-    else
-        failed="$failed $part"
-        echo "== $part: FAILED; the end of its log:" >&2
-        tail -n 150 "$logs/$part.log" >&2
-    fi
-done
+# run_parts PART...: runs them side by side and waits for all.
+run_parts() {
+    local part
+    declare -A pids
+    for part in "$@"; do
+        echo "== $part: started, log in $logs/$part.log"
+        "$part" >"$logs/$part.log" 2>&1 &
+        pids[$part]=$!
+    done
+    for part in "$@"; do
+        if wait "${pids[$part]}"; then
+            echo "== $part: passed ($((SECONDS - started)) s since the start)"
+        else
+            failed="$failed $part"
+            echo "== $part: FAILED; the end of its log:" >&2
+            tail -n 150 "$logs/$part.log" >&2
+        fi
+    done
+}
+
+run_parts release sanitizers fuzzing
+# Without a release build there is nothing to run in a real window.
+if [[ " $failed " != *" release "* ]] || [ -x build-ci/Quillery/quillery ]; then
+    run_parts real_windows
+fi
 if [ -n "$failed" ]; then
     echo "== failed:$failed" >&2
     exit 1
