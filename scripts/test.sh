@@ -61,7 +61,7 @@ run_parts() {
 
 run_parts release sanitizers fuzzing
 # Without a release build there is nothing to run in a real window.
-if [[ " $failed " != *" release "* ]] || [ -x build-ci/Quillery/quillery ]; then
+if [ -x build-ci/Quillery/quillery ]; then
     run_parts real_windows
 fi
 if [ -n "$failed" ]; then

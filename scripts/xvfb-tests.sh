@@ -5,4 +5,6 @@
 #   scripts/xvfb-tests.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
-ctest --test-dir "$build" -L xvfb --output-on-failure -j "$(nproc)"
+# Four at a time: each brings its own X server and window manager, and many more at once load
+# a busy machine past the time a window manager takes to map and maximize a window.
+ctest --test-dir "$build" -L xvfb --output-on-failure -j 4
