@@ -166,8 +166,9 @@ void TestRealWindow::startUp()
         const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), windowId});
         return geometry.section(QStringLiteral("Geometry: "), 1).section(QLatin1Char('x'), 0, 0).toInt();
     };
-    // The window manager's frame takes a few pixels of the screen's width.
-    QTRY_VERIFY_WITH_TIMEOUT(windowWidth() >= screenRect.width() - 16, 5000);
+    // The window manager's frame takes a few pixels of the screen's width. A loaded machine's
+    // window manager may take its time to maximize, as in the zoomed test below.
+    QTRY_VERIFY_WITH_TIMEOUT(windowWidth() >= screenRect.width() - 16, 15000);
     bool boardFound = false;
     QTRY_VERIFY_WITH_TIMEOUT((boardFound = [&] {
         const QImage screen = grabScreen();
@@ -180,7 +181,7 @@ void TestRealWindow::startUp()
                     && pictureShownAt(screen, genesis, QPoint(left, top), QRect(88, 3, 14, 11)))
                     return pictureShownAt(screen, kings, QPoint(left + 105, top), QRect(3, 3, 14, 11));
         return false;
-    }()), 5000);
+    }()), 15000);
     QVERIFY(boardFound);
     // The bottom of the screen is the board's black ground.
     const QImage screen = grabScreen();
