@@ -150,12 +150,14 @@ void Form1::Form_Load()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
     splash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    qCDebug(splashLog, "shown");
 
     // The splash must stay a second whatever happens; the board's window is made ready in
     // that time rather than before the splash or after it.
     Clock::waitOneSecond(startTime, stopTime, [this] { prepareWindow(); });
 
     splash->close();
+    qCDebug(splashLog, "hidden");
     Timer1->stop();
     nextBook = 0;
     buildBoard();

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QScreen>
 
+Q_LOGGING_CATEGORY(splashLog, "quillery.splash", QtWarningMsg)
+
 namespace {
 QPointer<frmSplash>& openSplash()
 {

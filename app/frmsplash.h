@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLoggingCategory>
 #include <QWidget>
 
 class QLabel;
+
+// "shown" when the start-up splash is on the screen, "hidden" when it goes; off unless enabled.
+Q_DECLARE_LOGGING_CATEGORY(splashLog)
 
 // The splash window shown at start-up, which is also the About window.
 class frmSplash : public QWidget {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bookinfo/form3.h"
 
+#include "bookinfo/beatclock.h"
 #include "bookinfo/picturebutton.h"
 #include "game/fonts.h"
 #include "game/module1.h"
@@ -8,11 +9,15 @@
 #include "game/topwindow.h"
 #include "game/twips.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
 
 Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
 {
@@ -69,7 +74,7 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
     // Placed before the first show, so the window appears at the centre right away; the frame
     // is unknown until the window manager has drawn it, so the inner area is what is centred.
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()));
-    beat.start();
+    beatOrigin = BeatClock::msecs();
 }
 
 void Form3::Form_Load()
@@ -111,7 +116,7 @@ void Form3::wakeTimer1()
     if (Timer1->isActive())
         return;
     // The next tick of the beat, which may be due at once.
-    const qint64 sinceTick = beat.elapsed() % tickMs;
+    const qint64 sinceTick = (BeatClock::msecs() - beatOrigin) % tickMs;
     Timer1->start(int((tickMs - sinceTick) % tickMs));
 }
 
@@ -127,13 +132,49 @@ void Form3::timer1Timeout()
 
 void Form3::Timer1_Timer()
 {
-    if (scrollDirection == 1 && topLine + rowCount <= lineCount) {
-        ++topLine;
-        redrawRows();
-    } else if (scrollDirection == -1 && topLine >= 1) {
-        --topLine;
-        redrawRows();
+    scrollBy(scrollDirection);
+}
+
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        scrollBy(-1);
+        break;
+    case Qt::Key_Down:
+        scrollBy(1);
+        break;
+    case Qt::Key_PageUp:
+        scrollBy(-rowCount);
+        break;
+    case Qt::Key_PageDown:
+        scrollBy(rowCount);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
     }
+}
+
+void Form3::wheelEvent(QWheelEvent* event)
+{
+    // A fine-grained wheel or a touchpad sends parts of a notch; they add up to whole lines.
+    wheelAngle += event->angleDelta().y();
+    const int notches = wheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    wheelAngle -= notches * QWheelEvent::DefaultDeltasPerStep;
+    // Turned away from the reader, the wheel brings the earlier lines back.
+    scrollBy(-notches * QApplication::wheelScrollLines());
+    event->accept();
+}
+
+void Form3::scrollBy(int lines)
+{
+    // The lowest position leaves one row empty below the last line, as the held button does.
+    const int lowestTop = std::max(0, lineCount - rowCount + 1);
+    const auto newTop = qint16(std::clamp(topLine + lines, 0, lowestTop));
+    if (newTop == topLine)
+        return;
+    topLine = newTop;
+    redrawRows();
 }
 
 void Form3::redrawRows()

@@ -3,7 +3,6 @@
 
 #include "bookinfo/booklines.h"
 
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -15,13 +14,14 @@ class QLabel;
 class QTimer;
 
 // The book text viewer: twelve rows of a book's text file over marble, scrolled one line per
-// tick of Timer1 while one of the two scroll buttons is held down. Each viewer reads
-// Module1::selectedBook once, while it loads, and has no owner.
+// tick of Timer1 while one of the two scroll buttons is held down, and by the mouse wheel and
+// the keys Up, Down, Page Up and Page Down. Each viewer reads Module1::selectedBook once, while
+// it loads, and has no owner.
 //
 // The ticks keep a 75 ms beat from the moment the window is created. A tick moves nothing
 // while no scroll button is held, so Timer1 sleeps then and a press wakes it for the next tick
 // of the beat: the text moves exactly when an ever-running timer would move it, and idle
-// viewers do not wake the program 13 times a second each.
+// viewers do not wake the program 13 times a second each. The beat is read from BeatClock.
 class Form3 : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +32,8 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     static constexpr int rowCount = 12;
@@ -42,6 +44,7 @@ private:
     void Command1_MouseUp();
     void Command2_MouseDown();
     void Command2_MouseUp();
+    void scrollBy(int lines);
     void redrawRows();
     void wakeTimer1();
     void timer1Timeout();
@@ -52,7 +55,8 @@ private:
     PictureButton* Command1 = nullptr;
     PictureButton* Command2 = nullptr;
     QTimer* Timer1 = nullptr;
-    QElapsedTimer beat;  // the ticks' time base
+    qint64 beatOrigin = 0;  // the BeatClock reading at creation: the ticks' time base
+    int wheelAngle = 0;     // wheel turn not yet worth a whole line, in eighths of a degree
 
     std::array<QString, maxBookLines> bookLines;
     qint16 lineCount = 0;

@@ -1,33 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the tests that need a real X server: Xvfb with each window manager in turn, stopped by pid
-# at the end.
+# Runs the tests that need a real X server, under matchbox and under openbox: each test entry
+# starts its own Xvfb and window manager (scripts/with-xvfb.sh), so they run side by side.
 #   scripts/xvfb-tests.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
-source "$(dirname "$0")/xvfb.sh"
-
-xvfb_pid="" wm_pid=""
-cleanup() {
-    for pid in $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-start_xvfb 1920x1080x24 >/dev/null 2>&1 || { echo "xvfb-tests: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$xvfb_display
-
-# Under matchbox, which gives every ordinary window the whole screen, and under openbox, a
-# desktop window manager that decorates and places windows as a player's desktop does.
-for wm in "matchbox-window-manager -use_titlebar yes" openbox; do
-    echo "== real-window tests under ${wm%% *}"
-    $wm >/dev/null 2>&1 &
-    wm_pid=$!
-    sleep 0.5
-    ctest --test-dir "$build" -L xvfb --output-on-failure
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-    wm_pid=""
-done
+# Four at a time: each brings its own X server and window manager, and many more at once load
+# a busy machine past the time a window manager takes to map and maximize a window.
+ctest --test-dir "$build" -L xvfb --output-on-failure -j 4

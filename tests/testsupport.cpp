@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <QProcess>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
 #include <QtGlobal>
+#include <filesystem>
 
 namespace {
 QtMessageHandler previousHandler = nullptr;
@@ -23,22 +25,6 @@ void filterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
         return;
     if (previousHandler)
         previousHandler(type, context, message);
-}
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + source.mid(from.size());
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(source, target)) {
-            return false;
-        }
-    }
-    return true;
 }
 }
 
@@ -55,7 +41,44 @@ QString TestSupport::buildAppDir()
 
 TestSupport::AppFolder::AppFolder()
 {
-    copied = dir.isValid() && copyTree(buildAppDir(), dir.path());
+    if (!dir.isValid())
+        return;
+    const QString from = buildAppDir();
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString relative = source.mid(from.size());
+        const std::filesystem::path target = QFile::encodeName(dir.path() + relative).toStdString();
+        const std::filesystem::path sourcePath = QFile::encodeName(source).toStdString();
+        std::error_code error;
+        if (it.fileInfo().isDir()) {
+            std::filesystem::create_directory(target, error);
+        } else if (relative == QLatin1String("/highscores.mdb")) {
+            // The one file the program writes. A plain copy: no test needs it on the disk itself.
+            std::filesystem::copy_file(sourcePath, target, error);
+        } else {
+            std::filesystem::create_hard_link(sourcePath, target, error);
+            if (error) {
+                error.clear();
+                std::filesystem::copy_file(sourcePath, target, error);
+            } else {
+                shared.append({source, it.fileInfo().lastModified(), it.fileInfo().permissions()});
+            }
+        }
+        if (error)
+            return;
+    }
+    laidOut = true;
+}
+
+TestSupport::AppFolder::~AppFolder()
+{
+    for (const SharedFile& file : std::as_const(shared)) {
+        const QFileInfo now(file.buildPath);
+        if (now.lastModified() != file.modified || now.permissions() != file.permissions)
+            qFatal("a test changed %s of the build through its link; replace the file instead",
+                   qPrintable(file.buildPath));
+    }
 }
 
 void TestSupport::pressFatalMessageBoxes(QTimer& timer)
@@ -91,8 +114,9 @@ TestSupport::ProgramRun TestSupport::runOffscreen(const QString& program, const 
 
 void TestSupport::writeFile(const QString& path, const QByteArray& bytes)
 {
+    QFile::remove(path);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDateTime>
+#include <QFileDevice>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -18,16 +21,30 @@ void prepare();
 QString buildAppDir();
 
 // A private copy of the built application folder, so that no test touches the real score file.
+// Only the score file is copied; every other file is a hard link to the build's (a copy where
+// the temporary folder lies on another file system), so a test that damages a picture or a
+// text replaces the file, as writeFile does, and never writes into it. A write through a link
+// ends the test when the folder goes.
 class AppFolder {
 public:
     AppFolder();
+    ~AppFolder();
+    AppFolder(const AppFolder&) = delete;
+    AppFolder& operator=(const AppFolder&) = delete;
     QString path() const { return dir.path(); }
     QString file(const QString& name) const { return dir.filePath(name); }
-    bool isValid() const { return dir.isValid() && copied; }
+    bool isValid() const { return dir.isValid() && laidOut; }
 
 private:
+    struct SharedFile {
+        QString buildPath;
+        QDateTime modified;
+        QFileDevice::Permissions permissions;
+    };
+
     QTemporaryDir dir;
-    bool copied = false;
+    bool laidOut = false;
+    QList<SharedFile> shared;
 };
 
 // A fatal error inside a test would wait in its modal box until the time limit; the timer
@@ -53,6 +70,7 @@ void clickAt(const QWidget* widget);
 // The visible top-level window of that object name, if there is one.
 QWidget* visibleWindow(const QString& objectName);
 
-// Writes bytes to a file, replacing it.
+// Writes bytes to a new file in place of the old one, which is removed first: a file that was a
+// link stays as it was.
 void writeFile(const QString& path, const QByteArray& bytes);
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows on a real X server with a window manager, driven by real key presses
 // and clicks (xdotool): what the About window takes for a key, the finish with its modal name
-// dialog, windows that a window manager minimizes, the buttons it is allowed to offer, and the
-// board through maximizing and restoring.
+// dialog, windows that a window manager minimizes, the buttons it is allowed to offer, the
+// board through maximizing and restoring, and the book viewer under a real wheel and keys.
 
 #include "app/bookbutton.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
+#include "bookinfo/booklines.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -99,6 +101,7 @@ private slots:
     void shownAgainComesBackFromMinimized();
     void windowsOfferNoMaximizeOrResize();
     void boardStaysThroughMaximizeAndRestore();
+    void viewerScrollsByWheelAndKeys();
 
 private:
     void showForm();
@@ -374,3 +377,34 @@ void TestDesktopWindows::boardStaysThroughMaximizeAndRestore()
 
 QTEST_MAIN(TestDesktopWindows)
 #include "tst_desktopwindows.moc"
+
+void TestDesktopWindows::viewerScrollsByWheelAndKeys()
+{
+    showForm();
+    QWidget* viewer = openWindow(QStringLiteral("Form3"));
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    viewer->activateWindow();
+    QTRY_VERIFY(viewer->isActiveWindow());
+    const BookText book = readBookFile(folder->file(QStringLiteral("Text/Ruth.txt")));
+    QVERIFY(book.lineCount > 30);
+    const QLabel* topRow = viewer->findChild<QLabel*>(QStringLiteral("Label1(0)"));
+    QCOMPARE(topRow->text(), book.lines.at(0));
+
+    // A notch toward the reader over the text, where the rows take the wheel first.
+    const QLabel* middleRow = viewer->findChild<QLabel*>(QStringLiteral("Label1(5)"));
+    const QPoint over = middleRow->mapToGlobal(middleRow->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(over.x()), QString::number(over.y()),
+             QStringLiteral("click"), QStringLiteral("5")});
+    QTRY_COMPARE(topRow->text(), book.lines.at(QApplication::wheelScrollLines()));
+    xdotool({QStringLiteral("click"), QStringLiteral("4")});
+    QTRY_COMPARE(topRow->text(), book.lines.at(0));
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down")});
+    QTRY_COMPARE(topRow->text(), book.lines.at(2));
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    QTRY_COMPARE(topRow->text(), book.lines.at(1));
+    xdotool({QStringLiteral("key"), QStringLiteral("Next")});
+    QTRY_COMPARE(topRow->text(), book.lines.at(13));
+    xdotool({QStringLiteral("key"), QStringLiteral("Prior")});
+    QTRY_COMPARE(topRow->text(), book.lines.at(1));
+}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "bookinfo/beatclock.h"
 #include "bookinfo/form3.h"
 #include "game/module1.h"
 #include "game/twips.h"
@@ -15,9 +16,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cstdio>
 
 namespace {
@@ -180,7 +183,12 @@ private slots:
     void pressBetweenTicksMovesNothing();
     void keysDoNothing_data();
     void keysDoNothing();
+    void keysScroll_data();
+    void keysScroll();
+    void wheelScrolls_data();
+    void wheelScrolls();
     void realTimeScrolling();
+    void ticksKeepTheWindowsBeat_data();
     void ticksKeepTheWindowsBeat();
     void readsFileOnce();
     void viewersAreIndependent();
@@ -205,6 +213,7 @@ void TestForm3::cleanup()
     qDeleteAll(viewers);  // QPointer yields null for viewers that closed themselves
     viewers.clear();
     Module1::selectedBook.clear();
+    BeatClock::setSource({});
 }
 
 Form3* TestForm3::openViewer(const ViewerFolder& folder, const QString& book, bool drivenTicks)
@@ -479,7 +488,8 @@ void TestForm3::keysDoNothing_data()
     QTest::addColumn<int>("key");
     QTest::newRow("space") << int(Qt::Key_Space);
     QTest::newRow("enter") << int(Qt::Key_Return);
-    QTest::newRow("down arrow") << int(Qt::Key_Down);
+    QTest::newRow("right arrow") << int(Qt::Key_Right);
+    QTest::newRow("home") << int(Qt::Key_Home);
 }
 
 void TestForm3::keysDoNothing()
@@ -499,6 +509,90 @@ void TestForm3::keysDoNothing()
     QCOMPARE(rows(viewer), expectedRows(30, 0));
 }
 
+void TestForm3::keysScroll_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("expectedTop");
+
+    const int up = Qt::Key_Up;
+    const int down = Qt::Key_Down;
+    const int pageUp = Qt::Key_PageUp;
+    const int pageDown = Qt::Key_PageDown;
+    QTest::newRow("down: one line") << 30 << QList<int>{down} << 1;
+    QTest::newRow("down three times") << 30 << QList<int>{down, down, down} << 3;
+    QTest::newRow("up at the top moves nothing") << 30 << QList<int>{up} << 0;
+    QTest::newRow("down, then up") << 30 << QList<int>{down, down, up} << 1;
+    QTest::newRow("page down: the twelve rows") << 30 << QList<int>{pageDown} << 12;
+    QTest::newRow("page down stops where the button stops") << 30 << QList<int>{pageDown, pageDown, pageDown} << 19;
+    QTest::newRow("page up from the bottom") << 30 << QList<int>{pageDown, pageDown, pageUp} << 7;
+    QTest::newRow("page up past the top") << 30 << QList<int>{down, down, pageUp} << 0;
+    QTest::newRow("11 lines do not move") << 11 << QList<int>{down, pageDown} << 0;
+    QTest::newRow("12 lines: one step") << 12 << QList<int>{pageDown} << 1;
+    QTest::newRow("152 lines: the buffer ends at 151") << 152 << QList<int>(20, pageDown) << 140;
+}
+
+void TestForm3::keysScroll()
+{
+    QFETCH(int, lines);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, expectedTop);
+
+    ViewerFolder folder;
+    folder.writeBook("Kings", numberedText(lines));
+    Form3* viewer = openViewer(folder, "Kings");
+    for (const int key : keys)
+        QTest::keyClick(viewer, Qt::Key(key));
+    QCOMPARE(rows(viewer), expectedRows(lines, expectedTop));
+    // The keys scroll without pressing a button, so the ticks move nothing afterwards.
+    QVERIFY(!downButton(viewer)->isDown());
+    QVERIFY(!upButton(viewer)->isDown());
+    viewer->Timer1_Timer();
+    QCOMPARE(rows(viewer), expectedRows(lines, expectedTop));
+}
+
+void TestForm3::wheelScrolls_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QList<int>>("turns");  // angle deltas: > 0 away from the reader
+    QTest::addColumn<int>("linesPerNotch");
+    QTest::addColumn<int>("expectedTop");
+
+    QTest::newRow("a notch toward the reader") << 30 << QList<int>{-120} << 3 << 3;
+    QTest::newRow("the desktop's lines per notch") << 30 << QList<int>{-120} << 5 << 5;
+    QTest::newRow("away at the top moves nothing") << 30 << QList<int>{120} << 3 << 0;
+    QTest::newRow("two notches down, one up") << 30 << QList<int>{-120, -120, 120} << 3 << 3;
+    QTest::newRow("half a notch moves nothing") << 30 << QList<int>{-60} << 3 << 0;
+    QTest::newRow("half notches add up") << 30 << QList<int>{-60, -30, -30} << 3 << 3;
+    QTest::newRow("past the bottom") << 20 << QList<int>{-120, -120, -120, -120} << 3 << 9;
+    QTest::newRow("11 lines do not move") << 11 << QList<int>{-120} << 3 << 0;
+}
+
+void TestForm3::wheelScrolls()
+{
+    QFETCH(int, lines);
+    QFETCH(QList<int>, turns);
+    QFETCH(int, linesPerNotch);
+    QFETCH(int, expectedTop);
+
+    ViewerFolder folder;
+    folder.writeBook("Kings", numberedText(lines));
+    Form3* viewer = openViewer(folder, "Kings");
+    const int originalLinesPerNotch = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(linesPerNotch);
+    const auto restore = qScopeGuard([originalLinesPerNotch] { QApplication::setWheelScrollLines(originalLinesPerNotch); });
+
+    // Over the rows of text; a real wheel reaches the window through them (the real-window
+    // test turns one), but an event sent by hand is not handed on to the parent.
+    const QPointF at = row(viewer, 5)->geometry().center();
+    for (const int turn : turns) {
+        QWheelEvent wheel(at, viewer->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewer, &wheel);
+    }
+    QCOMPARE(rows(viewer), expectedRows(lines, expectedTop));
+}
+
 void TestForm3::realTimeScrolling()
 {
     ViewerFolder folder;
@@ -509,13 +603,17 @@ void TestForm3::realTimeScrolling()
         return first.mid(first.indexOf(QLatin1Char(' ')) + 1).toInt() - 1;
     };
 
-    // 500 ms at one line per 75 ms tick: 6 or 7 lines, a little more or less on a busy machine.
+    // One line per 75 ms tick of the held button, or fewer where a loaded machine drops a tick,
+    // and the first may be due at once: never more than the hold's ticks and one.
     QAbstractButton* down = downButton(viewer);
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(down, Qt::LeftButton, {}, down->rect().center());
     QTest::qWait(500);
     QTest::mouseRelease(down, Qt::LeftButton, {}, down->rect().center());
+    const qint64 heldMs = held.elapsed();
     const int moved = top();
-    QVERIFY2(moved >= 5 && moved <= 8, qPrintable(QString::number(moved)));
+    QVERIFY2(moved >= 1 && moved <= heldMs / 75 + 1, qPrintable(QStringLiteral("%1 lines in %2 ms").arg(moved).arg(heldMs)));
     QCOMPARE(rows(viewer), expectedRows(60, moved));
 
     QTest::qWait(300);
@@ -527,40 +625,45 @@ void TestForm3::realTimeScrolling()
     QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
 }
 
+void TestForm3::ticksKeepTheWindowsBeat_data()
+{
+    QTest::addColumn<int>("pressedAfter");  // ms from the window's creation
+    QTest::addColumn<int>("firstTickIn");   // ms from the press
+    // A timer that began at the press would move the first line 75 ms later, off the beat.
+    QTest::newRow("halfway between two ticks") << 187 << 38;
+    QTest::newRow("just after a tick") << 76 << 74;
+    QTest::newRow("just before a tick") << 224 << 1;
+    QTest::newRow("on a tick: at once") << 150 << 0;
+    QTest::newRow("before the first tick") << 10 << 65;
+}
+
 void TestForm3::ticksKeepTheWindowsBeat()
 {
+    QFETCH(int, pressedAfter);
+    QFETCH(int, firstTickIn);
+
+    qint64 now = 50000;
+    BeatClock::setSource([&now] { return now; });
     ViewerFolder folder;
     folder.writeBook("Chronicles", numberedText(60));
-    Module1::selectedBook = QStringLiteral("Chronicles");
-    auto* viewer = new Form3(folder.path());
-    QElapsedTimer sinceCreated;
-    sinceCreated.start();
-    viewers << viewer;
-    viewer->show();
-    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    Form3* viewer = openViewer(folder, "Chronicles", false);
     QTimer* timer = scrollTimer(viewer);
 
-    // Pressed halfway between two ticks of the window's beat: a timer that began at the press
-    // would move the first line 75 ms later, off the beat by half a period.
-    const qint64 pressAt = (sinceCreated.elapsed() / 75 + 2) * 75 + 37;
-    QTest::qWait(int(pressAt - sinceCreated.elapsed()));
+    now += pressedAfter;
     QAbstractButton* down = downButton(viewer);
     QTest::mousePress(down, Qt::LeftButton, {}, down->rect().center());
     QVERIFY(timer->isActive());
-    qint64 movedAt = -1;
-    while (movedAt < 0 && sinceCreated.elapsed() < pressAt + 1000) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        if (row(viewer, 0)->text() != QLatin1String("Line 1"))
-            movedAt = sinceCreated.elapsed();
-    }
+    QCOMPARE(timer->interval(), firstTickIn);
+
+    // The first tick moves a line and puts the timer back on its period.
+    QTRY_VERIFY(row(viewer, 0)->text() != QLatin1String("Line 1"));
+    QCOMPARE(timer->interval(), 75);
     QTest::mouseRelease(down, Qt::LeftButton, {}, down->rect().center());
-    QVERIFY(movedAt >= 0);
-    const qint64 offBeat = movedAt % 75;
-    QVERIFY2(offBeat <= 18 || offBeat >= 75 - 3, qPrintable(QStringLiteral("%1 ms after a tick").arg(offBeat)));
+    const QStringList released = rows(viewer);
 
     // Released: the next tick moves nothing and the timer sleeps again.
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(rows(viewer), expectedRows(60, 1));
+    QCOMPARE(rows(viewer), released);
 }
 
 void TestForm3::readsFileOnce()

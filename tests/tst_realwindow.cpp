@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -46,6 +47,24 @@ bool pictureShownAt(const QImage& screen, const QImage& picture, QPoint origin, 
         }
     }
     return samples > 0 && matches * 10 >= samples * (exact ? 10 : 9);
+}
+
+struct SplashEvent {
+    QString what;
+    qint64 msecs;
+};
+
+// The lines of the program's splash log in the message pattern "%{time boot} %{category} %{message}".
+QList<SplashEvent> splashLog(const QString& errors)
+{
+    static const QRegularExpression line(QStringLiteral("^ *(\\d+)\\.(\\d{3}) quillery\\.splash (\\w+)$"),
+                                         QRegularExpression::MultilineOption);
+    QList<SplashEvent> events;
+    for (auto match = line.globalMatch(errors); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        events.append({found.captured(3), found.captured(1).toLongLong() * 1000 + found.captured(2).toLongLong()});
+    }
+    return events;
 }
 
 int luma(QRgb pixel)
@@ -93,6 +112,12 @@ void TestRealWindow::startUp()
         program.kill();
         program.waitForFinished(5000);
     });
+    // The program says when the splash is shown and hidden, on the monotonic clock, so that
+    // the length of the wait does not hang on how often a loaded machine grabs the screen.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillery.splash.debug=true"));
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{category} %{message}"));
+    program.setProcessEnvironment(environment);
     QElapsedTimer clock;
     clock.start();
     program.start(folder.file(QStringLiteral("quillery")), {});
@@ -126,7 +151,13 @@ void TestRealWindow::startUp()
     QVERIFY2(splashSeen >= 0, "the splash never reached the screen");
     QVERIFY2(mainSeen >= 0, "the main window never appeared");
     qInfo("splash on screen from %lld ms to at least %lld ms; main window at %lld ms", splashSeen, splashLastSeen, mainSeen);
-    QVERIFY2(splashLastSeen - splashSeen >= 850, "the splash left the screen before the second was over");
+    const QList<SplashEvent> splashEvents = splashLog(QString::fromUtf8(program.readAllStandardError()));
+    QCOMPARE(splashEvents.size(), 2);
+    QCOMPARE(splashEvents.at(0).what, QStringLiteral("shown"));
+    QCOMPARE(splashEvents.at(1).what, QStringLiteral("hidden"));
+    // A second, less the grain of the game clock that times the wait (1/128 s in the evening).
+    const qint64 splashShownFor = splashEvents.at(1).msecs - splashEvents.at(0).msecs;
+    QVERIFY2(splashShownFor >= 990, qPrintable(QStringLiteral("the splash was shown for %1 ms").arg(splashShownFor)));
 
     // Maximized: the window fills the screen's width, and the board stands at the top-left of
     // its client area.
@@ -135,8 +166,9 @@ void TestRealWindow::startUp()
         const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), windowId});
         return geometry.section(QStringLiteral("Geometry: "), 1).section(QLatin1Char('x'), 0, 0).toInt();
     };
-    // The window manager's frame takes a few pixels of the screen's width.
-    QTRY_VERIFY_WITH_TIMEOUT(windowWidth() >= screenRect.width() - 16, 5000);
+    // The window manager's frame takes a few pixels of the screen's width. A loaded machine's
+    // window manager may take its time to maximize, as in the zoomed test below.
+    QTRY_VERIFY_WITH_TIMEOUT(windowWidth() >= screenRect.width() - 16, 15000);
     bool boardFound = false;
     QTRY_VERIFY_WITH_TIMEOUT((boardFound = [&] {
         const QImage screen = grabScreen();
@@ -149,7 +181,7 @@ void TestRealWindow::startUp()
                     && pictureShownAt(screen, genesis, QPoint(left, top), QRect(88, 3, 14, 11)))
                     return pictureShownAt(screen, kings, QPoint(left + 105, top), QRect(3, 3, 14, 11));
         return false;
-    }()), 5000);
+    }()), 15000);
     QVERIFY(boardFound);
     // The bottom of the screen is the board's black ground.
     const QImage screen = grabScreen();

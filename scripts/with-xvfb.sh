@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs one command on an X server of its own (Xvfb, on a display that the server finds free)
+# under a window manager, both stopped by pid when the command ends; exits with its status.
+# The real-window tests run through this, so that they can run side by side.
+#   scripts/with-xvfb.sh matchbox|openbox COMMAND...
+set -euo pipefail
+source "$(dirname "$0")/xvfb.sh"
+
+case $1 in
+    # Matchbox gives every ordinary window the whole screen; openbox decorates and places
+    # windows as a player's desktop does.
+    matchbox) wm=(matchbox-window-manager -use_titlebar yes) ;;
+    openbox) wm=(openbox) ;;
+    *) echo "with-xvfb: no window manager $1" >&2; exit 2 ;;
+esac
+shift
+
+xvfb_pid="" wm_pid=""
+cleanup() {
+    for pid in $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+start_xvfb 1920x1080x24 >/dev/null 2>&1 || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
+"${wm[@]}" >/dev/null 2>&1 &
+wm_pid=$!
+# The window manager names itself on the root window once it is running; it settles in a little after.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.02
+done
+sleep 0.5
+"$@"
