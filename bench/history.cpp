@@ -105,7 +105,7 @@ double msSince(qint64 start)
 void measureReads(const QString& path, const char* size, int runs)
 {
     const QList<Click> game = benchGame(0.9f);
-    const auto figure = [size](const char* what) { return QByteArray(what) + '_' + size + "_ms"; };
+    const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
     for (int run = 0; run < runs; ++run) {
         qint64 start = Bench::monotonicNs();
         History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);

@@ -475,13 +475,15 @@ void Recordset::Delete()
 void Recordset::checkTable(const QString& operation)
 {
     // A damaged tree takes changes without an error and gets them wrong: a deletion can miss its
-    // row or remove another one. The check reads only this table and its indexes, so it is quick.
+    // row or remove another one. An index that disagrees with its table does the same while every
+    // tree is whole, which only the full check compares; it reads this table and its indexes
+    // alone, so it is quick.
     if (tableChecked)
         return;
     QSqlDatabase db = connection->database();
     QSqlQuery check(db);
     check.setForwardOnly(true);
-    if (!check.exec(QStringLiteral("PRAGMA main.quick_check(%1)")
+    if (!check.exec(QStringLiteral("PRAGMA main.integrity_check(%1)")
                         .arg(db.driver()->escapeIdentifier(table, QSqlDriver::TableName))))
         fail(operation, check.lastError().text());
     QStringList findings;

@@ -64,6 +64,8 @@ run_parts release sanitizers fuzzing
 if [ -x build-ci/Quillery/quillery ]; then
     run_parts real_windows
 fi
+# The closing line of each suite, so that the run's own output says what was run.
+grep -h "tests passed, .* tests failed out of" "$logs"/*.log || true
 if [ -n "$failed" ]; then
     echo "== failed:$failed" >&2
     exit 1

@@ -108,6 +108,7 @@ enum class Fixture {
     WriteProtected,
     KeyTreeMissesRows,
     KeyNotText,
+    IndexDisagreesWithTable,
     TriggerOnGames,
     TriggerOnScores,
     ViewOfScores,
@@ -205,6 +206,19 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
         // A key of bytes that are not UTF-8 reads back as other text, which matches no row.
         return withSchema(QStringLiteral("CREATE TABLE highscores (ID TEXT, Name TEXT, score TEXT)"),
                           QStringLiteral("INSERT INTO highscores VALUES (CAST(X'C328' AS TEXT), 'Anna', '01:05:75')"));
+    case Fixture::IndexDisagreesWithTable: {
+        // A key that stops being the rowid once its declaration is misspelt: the table's records
+        // hold no key of their own, so it reads NULL, while the covering index still gives the
+        // old keys, by which no row is found to delete.
+        if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75"), QStringLiteral("00:59:00")}), error))
+            return false;
+        SideConnection side(path);
+        const bool ok = side.exec(QStringLiteral("PRAGMA writable_schema = ON"))
+            && side.exec(QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY', 'PQIMARY KEY') "
+                                        "WHERE name = 'highscores'"));
+        *error = side.error;
+        return ok;
+    }
     case Fixture::TriggerOnGames:
         // A history table whose every new game empties the score table.
         return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
@@ -984,6 +998,8 @@ void TestDao::failuresAreFatal_data()
         << Fixture::KeyTreeMissesRows << QStringList{"clear"} << "Deleting a score" << "The score file is damaged: ";
     QTest::newRow("damaged key tree, storing a score") << Fixture::KeyTreeMissesRows << QStringList{"store", "Ann", "00:10:00"}
                                                        << "Storing a score" << "The score file is damaged: ";
+    QTest::newRow("an index that disagrees with its table, erasing all scores")
+        << Fixture::IndexDisagreesWithTable << QStringList{"clear"} << "Deleting a score" << "The score file is damaged: ";
     QTest::newRow("a key that matches no row, erasing all scores")
         << Fixture::KeyNotText << QStringList{"clear"} << "Deleting a score" << "could not be deleted: it is still in the table";
 }
