@@ -3,7 +3,7 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|book NAME
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
@@ -11,6 +11,7 @@
 #include "game/clock.h"
 #include "game/fonts.h"
 #include "game/module1.h"
+#include "game/randomsource.h"
 #include "bookinfo/form3.h"
 #include "scores/highscores.h"
 
@@ -211,6 +212,28 @@ int main(int argc, char* argv[])
                 }
                 std::fflush(stdout);
                 left->close();
+            });
+            return;
+        } else if (scenario == QLatin1String("still")) {
+            // The board at start-up, then after Start with fixed draws on a stopped clock, each
+            // held long enough for a screenshot: a STILL line says when it stands. Maximized,
+            // every place of the board is in the picture.
+            form->showMaximized();
+            QTimer::singleShot(1000, form, [] {
+                std::printf("STILL board\n");
+                std::fflush(stdout);
+            });
+            QTimer::singleShot(2500, form, [form] {
+                Clock::setSource([] { return 36000.0; });
+                quint32 state = 12345;
+                RandomSource::setSource([state]() mutable {
+                    state = state * 1664525U + 1013904223U;
+                    return float(state >> 8) / float(1U << 24);
+                });
+                form->mnustart_Click();
+                std::printf("STILL started\n");
+                std::fflush(stdout);
+                QTimer::singleShot(1500, form, [] { QApplication::exit(0); });
             });
             return;
         } else if (scenario != QLatin1String("start")) {
