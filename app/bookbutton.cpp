@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/bookbutton.h"
 
-#include "game/fonts.h"
 #include "game/zoom.h"
+#include "ui/fonts.h"
 
 #include <QPainter>
 

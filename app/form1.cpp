@@ -6,15 +6,11 @@
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/fonts.h"
 #include "game/module1.h"
-#include "game/pictures.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
-#include "game/textcolour.h"
 #include "game/timetext.h"
-#include "game/topwindow.h"
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "learn/history.h"
@@ -25,6 +21,10 @@
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 #include "scores/scoretable.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/textcolour.h"
+#include "ui/topwindow.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

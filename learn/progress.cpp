@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/progress.h"
 
-#include "game/pictures.h"
+#include "ui/pictures.h"
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
 #include "learn/progresschart.h"

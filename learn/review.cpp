@@ -3,7 +3,7 @@
 
 #include "bookinfo/form3.h"
 #include "game/module1.h"
-#include "game/pictures.h"
+#include "ui/pictures.h"
 #include "game/timetext.h"
 #include "learn/reviewchart.h"
 #include "scores/scoretable.h"

@@ -7,13 +7,13 @@
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
+#include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/fonts.h"
 #include "game/module1.h"
 #include "game/randomsource.h"
-#include "bookinfo/form3.h"
 #include "scores/highscores.h"
+#include "ui/fonts.h"
 
 #include <QAbstractButton>
 #include <QAction>
