@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/catalogue.h"
 #include "game/practice.h"
-#include "learn/gamerecord.h"
-#include "learn/history.h"
+#include "game/round.h"
 
 #include <QList>
 #include <QMainWindow>
 
-class BookButton;
+class Board;
 class QAction;
-class QLabel;
 class QTimer;
 
-// The main window: the board of 66 book buttons, the clock label and the menu.
+// The main window: the menus, and the routing between the board, the round being played and
+// the windows that show its results.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -51,21 +51,15 @@ protected:
 private:
     void createMenus();
     void prepareWindow();
-    void buildBoard();
-    void layOutStartGrid();
     void finish();
-    void showTime();
-    void slide(int n);
-    void updateFocusOrder();
-    void placeClockLabel();
-    void setZoom(double scale);
-    void startDrill(History::Kind kind, const Practice::Range& range);
-    void beginPlay();
+    // The finished round in the history; gives its key.
+    qint64 storeInHistory();
+    void startDrill(Round::Kind kind, const Practice::Range& range);
+    void beginPlay(Round::Kind kind, const Practice::Range& range);
 
     const QString appDir;
-    QWidget* board = nullptr;
-    QList<BookButton*> Command1;
-    QLabel* Label1 = nullptr;
+    const Catalogue& catalogue = Catalogue::designed();
+    Board* board = nullptr;
     QTimer* Timer1 = nullptr;
 
     QAction* mnustart = nullptr;
@@ -85,13 +79,6 @@ private:
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
 
-    qint16 nextBook = 0;
-    float startTime = 0;
-    float stopTime = 0;
-    double zoom = 1.0;  // pixels of the board per pixel of its design
-    // The clicks of the game under way; the record dies with the board.
-    GameRecord record;
-    // What is being played: the whole board, or a drill of part of it.
-    History::Kind kind = History::Kind::WholeGame;
-    Practice::Range range;
+    // What is being played: the whole board, or a drill of part of it; it dies with the board.
+    Round round{catalogue};
 };

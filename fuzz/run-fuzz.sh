@@ -26,7 +26,7 @@ clang++ $flags -I"$root" "$here/fuzz_recordset.cpp" "$root/scores/dao.cpp" "$roo
 
 # shellcheck disable=SC2046,SC2086
 clang++ $flags -I"$root" "$here/fuzz_history.cpp" "$root/learn/history.cpp" "$root/learn/gamefigures.cpp" \
-    "$root/learn/gamerecord.cpp" "$root/learn/schedule.cpp" "$root/game/books.cpp" "$root/game/practice.cpp" \
+    "$root/game/gamerecord.cpp" "$root/learn/schedule.cpp" "$root/game/books.cpp" "$root/game/practice.cpp" \
     "$root/game/sections.cpp" "$root/game/timetext.cpp" \
     "$root/scores/dao.cpp" $(pkg-config --cflags --libs Qt6Core Qt6Gui Qt6Sql) -o "$out/fuzz_history"
 

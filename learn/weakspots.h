@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/practice.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 
 #include <QList>
 #include <optional>

@@ -686,7 +686,7 @@ void TestForm1::gameAcrossMidnight()
     startGame();
     for (int i = 0; i < 65; ++i)
         clickBook(i);
-    clock.now = 5.5;
+    clock.now = 86405.5;
     Module1::scoresViewOnly = 0;
     QTimer::singleShot(0, this, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
