@@ -187,11 +187,6 @@ void TestForm1::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::elapsedTime = 0;
-    Module1::playerName.clear();
-    Module1::scoresViewOnly = 0;
-    Module1::gameActive = 0;
-    Module1::selectedBook.clear();
     clock = FakeClock();
     clock.install();
     form = new Form1(folder->path());
