@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in real widgets: start-up, the menu, Reset, About, a whole game and the clock.
 
+#include "app/board.h"
 #include "app/bookbutton.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -155,6 +157,8 @@ private slots:
     void sectionDrill();
     void startAndResetEndADrill_data();
     void startAndResetEndADrill();
+    void boardOfAnyLength_data();
+    void boardOfAnyLength();
     void weakSpotDrill_data();
     void weakSpotDrill();
 
@@ -1118,6 +1122,50 @@ void TestForm1::weakSpotDrill()
         QCOMPARE(bookButton(form, i)->isEnabled(), i >= 28 && i <= 35);
 }
 
+void TestForm1::boardOfAnyLength_data()
+{
+    QTest::addColumn<int>("books");
+
+    QTest::newRow("73 books") << 73;
+    QTest::newRow("76 books") << 76;
+    QTest::newRow("12 books") << 12;
+}
+
+// A catalogue of another length lies on the same grid of columns of 11: each book on its
+// place, Tab in the order of the places, a click told by the book's index, a slide to its slot.
+void TestForm1::boardOfAnyLength()
+{
+    QFETCH(int, books);
+    QList<Catalogue::Book> list;
+    for (int book = 0; book < books; ++book)
+        list.append({QStringLiteral("Book %1").arg(book + 1), Books::pictureFile(book % Books::count)});
+    const Catalogue catalogue(list);
+    Board board(catalogue, folder->path(), nullptr);
+    board.resize(Zoom::rect(0, 0, catalogue.boardSize().width(), catalogue.boardSize().height(), 1).size());
+    board.build();
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const QList<BookButton*> buttons = board.findChildren<BookButton*>();
+    QCOMPARE(buttons.size(), books);
+    for (int book = 0; book < books; ++book) {
+        auto* button = board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(book));
+        QVERIFY(button);
+        QCOMPARE(button->text(), list[book].caption);
+        QCOMPARE(button->pos(), Twips::point(Books::canonicalPlace(book).left, Books::canonicalPlace(book).top));
+        QCOMPARE(button->nextInFocusChain() == board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(book + 1)),
+                 book + 1 < books);
+    }
+    QCOMPARE(board.fitScale(), Zoom::fitScale(board.size(), catalogue.boardSize()));
+    QVERIFY(qAbs(board.fitScale() - 1.0) < 0.01);
+
+    QSignalSpy clicked(&board, &Board::bookClicked);
+    const int last = books - 1;
+    QTest::mouseClick(board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(last)), Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toInt(), last);
+    board.slide(last);
+    QCOMPARE(board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(last))->place(), Books::answerSlot(last));
+}
+
 QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"
-
