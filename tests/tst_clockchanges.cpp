@@ -25,11 +25,6 @@ private slots:
 void TestClockChanges::initTestCase()
 {
     TestSupport::prepare();
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's runtime must be the first library of the process; a preloaded one
-    // comes before it.
-    QSKIP("the preloaded fake clock cannot run beside AddressSanitizer");
-#endif
     if (!QFileInfo::exists(QStringLiteral(QUILLERY_FAKETIME)))
         QSKIP("libfaketime is not installed (scripts/install-deps.sh installs it)");
 }
@@ -67,6 +62,9 @@ void TestClockChanges::gameTimeIgnoresTheTimeOfDay()
     environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     // A change of the time of day leaves the machine's steady clock alone.
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // In a sanitizer build the preloaded library comes before the sanitizer's runtime, which
+    // it then has to allow.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
     QStringList arguments{folder.path(), QStringLiteral("timed")};
     if (!change.isEmpty())
         arguments << timeFile << change;
