@@ -11,8 +11,10 @@
 #include "ui/textcolour.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+#include <limits>
 
 Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* parent)
     : QWidget(parent), catalogue(catalogue_), appDir(appDir_)
@@ -43,6 +45,7 @@ void Board::build()
         auto* button = new BookButton(catalogue.caption(i), this);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit bookClicked(i); });
+        button->installEventFilter(this);
         Command1.append(button);
     }
     layOutStartGrid();
@@ -98,6 +101,49 @@ void Board::updateFocusOrder()
     });
     for (qsizetype i = 1; i < byPlace.size(); ++i)
         setTabOrder(byPlace[i - 1], byPlace[i]);
+}
+
+bool Board::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+                       || key->key() == Qt::Key_Down;
+    auto* button = qobject_cast<BookButton*>(watched);
+    if (!arrow || !button || key->modifiers() != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    if (BookButton* next = neighbour(button, key->key()))
+        next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+BookButton* Board::neighbour(const BookButton* from, int key) const
+{
+    const Books::Place here = from->place();
+    BookButton* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (BookButton* button : Command1) {
+        if (button == from || !button->isEnabled())
+            continue;
+        const Books::Place there = button->place();
+        const bool sameRow = there.top == here.top;
+        const bool sameColumn = there.left == here.left;
+        float distance = -1;
+        if (key == Qt::Key_Right && sameRow)
+            distance = there.left - here.left;
+        else if (key == Qt::Key_Left && sameRow)
+            distance = here.left - there.left;
+        else if (key == Qt::Key_Down && sameColumn)
+            distance = there.top - here.top;
+        else if (key == Qt::Key_Up && sameColumn)
+            distance = here.top - there.top;
+        if (distance > 0 && distance < nearestDistance) {
+            nearest = button;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void Board::slide(int book)

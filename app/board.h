@@ -42,7 +42,13 @@ public:
 signals:
     void bookClicked(int book);
 
+protected:
+    // The arrow keys on a book move the focus to the neighbouring place of the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The nearest book in the arrow's direction on the same row or column, if any.
+    BookButton* neighbour(const BookButton* from, int key) const;
     void updateFocusOrder();
     void placeClockLabel();
 

@@ -159,6 +159,8 @@ private slots:
     void startAndResetEndADrill();
     void boardOfAnyLength_data();
     void boardOfAnyLength();
+    void arrowKeysMoveToTheNeighbouringPlace_data();
+    void arrowKeysMoveToTheNeighbouringPlace();
     void weakSpotDrill_data();
     void weakSpotDrill();
 
@@ -1165,6 +1167,46 @@ void TestForm1::boardOfAnyLength()
     QCOMPARE(clicked.first().first().toInt(), last);
     board.slide(last);
     QCOMPARE(board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(last))->place(), Books::answerSlot(last));
+}
+
+void TestForm1::arrowKeysMoveToTheNeighbouringPlace_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    // On the start grid book i stands in column i / 11, row i % 11.
+    QTest::newRow("Right: the same row, the next column") << false << 0 << int(Qt::Key_Right) << 11;
+    QTest::newRow("Left") << false << 12 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Down") << false << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up") << false << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Up at the top stays") << false << 11 << int(Qt::Key_Up) << 11;
+    QTest::newRow("Left at the left edge stays") << false << 3 << int(Qt::Key_Left) << 3;
+    QTest::newRow("Right at the right edge stays") << false << 65 << int(Qt::Key_Right) << 65;
+    QTest::newRow("Down at the bottom of a column stays") << false << 10 << int(Qt::Key_Down) << 10;
+    // Genesis and Exodus found: they stand in the answer area's first column, one above the
+    // other, wherever the shuffle put them.
+    QTest::newRow("Down in the answer area") << true << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up in the answer area") << true << 1 << int(Qt::Key_Up) << 0;
+}
+
+void TestForm1::arrowKeysMoveToTheNeighbouringPlace()
+{
+    QFETCH(bool, started);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    if (started) {
+        startGame();
+        clickBook(0);
+        clickBook(1);
+    }
+    BookButton* start = bookButton(form, from);
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key));
+    QVERIFY2(bookButton(form, to)->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
 }
 
 QTEST_MAIN(TestForm1)
