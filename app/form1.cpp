@@ -318,10 +318,12 @@ void Form1::finish()
 {
     Timer1->stop();
     Module1::elapsedTime = round.readClock(Clock::reading());
+    // The date it is stored under is the finish's, however long the name dialog stays open.
+    const QDateTime finished = QDateTime::currentDateTime();
     // The board shows the time that is stored, not the last tick's.
     board->showTime(Module1::elapsedTime);
     if (round.kind() != Round::Kind::WholeGame) {
-        const qint64 stored = storeInHistory();
+        const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
         setWindowTitle(QStringLiteral("Quillery"));
         Review::showGame(appDir, stored);
@@ -333,10 +335,10 @@ void Form1::finish()
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
     HighScores::showWindow(appDir);
-    storeInHistory();
+    storeInHistory(finished);
 }
 
-qint64 Form1::storeInHistory()
+qint64 Form1::storeInHistory(const QDateTime& finished)
 {
     static constexpr auto historyKind = [](Round::Kind kind) {
         switch (kind) {
@@ -349,7 +351,7 @@ qint64 Form1::storeInHistory()
         }
         return History::Kind::WholeGame;
     };
-    const qint64 stored = History::store(scoreFile(appDir), QDateTime::currentDateTime(), Module1::elapsedTime,
+    const qint64 stored = History::store(scoreFile(appDir), finished, Module1::elapsedTime,
                                          round.takeClicks(), historyKind(round.kind()), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;

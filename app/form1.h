@@ -5,6 +5,7 @@
 #include "game/practice.h"
 #include "game/round.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 
@@ -52,8 +53,8 @@ private:
     void createMenus();
     void prepareWindow();
     void finish();
-    // The finished round in the history; gives its key.
-    qint64 storeInHistory();
+    // The finished round in the history, under the date of its finish; gives its key.
+    qint64 storeInHistory(const QDateTime& finished);
     void startDrill(Round::Kind kind, const Practice::Range& range);
     void beginPlay(Round::Kind kind, const Practice::Range& range);
 
