@@ -159,6 +159,11 @@ void Board::slide(int book)
     updateFocusOrder();
 }
 
+void Board::flashWrong(int book)
+{
+    Command1[book]->flashWrong();
+}
+
 void Board::showTime(float seconds)
 {
     const QString text = timeText(seconds);

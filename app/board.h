@@ -31,6 +31,8 @@ public:
     void takeFocus();
     // A correctly clicked book travels to its answer slot.
     void slide(int book);
+    // A wrong click on the book shown for a moment; the book stays where it is.
+    void flashWrong(int book);
     void showTime(float seconds);
 
     QString caption(int book) const;

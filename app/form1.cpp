@@ -84,6 +84,9 @@ void Form1::createMenus()
     mnuActualSize = mnuOptions->addAction(QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, &Form1::mnuActualSize_Click);
     mnuFitBoard = mnuOptions->addAction(QStringLiteral("&Fit Board to Window"), this, &Form1::mnuFitBoard_Click);
     mnuFitBoard->setCheckable(true);
+    // Off by default: a wrong click of the design makes no sign.
+    mnuShowWrongClicks = mnuOptions->addAction(QStringLiteral("Show Wrong Clicks"));
+    mnuShowWrongClicks->setCheckable(true);
 
     QMenu* mnuLearn = menuBar()->addMenu(QStringLiteral("&Learn"));
     mnuReviewLastGame = mnuLearn->addAction(QStringLiteral("&Review Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this, &Form1::mnuReviewLastGame_Click);
@@ -114,6 +117,7 @@ void Form1::createMenus()
     mnuZoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
     mnuActualSize->setObjectName(QStringLiteral("mnuActualSize"));
     mnuFitBoard->setObjectName(QStringLiteral("mnuFitBoard"));
+    mnuShowWrongClicks->setObjectName(QStringLiteral("mnuShowWrongClicks"));
     mnuReviewLastGame->setObjectName(QStringLiteral("mnuReviewLastGame"));
     mnuReviewHistory->setObjectName(QStringLiteral("mnuReviewHistory"));
     mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
@@ -309,6 +313,9 @@ void Form1::Command1_Click(int Index)
         board->slide(Index);
         break;
     case Round::Answer::Wrong:
+        if (mnuShowWrongClicks->isChecked())
+            board->flashWrong(Index);
+        break;
     case Round::Answer::Ignored:
         break;
     }

@@ -74,6 +74,7 @@ private:
     QAction* mnuZoomOut = nullptr;
     QAction* mnuActualSize = nullptr;
     QAction* mnuFitBoard = nullptr;
+    QAction* mnuShowWrongClicks = nullptr;
     QAction* mnuReviewLastGame = nullptr;
     QAction* mnuReviewHistory = nullptr;
     QList<QAction*> mnuPractiseSection;

@@ -161,6 +161,8 @@ private slots:
     void boardOfAnyLength();
     void arrowKeysMoveToTheNeighbouringPlace_data();
     void arrowKeysMoveToTheNeighbouringPlace();
+    void wrongClicksShown_data();
+    void wrongClicksShown();
     void weakSpotDrill_data();
     void weakSpotDrill();
 
@@ -276,6 +278,7 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::newRow("Zoom Out") << "mnuOptions" << "Options" << "mnuZoomOut" << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
     QTest::newRow("Actual Size") << "mnuOptions" << "Options" << "mnuActualSize" << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
     QTest::newRow("Fit Board to Window") << "mnuOptions" << "Options" << "mnuFitBoard" << "&Fit Board to Window" << QKeySequence();
+    QTest::newRow("Show Wrong Clicks") << "mnuOptions" << "Options" << "mnuShowWrongClicks" << "Show Wrong Clicks" << QKeySequence();
     QTest::newRow("Review Last Game") << "mnuLearn" << "&Learn" << "mnuReviewLastGame" << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
     QTest::newRow("Review History") << "mnuLearn" << "&Learn" << "mnuReviewHistory" << "Review &History..." << QKeySequence();
 }
@@ -295,7 +298,8 @@ void TestForm1::menuCaptionsAndShortcuts()
     QCOMPARE(entry->text(), caption);
     QCOMPARE(entry->shortcut(), shortcut);
     QVERIFY(entry->isEnabled() && entry->isVisible() && !entry->isChecked());
-    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo") || item == QLatin1String("mnuFitBoard"));
+    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo") || item == QLatin1String("mnuFitBoard")
+                                       || item == QLatin1String("mnuShowWrongClicks"));
 }
 
 void TestForm1::scoresMenuHasTwoSeparators()
@@ -310,11 +314,12 @@ void TestForm1::scoresMenuHasTwoSeparators()
 void TestForm1::optionsMenuHasTheZoomBelowASeparator()
 {
     const QList<QAction*> entries = form->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
-    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries.size(), 7);
     QCOMPARE(entries[0], action(form, "mnuBookInfo"));
     QVERIFY(entries[1]->isSeparator());
     QCOMPARE(entries.mid(2), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
-                                              action(form, "mnuActualSize"), action(form, "mnuFitBoard")}));
+                                              action(form, "mnuActualSize"), action(form, "mnuFitBoard"),
+                                              action(form, "mnuShowWrongClicks")}));
     QVERIFY(action(form, "mnuZoomIn")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
 }
 
@@ -1207,6 +1212,43 @@ void TestForm1::arrowKeysMoveToTheNeighbouringPlace()
     QVERIFY(start->hasFocus());
     QTest::keyClick(start, Qt::Key(key));
     QVERIFY2(bookButton(form, to)->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+}
+
+void TestForm1::wrongClicksShown_data()
+{
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("as designed: silent") << false;
+    QTest::newRow("Show Wrong Clicks: a red flash") << true;
+}
+
+void TestForm1::wrongClicksShown()
+{
+    QFETCH(bool, shown);
+    QAction* item = action(form, "mnuShowWrongClicks");
+    QVERIFY(item && item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QCOMPARE(item->text(), QStringLiteral("Show Wrong Clicks"));
+    if (shown)
+        item->trigger();
+    startGame();
+    // Joshua, on a tan marble, clicked while Genesis is due.
+    BookButton* button = bookButton(form, 5);
+    const Books::Place place = button->place();
+    const auto reddish = [button] {
+        const QImage face = button->grab().toImage();
+        const QColor pixel = face.pixelColor(6, face.height() / 2);
+        return pixel.red() > 2 * pixel.green() && pixel.red() > 2 * pixel.blue();
+    };
+    QVERIFY(!reddish());
+    clickBook(5);
+    QCOMPARE(reddish(), shown);
+    QCOMPARE(button->place(), place);
+    // For a moment only, and Genesis is still due.
+    QTRY_VERIFY(!reddish());
+    QCOMPARE(button->place(), place);
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
 }
 
 QTEST_MAIN(TestForm1)
