@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/bookbutton.h"
 
-#include "game/fonts.h"
 #include "game/zoom.h"
+#include "ui/fonts.h"
 
 #include <QPainter>
 
@@ -36,6 +36,15 @@ BookButton::BookButton(const QString& caption, QWidget* parent)
     setZoom(zoom);
     setAccessibleName(caption);
     setFocusPolicy(Qt::TabFocus);
+    wrongFlash.setSingleShot(true);
+    wrongFlash.setInterval(400);
+    connect(&wrongFlash, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void BookButton::flashWrong()
+{
+    wrongFlash.start();
+    update();
 }
 
 void BookButton::setPicture(const QPixmap& newPicture)
@@ -90,4 +99,6 @@ void BookButton::paintEvent(QPaintEvent*)
     // Off a drill's range: the board keeps its shape, the range stands out.
     if (!isEnabled())
         painter.fillRect(face, QColor(0, 0, 0, 170));
+    if (wrongFlash.isActive())
+        painter.fillRect(face, QColor(0xff, 0x00, 0x00, 160));
 }

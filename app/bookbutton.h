@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QTimer>
 
 // A book button in graphical style: its marble picture under a centred caption, with the
 // bevel of a push button. It keeps its position in single-precision twips, as the design does.
@@ -21,6 +22,8 @@ public:
     void setPlace(Books::Place place);
     // Scales the button's place, size and caption; its place in twips stays.
     void setZoom(double scale);
+    // Red for a moment, where it stands: a wrong click shown.
+    void flashWrong();
 
     QSize sizeHint() const override;
 
@@ -29,6 +32,7 @@ protected:
 
 private:
     QPixmap picture;
+    QTimer wrongFlash;
     Books::Place placeTwips;
     double zoom = 1.0;
 };

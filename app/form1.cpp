@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 
-#include "app/bookbutton.h"
+#include "app/board.h"
 #include "app/frmsplash.h"
+#include "app/howtoplay.h"
 #include "bookinfo/form3.h"
-#include "game/books.h"
 #include "game/clock.h"
-#include "game/fonts.h"
+#include "game/gameevents.h"
 #include "game/module1.h"
-#include "game/pictures.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
-#include "game/textcolour.h"
-#include "game/timetext.h"
-#include "game/topwindow.h"
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "learn/history.h"
@@ -25,16 +21,15 @@
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 #include "scores/scoretable.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QHash>
-#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 Form1::Form1(const QString& appDir_)
     : appDir(appDir_)
@@ -46,25 +41,12 @@ Form1::Form1(const QString& appDir_)
     // The window's own font would reach the menu bar, which keeps the desktop's font; no text
     // of the window itself is drawn in it, so it is left unset.
 
-    board = new QWidget(this);
-    board->setObjectName(QStringLiteral("board"));
-    board->setAutoFillBackground(true);
-    board->setPalette(QPalette(Qt::black, Qt::black));
-    // The board holds the focus when no book should: a focused book would answer Space
-    // wherever it stands, and the first Tab goes from here to the top-left place.
-    board->setFocusPolicy(Qt::ClickFocus);
-    setCentralWidget(board);
+    // The shared state begins afresh with the main window.
+    Module1::reset();
 
-    // Created first, so that the book buttons stand above it where they touch.
-    Label1 = new QLabel(board);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeClockLabel();
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setTextFormat(Qt::PlainText);
-    setTextColour(Label1, QColor(0x00, 0xff, 0x00));
-    // The name says what the label is; the description carries the time, which a screen
-    // reader reads on request without announcing every tick.
-    Label1->setAccessibleName(QStringLiteral("Game time"));
+    board = new Board(catalogue, appDir, this);
+    setCentralWidget(board);
+    connect(board, &Board::bookClicked, this, &Form1::Command1_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -101,6 +83,9 @@ void Form1::createMenus()
     mnuActualSize = mnuOptions->addAction(QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, &Form1::mnuActualSize_Click);
     mnuFitBoard = mnuOptions->addAction(QStringLiteral("&Fit Board to Window"), this, &Form1::mnuFitBoard_Click);
     mnuFitBoard->setCheckable(true);
+    // Off by default: a wrong click of the design makes no sign.
+    mnuShowWrongClicks = mnuOptions->addAction(QStringLiteral("Show Wrong Clicks"));
+    mnuShowWrongClicks->setCheckable(true);
 
     QMenu* mnuLearn = menuBar()->addMenu(QStringLiteral("&Learn"));
     mnuReviewLastGame = mnuLearn->addAction(QStringLiteral("&Review Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this, &Form1::mnuReviewLastGame_Click);
@@ -114,6 +99,8 @@ void Form1::createMenus()
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
+    mnuHelp->addSeparator();
+    mnuHowToPlay = mnuHelp->addAction(QStringLiteral("&How to Play"), QKeySequence(QKeySequence::HelpContents), this, &Form1::mnuHowToPlay_Click);
 
     mnugame->setObjectName(QStringLiteral("mnugame"));
     mnuScores->setObjectName(QStringLiteral("mnuScores"));
@@ -127,10 +114,12 @@ void Form1::createMenus()
     mnuclearscoreboard->setObjectName(QStringLiteral("mnuclearscoreboard"));
     mnuBookInfo->setObjectName(QStringLiteral("mnuBookInfo"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
     mnuZoomIn->setObjectName(QStringLiteral("mnuZoomIn"));
     mnuZoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
     mnuActualSize->setObjectName(QStringLiteral("mnuActualSize"));
     mnuFitBoard->setObjectName(QStringLiteral("mnuFitBoard"));
+    mnuShowWrongClicks->setObjectName(QStringLiteral("mnuShowWrongClicks"));
     mnuReviewLastGame->setObjectName(QStringLiteral("mnuReviewLastGame"));
     mnuReviewHistory->setObjectName(QStringLiteral("mnuReviewHistory"));
     mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
@@ -154,13 +143,14 @@ void Form1::Form_Load()
 
     // The splash must stay a second whatever happens; the board's window is made ready in
     // that time rather than before the splash or after it.
+    double startTime = 0;
+    double stopTime = 0;
     Clock::waitOneSecond(startTime, stopTime, [this] { prepareWindow(); });
 
     splash->close();
     qCDebug(splashLog, "hidden");
     Timer1->stop();
-    nextBook = 0;
-    buildBoard();
+    board->build();
 }
 
 void Form1::prepareWindow()
@@ -174,107 +164,46 @@ void Form1::prepareWindow()
     winId();
 }
 
-void Form1::buildBoard()
-{
-    Command1.reserve(Books::count);
-    for (int i = 0; i < Books::count; ++i) {
-        auto* button = new BookButton(Books::name(i), board);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        connect(button, &QAbstractButton::clicked, this, [this, i] { Command1_Click(i); });
-        Command1.append(button);
-    }
-    layOutStartGrid();
-    for (int i = 0; i < Books::count; ++i)
-        Command1[i]->setPicture(loadPicture(appDir, Books::pictureFile(i)));
-}
-
-void Form1::layOutStartGrid()
-{
-    for (int i = 0; i < Books::count; ++i) {
-        Command1[i]->setPlace(Books::canonicalPlace(i));
-        Command1[i]->show();
-    }
-    updateFocusOrder();
-    board->setFocus();
-}
-
-void Form1::updateFocusOrder()
-{
-    // Tab follows the places on the board, column by column, so that it tells nothing of
-    // the order to be found.
-    QList<BookButton*> byPlace = Command1;
-    std::sort(byPlace.begin(), byPlace.end(), [](const BookButton* a, const BookButton* b) {
-        const Books::Place pa = a->place();
-        const Books::Place pb = b->place();
-        return pa.left != pb.left ? pa.left < pb.left : pa.top < pb.top;
-    });
-    for (qsizetype i = 1; i < byPlace.size(); ++i)
-        setTabOrder(byPlace[i - 1], byPlace[i]);
-}
-
 void Form1::mnustart_Click()
 {
     if (Module1::gameActive == 1)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
-    RandomSource::seed(Clock::reading());
-    for (int i = 0; i < Books::count; ++i) {
-        const int j = Books::drawPartner(i, RandomSource::next);
-        const Books::Place placeOfI = Command1[i]->place();
-        const Books::Place placeOfJ = Command1[j]->place();
-        Command1[i]->setPlace(placeOfJ);
-        Command1[j]->setPlace(placeOfI);
-    }
-    beginPlay();
+    RandomSource::seed(Clock::timeOfDay());
+    board->shuffle();
+    beginPlay(Round::Kind::WholeGame, catalogue.whole());
 }
 
-// The last steps of Start, which a drill shares: the keyboard on the board, the clock from a
-// fresh reading and a new record of the clicks.
-void Form1::beginPlay()
+// The last steps of Start, which a drill shares: the keyboard on the board, and a new round
+// with the clock from a fresh reading.
+void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
 {
-    updateFocusOrder();
-    board->setFocus();
-    stopTime = 0;
+    board->takeFocus();
     Timer1->start();
-    startTime = Clock::reading();
+    round.start(kind, range, Clock::reading());
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
-    record.begin();
 }
 
-void Form1::startDrill(History::Kind drillKind, const Practice::Range& drillRange)
+void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
     if (Module1::gameActive == 1)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
-    RandomSource::seed(Clock::reading());
-    const QList<Books::Place> places = Practice::shuffledPlaces(drillRange, RandomSource::next);
-    for (int i = 0; i < Books::count; ++i) {
-        Command1[i]->setPlace(places[i]);
-        Command1[i]->setEnabled(drillRange.contains(i));
-    }
-    kind = drillKind;
-    range = drillRange;
-    nextBook = qint16(range.first);
+    RandomSource::seed(Clock::timeOfDay());
+    board->layOutDrill(range);
     setWindowTitle(QStringLiteral("Quillery: practising %1").arg(Practice::name(range)));
-    beginPlay();
+    beginPlay(kind, range);
 }
 
 void Form1::mnurestart_Click()
 {
-    nextBook = 0;
-    kind = History::Kind::WholeGame;
-    range = {};
     setWindowTitle(QStringLiteral("Quillery"));
-    for (BookButton* button : std::as_const(Command1))
-        button->setEnabled(true);
     Module1::scoresViewOnly = 0;
     Module1::gameActive = 0;
-    startTime = 0;
-    stopTime = 0;
     Timer1->stop();
-    record.drop();
-    layOutStartGrid();
+    round.reset();
+    board->layOutStartGrid();
 }
 
 void Form1::mnuExit_Click()
@@ -298,29 +227,34 @@ void Form1::mnuAbout_Click()
     frmSplash::showWindow(appDir);
 }
 
+void Form1::mnuHowToPlay_Click()
+{
+    HowToPlay::showWindow(appDir);
+}
+
 void Form1::mnuZoomIn_Click()
 {
     mnuFitBoard->setChecked(false);
-    setZoom(Zoom::stepIn(zoom));
+    board->setZoom(Zoom::stepIn(board->zoom()));
 }
 
 void Form1::mnuZoomOut_Click()
 {
     mnuFitBoard->setChecked(false);
-    setZoom(Zoom::stepOut(zoom));
+    board->setZoom(Zoom::stepOut(board->zoom()));
 }
 
 void Form1::mnuActualSize_Click()
 {
     mnuFitBoard->setChecked(false);
-    setZoom(1.0);
+    board->setZoom(1.0);
 }
 
 void Form1::mnuFitBoard_Click()
 {
     // Taking the mark off keeps the scale the board has.
     if (mnuFitBoard->isChecked())
-        setZoom(Zoom::fitScale(board->size()));
+        board->setZoom(board->fitScale());
 }
 
 void Form1::resizeEvent(QResizeEvent* event)
@@ -328,30 +262,7 @@ void Form1::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     // The central widget has its new size by now: the window's layout handles the event first.
     if (mnuFitBoard->isChecked())
-        setZoom(Zoom::fitScale(board->size()));
-}
-
-void Form1::placeClockLabel()
-{
-    Label1->setGeometry(Zoom::rect(4200, 2760, 1935, 255, zoom));
-    Label1->setFont(Fonts::timesNewRoman(Zoom::fontPoints(14.25, zoom), false));
-}
-
-void Form1::setZoom(double scale)
-{
-    if (scale == zoom)
-        return;
-    zoom = scale;
-    placeClockLabel();
-    // One picture per group, shared by its buttons: scaling is done once a group.
-    QHash<QString, QPixmap> pictures;
-    for (int i = 0; i < Command1.size(); ++i) {
-        const QString file = Books::pictureFile(i);
-        if (!pictures.contains(file))
-            pictures.insert(file, loadPicture(appDir, file, zoom));
-        Command1[i]->setZoom(zoom);
-        Command1[i]->setPicture(pictures.value(file));
-    }
+        board->setZoom(board->fitScale());
 }
 
 void Form1::mnuReviewLastGame_Click()
@@ -366,7 +277,7 @@ void Form1::mnuReviewHistory_Click()
 
 void Form1::mnuPractiseSection_Click(int section)
 {
-    startDrill(History::Kind::SectionDrill, Practice::ofSection(section));
+    startDrill(Round::Kind::SectionDrill, Practice::ofSection(section));
 }
 
 void Form1::mnuPractiseWeakSpots_Click()
@@ -379,7 +290,7 @@ void Form1::mnuPractiseWeakSpots_Click()
                                                 "drill first, then practise them."));
         return;
     }
-    startDrill(History::Kind::WeakSpotDrill, *weak);
+    startDrill(Round::Kind::WeakSpotDrill, *weak);
 }
 
 void Form1::mnuProgress_Click()
@@ -397,65 +308,73 @@ void Form1::practiseDueSection(int section)
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
-        Module1::selectedBook = Command1[Index]->text();
+        Module1::selectedBook = board->caption(Index);
         (new Form3(appDir))->show();
         return;
     }
-    record.add(Clock::elapsed(startTime, Clock::reading()), nextBook, Index);
-    if (Module1::gameActive != 0 && Index == nextBook) {
-        ++nextBook;
-        if (nextBook == range.last + 1)
-            finish();
-        slide(Index);
+    switch (round.click(Index, round.secondsAt(Clock::reading()))) {
+    case Round::Answer::Finished:
+        // The slide of the last book follows the finish and its name dialog.
+        finish();
+        board->slide(Index);
+        break;
+    case Round::Answer::Correct:
+        board->slide(Index);
+        break;
+    case Round::Answer::Wrong:
+        if (mnuShowWrongClicks->isChecked())
+            board->flashWrong(Index);
+        break;
+    case Round::Answer::Ignored:
+        break;
     }
 }
 
 void Form1::finish()
 {
     Timer1->stop();
-    stopTime = Clock::reading();
-    Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
+    Module1::elapsedTime = round.readClock(Clock::reading());
+    // The date it is stored under is the finish's, however long the name dialog stays open.
+    const QDateTime finished = QDateTime::currentDateTime();
     // The board shows the time that is stored, not the last tick's.
-    showTime();
-    const qint64 stored = History::store(scoreFile(appDir), QDateTime::currentDateTime(),
-                                         Module1::elapsedTime, record.finish(), kind, range);
-    Progress::updateIfOpen();
-    if (kind != History::Kind::WholeGame) {
+    board->showTime(Module1::elapsedTime);
+    if (round.kind() != Round::Kind::WholeGame) {
+        const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
         setWindowTitle(QStringLiteral("Quillery"));
         Review::showGame(appDir, stored);
         return;
     }
-    // A finished game is always ranked: a look at the scores during the game, or a score
-    // window still open from it, must not cost the player the time.
+    // A finished game is always ranked, and before anything else is stored: a look at the
+    // scores during the game, a score window still open from it, or a history that cannot be
+    // written must not cost the player the time.
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
     HighScores::showWindow(appDir);
+    storeInHistory(finished);
 }
 
-void Form1::slide(int n)
+qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    BookButton* button = Command1[n];
-    // Each step is painted at once, old and new area only, so the player sees the button
-    // travel although no event is handled until it has arrived.
-    for (const Books::Place& step : Books::slide(button->place(), n)) {
-        const QRect before = button->geometry();
-        button->setPlace(step);
-        board->repaint(before.united(button->geometry()));
-    }
-    updateFocusOrder();
+    static constexpr auto historyKind = [](Round::Kind kind) {
+        switch (kind) {
+        case Round::Kind::SectionDrill:
+            return History::Kind::SectionDrill;
+        case Round::Kind::WeakSpotDrill:
+            return History::Kind::WeakSpotDrill;
+        case Round::Kind::WholeGame:
+            break;
+        }
+        return History::Kind::WholeGame;
+    };
+    const qint64 stored = History::store(scoreFile(appDir), finished, Module1::elapsedTime,
+                                         round.takeClicks(), historyKind(round.kind()), round.range());
+    emit GameEvents::instance().gameStored(stored);
+    return stored;
 }
 
 void Form1::Timer1_Timer()
 {
-    stopTime = Clock::reading();
-    Module1::elapsedTime = Clock::elapsed(startTime, stopTime);
-    showTime();
-}
-
-void Form1::showTime()
-{
-    const QString text = timeText(Module1::elapsedTime);
-    Label1->setText(text);
-    Label1->setAccessibleDescription(text);
+    Module1::elapsedTime = round.readClock(Clock::reading());
+    board->showTime(Module1::elapsedTime);
 }

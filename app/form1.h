@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/catalogue.h"
 #include "game/practice.h"
-#include "learn/gamerecord.h"
-#include "learn/history.h"
+#include "game/round.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QMainWindow>
 
-class BookButton;
+class Board;
 class QAction;
-class QLabel;
 class QTimer;
 
-// The main window: the board of 66 book buttons, the clock label and the menu.
+// The main window: the menus, and the routing between the board, the round being played and
+// the windows that show its results.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ public slots:
     void mnushowscores_Click();
     void mnuclearscoreboard_Click();
     void mnuAbout_Click();
+    void mnuHowToPlay_Click();
     void mnuZoomIn_Click();
     void mnuZoomOut_Click();
     void mnuActualSize_Click();
@@ -51,21 +53,15 @@ protected:
 private:
     void createMenus();
     void prepareWindow();
-    void buildBoard();
-    void layOutStartGrid();
     void finish();
-    void showTime();
-    void slide(int n);
-    void updateFocusOrder();
-    void placeClockLabel();
-    void setZoom(double scale);
-    void startDrill(History::Kind kind, const Practice::Range& range);
-    void beginPlay();
+    // The finished round in the history, under the date of its finish; gives its key.
+    qint64 storeInHistory(const QDateTime& finished);
+    void startDrill(Round::Kind kind, const Practice::Range& range);
+    void beginPlay(Round::Kind kind, const Practice::Range& range);
 
     const QString appDir;
-    QWidget* board = nullptr;
-    QList<BookButton*> Command1;
-    QLabel* Label1 = nullptr;
+    const Catalogue& catalogue = Catalogue::designed();
+    Board* board = nullptr;
     QTimer* Timer1 = nullptr;
 
     QAction* mnustart = nullptr;
@@ -75,23 +71,18 @@ private:
     QAction* mnuclearscoreboard = nullptr;
     QAction* mnuBookInfo = nullptr;
     QAction* mnuAbout = nullptr;
+    QAction* mnuHowToPlay = nullptr;
     QAction* mnuZoomIn = nullptr;
     QAction* mnuZoomOut = nullptr;
     QAction* mnuActualSize = nullptr;
     QAction* mnuFitBoard = nullptr;
+    QAction* mnuShowWrongClicks = nullptr;
     QAction* mnuReviewLastGame = nullptr;
     QAction* mnuReviewHistory = nullptr;
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
 
-    qint16 nextBook = 0;
-    float startTime = 0;
-    float stopTime = 0;
-    double zoom = 1.0;  // pixels of the board per pixel of its design
-    // The clicks of the game under way; the record dies with the board.
-    GameRecord record;
-    // What is being played: the whole board, or a drill of part of it.
-    History::Kind kind = History::Kind::WholeGame;
-    Practice::Range range;
+    // What is being played: the whole board, or a drill of part of it; it dies with the board.
+    Round round{catalogue};
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmsplash.h"
 
-#include "game/fonts.h"
 #include "game/keyascii.h"
-#include "game/pictures.h"
-#include "game/textcolour.h"
-#include "game/topwindow.h"
 #include "game/twips.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/textcolour.h"
+#include "ui/topwindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

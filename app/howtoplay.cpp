@@ -2,8 +2,8 @@
 #include "app/howtoplay.h"
 
 #include "game/books.h"
-#include "game/pictures.h"
-#include "game/topwindow.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 #include "learn/booksentence.h"
 
 #include <QDialogButtonBox>

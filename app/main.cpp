@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
-#include "game/fonts.h"
 #include "scores/scorefile.h"
 #include "scores/scoretable.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 

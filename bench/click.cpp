@@ -2,12 +2,12 @@
 // bench_click APPDIR [PERCENT]: one game on the maximized board, at actual size or zoomed to
 // PERCENT; each sample is one correct click, its 30 slide steps painted, and the round trip
 // that tells they have reached the X server.
-#include "bench/board.h"
 #include "bench/benchsupport.h"
+#include "bench/board.h"
 
 #include "app/form1.h"
 #include "game/books.h"
-#include "game/fonts.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 

@@ -2,11 +2,11 @@
 // bench_drill APPDIR [RUNS]: on the maximized board, Start and a drill of Paul's Letters in
 // turns, each from a Reset board; a sample is the command and its board painted at the X
 // server.
-#include "bench/board.h"
 #include "bench/benchsupport.h"
+#include "bench/board.h"
 
 #include "app/form1.h"
-#include "game/fonts.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 

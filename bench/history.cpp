@@ -8,12 +8,12 @@
 #include "bench/benchsupport.h"
 
 #include "game/books.h"
-#include "game/fonts.h"
 #include "game/sections.h"
 #include "learn/history.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,14 +2,14 @@
 // bench_idle APPDIR [RUNS [VIEWERS [GAME]]]: a game running on the maximized board with 5 book
 // viewers open and nobody clicking; each sample is the CPU used over 10 s, in percent of one
 // core. Fewer viewers, or GAME 0 (no game started), tell the shares apart.
-#include "bench/board.h"
 #include "bench/benchsupport.h"
+#include "bench/board.h"
 
 #include "app/form1.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
-#include "game/fonts.h"
 #include "game/module1.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QEventLoop>

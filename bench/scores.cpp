@@ -4,9 +4,9 @@
 // APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
 
-#include "game/fonts.h"
 #include "game/module1.h"
 #include "scores/highscores.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QRandomGenerator>

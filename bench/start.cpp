@@ -9,9 +9,9 @@
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/fonts.h"
 #include "game/module1.h"
 #include "scores/highscores.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QSet>

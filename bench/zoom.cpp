@@ -2,12 +2,12 @@
 // bench_zoom APPDIR [CYCLES]: a game in progress on the maximized board, zoomed in step by step
 // to the largest zoom and out again; each sample is one step, from the command to the board
 // painted and at the X server.
-#include "bench/board.h"
 #include "bench/benchsupport.h"
+#include "bench/board.h"
 
 #include "app/form1.h"
-#include "game/fonts.h"
 #include "game/zoom.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 

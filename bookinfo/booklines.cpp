@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bookinfo/booklines.h"
 
-#include "game/fatal.h"
+#include "ui/fatal.h"
 
 #include <QBuffer>
 #include <QFile>

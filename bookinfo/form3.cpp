@@ -3,10 +3,10 @@
 
 #include "bookinfo/beatclock.h"
 #include "bookinfo/picturebutton.h"
-#include "game/fonts.h"
+#include "ui/fonts.h"
 #include "game/module1.h"
-#include "game/pictures.h"
-#include "game/topwindow.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 #include "game/twips.h"
 
 #include <QApplication>

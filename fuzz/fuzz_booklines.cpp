@@ -2,7 +2,7 @@
 // libFuzzer target for the book line reader; built by run-fuzz.sh with clang, never by the
 // project's own build.
 #include "bookinfo/booklines.h"
-#include "game/fatal.h"
+#include "ui/fatal.h"
 
 #include <QBuffer>
 #include <QIODevice>

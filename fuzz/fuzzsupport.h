@@ -6,7 +6,7 @@
 // instead of the process. Included by one source file of each target, which it gives the
 // program's fatalError.
 
-#include "game/fatal.h"
+#include "ui/fatal.h"
 
 #include <QCoreApplication>
 #include <QDir>

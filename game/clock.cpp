@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/clock.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTime>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::function<double()>& source()
@@ -11,12 +13,31 @@ std::function<double()>& source()
     static std::function<double()> fake;
     return fake;
 }
+
+// Started at the first reading; its origin is the program's, not the machine's, so that the
+// seconds stay small enough for single precision to hold a game to the hundredth.
+const QElapsedTimer& steadyClock()
+{
+    static const QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return timer;
+}
 }
 
-float Clock::reading()
+double Clock::reading()
 {
     if (source())
-        return float(source()());
+        return source()();
+    return double(steadyClock().nsecsElapsed()) / 1e9;
+}
+
+float Clock::timeOfDay()
+{
+    if (source())
+        return float(std::fmod(source()(), secondsPerDay));
     return float(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
 }
 
@@ -25,15 +46,12 @@ void Clock::setSource(std::function<double()> newSource)
     source() = std::move(newSource);
 }
 
-float Clock::elapsed(float start, float stop)
+float Clock::elapsed(double start, double stop)
 {
-    double difference = double(stop) - double(start);
-    if (difference < 0)
-        difference += secondsPerDay;
-    return float(difference);
+    return float(stop - start);
 }
 
-void Clock::waitOneSecond(float& startTime, float& stopTime, const std::function<void()>& meanwhile)
+void Clock::waitOneSecond(double& startTime, double& stopTime, const std::function<void()>& meanwhile)
 {
     stopTime = 0;
     startTime = reading();

@@ -11,4 +11,14 @@ inline QString playerName;         // the name last confirmed in the name entry 
 inline qint16 scoresViewOnly = 0;  // 1: the high-score window only lists
 inline qint16 gameActive = 0;      // 1 from Start until Reset, also after the finish
 inline QString selectedBook;       // the book a new viewer shows
+
+// Every value as the program starts with it: a new main window begins here.
+inline void reset()
+{
+    elapsedTime = 0;
+    playerName.clear();
+    scoresViewOnly = 0;
+    gameActive = 0;
+    selectedBook.clear();
+}
 }

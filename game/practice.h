@@ -25,19 +25,19 @@ Range ofSection(int section);
 // first and last book ("Jonah to Zechariah").
 QString name(const Range& range);
 
-// The places of all 66 books for a drill of the range, each book's canonical place to begin
-// with. The range's books are swapped with partners drawn among themselves as Start draws
+// The places of all the books (66 unless said) for a drill of the range, each book's canonical
+// place to begin with. The range's books are swapped with partners drawn among themselves as Start draws
 // them; a book left on its own place by that is swapped once more with a drawn partner, so
 // that a short range does not leave a third of its books where they belong.
 template <typename NextReal>
-QList<Books::Place> shuffledPlaces(const Range& range, NextReal&& nextReal);
+QList<Books::Place> shuffledPlaces(const Range& range, NextReal&& nextReal, int books = Books::count);
 }
 
 template <typename NextReal>
-QList<Books::Place> Practice::shuffledPlaces(const Range& range, NextReal&& nextReal)
+QList<Books::Place> Practice::shuffledPlaces(const Range& range, NextReal&& nextReal, int books)
 {
-    QList<Books::Place> places(Books::count);
-    for (int book = 0; book < Books::count; ++book)
+    QList<Books::Place> places(books);
+    for (int book = 0; book < books; ++book)
         places[book] = Books::canonicalPlace(book);
     const int n = range.size();
     if (n < 2)

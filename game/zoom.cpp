@@ -23,10 +23,10 @@ double Zoom::fontPoints(double designPoints, double scale)
     return designPoints * scale;
 }
 
-double Zoom::fitScale(QSize clientArea)
+double Zoom::fitScale(QSize clientArea, QSizeF board)
 {
-    return std::max(smallestFit, std::min(clientArea.width() * Twips::perPixel / boardWidth,
-                                          clientArea.height() * Twips::perPixel / boardHeight));
+    return std::max(smallestFit, std::min(clientArea.width() * Twips::perPixel / board.width(),
+                                          clientArea.height() * Twips::perPixel / board.height()));
 }
 
 double Zoom::stepIn(double scale)

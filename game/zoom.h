@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <array>
 
 // How the board's twips become pixels at a zoom. Twips stay the unit of the game; a zoom only
@@ -27,10 +28,11 @@ int toPixels(double twips, double scale);
 QRect rect(double left, double top, double width, double height, double scale);
 double fontPoints(double designPoints, double scale);
 
-// The largest scale at which the whole board fits into a client area of this size, but no
-// smaller than this: below it the captions are dots, and at none their font has no size.
+// The largest scale at which the whole board (its size in twips) fits into a client area of
+// this size, but no smaller than this: below it the captions are dots, and at none their font
+// has no size.
 constexpr double smallestFit = 0.25;
-double fitScale(QSize clientArea);
+double fitScale(QSize clientArea, QSizeF board = {boardWidth, boardHeight});
 // The next step above or below a scale; the scale itself when there is none that way.
 double stepIn(double scale);
 double stepOut(double scale);

@@ -4,7 +4,7 @@
 #include "game/books.h"
 #include "game/practice.h"
 #include "game/sections.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 
 #include <QList>
 #include <QLocale>

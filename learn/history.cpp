@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/history.h"
 
-#include "game/fatal.h"
+#include "ui/fatal.h"
 #include "scores/dao.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 
 #include "game/sections.h"
 #include "learn/gamefigures.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 #include "learn/schedule.h"
 
 #include <QDateTime>

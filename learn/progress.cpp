@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/progress.h"
 
-#include "game/pictures.h"
-#include "game/topwindow.h"
+#include "game/gameevents.h"
+#include "game/timetext.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 #include "learn/gamefigures.h"
 #include "learn/progresschart.h"
 #include "scores/scoretable.h"
@@ -42,12 +44,6 @@ Progress* Progress::showWindow(const QString& appDir)
     return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir); }, &Progress::reload);
 }
 
-void Progress::updateIfOpen()
-{
-    if (QPointer<Progress>& window = openWindow(); window && window->isVisible())
-        window->reload();
-}
-
 Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
 {
     setObjectName(QStringLiteral("Progress"));
@@ -57,6 +53,11 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
     setWindowTitle(QStringLiteral("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
+    // An open window reads the history again after every game or drill stored.
+    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
+        if (isVisible())
+            reload();
+    });
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -16,8 +16,6 @@ class Progress : public QWidget {
     Q_OBJECT
 public:
     static Progress* showWindow(const QString& appDir);
-    // Reads the history again into an open window, after a game or drill is stored.
-    static void updateIfOpen();
 
     explicit Progress(const QString& appDir);
     void reload();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/review.h"
 
-#include "game/pictures.h"
-#include "game/topwindow.h"
+#include "bookinfo/form3.h"
+#include "game/module1.h"
+#include "game/timetext.h"
 #include "learn/booksentence.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
 #include "scores/scoretable.h"

@@ -3,7 +3,7 @@
 
 #include "game/practice.h"
 #include "game/sections.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 
 #include <QDate>
 #include <QList>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/practice.h"
+#include "game/gamerecord.h"
 #include "learn/gamefigures.h"
-#include "learn/gamerecord.h"
 
 #include <QList>
 #include <QLocale>

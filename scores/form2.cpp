@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/form2.h"
 
-#include "game/fonts.h"
+#include "ui/fonts.h"
 #include "game/module1.h"
-#include "game/pictures.h"
-#include "game/topwindow.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 #include "game/twips.h"
 
 #include <QGuiApplication>

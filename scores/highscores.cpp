@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/highscores.h"
 
-#include "game/fonts.h"
+#include "ui/fonts.h"
 #include "game/module1.h"
-#include "game/pictures.h"
-#include "game/textcolour.h"
+#include "ui/pictures.h"
+#include "ui/textcolour.h"
 #include "game/timetext.h"
-#include "game/topwindow.h"
+#include "ui/topwindow.h"
 #include "game/twips.h"
 #include "scores/dao.h"
 #include "scores/form2.h"

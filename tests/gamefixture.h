@@ -3,7 +3,7 @@
 
 #include "game/books.h"
 #include "game/practice.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 
 #include <QList>
 #include <utility>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/sections.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,18 +3,19 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|timed [FILE TEXT]|book NAME
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
+#include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/fonts.h"
 #include "game/module1.h"
-#include "bookinfo/form3.h"
+#include "game/randomsource.h"
 #include "scores/highscores.h"
 #include "scores/scorefile.h"
 #include "scores/scoretable.h"
+#include "ui/fonts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -102,7 +103,7 @@ int main(int argc, char* argv[])
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|book NAME\n");
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|timed [FILE TEXT]|book NAME\n");
         return 2;
     }
     const QString appDir = args.at(1);
@@ -215,6 +216,45 @@ int main(int argc, char* argv[])
                 }
                 std::fflush(stdout);
                 left->close();
+            });
+            return;
+        } else if (scenario == QLatin1String("timed")) {
+            // A whole game on the real clock, a tenth of a second a book; with FILE and TEXT,
+            // TEXT is written to FILE halfway through (a clock changed while it is played).
+            Clock::setSource({});
+            form->mnustart_Click();
+            for (int i = 0; i < Books::count; ++i) {
+                QTest::qWait(100);
+                if (i == Books::count / 2 && args.size() > 4) {
+                    QFile change(args.at(3));
+                    if (!change.open(QIODevice::WriteOnly | QIODevice::Truncate) || change.write(args.at(4).toUtf8()) < 0) {
+                        std::fprintf(stderr, "cannot write %s\n", qPrintable(args.at(3)));
+                        QApplication::exit(3);
+                        return;
+                    }
+                }
+                form->Command1_Click(i);
+            }
+        } else if (scenario == QLatin1String("still")) {
+            // The board at start-up, then after Start with fixed draws on a stopped clock, each
+            // held long enough for a screenshot: a STILL line says when it stands. Maximized,
+            // every place of the board is in the picture.
+            form->showMaximized();
+            QTimer::singleShot(1000, form, [] {
+                std::printf("STILL board\n");
+                std::fflush(stdout);
+            });
+            QTimer::singleShot(2500, form, [form] {
+                Clock::setSource([] { return 36000.0; });
+                quint32 state = 12345;
+                RandomSource::setSource([state]() mutable {
+                    state = state * 1664525U + 1013904223U;
+                    return float(state >> 8) / float(1U << 24);
+                });
+                form->mnustart_Click();
+                std::printf("STILL started\n");
+                std::fflush(stdout);
+                QTimer::singleShot(1500, form, [] { QApplication::exit(0); });
             });
             return;
         } else if (scenario != QLatin1String("start")) {

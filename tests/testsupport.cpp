@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
-#include "game/fonts.h"
+#include "ui/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

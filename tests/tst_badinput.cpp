@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,13 @@ QList<QVariantList> scoreRows(const QString& path)
 {
     TestSupport::SideConnection side(path);
     return side.select(QStringLiteral("SELECT * FROM highscores ORDER BY rowid"));
+}
+
+// The rows of the history's games table; none where the table is missing or unreadable.
+QList<QVariantList> storedGames(const QString& path)
+{
+    TestSupport::SideConnection side(path);
+    return side.select(QStringLiteral("SELECT * FROM games ORDER BY rowid"));
 }
 
 // A real game finished by the program, so that the file has its history tables.
@@ -490,6 +498,7 @@ void TestBadInput::damagedFile()
     const bool finishing = scenario == QStringList{QStringLiteral("finish")};
     const QString scorePath = folder.file(QStringLiteral("highscores.mdb"));
     const QList<QVariantList> scoresBefore = finishing && fatal && QFile::exists(scorePath) ? scoreRows(scorePath) : QList<QVariantList>();
+    const QList<QVariantList> gamesBefore = finishing && fatal && QFile::exists(scorePath) ? storedGames(scorePath) : QList<QVariantList>();
 
     const bool writeProtected = damage.startsWith(QLatin1String("read-only"));
     const OtherUser otherUser(folder.path());
@@ -533,13 +542,22 @@ void TestBadInput::damagedFile()
     QCOMPARE(after.keys(), before.keys());
     const QString scoreFile = QStringLiteral("/highscores.mdb");
     if (fatal && finishing && after.value(scoreFile) != before.value(scoreFile)) {
-        // The finish stores its game before the high-score window opens: the game, whole, and
-        // nothing else may have been written.
-        QCOMPARE(scoreRows(scorePath), scoresBefore);
-        TestSupport::SideConnection side(scorePath);
-        QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks WHERE game = (SELECT max(id) FROM games)")),
-                 (QList<QVariantList>{{66}}));
-        QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+        // The finish ranks the game before it stores its history: however the history fails,
+        // the time is in the score table, and the history holds the game whole or not at all.
+        const QList<QVariantList> ranked = scoreRows(scorePath);
+        QCOMPARE(ranked.size(), scoresBefore.size() + 1);
+        QCOMPARE(ranked.mid(0, scoresBefore.size()), scoresBefore);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(ranked.last().last().toString()).hasMatch(),
+                 qPrintable(ranked.last().last().toString()));
+        const QList<QVariantList> games = storedGames(scorePath);
+        if (games != gamesBefore) {
+            QCOMPARE(games.mid(0, gamesBefore.size()), gamesBefore);
+            QCOMPARE(games.size(), gamesBefore.size() + 1);
+            TestSupport::SideConnection side(scorePath);
+            QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks WHERE game = (SELECT max(id) FROM games)")),
+                     (QList<QVariantList>{{66}}));
+            QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
+        }
         after.insert(scoreFile, before.value(scoreFile));
     }
     if (!fatal && before.contains(QStringLiteral("/highscores.mdb")))

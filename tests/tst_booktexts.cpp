@@ -2,7 +2,7 @@
 #include "tests/testsupport.h"
 
 #include "game/books.h"
-#include "game/fonts.h"
+#include "ui/fonts.h"
 
 #include <QFile>
 #include <QFontMetrics>

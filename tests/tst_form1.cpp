@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in real widgets: start-up, the menu, Reset, About, a whole game and the clock.
 
+#include "app/board.h"
 #include "app/bookbutton.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
@@ -29,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -115,6 +117,7 @@ private slots:
     void menuCaptionsAndShortcuts();
     void scoresMenuHasTwoSeparators();
     void optionsMenuHasTheZoomBelowASeparator();
+    void helpMenuKeepsAboutFirst();
     void learnMenuStandsBetweenOptionsAndHelp();
     void onlyFinishedGamesAreRecorded_data();
     void onlyFinishedGamesAreRecorded();
@@ -155,6 +158,12 @@ private slots:
     void sectionDrill();
     void startAndResetEndADrill_data();
     void startAndResetEndADrill();
+    void boardOfAnyLength_data();
+    void boardOfAnyLength();
+    void arrowKeysMoveToTheNeighbouringPlace_data();
+    void arrowKeysMoveToTheNeighbouringPlace();
+    void wrongClicksShown_data();
+    void wrongClicksShown();
     void weakSpotDrill_data();
     void weakSpotDrill();
 
@@ -187,11 +196,6 @@ void TestForm1::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::elapsedTime = 0;
-    Module1::playerName.clear();
-    Module1::scoresViewOnly = 0;
-    Module1::gameActive = 0;
-    Module1::selectedBook.clear();
     clock = FakeClock();
     clock.install();
     form = new Form1(folder->path());
@@ -271,10 +275,12 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::newRow("Clear Scoreboard") << "mnuScores" << "&Scores" << "mnuclearscoreboard" << "Clear Scoreboard" << QKeySequence();
     QTest::newRow("Show Book Info") << "mnuOptions" << "Options" << "mnuBookInfo" << "Show Book Info" << QKeySequence();
     QTest::newRow("About") << "mnuHelp" << "Help" << "mnuAbout" << "About" << QKeySequence();
+    QTest::newRow("How to Play") << "mnuHelp" << "Help" << "mnuHowToPlay" << "&How to Play" << QKeySequence(Qt::Key_F1);
     QTest::newRow("Zoom In") << "mnuOptions" << "Options" << "mnuZoomIn" << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
     QTest::newRow("Zoom Out") << "mnuOptions" << "Options" << "mnuZoomOut" << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
     QTest::newRow("Actual Size") << "mnuOptions" << "Options" << "mnuActualSize" << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
     QTest::newRow("Fit Board to Window") << "mnuOptions" << "Options" << "mnuFitBoard" << "&Fit Board to Window" << QKeySequence();
+    QTest::newRow("Show Wrong Clicks") << "mnuOptions" << "Options" << "mnuShowWrongClicks" << "Show Wrong Clicks" << QKeySequence();
     QTest::newRow("Review Last Game") << "mnuLearn" << "&Learn" << "mnuReviewLastGame" << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
     QTest::newRow("Review History") << "mnuLearn" << "&Learn" << "mnuReviewHistory" << "Review &History..." << QKeySequence();
 }
@@ -294,7 +300,8 @@ void TestForm1::menuCaptionsAndShortcuts()
     QCOMPARE(entry->text(), caption);
     QCOMPARE(entry->shortcut(), shortcut);
     QVERIFY(entry->isEnabled() && entry->isVisible() && !entry->isChecked());
-    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo") || item == QLatin1String("mnuFitBoard"));
+    QCOMPARE(entry->isCheckable(), item == QLatin1String("mnuBookInfo") || item == QLatin1String("mnuFitBoard")
+                                       || item == QLatin1String("mnuShowWrongClicks"));
 }
 
 void TestForm1::scoresMenuHasTwoSeparators()
@@ -309,12 +316,29 @@ void TestForm1::scoresMenuHasTwoSeparators()
 void TestForm1::optionsMenuHasTheZoomBelowASeparator()
 {
     const QList<QAction*> entries = form->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
-    QCOMPARE(entries.size(), 6);
+    QCOMPARE(entries.size(), 7);
     QCOMPARE(entries[0], action(form, "mnuBookInfo"));
     QVERIFY(entries[1]->isSeparator());
     QCOMPARE(entries.mid(2), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
-                                              action(form, "mnuActualSize"), action(form, "mnuFitBoard")}));
+                                              action(form, "mnuActualSize"), action(form, "mnuFitBoard"),
+                                              action(form, "mnuShowWrongClicks")}));
     QVERIFY(action(form, "mnuZoomIn")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+}
+
+void TestForm1::helpMenuKeepsAboutFirst()
+{
+    const QList<QAction*> entries = form->findChild<QMenu*>(QStringLiteral("mnuHelp"))->actions();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0], action(form, "mnuAbout"));
+    QVERIFY(entries[1]->isSeparator());
+    QCOMPARE(entries[2], action(form, "mnuHowToPlay"));
+    action(form, "mnuHowToPlay")->trigger();
+    QWidget* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("HowToPlay") && widget->isVisible())
+            help = widget;
+    QVERIFY(help);
+    help->close();
 }
 
 void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
@@ -686,7 +710,7 @@ void TestForm1::gameAcrossMidnight()
     startGame();
     for (int i = 0; i < 65; ++i)
         clickBook(i);
-    clock.now = 5.5;
+    clock.now = 86405.5;
     Module1::scoresViewOnly = 0;
     QTimer::singleShot(0, this, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
@@ -1123,6 +1147,127 @@ void TestForm1::weakSpotDrill()
         QCOMPARE(bookButton(form, i)->isEnabled(), i >= 28 && i <= 35);
 }
 
+void TestForm1::boardOfAnyLength_data()
+{
+    QTest::addColumn<int>("books");
+
+    QTest::newRow("73 books") << 73;
+    QTest::newRow("76 books") << 76;
+    QTest::newRow("12 books") << 12;
+}
+
+// A catalogue of another length lies on the same grid of columns of 11: each book on its
+// place, Tab in the order of the places, a click told by the book's index, a slide to its slot.
+void TestForm1::boardOfAnyLength()
+{
+    QFETCH(int, books);
+    QList<Catalogue::Book> list;
+    for (int book = 0; book < books; ++book)
+        list.append({QStringLiteral("Book %1").arg(book + 1), Books::pictureFile(book % Books::count)});
+    const Catalogue catalogue(list);
+    Board board(catalogue, folder->path(), nullptr);
+    board.resize(Zoom::rect(0, 0, catalogue.boardSize().width(), catalogue.boardSize().height(), 1).size());
+    board.build();
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    const QList<BookButton*> buttons = board.findChildren<BookButton*>();
+    QCOMPARE(buttons.size(), books);
+    for (int book = 0; book < books; ++book) {
+        auto* button = board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(book));
+        QVERIFY(button);
+        QCOMPARE(button->text(), list[book].caption);
+        QCOMPARE(button->pos(), Twips::point(Books::canonicalPlace(book).left, Books::canonicalPlace(book).top));
+        QCOMPARE(button->nextInFocusChain() == board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(book + 1)),
+                 book + 1 < books);
+    }
+    QCOMPARE(board.fitScale(), Zoom::fitScale(board.size(), catalogue.boardSize()));
+    QVERIFY(qAbs(board.fitScale() - 1.0) < 0.01);
+
+    QSignalSpy clicked(&board, &Board::bookClicked);
+    const int last = books - 1;
+    QTest::mouseClick(board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(last)), Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toInt(), last);
+    board.slide(last);
+    QCOMPARE(board.findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(last))->place(), Books::answerSlot(last));
+}
+
+void TestForm1::arrowKeysMoveToTheNeighbouringPlace_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    // On the start grid book i stands in column i / 11, row i % 11.
+    QTest::newRow("Right: the same row, the next column") << false << 0 << int(Qt::Key_Right) << 11;
+    QTest::newRow("Left") << false << 12 << int(Qt::Key_Left) << 1;
+    QTest::newRow("Down") << false << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up") << false << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Up at the top stays") << false << 11 << int(Qt::Key_Up) << 11;
+    QTest::newRow("Left at the left edge stays") << false << 3 << int(Qt::Key_Left) << 3;
+    QTest::newRow("Right at the right edge stays") << false << 65 << int(Qt::Key_Right) << 65;
+    QTest::newRow("Down at the bottom of a column stays") << false << 10 << int(Qt::Key_Down) << 10;
+    // Genesis and Exodus found: they stand in the answer area's first column, one above the
+    // other, wherever the shuffle put them.
+    QTest::newRow("Down in the answer area") << true << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("Up in the answer area") << true << 1 << int(Qt::Key_Up) << 0;
+}
+
+void TestForm1::arrowKeysMoveToTheNeighbouringPlace()
+{
+    QFETCH(bool, started);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    if (started) {
+        startGame();
+        clickBook(0);
+        clickBook(1);
+    }
+    BookButton* start = bookButton(form, from);
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key));
+    QVERIFY2(bookButton(form, to)->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString()));
+}
+
+void TestForm1::wrongClicksShown_data()
+{
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("as designed: silent") << false;
+    QTest::newRow("Show Wrong Clicks: a red flash") << true;
+}
+
+void TestForm1::wrongClicksShown()
+{
+    QFETCH(bool, shown);
+    QAction* item = action(form, "mnuShowWrongClicks");
+    QVERIFY(item && item->isCheckable());
+    QVERIFY(!item->isChecked());
+    QCOMPARE(item->text(), QStringLiteral("Show Wrong Clicks"));
+    if (shown)
+        item->trigger();
+    startGame();
+    // Joshua, on a tan marble, clicked while Genesis is due.
+    BookButton* button = bookButton(form, 5);
+    const Books::Place place = button->place();
+    const auto reddish = [button] {
+        const QImage face = button->grab().toImage();
+        const QColor pixel = face.pixelColor(6, face.height() / 2);
+        return pixel.red() > 2 * pixel.green() && pixel.red() > 2 * pixel.blue();
+    };
+    QVERIFY(!reddish());
+    clickBook(5);
+    QCOMPARE(reddish(), shown);
+    QCOMPARE(button->place(), place);
+    // For a moment only, and Genesis is still due.
+    QTRY_VERIFY(!reddish());
+    QCOMPARE(button->place(), place);
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
 QTEST_MAIN(TestForm1)
 #include "tst_form1.moc"
-

@@ -253,21 +253,32 @@ void TestGame::timeTextOfDurations()
 
 void TestGame::elapsedAcrossMidnight_data()
 {
-    QTest::addColumn<float>("start");
-    QTest::addColumn<float>("stop");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("stop");
     QTest::addColumn<float>("seconds");
+    QTest::addColumn<float>("timeOfDayAtStop");
 
-    QTest::newRow("same day") << 3600.f << 3665.75f << 65.75f;
-    QTest::newRow("across midnight") << 86390.f << 5.5f << 15.5f;
-    QTest::newRow("started at midnight") << 0.f << 0.25f << 0.25f;
+    QTest::newRow("same day") << 3600.0 << 3665.75 << 65.75f << 3665.75f;
+    QTest::newRow("across midnight") << 86390.0 << 86405.5 << 15.5f << 5.5f;
+    QTest::newRow("started at midnight") << 0.0 << 0.25 << 0.25f << 0.25f;
 }
 
+// The game's clock runs on through midnight; only the time of day starts again.
 void TestGame::elapsedAcrossMidnight()
 {
-    QFETCH(float, start);
-    QFETCH(float, stop);
+    QFETCH(double, start);
+    QFETCH(double, stop);
     QFETCH(float, seconds);
-    QCOMPARE(Clock::elapsed(start, stop), seconds);
+    QFETCH(float, timeOfDayAtStop);
+    double now = start;
+    Clock::setSource([&now] { return now; });
+    const double startReading = Clock::reading();
+    now = stop;
+    const float timeOfDay = Clock::timeOfDay();
+    const float measured = Clock::elapsed(startReading, Clock::reading());
+    Clock::setSource({});
+    QCOMPARE(measured, seconds);
+    QCOMPARE(timeOfDay, timeOfDayAtStop);
 }
 
 void TestGame::startupWait_data()
@@ -288,29 +299,30 @@ void TestGame::startupWait()
     double now = firstReading;
     std::vector<double> readings;
     Clock::setSource([&] {
-        readings.push_back(std::fmod(now, Clock::secondsPerDay));
+        readings.push_back(now);
         now += step;
         return readings.back();
     });
-    float startTime = -1;
-    float stopTime = -1;
+    double startTime = -1;
+    double stopTime = -1;
     Clock::waitOneSecond(startTime, stopTime);
+    Clock::setSource({});
 
-    QCOMPARE(startTime, float(firstReading));
+    QCOMPARE(startTime, firstReading);
     QVERIFY(readings.size() >= 2);
     // It ends with the first reading a second or more after the start, not one later.
     const double waited = double(readings.size() - 1) * step;
     QVERIFY(waited >= 1.0);
     QVERIFY(waited < 1.0 + step);
-    QCOMPARE(stopTime, float(readings.back()));
+    QCOMPARE(stopTime, readings.back());
 }
 
 void TestGame::startupWaitOnTheRealClock()
 {
     QElapsedTimer timer;
     timer.start();
-    float startTime = 0;
-    float stopTime = 0;
+    double startTime = 0;
+    double stopTime = 0;
     Clock::waitOneSecond(startTime, stopTime);
     QVERIFY(timer.elapsed() >= 990);
     QVERIFY(timer.elapsed() < 1100);
@@ -327,8 +339,8 @@ void TestGame::workDuringTheWait()
     });
     int calls = 0;
     int readingsBeforeWork = -1;
-    float startTime = -1;
-    float stopTime = -1;
+    double startTime = -1;
+    double stopTime = -1;
     // Work that takes most of the second neither moves the start nor lengthens the wait.
     Clock::waitOneSecond(startTime, stopTime, [&] {
         ++calls;
@@ -339,8 +351,8 @@ void TestGame::workDuringTheWait()
 
     QCOMPARE(calls, 1);
     QCOMPARE(readingsBeforeWork, 1);
-    QCOMPARE(startTime, 36000.125f);
-    QCOMPARE(stopTime, 36001.125f);
+    QCOMPARE(startTime, 36000.125);
+    QCOMPARE(stopTime, 36001.125);
 }
 
 void TestGame::fullNames_data()

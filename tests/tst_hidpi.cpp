@@ -2,10 +2,10 @@
 // On a screen of scale 2 the pictures come from their @2x files, drawn at twice the size, and
 // the Review chart is drawn at the screen's own resolution.
 
-#include "game/pictures.h"
 #include "learn/reviewchart.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
+#include "ui/pictures.h"
 
 #include <QGuiApplication>
 #include <QTest>

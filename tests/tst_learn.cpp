@@ -5,7 +5,7 @@
 #include "game/books.h"
 #include "game/sections.h"
 #include "learn/gamefigures.h"
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 

@@ -2,8 +2,8 @@
 // The pictures the art generator lays into the application folder: their files, their sizes,
 // the look the game relies on, and that the generator draws the same bytes on every run.
 
-#include "game/pictures.h"
 #include "tests/testsupport.h"
+#include "ui/pictures.h"
 
 #include <QDir>
 #include <QDirIterator>

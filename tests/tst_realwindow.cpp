@@ -4,9 +4,9 @@
 // the board at its place; zoomed, the board keeps its shape and its captions.
 
 #include "game/books.h"
-#include "game/pictures.h"
 #include "game/zoom.h"
 #include "tests/testsupport.h"
+#include "ui/pictures.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/fatal.h"
+#include "ui/fatal.h"
 
 #include <QApplication>
 #include <QDir>

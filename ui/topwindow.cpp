@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/topwindow.h"
+#include "ui/topwindow.h"
 
 #include <QEvent>
 #include <QTimer>

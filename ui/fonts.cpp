@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/fonts.h"
+#include "ui/fonts.h"
 
 void Fonts::installSubstitutes()
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/pictures.h"
+#include "ui/pictures.h"
 
-#include "game/fatal.h"
 #include "game/zoom.h"
+#include "ui/fatal.h"
 
 #include <QFile>
 #include <QFileInfo>

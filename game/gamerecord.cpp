@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "learn/gamerecord.h"
+#include "game/gamerecord.h"
 
 #include <utility>
 

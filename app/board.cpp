@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/board.h"
+
+#include "app/bookbutton.h"
+#include "game/books.h"
+#include "game/randomsource.h"
+#include "game/timetext.h"
+#include "game/zoom.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/textcolour.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
+#include <limits>
+
+Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* parent)
+    : QWidget(parent), catalogue(catalogue_), appDir(appDir_)
+{
+    setObjectName(QStringLiteral("board"));
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::black, Qt::black));
+    // The board holds the focus when no book should: a focused book would answer Space
+    // wherever it stands, and the first Tab goes from here to the top-left place.
+    setFocusPolicy(Qt::ClickFocus);
+
+    // Created first, so that the book buttons stand above it where they touch.
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    placeClockLabel();
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setTextFormat(Qt::PlainText);
+    setTextColour(Label1, QColor(0x00, 0xff, 0x00));
+    // The name says what the label is; the description carries the time, which a screen
+    // reader reads on request without announcing every tick.
+    Label1->setAccessibleName(QStringLiteral("Game time"));
+}
+
+void Board::build()
+{
+    Command1.reserve(catalogue.count());
+    for (int i = 0; i < catalogue.count(); ++i) {
+        auto* button = new BookButton(catalogue.caption(i), this);
+        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        connect(button, &QAbstractButton::clicked, this, [this, i] { emit bookClicked(i); });
+        button->installEventFilter(this);
+        Command1.append(button);
+    }
+    layOutStartGrid();
+    for (int i = 0; i < catalogue.count(); ++i)
+        Command1[i]->setPicture(loadPicture(appDir, catalogue.pictureFile(i)));
+}
+
+void Board::layOutStartGrid()
+{
+    for (int i = 0; i < Command1.size(); ++i) {
+        Command1[i]->setEnabled(true);
+        Command1[i]->setPlace(Books::canonicalPlace(i));
+        Command1[i]->show();
+    }
+    takeFocus();
+}
+
+void Board::shuffle()
+{
+    for (int i = 0; i < Command1.size(); ++i) {
+        const int j = Books::drawPartner(i, RandomSource::next, catalogue.count());
+        const Books::Place placeOfI = Command1[i]->place();
+        const Books::Place placeOfJ = Command1[j]->place();
+        Command1[i]->setPlace(placeOfJ);
+        Command1[j]->setPlace(placeOfI);
+    }
+}
+
+void Board::layOutDrill(const Practice::Range& range)
+{
+    const QList<Books::Place> places = Practice::shuffledPlaces(range, RandomSource::next, catalogue.count());
+    for (int i = 0; i < Command1.size(); ++i) {
+        Command1[i]->setPlace(places[i]);
+        Command1[i]->setEnabled(range.contains(i));
+    }
+}
+
+void Board::takeFocus()
+{
+    updateFocusOrder();
+    setFocus();
+}
+
+void Board::updateFocusOrder()
+{
+    // Tab follows the places on the board, column by column, so that it tells nothing of
+    // the order to be found.
+    QList<BookButton*> byPlace = Command1;
+    std::sort(byPlace.begin(), byPlace.end(), [](const BookButton* a, const BookButton* b) {
+        const Books::Place pa = a->place();
+        const Books::Place pb = b->place();
+        return pa.left != pb.left ? pa.left < pb.left : pa.top < pb.top;
+    });
+    for (qsizetype i = 1; i < byPlace.size(); ++i)
+        setTabOrder(byPlace[i - 1], byPlace[i]);
+}
+
+bool Board::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+                       || key->key() == Qt::Key_Down;
+    auto* button = qobject_cast<BookButton*>(watched);
+    if (!arrow || !button || key->modifiers() != Qt::NoModifier)
+        return QWidget::eventFilter(watched, event);
+    if (BookButton* next = neighbour(button, key->key()))
+        next->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+BookButton* Board::neighbour(const BookButton* from, int key) const
+{
+    const Books::Place here = from->place();
+    BookButton* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (BookButton* button : Command1) {
+        if (button == from || !button->isEnabled())
+            continue;
+        const Books::Place there = button->place();
+        const bool sameRow = there.top == here.top;
+        const bool sameColumn = there.left == here.left;
+        float distance = -1;
+        if (key == Qt::Key_Right && sameRow)
+            distance = there.left - here.left;
+        else if (key == Qt::Key_Left && sameRow)
+            distance = here.left - there.left;
+        else if (key == Qt::Key_Down && sameColumn)
+            distance = there.top - here.top;
+        else if (key == Qt::Key_Up && sameColumn)
+            distance = here.top - there.top;
+        if (distance > 0 && distance < nearestDistance) {
+            nearest = button;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void Board::slide(int book)
+{
+    BookButton* button = Command1[book];
+    // Each step is painted at once, old and new area only, so the player sees the button
+    // travel although no event is handled until it has arrived.
+    for (const Books::Place& step : Books::slide(button->place(), book)) {
+        const QRect before = button->geometry();
+        button->setPlace(step);
+        repaint(before.united(button->geometry()));
+    }
+    updateFocusOrder();
+}
+
+void Board::flashWrong(int book)
+{
+    Command1[book]->flashWrong();
+}
+
+void Board::showTime(float seconds)
+{
+    const QString text = timeText(seconds);
+    Label1->setText(text);
+    Label1->setAccessibleDescription(text);
+}
+
+QString Board::caption(int book) const
+{
+    return Command1[book]->text();
+}
+
+void Board::placeClockLabel()
+{
+    Label1->setGeometry(Zoom::rect(4200, 2760, 1935, 255, scale));
+    Label1->setFont(Fonts::timesNewRoman(Zoom::fontPoints(14.25, scale), false));
+}
+
+void Board::setZoom(double newScale)
+{
+    if (newScale == scale)
+        return;
+    scale = newScale;
+    placeClockLabel();
+    // One picture per group, shared by its buttons: scaling is done once a group.
+    QHash<QString, QPixmap> pictures;
+    for (int i = 0; i < Command1.size(); ++i) {
+        const QString file = catalogue.pictureFile(i);
+        if (!pictures.contains(file))
+            pictures.insert(file, loadPicture(appDir, file, scale));
+        Command1[i]->setZoom(scale);
+        Command1[i]->setPicture(pictures.value(file));
+    }
+}
+
+double Board::fitScale() const
+{
+    return Zoom::fitScale(size(), catalogue.boardSize());
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/catalogue.h"
+#include "game/practice.h"
+
+#include <QList>
+#include <QWidget>
+
+class BookButton;
+class QLabel;
+
+// The board: a button for each book of a catalogue on the design's grid, and the clock label.
+// It shows the places, the slide and the time; what a click means is not its business, it
+// only says which book was clicked.
+class Board : public QWidget {
+    Q_OBJECT
+
+public:
+    Board(const Catalogue& catalogue, const QString& appDir, QWidget* parent);
+
+    // The book buttons, each on its canonical place with its picture.
+    void build();
+    // Every book on its canonical place and enabled, the keyboard on the board.
+    void layOutStartGrid();
+    // Start's shuffle: each book's place swapped with a drawn partner's.
+    void shuffle();
+    // A drill's board: the range shuffled among its own places, every other book disabled.
+    void layOutDrill(const Practice::Range& range);
+    // The keyboard on the board, Tab in the order of the places as they are now.
+    void takeFocus();
+    // A correctly clicked book travels to its answer slot.
+    void slide(int book);
+    // A wrong click on the book shown for a moment; the book stays where it is.
+    void flashWrong(int book);
+    void showTime(float seconds);
+
+    QString caption(int book) const;
+    double zoom() const { return scale; }
+    void setZoom(double scale);
+    // The largest scale at which the whole board fits the widget as it is now.
+    double fitScale() const;
+
+signals:
+    void bookClicked(int book);
+
+protected:
+    // The arrow keys on a book move the focus to the neighbouring place of the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The nearest book in the arrow's direction on the same row or column, if any.
+    BookButton* neighbour(const BookButton* from, int key) const;
+    void updateFocusOrder();
+    void placeClockLabel();
+
+    const Catalogue& catalogue;
+    const QString appDir;
+    QList<BookButton*> Command1;
+    QLabel* Label1 = nullptr;
+    double scale = 1.0;  // pixels of the board per pixel of its design
+};
