@@ -2,6 +2,7 @@
 #include "learn/review.h"
 
 #include "bookinfo/form3.h"
+#include "game/gameevents.h"
 #include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
@@ -78,18 +79,20 @@ struct Review::Compared {
 
 Review* Review::showLatest(const QString& appDir)
 {
-    return present(appDir, History::latest(scoreFile(appDir)));
+    return present(appDir, History::latest(scoreFile(appDir)), true);
 }
 
 Review* Review::showGame(const QString& appDir, qint64 id)
 {
-    return present(appDir, History::game(scoreFile(appDir), id));
+    return present(appDir, History::game(scoreFile(appDir), id), false);
 }
 
-Review* Review::present(const QString& appDir, const std::optional<History::StoredGame>& game)
+Review* Review::present(const QString& appDir, const std::optional<History::StoredGame>& game, bool latest)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir); },
-                              [&](Review* window) { window->setGame(game); });
+    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir); }, [&](Review* window) {
+        window->followsLatest = latest;
+        window->setGame(game);
+    });
 }
 
 Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
@@ -100,6 +103,10 @@ Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(ap
     setLocale(QLocale::c());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
+    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this](qint64 id) {
+        if (followsLatest && isVisible())
+            setGame(History::game(scoreFile(appDir), id));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll = new QScrollArea(this);

@@ -15,6 +15,8 @@ class QVBoxLayout;
 // The Review window: one stored game explained in a headline, a chart, a table of the
 // sections and the mix-ups in words; every book it names opens its text viewer. One window
 // at a time; showing it again brings it to the front with the chosen game.
+// Opened on the latest game, or on none yet, it moves on to each game stored while it is open;
+// opened on a chosen game, it stays on it.
 class Review : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +32,7 @@ private:
     // same books in the games before it.
     struct Compared;
     static Compared comparedWith(const QString& scoreFile, const History::StoredGame& game);
-    static Review* present(const QString& appDir, const std::optional<History::StoredGame>& game);
+    static Review* present(const QString& appDir, const std::optional<History::StoredGame>& game, bool latest);
     QWidget* emptyState();
     QWidget* contentOf(const History::StoredGame& game);
     QLabel* headline(const History::StoredGame& game, const Compared& compared, QWidget* content);
@@ -43,4 +45,5 @@ private:
 
     const QString appDir;
     QScrollArea* scroll = nullptr;
+    bool followsLatest = false;
 };

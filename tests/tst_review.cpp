@@ -3,6 +3,7 @@
 // known.
 
 #include "game/books.h"
+#include "game/gameevents.h"
 #include "game/module1.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
@@ -109,6 +110,8 @@ private slots:
     void everyNamedBookOpensItsViewer_data();
     void everyNamedBookOpensItsViewer();
     void oneWindowAtATime();
+    void anOpenReviewOfTheLatestFollowsTheHistory_data();
+    void anOpenReviewOfTheLatestFollowsTheHistory();
     void historyListsTheGamesAndOpensTheChosenOne();
     void namedBooksAreButtonsForAScreenReader();
     void weakSpotDrillSaysWhyAndComparesTheSameBooks();
@@ -350,6 +353,26 @@ void TestReview::oneWindowAtATime()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(Review::showLatest(folder->path()));
     QCOMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
+}
+
+void TestReview::anOpenReviewOfTheLatestFollowsTheHistory_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("opened on the latest game") << false;
+    QTest::newRow("opened on a chosen game") << true;
+}
+
+void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
+{
+    QFETCH(bool, chosen);
+    storeKnownGames();
+    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
+    Review* review = chosen ? Review::showGame(folder->path(), games.last().id) : Review::showLatest(folder->path());
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QString before = review->windowTitle();
+    const QList<Click> next = TestSupport::playedGame();
+    emit GameEvents::instance().gameStored(History::store(scoreFile(), finishAt.addDays(1), next.last().seconds, next));
+    QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 
 void TestReview::historyListsTheGamesAndOpensTheChosenOne()
