@@ -87,16 +87,36 @@ QString foreignObject(const QString& name, const QString& sql)
     return QStringLiteral("The score file is damaged: its schema entry %1 is not a table or an index.").arg(name);
 }
 
-// SQLite's guards for a file from outside: no function of the file's schema runs unless it is
-// harmless, and no statement can write the schema or other inner pages by hand.
-QString guardAgainstTheFile(QSqlDatabase& db)
+// The open connection's SQLite handle, or null when the driver gives none.
+sqlite3* handleOf(const QSqlDatabase& db)
 {
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return QStringLiteral("The SQLite driver gives no connection handle.");
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// SQLite's own busy wait sleeps ever longer between its tries, 100 ms from the first quarter
+// second on. A copy that writes one short transaction after another gives the file back for
+// only microseconds between them, so those tries can all miss and the waiting copy fails
+// though no write took long. A try every millisecond takes the file in one of those gaps.
+// The wait ends after 5 s of sleeps, counted as SQLite counts them, so that slow wake-ups on
+// a loaded machine lengthen it rather than cut it short.
+int tryAgainSoon(void*, int triesSoFar)
+{
+    constexpr int busyWaitMs = 5000;
+    if (triesSoFar >= busyWaitMs)
+        return 0;
+    sqlite3_sleep(1);
+    return 1;
+}
+
+// SQLite's guards for a file from outside: no function of the file's schema runs unless it is
+// harmless, and no statement can write the schema or other inner pages by hand.
+QString guardAgainstTheFile(QSqlDatabase& db, sqlite3* connection)
+{
     int defensive = 0;
-    if (!connection || sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
+    if (sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
         return QStringLiteral("SQLite's defensive mode could not be set.");
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
@@ -158,15 +178,21 @@ Database DBEngine::OpenDatabase(const QString& path)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     if (!db.isValid())
         fatalError(openingFile, path, QStringLiteral("Qt SQL has no SQLite driver (QSQLITE)."));
-    // mode=rw: a missing file fails instead of being created. The busy timeout lets a second
-    // copy of the program wait for the first one's write.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    // mode=rw: a missing file fails instead of being created.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + QStringLiteral("?mode=rw"));
     if (!db.open())
         fatalError(openingFile, path, db.lastError().text());
+    sqlite3* handle = handleOf(db);
+    if (!handle)
+        fatalError(openingFile, path, QStringLiteral("The SQLite driver gives no connection handle."));
+    // Set before the first statement, which reads the schema: a second copy of the program
+    // waits for the first one's write instead of failing.
+    if (sqlite3_busy_handler(handle, &tryAgainSoon, nullptr) != SQLITE_OK)
+        fatalError(openingFile, path, QString::fromUtf8(sqlite3_errmsg(handle)));
     // Checked before the first change, so that nothing in the file runs on the program's behalf.
-    if (const QString failure = guardAgainstTheFile(db); !failure.isEmpty())
+    if (const QString failure = guardAgainstTheFile(db, handle); !failure.isEmpty())
         fatalError(openingFile, path, failure);
     if (const QString failure = checkSchema(db); !failure.isEmpty())
         fatalError(openingFile, path, failure);

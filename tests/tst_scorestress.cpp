@@ -302,6 +302,8 @@ private slots:
     void survivesKills();
     void twoCopiesShareTheFile_data();
     void twoCopiesShareTheFile();
+    void aWaitingCopyTakesAShortGap_data();
+    void aWaitingCopyTakesAShortGap();
     void gamesSurviveKills();
     void upgradeSurvivesKills();
     void twoCopiesFinishGamesAtOnce_data();
@@ -459,6 +461,56 @@ void TestScoreStress::twoCopiesShareTheFile()
     qInfo("%lld rows stored by two copies at once in %lld ms, %lld read back in score order, %d turns between the copies",
           static_cast<long long>(stored.size()), static_cast<long long>(writing),
           static_cast<long long>(read.size()), turns);
+}
+
+void TestScoreStress::aWaitingCopyTakesAShortGap_data()
+{
+    QTest::addColumn<QString>("hold");
+    // Reads go on beside the hold: the copy waits at its check of the file at open and at its store.
+    QTest::newRow("the other copy writing") << QStringLiteral("BEGIN IMMEDIATE");
+    // Nothing can be read either: the copy waits at every statement from its first read of the schema.
+    QTest::newRow("the other copy committing") << QStringLiteral("BEGIN EXCLUSIVE");
+}
+
+void TestScoreStress::aWaitingCopyTakesAShortGap()
+{
+    // The other copy holds the file a second at a time and gives it back for a few milliseconds
+    // in between, as one that writes row after row does for microseconds. A copy that stores one
+    // row takes its turns in those gaps; one that waits past them fails when its wait runs out.
+    QFETCH(QString, hold);
+    const int holdMs = 1000;
+    const useconds_t gapUs = 5000;
+    QString error;
+    QVERIFY2(makeScoreFile(file, {}, &error), qPrintable(error));
+    SideConnection other(file);
+    QProcess child;
+    child.start(QStringLiteral(QUILLERY_STRESS_CHILD),
+                {QStringLiteral("fill"), file, QStringLiteral("waiting"), QStringLiteral("1"), QStringLiteral("single")});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForReadyRead(10000));
+    QCOMPARE(child.readLine(), QByteArray("READY\n"));
+    QVERIFY2(other.exec(hold), qPrintable(other.error));
+    child.write("go\n");
+    QVERIFY(child.waitForBytesWritten(10000));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int gaps = 0;
+    while (child.state() != QProcess::NotRunning && !child.waitForFinished(holdMs)) {
+        QVERIFY2(elapsed.elapsed() < 30000, "the child neither stored nor failed");
+        QVERIFY2(other.exec(QStringLiteral("ROLLBACK")), qPrintable(other.error));
+        usleep(gapUs);
+        ++gaps;
+        QVERIFY2(other.exec(hold), qPrintable(other.error));
+    }
+    QVERIFY2(other.exec(QStringLiteral("ROLLBACK")), qPrintable(other.error));
+    const QByteArray said = child.readAllStandardError();
+    QVERIFY2(said.isEmpty(), said.constData());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(child.readAllStandardOutput().startsWith("STORED waiting-0"));
+    QCOMPARE(selectText(other, QStringLiteral("SELECT Name FROM highscores")),
+             (QList<QStringList>{{QStringLiteral("waiting-0 Zo\u00eb")}}));
+    qInfo("stored in %lld ms, in the gaps after %d holds of %d ms", static_cast<long long>(elapsed.elapsed()), gaps, holdMs);
 }
 
 void TestScoreStress::gamesSurviveKills()
