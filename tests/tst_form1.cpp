@@ -37,6 +37,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // A clock the test moves by hand; each reading also moves it on a little, so that the
 // start-up wait ends at once.
@@ -358,7 +360,7 @@ void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
     QStringList titles;
     for (QAction* menu : form->menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{"&Game", "&Scores", "Options", "&Learn", "Help"}));
+    QCOMPARE(titles, (QStringList{u"&Game"_s, u"&Scores"_s, u"Options"_s, u"&Learn"_s, u"Help"_s}));
 }
 
 void TestForm1::onlyFinishedGamesAreRecorded_data()
@@ -934,13 +936,13 @@ void TestForm1::practiseMenu()
     QStringList captions;
     for (QAction* entry : learn)
         captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(captions, (QStringList{"&Review Last Game", "Review &History...", "-", "Practise &Section",
-                                    "Practise My &Weak Spots", "&Progress"}));
+    QCOMPARE(captions, (QStringList{u"&Review Last Game"_s, u"Review &History..."_s, u"-"_s, u"Practise &Section"_s,
+                                    u"Practise My &Weak Spots"_s, u"&Progress"_s}));
     QStringList sections;
     for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())
         sections.append(entry->text());
-    QCOMPARE(sections, (QStringList{"Law", "History", "After the Exile", "Poetry and Wisdom", "Major Prophets",
-                                    "Minor Prophets", "Gospels and Acts", "Paul's Letters", "Other Letters", "Revelation"}));
+    QCOMPARE(sections, (QStringList{u"Law"_s, u"History"_s, u"After the Exile"_s, u"Poetry and Wisdom"_s, u"Major Prophets"_s,
+                                    u"Minor Prophets"_s, u"Gospels and Acts"_s, u"Paul's Letters"_s, u"Other Letters"_s, u"Revelation"_s}));
 }
 
 void TestForm1::sectionDrill_data()
@@ -1051,13 +1053,13 @@ void TestForm1::zoomInTheMiddleOfAGame_data()
     QTest::addColumn<QSize>("shrunkTo");  // empty: the window keeps its size
 
     const QSize large(1000, 675);
-    QTest::newRow("Zoom In") << QStringList{"mnuZoomIn"} << 1.25 << large << QSize();
-    QTest::newRow("Zoom In twice, then Out") << QStringList{"mnuZoomIn", "mnuZoomIn", "mnuZoomOut"} << 1.25 << large << QSize();
-    QTest::newRow("Zoom Out at actual size") << QStringList{"mnuZoomOut"} << 1.0 << QSize() << QSize();
-    QTest::newRow("Actual Size after Zoom In") << QStringList{"mnuZoomIn", "mnuActualSize"} << 1.0 << large << QSize();
-    QTest::newRow("Fit Board to Window") << QStringList{"mnuFitBoard"} << 0.0 << QSize() << QSize();
+    QTest::newRow("Zoom In") << QStringList{u"mnuZoomIn"_s} << 1.25 << large << QSize();
+    QTest::newRow("Zoom In twice, then Out") << QStringList{u"mnuZoomIn"_s, u"mnuZoomIn"_s, u"mnuZoomOut"_s} << 1.25 << large << QSize();
+    QTest::newRow("Zoom Out at actual size") << QStringList{u"mnuZoomOut"_s} << 1.0 << QSize() << QSize();
+    QTest::newRow("Actual Size after Zoom In") << QStringList{u"mnuZoomIn"_s, u"mnuActualSize"_s} << 1.0 << large << QSize();
+    QTest::newRow("Fit Board to Window") << QStringList{u"mnuFitBoard"_s} << 0.0 << QSize() << QSize();
     QTest::newRow("200 %, the window made smaller: 150 %")
-        << QStringList{"mnuZoomIn", "mnuZoomIn", "mnuZoomIn"} << 1.5 << QSize(1920, 1055) << large;
+        << QStringList{u"mnuZoomIn"_s, u"mnuZoomIn"_s, u"mnuZoomIn"_s} << 1.5 << QSize(1920, 1055) << large;
 }
 
 void TestForm1::zoomInTheMiddleOfAGame()
