@@ -203,3 +203,13 @@ double Board::fitScale() const
 {
     return Zoom::fitScale(size(), catalogue.boardSize());
 }
+
+double Board::zoomInStep() const
+{
+    return Zoom::stepIn(scale, Zoom::largestStep(size(), catalogue.boardSize()));
+}
+
+double Board::refitScale() const
+{
+    return Zoom::refit(scale, size(), catalogue.boardSize());
+}

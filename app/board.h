@@ -40,6 +40,10 @@ public:
     void setZoom(double scale);
     // The largest scale at which the whole board fits the widget as it is now.
     double fitScale() const;
+    // The next zoom step at which the whole board still fits; the zoom itself when there is none.
+    double zoomInStep() const;
+    // The zoom, or the largest step that fits when the zoom no longer does.
+    double refitScale() const;
 
 signals:
     void bookClicked(int book);

@@ -56,77 +56,77 @@ Form1::Form1(const QString& appDir_)
     createMenus();
 }
 
+namespace {
+template <typename Owner>
+QMenu* addMenu(Owner* owner, const QString& name, const QString& title)
+{
+    QMenu* menu = owner->addMenu(title);
+    menu->setObjectName(name);
+    return menu;
+}
+}
+
+QAction* Form1::addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* item = menu->addAction(caption, shortcut);
+    item->setObjectName(name);
+    return item;
+}
+
+template <typename Handler>
+QAction* Form1::addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut, Handler handler)
+{
+    QAction* item = addItem(menu, name, caption, shortcut);
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
 void Form1::createMenus()
 {
-    QMenu* mnugame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnustart = mnugame->addAction(QStringLiteral("&Start"), QKeySequence(Qt::Key_F2), this, &Form1::mnustart_Click);
-    mnurestart = mnugame->addAction(QStringLiteral("&Reset"), QKeySequence(Qt::Key_F3), this, &Form1::mnurestart_Click);
-    mnuExit = mnugame->addAction(QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &Form1::mnuExit_Click);
+    QMenu* mnugame = addMenu(menuBar(), QStringLiteral("mnugame"), QStringLiteral("&Game"));
+    mnustart = addItem(mnugame, QStringLiteral("mnustart"), QStringLiteral("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
+    mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QStringLiteral("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
+    mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
 
-    QMenu* mnuScores = menuBar()->addMenu(QStringLiteral("&Scores"));
-    mnushowscores = mnuScores->addAction(QStringLiteral("Show HighScores"), this, &Form1::mnushowscores_Click);
+    QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QStringLiteral("&Scores"));
+    mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QStringLiteral("Show HighScores"), {}, &Form1::mnushowscores_Click);
     // Two separators, one below the other, both drawn.
     mnuScores->setSeparatorsCollapsible(false);
     mnuScores->addSeparator();
     mnuScores->addSeparator();
-    mnuclearscoreboard = mnuScores->addAction(QStringLiteral("Clear Scoreboard"), this, &Form1::mnuclearscoreboard_Click);
+    mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QStringLiteral("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QStringLiteral("Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
-    mnuBookInfo = mnuOptions->addAction(QStringLiteral("Show Book Info"));
+    mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QStringLiteral("Show Book Info"));
     mnuBookInfo->setCheckable(true);
     mnuOptions->addSeparator();
-    mnuZoomIn = mnuOptions->addAction(QStringLiteral("Zoom &In"), QKeySequence(QKeySequence::ZoomIn), this, &Form1::mnuZoomIn_Click);
+    mnuZoomIn = addItem(mnuOptions, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, &Form1::mnuZoomIn_Click);
     // Ctrl+= as well: on many keyboards the plus sign needs Shift.
     mnuZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuZoomOut = mnuOptions->addAction(QStringLiteral("Zoom &Out"), QKeySequence(QKeySequence::ZoomOut), this, &Form1::mnuZoomOut_Click);
-    mnuActualSize = mnuOptions->addAction(QStringLiteral("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this, &Form1::mnuActualSize_Click);
-    mnuFitBoard = mnuOptions->addAction(QStringLiteral("&Fit Board to Window"), this, &Form1::mnuFitBoard_Click);
+    mnuZoomOut = addItem(mnuOptions, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut, &Form1::mnuZoomOut_Click);
+    mnuActualSize = addItem(mnuOptions, QStringLiteral("mnuActualSize"), QStringLiteral("&Actual Size"), Qt::CTRL | Qt::Key_0, &Form1::mnuActualSize_Click);
+    mnuFitBoard = addItem(mnuOptions, QStringLiteral("mnuFitBoard"), QStringLiteral("&Fit Board to Window"), {}, &Form1::mnuFitBoard_Click);
     mnuFitBoard->setCheckable(true);
     // Off by default: a wrong click of the design makes no sign.
-    mnuShowWrongClicks = mnuOptions->addAction(QStringLiteral("Show Wrong Clicks"));
+    mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QStringLiteral("Show Wrong Clicks"));
     mnuShowWrongClicks->setCheckable(true);
 
-    QMenu* mnuLearn = menuBar()->addMenu(QStringLiteral("&Learn"));
-    mnuReviewLastGame = mnuLearn->addAction(QStringLiteral("&Review Last Game"), QKeySequence(Qt::CTRL | Qt::Key_R), this, &Form1::mnuReviewLastGame_Click);
-    mnuReviewHistory = mnuLearn->addAction(QStringLiteral("Review &History..."), this, &Form1::mnuReviewHistory_Click);
+    QMenu* mnuLearn = addMenu(menuBar(), QStringLiteral("mnuLearn"), QStringLiteral("&Learn"));
+    mnuReviewLastGame = addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QStringLiteral("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
+    mnuReviewHistory = addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QStringLiteral("Review &History..."), {}, &Form1::mnuReviewHistory_Click);
     mnuLearn->addSeparator();
-    QMenu* mnuPractise = mnuLearn->addMenu(QStringLiteral("Practise &Section"));
+    QMenu* mnuPractise = addMenu(mnuLearn, QStringLiteral("mnuPractise"), QStringLiteral("Practise &Section"));
     for (int section = 0; section < Sections::count; ++section)
-        mnuPractiseSection.append(mnuPractise->addAction(Sections::name(section), this, [this, section] { mnuPractiseSection_Click(section); }));
-    mnuPractiseWeakSpots = mnuLearn->addAction(QStringLiteral("Practise My &Weak Spots"), this, &Form1::mnuPractiseWeakSpots_Click);
-    mnuProgress = mnuLearn->addAction(QStringLiteral("&Progress"), this, &Form1::mnuProgress_Click);
+        mnuPractiseSection.append(addItem(mnuPractise, QStringLiteral("mnuPractiseSection(%1)").arg(section), Sections::name(section), {},
+                                          [this, section] { mnuPractiseSection_Click(section); }));
+    mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QStringLiteral("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
+    mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QStringLiteral("&Progress"), {}, &Form1::mnuProgress_Click);
 
-    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("About"), this, &Form1::mnuAbout_Click);
+    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("Help"));
+    mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
-    mnuHowToPlay = mnuHelp->addAction(QStringLiteral("&How to Play"), QKeySequence(QKeySequence::HelpContents), this, &Form1::mnuHowToPlay_Click);
-
-    mnugame->setObjectName(QStringLiteral("mnugame"));
-    mnuScores->setObjectName(QStringLiteral("mnuScores"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuLearn->setObjectName(QStringLiteral("mnuLearn"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnustart->setObjectName(QStringLiteral("mnustart"));
-    mnurestart->setObjectName(QStringLiteral("mnurestart"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    mnushowscores->setObjectName(QStringLiteral("mnushowscores"));
-    mnuclearscoreboard->setObjectName(QStringLiteral("mnuclearscoreboard"));
-    mnuBookInfo->setObjectName(QStringLiteral("mnuBookInfo"));
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
-    mnuZoomIn->setObjectName(QStringLiteral("mnuZoomIn"));
-    mnuZoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
-    mnuActualSize->setObjectName(QStringLiteral("mnuActualSize"));
-    mnuFitBoard->setObjectName(QStringLiteral("mnuFitBoard"));
-    mnuShowWrongClicks->setObjectName(QStringLiteral("mnuShowWrongClicks"));
-    mnuReviewLastGame->setObjectName(QStringLiteral("mnuReviewLastGame"));
-    mnuReviewHistory->setObjectName(QStringLiteral("mnuReviewHistory"));
-    mnuPractise->setObjectName(QStringLiteral("mnuPractise"));
-    for (int section = 0; section < Sections::count; ++section)
-        mnuPractiseSection[section]->setObjectName(QStringLiteral("mnuPractiseSection(%1)").arg(section));
-    mnuPractiseWeakSpots->setObjectName(QStringLiteral("mnuPractiseWeakSpots"));
-    mnuProgress->setObjectName(QStringLiteral("mnuProgress"));
+    mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QStringLiteral("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
 }
 
 void Form1::Form_Load()
@@ -235,34 +235,40 @@ void Form1::mnuHowToPlay_Click()
 void Form1::mnuZoomIn_Click()
 {
     mnuFitBoard->setChecked(false);
-    board->setZoom(Zoom::stepIn(board->zoom()));
+    zoomTo(board->zoomInStep());
 }
 
 void Form1::mnuZoomOut_Click()
 {
     mnuFitBoard->setChecked(false);
-    board->setZoom(Zoom::stepOut(board->zoom()));
+    zoomTo(Zoom::stepOut(board->zoom()));
 }
 
 void Form1::mnuActualSize_Click()
 {
     mnuFitBoard->setChecked(false);
-    board->setZoom(1.0);
+    zoomTo(1.0);
 }
 
 void Form1::mnuFitBoard_Click()
 {
     // Taking the mark off keeps the scale the board has.
     if (mnuFitBoard->isChecked())
-        board->setZoom(board->fitScale());
+        zoomTo(board->fitScale());
 }
 
 void Form1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     // The central widget has its new size by now: the window's layout handles the event first.
-    if (mnuFitBoard->isChecked())
-        board->setZoom(board->fitScale());
+    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
+}
+
+void Form1::zoomTo(double scale)
+{
+    board->setZoom(scale);
+    // Zoom In, and with it its keys, stops where the whole board would no longer fit.
+    mnuZoomIn->setEnabled(board->zoomInStep() != board->zoom());
 }
 
 void Form1::mnuReviewLastGame_Click()

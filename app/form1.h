@@ -6,11 +6,13 @@
 #include "game/round.h"
 
 #include <QDateTime>
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 
 class Board;
 class QAction;
+class QMenu;
 class QTimer;
 
 // The main window: the menus, and the routing between the board, the round being played and
@@ -52,6 +54,12 @@ protected:
 
 private:
     void createMenus();
+    // A menu item that carries its object name; with a handler, connected to it.
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    template <typename Handler>
+    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut, Handler handler);
+    // The board at a scale, and Zoom In enabled as far as the whole board fits.
+    void zoomTo(double scale);
     void prepareWindow();
     void finish();
     // The finished round in the history, under the date of its finish; gives its key.

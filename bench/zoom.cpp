@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bench_zoom APPDIR [CYCLES]: a game in progress on the maximized board, zoomed in step by step
-// to the largest zoom and out again; each sample is one step, from the command to the board
+// to the largest zoom that fits and out again; each sample is one step, from the command to the board
 // painted and at the X server.
 #include "bench/benchsupport.h"
 #include "bench/board.h"
 
 #include "app/form1.h"
-#include "game/zoom.h"
 #include "ui/fonts.h"
 
+#include <QAction>
 #include <QApplication>
 
 int main(int argc, char* argv[])
@@ -39,11 +39,13 @@ int main(int argc, char* argv[])
         Bench::report("zoom_step_ms", double(painted - start) / 1e6);
         Bench::settle(50);
     };
-    const int stepsEachWay = int(Zoom::steps.size()) - 1;
+    // As far in as the whole board fits the maximized window, and back out as many steps.
+    const auto* zoomIn = form.findChild<QAction*>(QStringLiteral("mnuZoomIn"));
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        for (int i = 0; i < stepsEachWay; ++i)
+        int stepsIn = 0;
+        for (; zoomIn->isEnabled(); ++stepsIn)
             step(&Form1::mnuZoomIn_Click);
-        for (int i = 0; i < stepsEachWay; ++i)
+        for (int i = 0; i < stepsIn; ++i)
             step(&Form1::mnuZoomOut_Click);
     }
     return 0;

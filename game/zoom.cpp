@@ -29,11 +29,30 @@ double Zoom::fitScale(QSize clientArea, QSizeF board)
                                           clientArea.height() * Twips::perPixel / board.height()));
 }
 
-double Zoom::stepIn(double scale)
+bool Zoom::fits(double scale, QSize clientArea, QSizeF board)
+{
+    const QSize drawn = rect(0, 0, board.width(), board.height(), scale).size();
+    return drawn.width() <= clientArea.width() && drawn.height() <= clientArea.height();
+}
+
+double Zoom::largestStep(QSize clientArea, QSizeF board)
+{
+    for (auto percent = steps.rbegin(); percent != steps.rend(); ++percent)
+        if (fits(*percent / 100.0, clientArea, board))
+            return *percent / 100.0;
+    return steps.front() / 100.0;
+}
+
+double Zoom::refit(double scale, QSize clientArea, QSizeF board)
+{
+    return scale > steps.front() / 100.0 && !fits(scale, clientArea, board) ? largestStep(clientArea, board) : scale;
+}
+
+double Zoom::stepIn(double scale, double largest)
 {
     for (int percent : steps)
         if (percent / 100.0 > scale)
-            return percent / 100.0;
+            return percent / 100.0 <= largest ? percent / 100.0 : scale;
     return scale;
 }
 

@@ -33,7 +33,16 @@ double fontPoints(double designPoints, double scale);
 // has no size.
 constexpr double smallestFit = 0.25;
 double fitScale(QSize clientArea, QSizeF board = {boardWidth, boardHeight});
-// The next step above or below a scale; the scale itself when there is none that way.
-double stepIn(double scale);
+// Whether the whole board, drawn at this scale, lies inside a client area of this size.
+bool fits(double scale, QSize clientArea, QSizeF board = {boardWidth, boardHeight});
+// The largest step at which the whole board fits, and never less than actual size: there a
+// small window shows part of the board, as the design's restored window does.
+double largestStep(QSize clientArea, QSizeF board = {boardWidth, boardHeight});
+// The scale for a client area made smaller: a scale above actual size that no longer fits
+// steps down to the largest step that does; any other scale stays.
+double refit(double scale, QSize clientArea, QSizeF board = {boardWidth, boardHeight});
+// The next step above a scale, up to the largest given; the scale itself when there is none.
+double stepIn(double scale, double largest = steps.back() / 100.0);
+// The next step below a scale; the scale itself when there is none.
 double stepOut(double scale);
 }

@@ -4,6 +4,7 @@
 # under a window manager, both stopped by pid when the command ends; exits with its status.
 # The real-window tests run through this, so that they can run side by side.
 #   scripts/with-xvfb.sh matchbox|openbox COMMAND...
+# The screen is 1920x1080 unless QUILLERY_XVFB_SCREEN gives another WxHxDEPTH.
 set -euo pipefail
 source "$(dirname "$0")/xvfb.sh"
 
@@ -25,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_xvfb 1920x1080x24 >/dev/null 2>&1 || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
+start_xvfb "${QUILLERY_XVFB_SCREEN:-1920x1080x24}" >/dev/null 2>&1 || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=$xvfb_display
 "${wm[@]}" >/dev/null 2>&1 &
 wm_pid=$!

@@ -37,6 +37,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // A clock the test moves by hand; each reading also moves it on a little, so that the
 // start-up wait ends at once.
@@ -153,6 +155,10 @@ private slots:
     void zoomInTheMiddleOfAGame_data();
     void zoomInTheMiddleOfAGame();
     void fitFollowsTheWindow();
+    void zoomInStopsWhereTheBoardFits_data();
+    void zoomInStopsWhereTheBoardFits();
+    void smallerWindowRefitsTheZoom_data();
+    void smallerWindowRefitsTheZoom();
     void practiseMenu();
     void sectionDrill_data();
     void sectionDrill();
@@ -180,6 +186,12 @@ private:
         return nullptr;
     }
     void clickBook(int i) { QTest::mouseClick(bookButton(form, i), Qt::LeftButton); }
+    // The window resized so that its client area below the menu bar has this size.
+    void resizeClient(QSize client)
+    {
+        form->resize(client.width(), client.height() + form->menuBar()->height());
+        QTRY_COMPARE(form->centralWidget()->size(), client);
+    }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
     FakeClock clock;
@@ -292,6 +304,8 @@ void TestForm1::menuCaptionsAndShortcuts()
     QFETCH(QString, item);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
+    // Large enough for Zoom In: in the design's restored window the board fits at 100 % only.
+    resizeClient(QSize(1000, 675));
     auto* owner = form->findChild<QMenu*>(menu);
     QVERIFY(owner);
     QCOMPARE(owner->title(), menuCaption);
@@ -346,7 +360,7 @@ void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
     QStringList titles;
     for (QAction* menu : form->menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{"&Game", "&Scores", "Options", "&Learn", "Help"}));
+    QCOMPARE(titles, (QStringList{u"&Game"_s, u"&Scores"_s, u"Options"_s, u"&Learn"_s, u"Help"_s}));
 }
 
 void TestForm1::onlyFinishedGamesAreRecorded_data()
@@ -647,15 +661,19 @@ void TestForm1::wholeGameIsStored_data()
 {
     QTest::addColumn<int>("zoomSteps");
     QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("client");  // empty: the design's restored window
 
-    QTest::newRow("at actual size") << 0 << 1.0;
-    QTest::newRow("at 200 %, zoomed by Ctrl+=") << 3 << 2.0;
+    QTest::newRow("at actual size") << 0 << 1.0 << QSize();
+    QTest::newRow("at 200 %, zoomed by Ctrl+=") << 3 << 2.0 << QSize(1920, 1055);
 }
 
 void TestForm1::wholeGameIsStored()
 {
     QFETCH(int, zoomSteps);
     QFETCH(double, scale);
+    QFETCH(QSize, client);
+    if (client.isValid())
+        resizeClient(client);
     for (int step = 0; step < zoomSteps; ++step)
         QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
     QVERIFY(boardAt(form, scale));
@@ -918,13 +936,13 @@ void TestForm1::practiseMenu()
     QStringList captions;
     for (QAction* entry : learn)
         captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
-    QCOMPARE(captions, (QStringList{"&Review Last Game", "Review &History...", "-", "Practise &Section",
-                                    "Practise My &Weak Spots", "&Progress"}));
+    QCOMPARE(captions, (QStringList{u"&Review Last Game"_s, u"Review &History..."_s, u"-"_s, u"Practise &Section"_s,
+                                    u"Practise My &Weak Spots"_s, u"&Progress"_s}));
     QStringList sections;
     for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())
         sections.append(entry->text());
-    QCOMPARE(sections, (QStringList{"Law", "History", "After the Exile", "Poetry and Wisdom", "Major Prophets",
-                                    "Minor Prophets", "Gospels and Acts", "Paul's Letters", "Other Letters", "Revelation"}));
+    QCOMPARE(sections, (QStringList{u"Law"_s, u"History"_s, u"After the Exile"_s, u"Poetry and Wisdom"_s, u"Major Prophets"_s,
+                                    u"Minor Prophets"_s, u"Gospels and Acts"_s, u"Paul's Letters"_s, u"Other Letters"_s, u"Revelation"_s}));
 }
 
 void TestForm1::sectionDrill_data()
@@ -1031,18 +1049,27 @@ void TestForm1::zoomInTheMiddleOfAGame_data()
 {
     QTest::addColumn<QStringList>("commands");
     QTest::addColumn<double>("scale");  // 0: the fit of the window
+    QTest::addColumn<QSize>("client");  // empty: the design's restored window
+    QTest::addColumn<QSize>("shrunkTo");  // empty: the window keeps its size
 
-    QTest::newRow("Zoom In") << QStringList{"mnuZoomIn"} << 1.25;
-    QTest::newRow("Zoom In twice, then Out") << QStringList{"mnuZoomIn", "mnuZoomIn", "mnuZoomOut"} << 1.25;
-    QTest::newRow("Zoom Out at actual size") << QStringList{"mnuZoomOut"} << 1.0;
-    QTest::newRow("Actual Size after Zoom In") << QStringList{"mnuZoomIn", "mnuActualSize"} << 1.0;
-    QTest::newRow("Fit Board to Window") << QStringList{"mnuFitBoard"} << 0.0;
+    const QSize large(1000, 675);
+    QTest::newRow("Zoom In") << QStringList{u"mnuZoomIn"_s} << 1.25 << large << QSize();
+    QTest::newRow("Zoom In twice, then Out") << QStringList{u"mnuZoomIn"_s, u"mnuZoomIn"_s, u"mnuZoomOut"_s} << 1.25 << large << QSize();
+    QTest::newRow("Zoom Out at actual size") << QStringList{u"mnuZoomOut"_s} << 1.0 << QSize() << QSize();
+    QTest::newRow("Actual Size after Zoom In") << QStringList{u"mnuZoomIn"_s, u"mnuActualSize"_s} << 1.0 << large << QSize();
+    QTest::newRow("Fit Board to Window") << QStringList{u"mnuFitBoard"_s} << 0.0 << QSize() << QSize();
+    QTest::newRow("200 %, the window made smaller: 150 %")
+        << QStringList{u"mnuZoomIn"_s, u"mnuZoomIn"_s, u"mnuZoomIn"_s} << 1.5 << QSize(1920, 1055) << large;
 }
 
 void TestForm1::zoomInTheMiddleOfAGame()
 {
     QFETCH(QStringList, commands);
     QFETCH(double, scale);
+    QFETCH(QSize, client);
+    QFETCH(QSize, shrunkTo);
+    if (client.isValid())
+        resizeClient(client);
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
     clock.now = 4000;
     startGame();
@@ -1060,6 +1087,8 @@ void TestForm1::zoomInTheMiddleOfAGame()
 
     for (const QString& command : commands)
         action(form, qPrintable(command))->trigger();
+    if (shrunkTo.isValid())
+        resizeClient(shrunkTo);
     QVERIFY(boardAt(form, scale > 0 ? scale : Zoom::fitScale(form->centralWidget()->size())));
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(placeOf(form, i), before[i]);
@@ -1111,6 +1140,77 @@ void TestForm1::fitFollowsTheWindow()
     QVERIFY(boardAt(form, 1.25));
     QTest::keyClick(form, Qt::Key_0, Qt::ControlModifier);
     QVERIFY(allOnCanonicalPlaces(form) && boardAt(form, 1.0));
+}
+
+void TestForm1::zoomInStopsWhereTheBoardFits_data()
+{
+    QTest::addColumn<QSize>("client");  // empty: the design's restored window
+    QTest::addColumn<double>("largest");
+
+    // The board is 630 x 410.67 pixels at 100 %, 1260 x 821.33 at 200 %.
+    QTest::newRow("the design's restored window: 100 % only") << QSize() << 1.0;
+    QTest::newRow("1000 x 675") << QSize(1000, 675) << 1.5;
+    QTest::newRow("just the board at 200 %") << QSize(1260, 821) << 2.0;
+    QTest::newRow("a pixel too low for 200 %") << QSize(1260, 820) << 1.5;
+    QTest::newRow("maximized on 1920 x 1080 under a menu bar") << QSize(1920, 1055) << 2.5;
+}
+
+void TestForm1::zoomInStopsWhereTheBoardFits()
+{
+    QFETCH(QSize, client);
+    QFETCH(double, largest);
+    if (client.isValid())
+        resizeClient(client);
+    QAction* zoomIn = action(form, "mnuZoomIn");
+    QCOMPARE(zoomIn->isEnabled(), largest > 1.0);
+    // More presses than there are steps, by both keys: the last ones do nothing.
+    for (const QKeyCombination key : {Qt::Key_Equal, Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Plus, Qt::Key_Equal,
+                                      Qt::Key_Plus, Qt::Key_Equal, Qt::Key_Plus})
+        QTest::keyClick(form, key.key(), Qt::ControlModifier);
+    QVERIFY(boardAt(form, largest));
+    QVERIFY(!zoomIn->isEnabled());
+    zoomIn->trigger();
+    QVERIFY(boardAt(form, largest));
+
+    // Zoom Out gives Zoom In back; a larger window lets it go further.
+    action(form, "mnuZoomOut")->trigger();
+    QCOMPARE(zoomIn->isEnabled(), largest > 1.0);
+    QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(boardAt(form, largest));
+    resizeClient(QSize(2600, 1700));
+    QVERIFY(zoomIn->isEnabled());
+    QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
+    QVERIFY(boardAt(form, Zoom::stepIn(largest)));
+}
+
+void TestForm1::smallerWindowRefitsTheZoom_data()
+{
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<QSize>("shrunkTo");
+    QTest::addColumn<double>("refitted");
+
+    QTest::newRow("400 %, maximized on 1920 x 1080: 250 %") << 6 << QSize(1920, 1055) << 2.5;
+    QTest::newRow("250 %, the design's restored window: 100 %") << 4 << Twips::size(4680, 3195) << 1.0;
+    QTest::newRow("150 %, a window it still fits: 150 %") << 2 << QSize(1000, 675) << 1.5;
+    QTest::newRow("100 %, a window too small for it: 100 %") << 0 << QSize(400, 250) << 1.0;
+}
+
+void TestForm1::smallerWindowRefitsTheZoom()
+{
+    QFETCH(int, zoomSteps);
+    QFETCH(QSize, shrunkTo);
+    QFETCH(double, refitted);
+    resizeClient(QSize(2600, 1700));
+    for (int step = 0; step < zoomSteps; ++step)
+        action(form, "mnuZoomIn")->trigger();
+    QVERIFY(boardAt(form, Zoom::steps[zoomSteps] / 100.0));
+    resizeClient(shrunkTo);
+    QVERIFY(boardAt(form, refitted));
+    QVERIFY(!action(form, "mnuFitBoard")->isChecked());
+    QCOMPARE(action(form, "mnuZoomIn")->isEnabled(), Zoom::largestStep(shrunkTo) > refitted);
+    // Made larger again, the board stays at the refitted step.
+    resizeClient(QSize(2600, 1700));
+    QVERIFY(boardAt(form, refitted));
 }
 
 void TestForm1::weakSpotDrill_data()

@@ -211,8 +211,9 @@ void TestRealWindow::boardAt300Percent()
         return geometry.section(QStringLiteral("Geometry: "), 1).section(QLatin1Char('x'), 0, 0).toInt() >= screenRect.width() - 16;
     }(), 15000);
 
-    // From 100 % to 300 % in five steps of Ctrl+=, the keys a player presses.
-    for (int step = 0; step < 5; ++step)
+    // From 100 % to 300 % in five steps of Ctrl+=, the keys a player presses; on this screen the
+    // whole board fits at 300 % but not at 400 %, so a sixth press does nothing.
+    for (int step = 0; step < 6; ++step)
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+equal")});
 
     // Genesis heads the first column at the top-left corner of the client area.

@@ -21,6 +21,10 @@ private slots:
     void fitScale();
     void steps_data();
     void steps();
+    void largestStep_data();
+    void largestStep();
+    void refit_data();
+    void refit();
 };
 
 void TestZoom::places_data()
@@ -134,13 +138,19 @@ void TestZoom::steps_data()
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("in");
     QTest::addColumn<double>("out");
+    QTest::addColumn<double>("largest");  // the largest step Zoom In may reach
 
-    QTest::newRow("actual size") << 1.0 << 1.25 << 1.0;
-    QTest::newRow("between steps, after a fit") << 2.569 << 3.0 << 2.5;
-    QTest::newRow("fitted below 100 %") << 0.49 << 1.0 << 0.49;
-    QTest::newRow("just below a step") << 1.4999 << 1.5 << 1.25;
-    QTest::newRow("the largest") << 4.0 << 4.0 << 3.0;
-    QTest::newRow("fitted beyond the largest") << 5.0 << 5.0 << 4.0;
+    QTest::newRow("actual size") << 1.0 << 1.25 << 1.0 << 4.0;
+    QTest::newRow("between steps, after a fit") << 2.569 << 3.0 << 2.5 << 4.0;
+    QTest::newRow("fitted below 100 %") << 0.49 << 1.0 << 0.49 << 4.0;
+    QTest::newRow("just below a step") << 1.4999 << 1.5 << 1.25 << 4.0;
+    QTest::newRow("the largest") << 4.0 << 4.0 << 3.0 << 4.0;
+    QTest::newRow("fitted beyond the largest") << 5.0 << 5.0 << 4.0 << 4.0;
+    QTest::newRow("up to the largest that fits") << 2.0 << 2.5 << 1.5 << 2.5;
+    QTest::newRow("at the largest that fits") << 2.5 << 2.5 << 2.0 << 2.5;
+    QTest::newRow("fitted past the largest that fits") << 2.569 << 2.569 << 2.5 << 2.5;
+    QTest::newRow("a small window, fitted below 100 %") << 0.49 << 1.0 << 0.49 << 1.0;
+    QTest::newRow("a small window at actual size") << 1.0 << 1.0 << 1.0 << 1.0;
 }
 
 void TestZoom::steps()
@@ -148,8 +158,62 @@ void TestZoom::steps()
     QFETCH(double, from);
     QFETCH(double, in);
     QFETCH(double, out);
-    QCOMPARE(Zoom::stepIn(from), in);
+    QFETCH(double, largest);
+    QCOMPARE(Zoom::stepIn(from, largest), in);
     QCOMPARE(Zoom::stepOut(from), out);
+}
+
+void TestZoom::largestStep_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("largest");
+
+    // The board is 630 x 410.67 pixels at 100 %, 1260 x 821.33 at 200 %.
+    QTest::newRow("maximized on 1920 x 1080 under a menu bar") << QSize(1920, 1055) << 2.5;
+    QTest::newRow("maximized under a title bar and a menu bar") << QSize(1920, 1031) << 2.5;
+    QTest::newRow("the design's restored window: 100 % only") << QSize(312, 213) << 1.0;
+    QTest::newRow("shrunk to its menu bar: 100 % only") << QSize(300, 0) << 1.0;
+    QTest::newRow("just the board at 100 %") << QSize(630, 411) << 1.0;
+    QTest::newRow("just the board at 200 %") << QSize(1260, 821) << 2.0;
+    QTest::newRow("a pixel too narrow for 200 %") << QSize(1259, 821) << 1.5;
+    QTest::newRow("a pixel too low for 200 %") << QSize(1260, 820) << 1.5;
+    QTest::newRow("just the board at 400 %") << QSize(2520, 1643) << 4.0;
+    QTest::newRow("a pixel too low for 400 %") << QSize(2520, 1642) << 3.0;
+    QTest::newRow("larger than every step") << QSize(5000, 4000) << 4.0;
+}
+
+void TestZoom::largestStep()
+{
+    QFETCH(QSize, client);
+    QFETCH(double, largest);
+    QCOMPARE(Zoom::largestStep(client), largest);
+    if (largest > 1.0)
+        QVERIFY(Zoom::fits(largest, client));
+    QVERIFY(!Zoom::fits(Zoom::stepIn(largest), client) || largest == Zoom::steps.back() / 100.0);
+}
+
+void TestZoom::refit_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("refitted");
+
+    QTest::newRow("400 % on a 1080-line screen steps down to 250 %") << 4.0 << QSize(1920, 1055) << 2.5;
+    QTest::newRow("300 % in the restored window steps down to 100 %") << 3.0 << QSize(312, 213) << 1.0;
+    QTest::newRow("200 % a pixel too low steps down to 150 %") << 2.0 << QSize(1260, 820) << 1.5;
+    QTest::newRow("200 % that still fits stays") << 2.0 << QSize(1260, 821) << 2.0;
+    QTest::newRow("a fit between steps that still fits stays") << 2.569 << QSize(1920, 1055) << 2.569;
+    QTest::newRow("a fit between steps that no longer fits") << 2.569 << QSize(1600, 1000) << 2.0;
+    QTest::newRow("actual size in a small window stays") << 1.0 << QSize(312, 213) << 1.0;
+    QTest::newRow("a fit below 100 % stays") << 0.49 << QSize(200, 100) << 0.49;
+}
+
+void TestZoom::refit()
+{
+    QFETCH(double, scale);
+    QFETCH(QSize, client);
+    QFETCH(double, refitted);
+    QCOMPARE(Zoom::refit(scale, client), refitted);
 }
 
 QTEST_MAIN(TestZoom)
