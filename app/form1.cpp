@@ -362,19 +362,8 @@ void Form1::finish()
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    static constexpr auto historyKind = [](Round::Kind kind) {
-        switch (kind) {
-        case Round::Kind::SectionDrill:
-            return History::Kind::SectionDrill;
-        case Round::Kind::WeakSpotDrill:
-            return History::Kind::WeakSpotDrill;
-        case Round::Kind::WholeGame:
-            break;
-        }
-        return History::Kind::WholeGame;
-    };
     const qint64 stored = History::store(scoreFile(appDir), finished, Module1::elapsedTime,
-                                         round.takeClicks(), historyKind(round.kind()), round.range());
+                                         round.takeClicks(), round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
 }

@@ -11,7 +11,8 @@
 // clock readings. It answers what a click on a book means; it shows nothing.
 class Round {
 public:
-    enum class Kind { WholeGame, SectionDrill, WeakSpotDrill };
+    // The history stores a kind by its number.
+    enum class Kind { WholeGame = 0, SectionDrill = 1, WeakSpotDrill = 2 };
     enum class Answer {
         Ignored,   // nothing is being played: before Start, after Reset or after the finish
         Wrong,     // another book was due; the click is recorded

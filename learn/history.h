@@ -4,6 +4,7 @@
 #include "game/sections.h"
 #include "learn/gamefigures.h"
 #include "game/gamerecord.h"
+#include "game/round.h"
 #include "learn/schedule.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@
 // checked, so that a damaged row ends the program rather than showing a wrong figure.
 namespace History {
 // What was played: the whole board, a drill of one section, or a drill of the weak spots.
-enum class Kind { WholeGame = 0, SectionDrill = 1, WeakSpotDrill = 2 };
+using Kind = Round::Kind;
 
 struct GameSummary {
     qint64 id = 0;
