@@ -2,9 +2,9 @@
 // bench_history APPDIR [RUNS]: the game history with 10,000 and then 1,000,000 stored games of
 // 80 clicks each, built in SQL rather than played. With each: the finish's store of one more
 // game, Review Last Game's read (the latest game and what it is compared with), Progress's read
-// and Review History's first page. With 10,000, also Learn > Review Last Game, Review History's
-// list and Learn > Progress to their first frames. APPDIR must be a private copy: its score
-// file is rewritten.
+// and Review History's first page; and Review Last Game of a weak-spot drill to its first frame.
+// With 10,000, also Learn > Review Last Game, Review History's list and Learn > Progress to
+// their first frames. APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
 
 #include "game/books.h"
@@ -20,16 +20,18 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <unistd.h>
 
 namespace {
 constexpr int wrongPerGame = 14;  // with the 66 correct clicks, 80 a game
 
-// A whole game: before book n, when n is a multiple of 5 below 70, a wrong click on book n + 1.
-QList<Click> benchGame(float pace)
+// A game of the range, a whole game by default: before book n, when n is a multiple of 5 below
+// 70, a wrong click on book n + 1.
+QList<Click> benchGame(float pace, const Practice::Range& range = {})
 {
     QList<Click> clicks;
     float seconds = 0;
-    for (int book = 0; book < Books::count; ++book) {
+    for (int book = range.first; book <= range.last; ++book) {
         seconds += pace;
         if (book % 5 == 0 && book / 5 < wrongPerGame)
             clicks.append({seconds - pace / 2, qint8(book), qint8((book + 1) % Books::count)});
@@ -94,6 +96,11 @@ void fillHistory(const QString& path, int games)
         exec(db, QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase(name);
+    // On the disk before anything is measured: a finish's commit would otherwise wait for the
+    // kernel to write back the gigabytes the fill left in its cache.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+        Bench::fail("cannot write the filled history to the disk");
 }
 
 double msSince(qint64 start)
@@ -138,6 +145,18 @@ double toFirstFrame(Open&& open)
     Bench::settle(20);
     return double(painted - start) / 1e6;
 }
+
+// Review Last Game of a weak-spot drill, which reads the 20 games before it as well.
+void measureWeakSpotReview(const QString& appDir, const char* size, int runs)
+{
+    const Practice::Range range{30, 42};
+    const QList<Click> drill = benchGame(0.9f, range);
+    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), drill.last().seconds, drill,
+                   History::Kind::WeakSpotDrill, range);
+    const QByteArray figure = QByteArray("weakspot_review_") + size + "_ms";
+    for (int run = 0; run < runs; ++run)
+        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir); }));
+}
 }
 
 int main(int argc, char* argv[])
@@ -169,6 +188,7 @@ int main(int argc, char* argv[])
         Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, nullptr); }));
     for (int run = 0; run < runs; ++run)
         Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
+    measureWeakSpotReview(appDir, "10k", runs);
 
     QFile::remove(path);
     if (!QFile::copy(emptyFile, path))
@@ -177,6 +197,7 @@ int main(int argc, char* argv[])
     fillHistory(path, 1000000);
     Bench::report("history_fill_1m_s", msSince(start) / 1000);
     measureReads(path, "1m", runs);
+    measureWeakSpotReview(appDir, "1m", runs);
     QFile::remove(path);
     QFile::rename(emptyFile, path);
     return 0;
