@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bench_history APPDIR [RUNS]: the game history with 10,000 and then 1,000,000 stored games of
-// 80 clicks each, built in SQL rather than played. With each: the finish's store of one more
-// game, Review Last Game's read (the latest game and what it is compared with), Progress's read
-// and Review History's first page; and Review Last Game of a weak-spot drill to its first frame.
+// 80 clicks each, built in SQL rather than played. With each, the two files taking turns: the
+// finish's store of one more game, Review Last Game's read (the latest game and what it is
+// compared with), Progress's read and Review History's first page; and with each, Review Last
+// Game of a weak-spot drill to its first frame.
 // With 10,000, also Learn > Review Last Game, Review History's list and Learn > Progress to
 // their first frames. APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
@@ -109,26 +110,24 @@ double msSince(qint64 start)
 }
 
 // The reads and the store that a window or a finish makes, each timed on its own.
-void measureReads(const QString& path, const char* size, int runs)
+void measureReads(const QString& path, const char* size)
 {
     const QList<Click> game = benchGame(0.9f);
     const auto figure = [size](const char* what) { return QByteArray(what) + '_' + size + "_ms"; };
-    for (int run = 0; run < runs; ++run) {
-        qint64 start = Bench::monotonicNs();
-        History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
-        Bench::report(figure("finish").constData(), msSince(start));
-        start = Bench::monotonicNs();
-        if (!History::latest(path))
-            Bench::fail("no latest game");
-        Bench::report(figure("latest").constData(), msSince(start));
-        start = Bench::monotonicNs();
-        const History::Progress progress = History::progress(path);
-        Bench::report(figure("progress_read").constData(), msSince(start));
-        start = Bench::monotonicNs();
-        if (History::games(path, std::nullopt, 200).size() != 200)
-            Bench::fail("no first page");
-        Bench::report(figure("first_page").constData(), msSince(start));
-    }
+    qint64 start = Bench::monotonicNs();
+    History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+    Bench::report(figure("finish").constData(), msSince(start));
+    start = Bench::monotonicNs();
+    if (!History::latest(path))
+        Bench::fail("no latest game");
+    Bench::report(figure("latest").constData(), msSince(start));
+    start = Bench::monotonicNs();
+    const History::Progress progress = History::progress(path);
+    Bench::report(figure("progress_read").constData(), msSince(start));
+    start = Bench::monotonicNs();
+    if (History::games(path, std::nullopt, 200).size() != 200)
+        Bench::fail("no first page");
+    Bench::report(figure("first_page").constData(), msSince(start));
 }
 
 // Milliseconds from open() to the first frame of the window it returns.
@@ -175,7 +174,6 @@ int main(int argc, char* argv[])
         Bench::fail("cannot keep the empty score file");
 
     fillHistory(path, 10000);
-    measureReads(path, "10k", runs);
     const QList<Click> game = benchGame(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
@@ -190,14 +188,21 @@ int main(int argc, char* argv[])
         Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
     measureWeakSpotReview(appDir, "10k", runs);
 
-    QFile::remove(path);
-    if (!QFile::copy(emptyFile, path))
-        Bench::fail("cannot restore the empty score file");
+    // The history of 10,000 is kept beside the larger one, so that their reads take turns: a
+    // finish's commit waits for the disk, whose speed on a shared machine comes and goes.
+    const QString smallFile = appDir + QStringLiteral("/history-10k.mdb");
+    QFile::remove(smallFile);
+    if (!QFile::rename(path, smallFile) || !QFile::copy(emptyFile, path))
+        Bench::fail("cannot set the history of 10,000 games aside");
     const qint64 start = Bench::monotonicNs();
     fillHistory(path, 1000000);
     Bench::report("history_fill_1m_s", msSince(start) / 1000);
-    measureReads(path, "1m", runs);
+    for (int run = 0; run < runs; ++run) {
+        measureReads(smallFile, "10k");
+        measureReads(path, "1m");
+    }
     measureWeakSpotReview(appDir, "1m", runs);
+    QFile::remove(smallFile);
     QFile::remove(path);
     QFile::rename(emptyFile, path);
     return 0;

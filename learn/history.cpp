@@ -782,8 +782,14 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64
     query.addBindValue(n);
     session.run(query);
     QList<GameSummary> summaries;
-    while (query.next())
-        summaries.append(session.summaryOf(query));
+    while (query.next()) {
+        const GameSummary summary = session.summaryOf(query);
+        // Keys that do not fall are a damaged tree.
+        if (summary.id >= (summaries.isEmpty() ? id : summaries.last().id))
+            session.fail(QStringLiteral("The games table is damaged: game %1 comes after game %2 in a list that falls.")
+                             .arg(summary.id).arg(summaries.isEmpty() ? id : summaries.last().id));
+        summaries.append(summary);
+    }
     query.finish();
     for (const GameSummary& summary : summaries)
         played.append({summary, checkedClicks(session, summary)});
