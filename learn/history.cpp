@@ -496,8 +496,16 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
     recent.addBindValue(summary.range.last);
     recent.addBindValue(summary.id);
     session.run(recent);
-    while (recent.next())
-        game.recent.append(session.summaryOf(recent).seconds);
+    qint64 newestOfRange = 0;
+    while (recent.next()) {
+        const History::GameSummary other = session.summaryOf(recent);
+        newestOfRange = game.recent.isEmpty() ? other.id : newestOfRange;
+        game.recent.append(other.seconds);
+    }
+    // Read from the index of the books, which holds the game itself first, and its best no
+    // slower than it: a damaged index is a damaged file, not a wrong comparison.
+    if (newestOfRange != summary.id || game.best > summary.seconds)
+        session.fail(QStringLiteral("The games table is damaged: the index of its books misses game %1.").arg(summary.id));
 
     game.sectionBests = sectionBests(session, summary.id);
 
