@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // bench_history APPDIR [RUNS]: the game history with 10,000 and then 1,000,000 stored games of
-// 80 clicks each, built in SQL rather than played. With each: the finish's store of one more
-// game, Review Last Game's read (the latest game and what it is compared with), Progress's read
-// and Review History's first page. With 10,000, also Learn > Review Last Game, Review History's
-// list and Learn > Progress to their first frames. APPDIR must be a private copy: its score
-// file is rewritten.
+// 80 clicks each, built in SQL rather than played. With each, the two files taking turns: the
+// finish's store of one more game, Review Last Game's read (the latest game and what it is
+// compared with), Progress's read and Review History's first page; and with each, Review Last
+// Game of a weak-spot drill to its first frame.
+// With 10,000, also Learn > Review Last Game, Review History's list and Learn > Progress to
+// their first frames. APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
 
 #include "game/books.h"
@@ -20,16 +21,18 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <unistd.h>
 
 namespace {
 constexpr int wrongPerGame = 14;  // with the 66 correct clicks, 80 a game
 
-// A whole game: before book n, when n is a multiple of 5 below 70, a wrong click on book n + 1.
-QList<Click> benchGame(float pace)
+// A game of the range, a whole game by default: before book n, when n is a multiple of 5 below
+// 70, a wrong click on book n + 1.
+QList<Click> benchGame(float pace, const Practice::Range& range = {})
 {
     QList<Click> clicks;
     float seconds = 0;
-    for (int book = 0; book < Books::count; ++book) {
+    for (int book = range.first; book <= range.last; ++book) {
         seconds += pace;
         if (book % 5 == 0 && book / 5 < wrongPerGame)
             clicks.append({seconds - pace / 2, qint8(book), qint8((book + 1) % Books::count)});
@@ -94,6 +97,11 @@ void fillHistory(const QString& path, int games)
         exec(db, QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase(name);
+    // On the disk before anything is measured: a finish's commit would otherwise wait for the
+    // kernel to write back the gigabytes the fill left in its cache.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+        Bench::fail("cannot write the filled history to the disk");
 }
 
 double msSince(qint64 start)
@@ -102,26 +110,24 @@ double msSince(qint64 start)
 }
 
 // The reads and the store that a window or a finish makes, each timed on its own.
-void measureReads(const QString& path, const char* size, int runs)
+void measureReads(const QString& path, const char* size)
 {
     const QList<Click> game = benchGame(0.9f);
     const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
-    for (int run = 0; run < runs; ++run) {
-        qint64 start = Bench::monotonicNs();
-        History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
-        Bench::report(figure("finish").constData(), msSince(start));
-        start = Bench::monotonicNs();
-        if (!History::latest(path))
-            Bench::fail("no latest game");
-        Bench::report(figure("latest").constData(), msSince(start));
-        start = Bench::monotonicNs();
-        const History::Progress progress = History::progress(path);
-        Bench::report(figure("progress_read").constData(), msSince(start));
-        start = Bench::monotonicNs();
-        if (History::games(path, std::nullopt, 200).size() != 200)
-            Bench::fail("no first page");
-        Bench::report(figure("first_page").constData(), msSince(start));
-    }
+    qint64 start = Bench::monotonicNs();
+    History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+    Bench::report(figure("finish").constData(), msSince(start));
+    start = Bench::monotonicNs();
+    if (!History::latest(path))
+        Bench::fail("no latest game");
+    Bench::report(figure("latest").constData(), msSince(start));
+    start = Bench::monotonicNs();
+    const History::Progress progress = History::progress(path);
+    Bench::report(figure("progress_read").constData(), msSince(start));
+    start = Bench::monotonicNs();
+    if (History::games(path, std::nullopt, 200).size() != 200)
+        Bench::fail("no first page");
+    Bench::report(figure("first_page").constData(), msSince(start));
 }
 
 // Milliseconds from open() to the first frame of the window it returns.
@@ -137,6 +143,18 @@ double toFirstFrame(Open&& open)
     window->close();
     Bench::settle(20);
     return double(painted - start) / 1e6;
+}
+
+// Review Last Game of a weak-spot drill, which reads the 20 games before it as well.
+void measureWeakSpotReview(const QString& appDir, const char* size, int runs)
+{
+    const Practice::Range range{30, 42};
+    const QList<Click> drill = benchGame(0.9f, range);
+    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), drill.last().seconds, drill,
+                   History::Kind::WeakSpotDrill, range);
+    const QByteArray figure = QByteArray("weakspot_review_") + size + "_ms";
+    for (int run = 0; run < runs; ++run)
+        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir); }));
 }
 }
 
@@ -156,7 +174,6 @@ int main(int argc, char* argv[])
         Bench::fail("cannot keep the empty score file");
 
     fillHistory(path, 10000);
-    measureReads(path, "10k", runs);
     const QList<Click> game = benchGame(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
@@ -169,14 +186,23 @@ int main(int argc, char* argv[])
         Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, nullptr); }));
     for (int run = 0; run < runs; ++run)
         Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
+    measureWeakSpotReview(appDir, "10k", runs);
 
-    QFile::remove(path);
-    if (!QFile::copy(emptyFile, path))
-        Bench::fail("cannot restore the empty score file");
+    // The history of 10,000 is kept beside the larger one, so that their reads take turns: a
+    // finish's commit waits for the disk, whose speed on a shared machine comes and goes.
+    const QString smallFile = appDir + QStringLiteral("/history-10k.mdb");
+    QFile::remove(smallFile);
+    if (!QFile::rename(path, smallFile) || !QFile::copy(emptyFile, path))
+        Bench::fail("cannot set the history of 10,000 games aside");
     const qint64 start = Bench::monotonicNs();
     fillHistory(path, 1000000);
     Bench::report("history_fill_1m_s", msSince(start) / 1000);
-    measureReads(path, "1m", runs);
+    for (int run = 0; run < runs; ++run) {
+        measureReads(smallFile, "10k");
+        measureReads(path, "1m");
+    }
+    measureWeakSpotReview(appDir, "1m", runs);
+    QFile::remove(smallFile);
     QFile::remove(path);
     QFile::rename(emptyFile, path);
     return 0;

@@ -189,6 +189,7 @@ figure "a finish's store, 1,000,000 games, against 10,000" ms "$(median finish_1
 figure "Review Last Game's read, 1,000,000 games, against 10,000" ms "$(median latest_1m_ms)" "$(median latest_10k_ms)" 1.5 "<150"
 figure "Progress's read, 1,000,000 games, against 10,000" ms "$(median progress_read_1m_ms)" "$(median progress_read_10k_ms)" 1.5 "<150"
 figure "Review History's first page, 1,000,000 games, against 10,000" ms "$(median first_page_1m_ms)" "$(median first_page_10k_ms)" 1.5 "<100"
+figure "Review of a weak-spot drill to its first frame, 1,000,000 games, against 10,000" ms "$(median weakspot_review_1m_ms)" "$(median weakspot_review_10k_ms)" 1.5 "<150"
 figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
 echo "raw samples: $samples" >&2
 [ "$missed" = 0 ] || exit 3

@@ -79,20 +79,30 @@ void readHistory(const QString& path)
         for (const History::GameSummary& older : History::games(path, page.last().id, 5))
             check(older.id < page.last().id, "the next page lies below the first");
         checkGame(History::game(path, page.last().id));
+        for (const History::PlayedGame& played : History::gamesBefore(path, page.first().id, 3)) {
+            checkSummary(played.summary);
+            check(played.summary.id < page.first().id, "the games before a game lie below it");
+            check(GameFigures::fault(played.clicks, played.summary.range).isEmpty(), "the games before a game are whole");
+        }
     }
-    // What the Progress window and the weak-spot drill read.
-    const History::Progress progress = History::progress(path);
-    checkPoints(progress.wholeGames);
-    check(progress.bestSoFar.size() == progress.wholeGames.size(), "a best so far at every whole game");
-    for (qsizetype i = 0; i < progress.bestSoFar.size(); ++i)
-        check(progress.bestSoFar.at(i) <= progress.wholeGames.at(i).seconds
-                  && (i == 0 || progress.bestSoFar.at(i) <= progress.bestSoFar.at(i - 1)),
-              "the best so far never rises and is no slower than its game");
-    for (const History::SectionProgress& section : progress.sections) {
-        check(section.entry.box >= 1 && section.entry.box <= Schedule::boxes, "a box of the schedule");
-        check(section.recentWrong >= 0 && section.recentWrong <= section.recentClicks, "no more wrong clicks than clicks");
-        check(isTime(section.best), "a section's best is a time");
-        checkPoints(section.drills);
+    // What the Progress window and the weak-spot drill read; with two points to a chart, the best
+    // so far also comes from the games before the charted ones.
+    for (const int points : {History::chartedGames, 2}) {
+        const History::Progress progress = History::progress(path, points);
+        checkPoints(progress.wholeGames);
+        check(progress.bestSoFar.size() == progress.wholeGames.size(), "a best so far at every whole game");
+        for (qsizetype i = 0; i < progress.bestSoFar.size(); ++i)
+            check(progress.bestSoFar.at(i) <= progress.wholeGames.at(i).seconds
+                      && (i == 0 || progress.bestSoFar.at(i) <= progress.bestSoFar.at(i - 1)),
+                  "the best so far never rises and is no slower than its game");
+        for (const History::SectionProgress& section : progress.sections) {
+            check(section.entry.box >= 1 && section.entry.box <= Schedule::boxes, "a box of the schedule");
+            check(section.recentWrong >= 0 && section.recentWrong <= section.recentClicks, "no more wrong clicks than clicks");
+            check(isTime(section.best), "a section's best is a time");
+            checkPoints(section.drills);
+            check(section.drills.size() <= points, "a chart of drills holds at most its points");
+        }
+        check(progress.wholeGames.size() <= points, "a chart holds at most its points");
     }
     const QList<QList<Click>> recent = History::recentClicks(path, 20);
     check(recent.size() <= 20, "at most the last 20 games");

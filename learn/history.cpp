@@ -496,8 +496,16 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
     recent.addBindValue(summary.range.last);
     recent.addBindValue(summary.id);
     session.run(recent);
-    while (recent.next())
-        game.recent.append(session.summaryOf(recent).seconds);
+    qint64 newestOfRange = 0;
+    while (recent.next()) {
+        const History::GameSummary other = session.summaryOf(recent);
+        newestOfRange = game.recent.isEmpty() ? other.id : newestOfRange;
+        game.recent.append(other.seconds);
+    }
+    // Read from the index of the books, which holds the game itself first, and its best no
+    // slower than it: a damaged index is a damaged file, not a wrong comparison.
+    if (newestOfRange != summary.id || game.best > summary.seconds)
+        session.fail(QStringLiteral("The games table is damaged: the index of its books misses game %1.").arg(summary.id));
 
     game.sectionBests = sectionBests(session, summary.id);
 
@@ -592,6 +600,67 @@ void toVersionOne(Session& session)
     }
     session.hasSchedule = true;
     session.layout = Layout::Versioned;
+}
+
+// The latest `points` games of one range that a chart shows, in the order of their finishes,
+// read from the index of the range, which keeps them in the order they were stored.
+struct Charted {
+    QList<History::TimePoint> points;
+    std::optional<qint64> oldestKey;  // of the earliest stored among them; none: the range has no more
+};
+
+Charted latestOfRange(const Session& session, const Practice::Range& range, int points)
+{
+    Charted charted;
+    QSqlQuery query = session.prepared(QStringLiteral(
+        "SELECT %1 FROM %2 WHERE first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+    query.addBindValue(range.first);
+    query.addBindValue(range.last);
+    query.addBindValue(points);
+    session.run(query);
+    while (query.next()) {
+        const History::GameSummary summary = session.summaryOf(query);
+        charted.points.append({QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds});
+        charted.oldestKey = summary.id;
+    }
+    if (charted.points.size() < points)
+        charted.oldestKey.reset();
+    // A clock set back stores a later game under an earlier date: the chart runs by date.
+    std::stable_sort(charted.points.begin(), charted.points.end(),
+                     [](const History::TimePoint& a, const History::TimePoint& b) { return a.finished < b.finished; });
+    return charted;
+}
+
+// The best time of every whole game finished up to each of the charted ones. Of the games
+// stored before them, the fastest are read first from the index of the range's seconds ("+"
+// keeps the key out of the index's choice, which would read every earlier game); the first
+// that finished before every charted game is the last one needed.
+QList<float> bestSoFar(const Session& session, const Charted& whole)
+{
+    QList<History::TimePoint> earlier;
+    if (whole.oldestKey) {
+        QSqlQuery query = session.prepared(QStringLiteral(
+            "SELECT %1 FROM %2 WHERE first_book = ? AND last_book = ? AND +id < ? ORDER BY seconds, id").arg(summaryColumns, session.games));
+        query.addBindValue(Practice::Range{}.first);
+        query.addBindValue(Practice::Range{}.last);
+        query.addBindValue(*whole.oldestKey);
+        session.run(query);
+        while (query.next()) {
+            const History::GameSummary summary = session.summaryOf(query);
+            earlier.append({QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds});
+            if (earlier.last().finished <= whole.points.first().finished)
+                break;
+        }
+    }
+    QList<float> bests;
+    for (const History::TimePoint& point : whole.points) {
+        float best = bests.isEmpty() ? point.seconds : std::min(bests.last(), point.seconds);
+        for (const History::TimePoint& before : std::as_const(earlier))
+            if (before.finished <= point.finished)
+                best = std::min(best, before.seconds);
+        bests.append(best);
+    }
+    return bests;
 }
 
 // The migrations in order: the one at index v takes a file of version v to v + 1.
@@ -709,6 +778,32 @@ History::StoredGame History::game(const QString& scoreFile, qint64 id)
     return storedGame(session, summaryById(session, id));
 }
 
+QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64 id, int n)
+{
+    Session session(scoreFile, reading);
+    session.begin(false);
+    QList<PlayedGame> played;
+    if (session.historyReady() == Layout::None)
+        return played;
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+    query.addBindValue(id);
+    query.addBindValue(n);
+    session.run(query);
+    QList<GameSummary> summaries;
+    while (query.next()) {
+        const GameSummary summary = session.summaryOf(query);
+        // Keys that do not fall are a damaged tree.
+        if (summary.id >= (summaries.isEmpty() ? id : summaries.last().id))
+            session.fail(QStringLiteral("The games table is damaged: game %1 comes after game %2 in a list that falls.")
+                             .arg(summary.id).arg(summaries.isEmpty() ? id : summaries.last().id));
+        summaries.append(summary);
+    }
+    query.finish();
+    for (const GameSummary& summary : summaries)
+        played.append({summary, checkedClicks(session, summary)});
+    return played;
+}
+
 QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
 {
     Session session(scoreFile, reading);
@@ -727,7 +822,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
     return games;
 }
 
-History::Progress History::progress(const QString& scoreFile)
+History::Progress History::progress(const QString& scoreFile, int points)
 {
     Session session(scoreFile, reading);
     session.begin(false);
@@ -739,30 +834,13 @@ History::Progress History::progress(const QString& scoreFile)
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].entry = entries[section];
 
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(summaryColumns, session.games));
-    session.run(query);
-    qint64 newest = 0;
-    while (query.next()) {
-        const GameSummary summary = session.summaryOf(query);
-        newest = summary.id;
-        const TimePoint point{QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds};
-        if (summary.kind == Kind::WholeGame) {
-            progress.wholeGames.append(point);
-            continue;
-        }
-        const int section = Sections::ofBook(summary.range.first);
-        if (Practice::ofSection(section) == summary.range)
-            progress.sections[section].drills.append(point);
-    }
-    // A clock set back stores a later game under an earlier date: the chart runs by date.
-    const auto byDate = [](const TimePoint& a, const TimePoint& b) { return a.finished < b.finished; };
-    std::stable_sort(progress.wholeGames.begin(), progress.wholeGames.end(), byDate);
-    for (SectionProgress& section : progress.sections)
-        std::stable_sort(section.drills.begin(), section.drills.end(), byDate);
-    for (const TimePoint& point : std::as_const(progress.wholeGames))
-        progress.bestSoFar.append(progress.bestSoFar.isEmpty() ? point.seconds : std::min(progress.bestSoFar.last(), point.seconds));
+    const Charted whole = latestOfRange(session, Practice::Range{}, points);
+    progress.wholeGames = whole.points;
+    progress.bestSoFar = bestSoFar(session, whole);
+    for (int section = 0; section < Sections::count; ++section)
+        progress.sections[section].drills = latestOfRange(session, Practice::ofSection(section), points).points;
 
-    const SectionBests bests = sectionBests(session, newest);
+    const SectionBests bests = sectionBests(session, session.number(QStringLiteral("SELECT max(id) FROM %1").arg(session.games)));
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].best = bests[section];
 

@@ -62,6 +62,15 @@ std::optional<StoredGame> latest(const QString& scoreFile);
 // A stored game by its key; a key that is not stored is fatal.
 StoredGame game(const QString& scoreFile, qint64 id);
 
+// A stored game and its clicks, checked.
+struct PlayedGame {
+    GameSummary summary;
+    QList<Click> clicks;
+};
+// The n stored games and drills before the one of key `id`, newest first: what a weak-spot
+// drill is compared with. Read by the keys, at a cost that does not grow with the history.
+QList<PlayedGame> gamesBefore(const QString& scoreFile, qint64 id, int n);
+
 // The clicks of the last n stored games and drills, newest first.
 QList<QList<Click>> recentClicks(const QString& scoreFile, int n);
 
@@ -75,15 +84,19 @@ struct SectionProgress {
     float best = 0;          // over every game and drill that played all of it; 0: none
     int recentClicks = 0;    // clicks while one of its books was due, in the last 20 games
     int recentWrong = 0;
-    QList<TimePoint> drills; // every drill of the section, in the order of their finishes
+    QList<TimePoint> drills; // the latest drills of the section stored, in the order of their finishes
 };
 struct Progress {
-    QList<TimePoint> wholeGames;  // in the order of their finishes, oldest first
-    QList<float> bestSoFar;       // the best time up to each of wholeGames
+    QList<TimePoint> wholeGames;  // the latest whole games stored, in the order of their finishes
+    QList<float> bestSoFar;       // the best time of every whole game finished up to each of wholeGames
     std::array<SectionProgress, Sections::count> sections;
 };
-// Everything the Progress window shows.
-Progress progress(const QString& scoreFile);
+// The whole games and the drills of each section that Progress charts: the latest of them, so
+// that the read does not grow with the history.
+constexpr int chartedGames = 1000;
+// Everything the Progress window shows, with at most `points` whole games and as many drills
+// of each section.
+Progress progress(const QString& scoreFile, int points = chartedGames);
 
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);

@@ -157,8 +157,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
     for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section)
         compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range));
     QList<QList<Click>> earlierClicks;
-    for (const History::GameSummary& earlier : History::games(scoreFile, game.summary.id, gamesBeforeADrill)) {
-        const QList<Click> clicks = History::game(scoreFile, earlier.id).clicks;
+    for (const auto& [earlier, clicks] : History::gamesBefore(scoreFile, game.summary.id, gamesBeforeADrill)) {
         earlierClicks.append(clicks);
         const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range);
         if (played(earlier.range, range)) {

@@ -132,6 +132,14 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("book -1"), {QStringLiteral("UPDATE clicks SET due = -1 WHERE n = 0")}},
         {QStringLiteral("clicks cut"), {QStringLiteral("DELETE FROM clicks WHERE due > 40")}},
         {QStringLiteral("kind 7"), {QStringLiteral("UPDATE games SET kind = 7")}},
+        // The index of the games' books swaps its tree with an empty one, as a damaged file can.
+        {QStringLiteral("game missing from an index"),
+         {QStringLiteral("CREATE INDEX empty_index ON games (first_book, last_book) WHERE id < 0"),
+          QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("CREATE TEMP TABLE roots AS SELECT name, rootpage FROM sqlite_master "
+                         "WHERE name IN ('games_by_range', 'empty_index')"),
+          QStringLiteral("UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM temp.roots WHERE name <> sqlite_master.name) "
+                         "WHERE name IN ('games_by_range', 'empty_index')")}},
         {QStringLiteral("drill of books 60 to 70"), {QStringLiteral("UPDATE games SET kind = 1, first_book = 60, last_book = 70")}},
         {QStringLiteral("whole game of Joshua on"), {QStringLiteral("UPDATE games SET first_book = 5")}},
         {QStringLiteral("trigger on games"), {QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END")}},
@@ -215,6 +223,7 @@ QString scoreFileMessage(const QString& damage)
         {QStringLiteral("trigger on games"), QStringLiteral("it holds the trigger t, which the program never makes.")},
         {QStringLiteral("trigger on highscores"), QStringLiteral("it holds the trigger t, which the program never makes.")},
         {QStringLiteral("view"), QStringLiteral("it holds the view best, which the program never makes.")},
+        {QStringLiteral("game missing from an index"), QStringLiteral("The games table is damaged: the index of its books misses game 1.")},
     };
     return said.value(damage);
 }
@@ -339,6 +348,7 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a click names book -1, history") << "highscores.mdb" << "book -1" << history << true;
     QTest::newRow("a game whose clicks run out, review") << "highscores.mdb" << "clicks cut" << review << true;
     QTest::newRow("a game of kind 7, review") << "highscores.mdb" << "kind 7" << review << true;
+    QTest::newRow("a game missing from an index, review") << "highscores.mdb" << "game missing from an index" << review << true;
     QTest::newRow("a drill of books 60 to 70, history") << "highscores.mdb" << "drill of books 60 to 70" << history << true;
     QTest::newRow("a whole game from Joshua on, review") << "highscores.mdb" << "whole game of Joshua on" << review << true;
     QTest::newRow("games without the drill columns, review") << "highscores.mdb" << "old games" << review << false;

@@ -40,6 +40,10 @@ private slots:
     void hugeKeysPageAndCompare();
     void aReviewComparesWithTheGamesUpToIt();
     void progressRunsByDate();
+    void progressChartsTheLatestGames_data();
+    void progressChartsTheLatestGames();
+    void progressChartsTheLatestDrills();
+    void gamesBeforeAGameComeWithTheirClicks();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -453,6 +457,88 @@ void TestHistory::progressRunsByDate()
     QCOMPARE(progress.sections[0].drills.size(), 2);
     QCOMPARE(progress.sections[0].drills.first().finished, finishAt.addDays(-3));
     QCOMPARE(progress.sections[0].best, 4.f);
+}
+
+void TestHistory::progressChartsTheLatestGames_data()
+{
+    // Whole games in the order stored: the day each finished on and its seconds.
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<QList<float>>("seconds");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QList<float>>("charted");
+    QTest::addColumn<QList<float>>("bestSoFar");
+    QTest::newRow("every game charted") << QList<int>{0, 1, 2} << QList<float>{132, 66, 99} << 5
+                                        << QList<float>{132, 66, 99} << QList<float>{132, 66, 66};
+    QTest::newRow("the best before the charted games") << QList<int>{0, 1, 2, 3} << QList<float>{66, 132, 99, 110} << 2
+                                                       << QList<float>{99, 110} << QList<float>{66, 66};
+    QTest::newRow("slower games before the charted ones") << QList<int>{0, 1, 2, 3} << QList<float>{132, 120, 99, 110} << 2
+                                                          << QList<float>{99, 110} << QList<float>{99, 99};
+    // The clock was set ahead for the first game: its best comes after every charted game.
+    QTest::newRow("the fastest earlier game finished after the charted ones")
+        << QList<int>{5, 0, 1, 2} << QList<float>{66, 132, 110, 99} << 2 << QList<float>{110, 99} << QList<float>{110, 99};
+    QTest::newRow("an earlier game finished between the charted ones")
+        << QList<int>{2, 0, 1, 3} << QList<float>{66, 132, 110, 99} << 2 << QList<float>{110, 99} << QList<float>{110, 66};
+}
+
+void TestHistory::progressChartsTheLatestGames()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(QList<float>, seconds);
+    QFETCH(int, points);
+    QFETCH(QList<float>, charted);
+    QFETCH(QList<float>, bestSoFar);
+    for (qsizetype n = 0; n < days.size(); ++n) {
+        const QList<Click> clicks = TestSupport::playedGame({}, seconds.at(n) / 66);
+        History::store(scoreFile(), finishAt.addDays(days.at(n)), clicks.last().seconds, clicks);
+    }
+    const History::Progress progress = History::progress(scoreFile(), points);
+    QList<float> shown;
+    for (const History::TimePoint& point : progress.wholeGames)
+        shown.append(point.seconds);
+    QCOMPARE(shown, charted);
+    QCOMPARE(progress.bestSoFar, bestSoFar);
+}
+
+void TestHistory::progressChartsTheLatestDrills()
+{
+    const Practice::Range law = Practice::ofSection(0);
+    for (const float step : {1.f, 0.8f, 1.2f})
+        History::store(scoreFile(), finishAt.addDays(int(step * 10)), 5 * step, TestSupport::drillOf(law, step),
+                       History::Kind::SectionDrill, law);
+    History::store(scoreFile(), finishAt, 66, TestSupport::playedGame());
+    const History::Progress progress = History::progress(scoreFile(), 2);
+    QList<QDateTime> dates;
+    for (const History::TimePoint& point : progress.sections[0].drills)
+        dates.append(point.finished);
+    QCOMPARE(dates, (QList<QDateTime>{finishAt.addDays(8), finishAt.addDays(12)}));
+    QCOMPARE(progress.sections[0].best, 4.f);
+    QCOMPARE(progress.wholeGames.size(), 1);
+}
+
+void TestHistory::gamesBeforeAGameComeWithTheirClicks()
+{
+    const Practice::Range law = Practice::ofSection(0);
+    const QList<QList<Click>> played{TestSupport::playedGame({{30, 31}}), TestSupport::drillOf(law, 0.8f),
+                                     TestSupport::playedGame({{2, 60}, {44, 45}}, 1.5f), TestSupport::playedGame()};
+    QList<qint64> ids;
+    for (qsizetype n = 0; n < played.size(); ++n) {
+        const bool drill = n == 1;
+        ids.append(History::store(scoreFile(), finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
+                                  drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
+                                  drill ? law : Practice::Range{}));
+    }
+    const QList<History::PlayedGame> before = History::gamesBefore(scoreFile(), ids.at(3), 2);
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(before.at(0).summary.id, ids.at(2));
+    QCOMPARE(before.at(0).clicks, played.at(2));
+    QCOMPARE(before.at(0).summary.wrongClicks, 2);
+    QCOMPARE(before.at(1).summary.id, ids.at(1));
+    QCOMPARE(before.at(1).summary.range, law);
+    QCOMPARE(before.at(1).clicks, played.at(1));
+    const QList<History::PlayedGame> first = History::gamesBefore(scoreFile(), ids.at(1), 20);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first.at(0).clicks, played.at(0));
+    QVERIFY(History::gamesBefore(scoreFile(), ids.at(0), 20).isEmpty());
 }
 
 QTEST_MAIN(TestHistory)
