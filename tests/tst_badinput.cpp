@@ -306,8 +306,8 @@ void TestBadInput::damagedFile_data()
 
     QTest::newRow("score file missing, listing") << "highscores.mdb" << "missing" << scores << true;
     QTest::newRow("score file missing, finish") << "highscores.mdb" << "missing" << finish << true;
-    QTest::newRow("score file missing, clearing") << "highscores.mdb" << "missing" << QStringList{"clear"} << true;
-    QTest::newRow("score file missing, clearing answered No") << "highscores.mdb" << "missing" << QStringList{"clear-no"} << false;
+    QTest::newRow("score file missing, clearing") << "highscores.mdb" << "missing" << QStringList{QStringLiteral("clear")} << true;
+    QTest::newRow("score file missing, clearing answered No") << "highscores.mdb" << "missing" << QStringList{QStringLiteral("clear-no")} << false;
     QTest::newRow("score file empty") << "highscores.mdb" << "empty" << scores << true;
     QTest::newRow("score file random bytes") << "highscores.mdb" << "random" << scores << true;
     QTest::newRow("score file of another database program") << "highscores.mdb" << "jet" << finish << true;
@@ -319,9 +319,9 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("score file read-only") << "highscores.mdb" << "read-only" << finish << true;
     QTest::newRow("score file read-only, start") << "highscores.mdb" << "read-only" << start << true;
     QTest::newRow("score folder read-only, start") << "highscores.mdb" << "read-only folder" << start << true;
-    QTest::newRow("score folder read-only, drill") << "highscores.mdb" << "read-only folder" << QStringList{"drill"} << true;
+    QTest::newRow("score folder read-only, drill") << "highscores.mdb" << "read-only folder" << QStringList{QStringLiteral("drill")} << true;
     QTest::newRow("score file empty, start") << "highscores.mdb" << "empty" << start << true;
-    QTest::newRow("score file empty, drill") << "highscores.mdb" << "empty" << QStringList{"drill"} << true;
+    QTest::newRow("score file empty, drill") << "highscores.mdb" << "empty" << QStringList{QStringLiteral("drill")} << true;
     QTest::newRow("score table missing, start") << "highscores.mdb" << "no table" << start << true;
     QTest::newRow("score field missing, start") << "highscores.mdb" << "no score" << start << true;
     QTest::newRow("a trigger on games, finish") << "highscores.mdb" << "trigger on games" << finish << true;

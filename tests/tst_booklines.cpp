@@ -169,16 +169,16 @@ void TestBookLines::splitsAndDecodes_data()
     QTest::newRow("CR alone, last without end") << numberedText(5, "\r", false) << numberedLines(5);
     QTest::newRow("152 lines, CR alone") << numberedText(152, "\r") << numberedLines(151);
     QTest::newRow("mixed line ends") << QByteArray("one\r\ntwo\nthree\rfour")
-                                     << QStringList{"one", "two", "three", "four"};
-    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{""};
-    QTest::newRow("only CR") << QByteArray("\r") << QStringList{""};
+                                     << QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three"), QStringLiteral("four")};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << QStringList{QStringLiteral("")};
+    QTest::newRow("only CR") << QByteArray("\r") << QStringList{QStringLiteral("")};
     QTest::newRow("empty lines between") << QByteArray("a\r\n\r\n\nb\r\n")
-                                         << QStringList{"a", "", "", "b"};
-    QTest::newRow("CR CR LF is two ends") << QByteArray("a\r\r\nb") << QStringList{"a", "", "b"};
-    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
-    QTest::newRow("empty lines at the end") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+                                         << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("b")};
+    QTest::newRow("CR CR LF is two ends") << QByteArray("a\r\r\nb") << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")};
+    QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")};
+    QTest::newRow("empty lines at the end") << QByteArray("a\r\n\r\n") << QStringList{QStringLiteral("a"), QStringLiteral("")};
     QTest::newRow("spaces and tabs kept") << QByteArray("  two\tparts  \r\n")
-                                          << QStringList{"  two\tparts  "};
+                                          << QStringList{QStringLiteral("  two\tparts  ")};
     QTest::newRow("NUL inside a line") << QByteArray("a\0b", 3) << QStringList{QString::fromUtf16(u"a\0b", 3)};
 
     QTest::newRow("UTF-8 e acute") << QByteArray("Caf\xC3\xA9\r\n") << QStringList{QString::fromUtf16(u"Caf\u00E9")};
@@ -187,9 +187,9 @@ void TestBookLines::splitsAndDecodes_data()
     QTest::newRow("UTF-8 beyond the BMP") << QByteArray("\xF0\x9F\x93\x96 book")
                                           << QStringList{QString::fromUtf16(u"\U0001F4D6 book")};
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBFGenesis\r\nExodus")
-                                                   << QStringList{"Genesis", "Exodus"};
+                                                   << QStringList{QStringLiteral("Genesis"), QStringLiteral("Exodus")};
     QTest::newRow("UTF-8 U+FEFF starting a later line kept") << QByteArray("a\r\n\xEF\xBB\xBF" "b")
-                                                             << QStringList{"a", QChar(0xFEFF) + QStringLiteral("b")};
+                                                             << QStringList{QStringLiteral("a"), QChar(0xFEFF) + QStringLiteral("b")};
     QTest::newRow("1252 e acute") << QByteArray("Caf\xE9\r\n") << QStringList{QString::fromUtf16(u"Caf\u00E9")};
     QTest::newRow("1252 curly quotes") << QByteArray("\x93quoted\x94")
                                        << QStringList{QString::fromUtf16(u"\u201Cquoted\u201D")};
@@ -205,7 +205,7 @@ void TestBookLines::splitsAndDecodes_data()
     QTest::newRow("sequence cut by the end is 1252") << QByteArray("ab\xC3")
                                                      << QStringList{QString::fromUtf16(u"ab\u00C3")};
     QTest::newRow("sequence cut by a line end is 1252") << QByteArray("a\xE2\x80\r\nb")
-                                                        << QStringList{QString::fromUtf16(u"a\u00E2\u20AC"), "b"};
+                                                        << QStringList{QString::fromUtf16(u"a\u00E2\u20AC"), QStringLiteral("b")};
 }
 
 void TestBookLines::splitsAndDecodes()

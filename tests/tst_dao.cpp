@@ -411,11 +411,11 @@ void TestDao::movesThroughTheSet_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("ordered");
 
-    QTest::newRow("one row") << QStringList{"01:05:75"} << QStringList{"01:05:75"};
+    QTest::newRow("one row") << QStringList{QStringLiteral("01:05:75")} << QStringList{QStringLiteral("01:05:75")};
     QTest::newRow("three rows stored in order")
-        << QStringList{"00:30:00", "01:05:75", "02:00:00"} << QStringList{"00:30:00", "01:05:75", "02:00:00"};
+        << QStringList{QStringLiteral("00:30:00"), QStringLiteral("01:05:75"), QStringLiteral("02:00:00")} << QStringList{QStringLiteral("00:30:00"), QStringLiteral("01:05:75"), QStringLiteral("02:00:00")};
     QTest::newRow("three rows stored in reverse")
-        << QStringList{"02:00:00", "01:05:75", "00:30:00"} << QStringList{"00:30:00", "01:05:75", "02:00:00"};
+        << QStringList{QStringLiteral("02:00:00"), QStringLiteral("01:05:75"), QStringLiteral("00:30:00")} << QStringList{QStringLiteral("00:30:00"), QStringLiteral("01:05:75"), QStringLiteral("02:00:00")};
 }
 
 void TestDao::movesThroughTheSet()
@@ -459,13 +459,13 @@ void TestDao::queryOrder_data()
     QTest::addColumn<QStringList>("ordered");
 
     QTest::newRow("seconds before a minute")
-        << QStringList{"01:00:00", "00:59:99", "00:00:05"} << QStringList{"00:00:05", "00:59:99", "01:00:00"};
+        << QStringList{QStringLiteral("01:00:00"), QStringLiteral("00:59:99"), QStringLiteral("00:00:05")} << QStringList{QStringLiteral("00:00:05"), QStringLiteral("00:59:99"), QStringLiteral("01:00:00")};
     QTest::newRow("nine minutes before ten")
-        << QStringList{"10:00:00", "09:59:99"} << QStringList{"09:59:99", "10:00:00"};
+        << QStringList{QStringLiteral("10:00:00"), QStringLiteral("09:59:99")} << QStringList{QStringLiteral("09:59:99"), QStringLiteral("10:00:00")};
     QTest::newRow("three minute digits sort as text")
-        << QStringList{"10:00:00", timeText(6000.0f), "09:59:99"} << QStringList{"09:59:99", "100:00:00", "10:00:00"};
+        << QStringList{QStringLiteral("10:00:00"), timeText(6000.0f), QStringLiteral("09:59:99")} << QStringList{QStringLiteral("09:59:99"), QStringLiteral("100:00:00"), QStringLiteral("10:00:00")};
     QTest::newRow("equal scores stay in the set")
-        << QStringList{"01:00:00", "00:30:00", "01:00:00"} << QStringList{"00:30:00", "01:00:00", "01:00:00"};
+        << QStringList{QStringLiteral("01:00:00"), QStringLiteral("00:30:00"), QStringLiteral("01:00:00")} << QStringList{QStringLiteral("00:30:00"), QStringLiteral("01:00:00"), QStringLiteral("01:00:00")};
 }
 
 void TestDao::queryOrder()
@@ -487,13 +487,13 @@ void TestDao::orderGiven_data()
 
     const auto row = [](const char* name, const QVariant& score) { return Stored{QString::fromLatin1(name), score}; };
     QTest::newRow("longer first, equal lengths in the query's order")
-        << QList<Stored>{row("c3", "ccc"), row("a1", "a"), row("b2", "bb"), row("b1", "b"), row("a3", "aaa")}
-        << QStringList{"a3", "c3", "b2", "a1", "b1"};
+        << QList<Stored>{row("c3", QStringLiteral("ccc")), row("a1", QStringLiteral("a")), row("b2", QStringLiteral("bb")), row("b1", QStringLiteral("b")), row("a3", QStringLiteral("aaa"))}
+        << QStringList{QStringLiteral("a3"), QStringLiteral("c3"), QStringLiteral("b2"), QStringLiteral("a1"), QStringLiteral("b1")};
     QTest::newRow("a NULL first, as the query has it")
-        << QList<Stored>{row("a", "a"), row("none", QVariant()), row("bb", "bb")} << QStringList{"none", "bb", "a"};
+        << QList<Stored>{row("a", QStringLiteral("a")), row("none", QVariant()), row("bb", QStringLiteral("bb"))} << QStringList{QStringLiteral("none"), QStringLiteral("bb"), QStringLiteral("a")};
     QTest::newRow("equal scores in the order they were stored")
-        << QList<Stored>{row("first", "xx"), row("second", "xx"), row("short", "x"), row("third", "xx")}
-        << QStringList{"first", "second", "third", "short"};
+        << QList<Stored>{row("first", QStringLiteral("xx")), row("second", QStringLiteral("xx")), row("short", QStringLiteral("x")), row("third", QStringLiteral("xx"))}
+        << QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"), QStringLiteral("short")};
 }
 
 void TestDao::orderGiven()
@@ -550,11 +550,11 @@ void TestDao::deleteKeepsPosition_data()
     QTest::addColumn<QString>("afterLast");
     QTest::addColumn<QStringList>("remaining");
 
-    const QStringList three{"00:01:00", "00:02:00", "00:03:00"};
-    QTest::newRow("first of three") << three << 0 << "00:02:00" << "00:02:00" << "00:03:00" << QStringList{"00:02:00", "00:03:00"};
-    QTest::newRow("middle of three") << three << 1 << "00:03:00" << "00:01:00" << "00:03:00" << QStringList{"00:01:00", "00:03:00"};
-    QTest::newRow("last of three") << three << 2 << QString() << "00:01:00" << "00:02:00" << QStringList{"00:01:00", "00:02:00"};
-    QTest::newRow("the only row") << QStringList{"00:01:00"} << 0 << QString() << QString() << QString() << QStringList();
+    const QStringList three{QStringLiteral("00:01:00"), QStringLiteral("00:02:00"), QStringLiteral("00:03:00")};
+    QTest::newRow("first of three") << three << 0 << "00:02:00" << "00:02:00" << "00:03:00" << QStringList{QStringLiteral("00:02:00"), QStringLiteral("00:03:00")};
+    QTest::newRow("middle of three") << three << 1 << "00:03:00" << "00:01:00" << "00:03:00" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:03:00")};
+    QTest::newRow("last of three") << three << 2 << QString() << "00:01:00" << "00:02:00" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00")};
+    QTest::newRow("the only row") << QStringList{QStringLiteral("00:01:00")} << 0 << QString() << QString() << QString() << QStringList();
 }
 
 void TestDao::deleteKeepsPosition()
@@ -648,9 +648,9 @@ void TestDao::changesReachTheFileAtOnce_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("inFile");
 
-    QTest::newRow("opening only") << "none" << QStringList{"00:01:00", "00:02:00"};
-    QTest::newRow("an addition") << "add" << QStringList{"00:01:00", "00:01:30", "00:02:00"};
-    QTest::newRow("a deletion") << "delete" << QStringList{"00:02:00"};
+    QTest::newRow("opening only") << "none" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00")};
+    QTest::newRow("an addition") << "add" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:01:30"), QStringLiteral("00:02:00")};
+    QTest::newRow("a deletion") << "delete" << QStringList{QStringLiteral("00:02:00")};
 }
 
 void TestDao::changesReachTheFileAtOnce()
@@ -659,7 +659,7 @@ void TestDao::changesReachTheFileAtOnce()
     QFETCH(QStringList, inFile);
 
     QString error;
-    QVERIFY2(makeScoreFile(file, namedScores({"00:02:00", "00:01:00"}), &error), qPrintable(error));
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:02:00"), QStringLiteral("00:01:00")}), &error), qPrintable(error));
     Database db = DBEngine::OpenDatabase(file);
     Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
     if (change == QLatin1String("add")) {
@@ -682,7 +682,7 @@ void TestDao::changesReachTheFileAtOnce()
 void TestDao::addedRowJoinsTheEnd()
 {
     QString error;
-    QVERIFY2(makeScoreFile(file, namedScores({"00:02:00", "00:03:00"}), &error), qPrintable(error));
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:02:00"), QStringLiteral("00:03:00")}), &error), qPrintable(error));
     {
         Database db = DBEngine::OpenDatabase(file);
         Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
@@ -696,7 +696,7 @@ void TestDao::addedRowJoinsTheEnd()
         QCOMPARE(set.Fields(QStringLiteral("Name")).Value(), QStringLiteral("Ann"));
         QVERIFY(!set.Fields(QStringLiteral("ID")).Value().isEmpty());
         set.Delete();
-        QCOMPARE(scoresInFile(file), (QStringList{"00:02:00", "00:03:00"}));
+        QCOMPARE(scoresInFile(file), (QStringList{QStringLiteral("00:02:00"), QStringLiteral("00:03:00")}));
         set.AddNew();
         set.Fields(QStringLiteral("Name")).setValue(QStringLiteral("Ann"));
         set.Fields(QStringLiteral("score")).setValue(QStringLiteral("00:01:00"));
@@ -704,7 +704,7 @@ void TestDao::addedRowJoinsTheEnd()
     }
     Database db = DBEngine::OpenDatabase(file);
     Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
-    QCOMPARE(walkScores(set), (QStringList{"00:01:00", "00:02:00", "00:03:00"}));
+    QCOMPARE(walkScores(set), (QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00"), QStringLiteral("00:03:00")}));
 }
 
 void TestDao::namesRoundTrip_data()
@@ -780,7 +780,7 @@ void TestDao::pathsWithUriCharacters()
     QVERIFY(QDir().mkpath(folderPath));
     const QString path = folderPath + QStringLiteral("/highscores.mdb");
     QString error;
-    QVERIFY2(makeScoreFile(path, namedScores({"00:05:00"}), &error), qPrintable(error));
+    QVERIFY2(makeScoreFile(path, namedScores({QStringLiteral("00:05:00")}), &error), qPrintable(error));
     {
         Database db = DBEngine::OpenDatabase(path);
         Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
@@ -790,9 +790,9 @@ void TestDao::pathsWithUriCharacters()
         set.Fields(QStringLiteral("score")).setValue(QStringLiteral("00:04:00"));
         set.Update();
     }
-    QCOMPARE(scoresInFile(path), (QStringList{"00:04:00", "00:05:00"}));
+    QCOMPARE(scoresInFile(path), (QStringList{QStringLiteral("00:04:00"), QStringLiteral("00:05:00")}));
     // Nothing was made anywhere else: not a file cut off at a URI character, not a journal.
-    QCOMPARE(QDir(folderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"highscores.mdb"});
+    QCOMPARE(QDir(folderPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("highscores.mdb")});
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{folder});
 }
 
@@ -810,7 +810,7 @@ void TestDao::connectionsAreRemoved()
     QFETCH(int, databases);
 
     QString error;
-    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00", "00:02:00", "00:03:00", "00:04:00", "00:05:00", "00:06:00"}), &error),
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:01:00"), QStringLiteral("00:02:00"), QStringLiteral("00:03:00"), QStringLiteral("00:04:00"), QStringLiteral("00:05:00"), QStringLiteral("00:06:00")}), &error),
              qPrintable(error));
     const QStringList before = QSqlDatabase::connectionNames();
     {
@@ -838,7 +838,7 @@ void TestDao::connectionsAreRemoved()
 void TestDao::setOutlivesItsDatabase()
 {
     QString error;
-    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00", "00:02:00"}), &error), qPrintable(error));
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:01:00"), QStringLiteral("00:02:00")}), &error), qPrintable(error));
     const QStringList before = QSqlDatabase::connectionNames();
     {
         Recordset set = [this] {
@@ -847,7 +847,7 @@ void TestDao::setOutlivesItsDatabase()
             return moved.OpenRecordset(scoreQuery, dbOpenDynaset);
         }();
         set.Delete();
-        QCOMPARE(scoresInFile(file), QStringList{"00:02:00"});
+        QCOMPARE(scoresInFile(file), QStringList{QStringLiteral("00:02:00")});
     }
     QCOMPARE(QSqlDatabase::connectionNames(), before);
 }
@@ -855,7 +855,7 @@ void TestDao::setOutlivesItsDatabase()
 void TestDao::movedFromSetIsEmpty()
 {
     QString error;
-    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00", "00:02:00"}), &error), qPrintable(error));
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:01:00"), QStringLiteral("00:02:00")}), &error), qPrintable(error));
     Database db = DBEngine::OpenDatabase(file);
     Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
     set.MoveNext();
@@ -868,7 +868,7 @@ void TestDao::movedFromSetIsEmpty()
     set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
     taken = std::move(set);
     QVERIFY(set.Eof());
-    QCOMPARE(walkScores(taken), (QStringList{"00:01:00", "00:02:00"}));
+    QCOMPARE(walkScores(taken), (QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00")}));
 }
 
 void TestDao::largeSetKeepsTheQueryOrder()
@@ -893,7 +893,7 @@ void TestDao::largeSetKeepsTheQueryOrder()
 void TestDao::secondCopyWaitsForTheFirst()
 {
     QString error;
-    QVERIFY2(makeScoreFile(file, namedScores({"00:01:00"}), &error), qPrintable(error));
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:01:00")}), &error), qPrintable(error));
     SideConnection first(file);
     QVERIFY2(first.exec(QStringLiteral("BEGIN EXCLUSIVE")), qPrintable(first.error));
     QVERIFY2(first.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('First', '00:02:00')")), qPrintable(first.error));
@@ -902,7 +902,7 @@ void TestDao::secondCopyWaitsForTheFirst()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     second.setProcessEnvironment(environment);
-    second.start(QStringLiteral(QUILLERY_SCORE_PROBE), {"store", file, "Second", "00:03:00"});
+    second.start(QStringLiteral(QUILLERY_SCORE_PROBE), {QStringLiteral("store"), file, QStringLiteral("Second"), QStringLiteral("00:03:00")});
     QVERIFY(second.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(second.canReadLine(), 10000);
     QCOMPARE(second.readLine(), QByteArray("opening\n"));
@@ -913,7 +913,7 @@ void TestDao::secondCopyWaitsForTheFirst()
     QVERIFY(second.waitForFinished(10000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(scoresInFile(file), (QStringList{"00:01:00", "00:02:00", "00:03:00"}));
+    QCOMPARE(scoresInFile(file), (QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00"), QStringLiteral("00:03:00")}));
 }
 
 void TestDao::probeOnHealthyFile_data()
@@ -922,11 +922,11 @@ void TestDao::probeOnHealthyFile_data()
     QTest::addColumn<QString>("said");
     QTest::addColumn<QStringList>("inFile");
 
-    const QStringList both{"00:59:00", "01:05:75"};
-    QTest::newRow("open") << QStringList{"open"} << "rows 2" << both;
-    QTest::newRow("read a name") << QStringList{"read", "Name"} << "value player with 00:59:00" << both;
-    QTest::newRow("store") << QStringList{"store", "Cleo", "00:10:00"} << "stored" << QStringList{"00:10:00", "00:59:00", "01:05:75"};
-    QTest::newRow("delete") << QStringList{"delete"} << "deleted" << QStringList{"01:05:75"};
+    const QStringList both{QStringLiteral("00:59:00"), QStringLiteral("01:05:75")};
+    QTest::newRow("open") << QStringList{QStringLiteral("open")} << "rows 2" << both;
+    QTest::newRow("read a name") << QStringList{QStringLiteral("read"), QStringLiteral("Name")} << "value player with 00:59:00" << both;
+    QTest::newRow("store") << QStringList{QStringLiteral("store"), QStringLiteral("Cleo"), QStringLiteral("00:10:00")} << "stored" << QStringList{QStringLiteral("00:10:00"), QStringLiteral("00:59:00"), QStringLiteral("01:05:75")};
+    QTest::newRow("delete") << QStringList{QStringLiteral("delete")} << "deleted" << QStringList{QStringLiteral("01:05:75")};
 }
 
 void TestDao::probeOnHealthyFile()
@@ -953,7 +953,7 @@ void TestDao::failuresAreFatal_data()
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("failure");
 
-    const QStringList open{"open"};
+    const QStringList open{QStringLiteral("open")};
     const QString openingFile = QStringLiteral("Opening the score file");
     const QString openingTable = QStringLiteral("Opening the score table");
     const QString reading = QStringLiteral("Reading the score table");
@@ -964,44 +964,44 @@ void TestDao::failuresAreFatal_data()
     QTest::newRow("a file of another database engine") << Fixture::AccessHeader << open << openingFile << "file is not a database";
     QTest::newRow("write-protected file") << Fixture::WriteProtected << open << openingFile << "The score file is read-only.";
     // A file may come from anyone: what it would run is refused before anything is changed.
-    const QStringList store{"store", "Ann", "00:10:00"};
+    const QStringList store{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")};
     QTest::newRow("a trigger on games, storing a score") << Fixture::TriggerOnGames << store << openingFile << "it holds the trigger t,";
     QTest::newRow("a trigger on highscores, storing a score") << Fixture::TriggerOnScores << store << openingFile << "it holds the trigger keep_out,";
     QTest::newRow("a view, opening") << Fixture::ViewOfScores << open << openingFile << "it holds the view best,";
     QTest::newRow("a virtual table, opening") << Fixture::VirtualTable << open << openingFile << "it holds the virtual table notes,";
     QTest::newRow("a trigger typed in capitals, erasing all scores")
-        << Fixture::TriggerTypeInCapitals << QStringList{"clear"} << openingFile << "it holds the trigger t,";
+        << Fixture::TriggerTypeInCapitals << QStringList{QStringLiteral("clear")} << openingFile << "it holds the trigger t,";
     QTest::newRow("a trigger behind a comment, storing a score") << Fixture::TriggerBehindAComment << store << openingFile << "it holds the trigger t,";
     QTest::newRow("a trigger stored as bytes, storing a score") << Fixture::TriggerTextAsBlob << store << openingFile << "it holds the trigger t,";
     QTest::newRow("table missing") << Fixture::TableMissing << open << openingTable << "no such table: highscores";
     QTest::newRow("field score missing") << Fixture::ScoreMissing << open << openingTable << "no such column: score";
     QTest::newRow("field Name missing, reading it")
-        << Fixture::NameMissing << QStringList{"read", "Name"} << reading << "no field Name";
+        << Fixture::NameMissing << QStringList{QStringLiteral("read"), QStringLiteral("Name")} << reading << "no field Name";
     QTest::newRow("field Name missing, storing a score")
-        << Fixture::NameMissing << QStringList{"store", "Ann", "00:10:00"} << "Storing a score" << "no field Name";
+        << Fixture::NameMissing << QStringList{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")} << "Storing a score" << "no field Name";
     QTest::newRow("field ID missing, deleting a row")
-        << Fixture::IdMissing << QStringList{"delete"} << "Deleting a score" << "no field ID";
-    QTest::newRow("NULL Name read") << Fixture::NullName << QStringList{"read", "Name"}
+        << Fixture::IdMissing << QStringList{QStringLiteral("delete")} << "Deleting a score" << "no field ID";
+    QTest::newRow("NULL Name read") << Fixture::NullName << QStringList{QStringLiteral("read"), QStringLiteral("Name")}
                                     << reading << "field Name of the current row holds no value (NULL)";
-    QTest::newRow("NULL score read") << Fixture::NullScore << QStringList{"read", "score"}
+    QTest::newRow("NULL score read") << Fixture::NullScore << QStringList{QStringLiteral("read"), QStringLiteral("score")}
                                      << reading << "field score of the current row holds no value (NULL)";
-    QTest::newRow("NULL score met by the count") << Fixture::NullScore << QStringList{"count", "01:00:00"}
+    QTest::newRow("NULL score met by the count") << Fixture::NullScore << QStringList{QStringLiteral("count"), QStringLiteral("01:00:00")}
                                                  << reading << "field score of the current row holds no value (NULL)";
-    QTest::newRow("NULL Name met by the listing") << Fixture::NullName << QStringList{"list"}
+    QTest::newRow("NULL Name met by the listing") << Fixture::NullName << QStringList{QStringLiteral("list")}
                                                   << reading << "field Name of the current row holds no value (NULL)";
-    QTest::newRow("empty table, reading a field") << Fixture::EmptyTable << QStringList{"read", "score"}
+    QTest::newRow("empty table, reading a field") << Fixture::EmptyTable << QStringList{QStringLiteral("read"), QStringLiteral("score")}
                                                   << reading << "no current row";
-    QTest::newRow("empty table, deleting") << Fixture::EmptyTable << QStringList{"delete"}
+    QTest::newRow("empty table, deleting") << Fixture::EmptyTable << QStringList{QStringLiteral("delete")}
                                            << "Deleting a score" << "no current row";
     // A damaged tree would take the changes and get them wrong: rows left behind, or others removed.
     QTest::newRow("damaged key tree, erasing all scores")
-        << Fixture::KeyTreeMissesRows << QStringList{"clear"} << "Deleting a score" << "The score file is damaged: ";
-    QTest::newRow("damaged key tree, storing a score") << Fixture::KeyTreeMissesRows << QStringList{"store", "Ann", "00:10:00"}
+        << Fixture::KeyTreeMissesRows << QStringList{QStringLiteral("clear")} << "Deleting a score" << "The score file is damaged: ";
+    QTest::newRow("damaged key tree, storing a score") << Fixture::KeyTreeMissesRows << QStringList{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")}
                                                        << "Storing a score" << "The score file is damaged: ";
     QTest::newRow("an index that disagrees with its table, erasing all scores")
-        << Fixture::IndexDisagreesWithTable << QStringList{"clear"} << "Deleting a score" << "The score file is damaged: ";
+        << Fixture::IndexDisagreesWithTable << QStringList{QStringLiteral("clear")} << "Deleting a score" << "The score file is damaged: ";
     QTest::newRow("a key that matches no row, erasing all scores")
-        << Fixture::KeyNotText << QStringList{"clear"} << "Deleting a score" << "could not be deleted: it is still in the table";
+        << Fixture::KeyNotText << QStringList{QStringLiteral("clear")} << "Deleting a score" << "could not be deleted: it is still in the table";
 }
 
 void TestDao::failuresAreFatal()
@@ -1033,7 +1033,7 @@ void TestDao::failuresAreFatal()
     else
         QVERIFY(contents(file) == before);
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             fixture == Fixture::Missing ? QStringList() : QStringList{"highscores.mdb"});
+             fixture == Fixture::Missing ? QStringList() : QStringList{QStringLiteral("highscores.mdb")});
 }
 
 QTEST_MAIN(TestDao)

@@ -78,15 +78,15 @@ public:
     explicit ViewerFolder(bool withTextFolder = true)
     {
         QVERIFY(dir.isValid());
-        QVERIFY(backgroundPicture().save(dir.filePath("greenmarble.bmp"), "BMP"));
-        QVERIFY(upPicture.save(dir.filePath("scrollup.bmp"), "BMP"));
-        QVERIFY(downPicture.save(dir.filePath("scrolldown.bmp"), "BMP"));
-        QVERIFY(downPressedPicture.save(dir.filePath("scrolldownpressed.bmp"), "BMP"));
+        QVERIFY(backgroundPicture().save(dir.filePath(QStringLiteral("greenmarble.bmp")), "BMP"));
+        QVERIFY(upPicture.save(dir.filePath(QStringLiteral("scrollup.bmp")), "BMP"));
+        QVERIFY(downPicture.save(dir.filePath(QStringLiteral("scrolldown.bmp")), "BMP"));
+        QVERIFY(downPressedPicture.save(dir.filePath(QStringLiteral("scrolldownpressed.bmp")), "BMP"));
         if (withTextFolder)
-            QVERIFY(QDir(dir.path()).mkdir("Text"));
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Text")));
     }
     QString path() const { return dir.path(); }
-    QString bookFile(const QString& book) const { return dir.filePath("Text/" + book + ".txt"); }
+    QString bookFile(const QString& book) const { return dir.filePath(QStringLiteral("Text/") + book + QStringLiteral(".txt")); }
     void writeBook(const QString& book, const QByteArray& bytes) const { TestSupport::writeFile(bookFile(book), bytes); }
 
 private:
@@ -232,8 +232,8 @@ Form3* TestForm3::openViewer(const ViewerFolder& folder, const QString& book, bo
 void TestForm3::windowDesign()
 {
     ViewerFolder folder;
-    folder.writeBook("Genesis", numberedText(3));
-    Form3* viewer = openViewer(folder, "Genesis", false);
+    folder.writeBook(QStringLiteral("Genesis"), numberedText(3));
+    Form3* viewer = openViewer(folder, QStringLiteral("Genesis"), false);
 
     QVERIFY(viewer->isWindow());
     QCOMPARE(viewer->parentWidget(), nullptr);
@@ -280,8 +280,8 @@ void TestForm3::rowDesign()
     marked.setColor(QPalette::ButtonText, buttonText);
     QApplication::setPalette(marked);
     ViewerFolder folder;
-    folder.writeBook("Exodus", QByteArray("MMMMMMMMMMMMMMMMMMMM\r\n").repeated(rowCount));
-    Form3* viewer = openViewer(folder, "Exodus");
+    folder.writeBook(QStringLiteral("Exodus"), QByteArray("MMMMMMMMMMMMMMMMMMMM\r\n").repeated(rowCount));
+    Form3* viewer = openViewer(folder, QStringLiteral("Exodus"));
     QApplication::setPalette(original);
 
     const QImage shot = viewer->grab().toImage();
@@ -326,8 +326,8 @@ void TestForm3::scrollButtonPictures()
     QFETCH(int, pressedShift);
 
     ViewerFolder folder;
-    folder.writeBook("Leviticus", numberedText(20));
-    Form3* viewer = openViewer(folder, "Leviticus");
+    folder.writeBook(QStringLiteral("Leviticus"), numberedText(20));
+    Form3* viewer = openViewer(folder, QStringLiteral("Leviticus"));
     auto* widget = viewer->findChild<QAbstractButton*>(button);
     QVERIFY(widget);
 
@@ -353,8 +353,8 @@ void TestForm3::scrollButtonPictures()
 void TestForm3::background()
 {
     ViewerFolder folder;
-    folder.writeBook("Numbers", QByteArray());
-    Form3* viewer = openViewer(folder, "Numbers");
+    folder.writeBook(QStringLiteral("Numbers"), QByteArray());
+    Form3* viewer = openViewer(folder, QStringLiteral("Numbers"));
     const QImage shot = viewer->grab().toImage();
     const QImage marble = backgroundPicture();
     // Unscaled from the top-left corner, and seen through the empty, transparent rows.
@@ -377,10 +377,10 @@ void TestForm3::captionAndFile()
     QFETCH(QString, book);
     ViewerFolder folder;
     folder.writeBook(book, "About " + book.toLatin1() + "\r\nsecond line\r\n");
-    folder.writeBook("Other", "About another book\r\n");
+    folder.writeBook(QStringLiteral("Other"), "About another book\r\n");
     Form3* viewer = openViewer(folder, book);
     QCOMPARE(viewer->windowTitle(), book);
-    QCOMPARE(row(viewer, 0)->text(), "About " + book);
+    QCOMPARE(row(viewer, 0)->text(), QString(QStringLiteral("About ") + book));
     QCOMPARE(row(viewer, 1)->text(), QStringLiteral("second line"));
 }
 
@@ -395,8 +395,8 @@ void TestForm3::rowsAfterLoad()
 {
     QFETCH(int, lines);
     ViewerFolder folder;
-    folder.writeBook("Ruth", numberedText(lines));
-    Form3* viewer = openViewer(folder, "Ruth");
+    folder.writeBook(QStringLiteral("Ruth"), numberedText(lines));
+    Form3* viewer = openViewer(folder, QStringLiteral("Ruth"));
     QCOMPARE(rows(viewer), expectedRows(lines, 0));
 }
 
@@ -404,8 +404,8 @@ void TestForm3::longLineStaysInItsRow()
 {
     ViewerFolder folder;
     const QByteArray longLine = "The beginning of a very long line" + QByteArray(" and more").repeated(2000);
-    folder.writeBook("Job", longLine + "\r\nshort\r\n");
-    Form3* viewer = openViewer(folder, "Job");
+    folder.writeBook(QStringLiteral("Job"), longLine + "\r\nshort\r\n");
+    Form3* viewer = openViewer(folder, QStringLiteral("Job"));
     QLabel* first = row(viewer, 0);
     QVERIFY(first->text().startsWith(QStringLiteral("The beginning of a very long line and more")));
     QCOMPARE(first->geometry(), Twips::rect(240, 240, 3255, 255));
@@ -448,8 +448,8 @@ void TestForm3::heldButtonScrolls()
     QFETCH(int, expectedTop);
 
     ViewerFolder folder;
-    folder.writeBook("Judges", numberedText(lines));
-    Form3* viewer = openViewer(folder, "Judges");
+    folder.writeBook(QStringLiteral("Judges"), numberedText(lines));
+    Form3* viewer = openViewer(folder, QStringLiteral("Judges"));
     for (const int ticks : holds)
         holdFor(viewer, ticks > 0 ? downButton(viewer) : upButton(viewer), Qt::MouseButton(mouseButton),
                 std::abs(ticks));
@@ -472,8 +472,8 @@ void TestForm3::pressBetweenTicksMovesNothing()
 {
     QFETCH(QString, button);
     ViewerFolder folder;
-    folder.writeBook("Samuel", numberedText(30));
-    Form3* viewer = openViewer(folder, "Samuel");
+    folder.writeBook(QStringLiteral("Samuel"), numberedText(30));
+    Form3* viewer = openViewer(folder, QStringLiteral("Samuel"));
     holdFor(viewer, downButton(viewer), Qt::LeftButton, 5);
     QCOMPARE(rows(viewer), expectedRows(30, 5));
 
@@ -496,8 +496,8 @@ void TestForm3::keysDoNothing()
 {
     QFETCH(int, key);
     ViewerFolder folder;
-    folder.writeBook("Kings", numberedText(30));
-    Form3* viewer = openViewer(folder, "Kings");
+    folder.writeBook(QStringLiteral("Kings"), numberedText(30));
+    Form3* viewer = openViewer(folder, QStringLiteral("Kings"));
     QAbstractButton* down = downButton(viewer);
     // Even a key sent straight to the button neither presses it nor scrolls.
     QTest::keyPress(down, Qt::Key(key));
@@ -539,8 +539,8 @@ void TestForm3::keysScroll()
     QFETCH(int, expectedTop);
 
     ViewerFolder folder;
-    folder.writeBook("Kings", numberedText(lines));
-    Form3* viewer = openViewer(folder, "Kings");
+    folder.writeBook(QStringLiteral("Kings"), numberedText(lines));
+    Form3* viewer = openViewer(folder, QStringLiteral("Kings"));
     for (const int key : keys)
         QTest::keyClick(viewer, Qt::Key(key));
     QCOMPARE(rows(viewer), expectedRows(lines, expectedTop));
@@ -576,8 +576,8 @@ void TestForm3::wheelScrolls()
     QFETCH(int, expectedTop);
 
     ViewerFolder folder;
-    folder.writeBook("Kings", numberedText(lines));
-    Form3* viewer = openViewer(folder, "Kings");
+    folder.writeBook(QStringLiteral("Kings"), numberedText(lines));
+    Form3* viewer = openViewer(folder, QStringLiteral("Kings"));
     const int originalLinesPerNotch = QApplication::wheelScrollLines();
     QApplication::setWheelScrollLines(linesPerNotch);
     const auto restore = qScopeGuard([originalLinesPerNotch] { QApplication::setWheelScrollLines(originalLinesPerNotch); });
@@ -596,8 +596,8 @@ void TestForm3::wheelScrolls()
 void TestForm3::realTimeScrolling()
 {
     ViewerFolder folder;
-    folder.writeBook("Chronicles", numberedText(60));
-    Form3* viewer = openViewer(folder, "Chronicles", false);
+    folder.writeBook(QStringLiteral("Chronicles"), numberedText(60));
+    Form3* viewer = openViewer(folder, QStringLiteral("Chronicles"), false);
     const auto top = [viewer] {
         const QString first = row(viewer, 0)->text();
         return first.mid(first.indexOf(QLatin1Char(' ')) + 1).toInt() - 1;
@@ -645,8 +645,8 @@ void TestForm3::ticksKeepTheWindowsBeat()
     qint64 now = 50000;
     BeatClock::setSource([&now] { return now; });
     ViewerFolder folder;
-    folder.writeBook("Chronicles", numberedText(60));
-    Form3* viewer = openViewer(folder, "Chronicles", false);
+    folder.writeBook(QStringLiteral("Chronicles"), numberedText(60));
+    Form3* viewer = openViewer(folder, QStringLiteral("Chronicles"), false);
     QTimer* timer = scrollTimer(viewer);
 
     now += pressedAfter;
@@ -669,9 +669,9 @@ void TestForm3::ticksKeepTheWindowsBeat()
 void TestForm3::readsFileOnce()
 {
     ViewerFolder folder;
-    folder.writeBook("Ezra", numberedText(20));
-    Form3* viewer = openViewer(folder, "Ezra");
-    folder.writeBook("Ezra", QByteArray("changed\r\n").repeated(20));
+    folder.writeBook(QStringLiteral("Ezra"), numberedText(20));
+    Form3* viewer = openViewer(folder, QStringLiteral("Ezra"));
+    folder.writeBook(QStringLiteral("Ezra"), QByteArray("changed\r\n").repeated(20));
     holdFor(viewer, downButton(viewer), Qt::LeftButton, 4);
     QCOMPARE(rows(viewer), expectedRows(20, 4));
 }
@@ -679,9 +679,9 @@ void TestForm3::readsFileOnce()
 void TestForm3::viewersAreIndependent()
 {
     ViewerFolder folder;
-    folder.writeBook("Genesis", numberedText(40));
-    Form3* first = openViewer(folder, "Genesis");
-    Form3* second = openViewer(folder, "Genesis");
+    folder.writeBook(QStringLiteral("Genesis"), numberedText(40));
+    Form3* first = openViewer(folder, QStringLiteral("Genesis"));
+    Form3* second = openViewer(folder, QStringLiteral("Genesis"));
     QVERIFY(first != second);
     QCOMPARE(first->windowTitle(), QStringLiteral("Genesis"));
     QCOMPARE(second->windowTitle(), QStringLiteral("Genesis"));
@@ -727,19 +727,19 @@ void TestForm3::failureIsFatal()
     QFETCH(QString, operation);
     QFETCH(QString, failedFile);
 
-    ViewerFolder folder(fault != "no folder");
-    if (fault == "folder")
-        QVERIFY(QDir(folder.path()).mkpath("Text/Obadiah.txt"));
-    if (fault == "no picture") {
-        folder.writeBook("Obadiah", numberedText(3));
-        QVERIFY(QFile::remove(folder.path() + "/greenmarble.bmp"));
+    ViewerFolder folder(fault != QLatin1String("no folder"));
+    if (fault == QLatin1String("folder"))
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Text/Obadiah.txt")));
+    if (fault == QLatin1String("no picture")) {
+        folder.writeBook(QStringLiteral("Obadiah"), numberedText(3));
+        QVERIFY(QFile::remove(folder.path() + QStringLiteral("/greenmarble.bmp")));
     }
 
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {fatalChildFlag, folder.path(), "Obadiah"});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(fatalChildFlag), folder.path(), QStringLiteral("Obadiah")});
     QVERIFY(child.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());
@@ -750,7 +750,7 @@ void TestForm3::failureIsFatal()
     QCOMPARE(out.left(titleEnd), QStringLiteral("Quillery"));
     const QString text = out.mid(titleEnd + 1);
     QVERIFY2(text.contains(operation), qPrintable(text));
-    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.path() + "/" + failedFile)), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.path() + QLatin1Char('/') + failedFile)), qPrintable(text));
 }
 
 int main(int argc, char** argv)

@@ -190,27 +190,27 @@ void TestHighScores::recordMode_data()
         seventeen.append({QStringLiteral("p%1").arg(n), scoreText(0, 10 + n)});
 
     QTest::newRow("empty table") << QList<StoredScore>{} << 65.75f << true
-                                 << QList<StoredScore>{{"new", "01:05:75"}} << "01:05:75";
+                                 << QList<StoredScore>{{QStringLiteral("new"), QStringLiteral("01:05:75")}} << "01:05:75";
     QTest::newRow("17 stored, slower than all") << seventeen << secondsOf(1, 0) << false << seventeen << "01:00:00";
     QTest::newRow("tie with the 17th") << seventeen << secondsOf(0, 26) << false << seventeen << "00:26:00";
 
     QList<StoredScore> tiedWith16th = seventeen.mid(0, 16);
-    tiedWith16th.append({"new", scoreText(0, 25)});
+    tiedWith16th.append({QStringLiteral("new"), scoreText(0, 25)});
     QTest::newRow("tie with the 16th, below the 17th") << seventeen << secondsOf(0, 25) << true << tiedWith16th << "00:25:00";
 
     QTest::newRow("three minute digits rank by duration")
-        << QList<StoredScore>{{"a", "09:59:99"}, {"b", "10:00:00"}} << 6000.f << true
-        << QList<StoredScore>{{"a", "09:59:99"}, {"b", "10:00:00"}, {"new", "100:00:00"}} << "100:00:00";
+        << QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("09:59:99")}, {QStringLiteral("b"), QStringLiteral("10:00:00")}} << 6000.f << true
+        << QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("09:59:99")}, {QStringLiteral("b"), QStringLiteral("10:00:00")}, {QStringLiteral("new"), QStringLiteral("100:00:00")}} << "100:00:00";
 
     // A game left running over lunch is slower than every time of the best 17.
     QList<StoredScore> upTo17Minutes = seventeen.mid(0, 16);
-    upTo17Minutes.append(StoredScore{"p16", "17:59:40"});
+    upTo17Minutes.append(StoredScore{QStringLiteral("p16"), QStringLiteral("17:59:40")});
     QTest::newRow("117 minutes with 17 shorter times stored")
         << upTo17Minutes << 117 * 60 + 33.465f << false << upTo17Minutes << "117:33:46";
     QList<StoredScore> withLunch = seventeen.mid(0, 16);
-    withLunch.append(StoredScore{"lunch", "117:33:46"});
+    withLunch.append(StoredScore{QStringLiteral("lunch"), QStringLiteral("117:33:46")});
     QList<StoredScore> lunchGone = seventeen.mid(0, 16);
-    lunchGone.append(StoredScore{"new", "17:59:40"});
+    lunchGone.append(StoredScore{QStringLiteral("new"), QStringLiteral("17:59:40")});
     QTest::newRow("a stored 117 minutes gives way to 17")
         << withLunch << 17 * 60 + 59.405f << true << lunchGone << "17:59:40";
 }
@@ -262,7 +262,7 @@ void TestHighScores::okWithAnEmptyName()
     Module1::playerName = QStringLiteral("earlier");
     answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QString()); });
     showRecordMode(12.f);
-    QCOMPARE(table(), (QList<StoredScore>{{"", "00:12:00"}}));
+    QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral(""), QStringLiteral("00:12:00")}}));
     QCOMPARE(Module1::playerName, QString());
 }
 
@@ -274,7 +274,7 @@ void TestHighScores::closeBoxKeepsTheNameConfirmedLast()
         dialog->close();
     });
     showRecordMode(12.f);
-    QCOMPARE(table(), (QList<StoredScore>{{"Ann", "00:12:00"}}));
+    QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral("Ann"), QStringLiteral("00:12:00")}}));
 }
 
 void TestHighScores::enterAndEscapeDoNotPressOk()
@@ -293,7 +293,7 @@ void TestHighScores::enterAndEscapeDoNotPressOk()
     showRecordMode(12.f);
     QVERIFY(nameHasFocus);
     QVERIFY(stillOpen);
-    QCOMPARE(table(), (QList<StoredScore>{{"Bo", "00:12:00"}}));
+    QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral("Bo"), QStringLiteral("00:12:00")}}));
 }
 
 void TestHighScores::namesShowAsTyped_data()
@@ -322,7 +322,7 @@ void TestHighScores::namesShowAsTyped()
         }
     });
     showRecordMode(12.f);
-    QCOMPARE(table(), (QList<StoredScore>{{name, "00:12:00"}}));
+    QCOMPARE(table(), (QList<StoredScore>{{name, QStringLiteral("00:12:00")}}));
 
     QWidget* window = openScoreWindow();
     QVERIFY(window);
@@ -363,19 +363,19 @@ void TestHighScores::namesShowAsTyped()
 
 void TestHighScores::showingAnOpenWindowDoesNotReload()
 {
-    store({{"a", "00:30:00"}});
+    store({{QStringLiteral("a"), QStringLiteral("00:30:00")}});
     Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path());
     QWidget* window = openScoreWindow();
     // Neither a new row nor clearing the table reaches a window that is already open.
-    store({{"b", "00:20:00"}});
+    store({{QStringLiteral("b"), QStringLiteral("00:20:00")}});
     answerNextModal(answerers.get(), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     ::clearScoreboard(folder->path(), nullptr);
     QVERIFY(table().isEmpty());
     Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path());
     QCOMPARE(openScoreWindow(), window);
-    QCOMPARE(shownRows(window), (QList<StoredScore>{{"a", "00:30:00"}}));
+    QCOMPARE(shownRows(window), (QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("00:30:00")}}));
 }
 
 void TestHighScores::clearScoreboard_data()
@@ -383,7 +383,7 @@ void TestHighScores::clearScoreboard_data()
     QTest::addColumn<QList<StoredScore>>("stored");
     QTest::addColumn<bool>("yes");
 
-    const QList<StoredScore> three{{"a", "00:30:00"}, {"b", "00:20:00"}, {"c", "00:10:00"}};
+    const QList<StoredScore> three{{QStringLiteral("a"), QStringLiteral("00:30:00")}, {QStringLiteral("b"), QStringLiteral("00:20:00")}, {QStringLiteral("c"), QStringLiteral("00:10:00")}};
     QTest::newRow("Yes with three rows") << three << true;
     QTest::newRow("No with three rows") << three << false;
     QTest::newRow("Yes on an empty table") << QList<StoredScore>{} << true;

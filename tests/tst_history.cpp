@@ -104,8 +104,9 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{"clicks", "games", "games_by_range", "games_by_range_seconds", "schedule", "section_times",
-                                 "section_times_by_seconds"}));
+    QCOMPARE(added, (QStringList{QStringLiteral("clicks"), QStringLiteral("games"), QStringLiteral("games_by_range"),
+                                 QStringLiteral("games_by_range_seconds"), QStringLiteral("schedule"),
+                                 QStringLiteral("section_times"), QStringLiteral("section_times_by_seconds")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
     History::store(scoreFile(), finishAt.addDays(1), 66, TestSupport::playedGame());
@@ -291,7 +292,10 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{1}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
                                         "('games', 'clicks', 'section_times', 'schedule') ORDER BY name")),
-             (QList<QVariantList>{{"clicks", 1, 1}, {"games", 1, 0}, {"schedule", 1, 0}, {"section_times", 1, 1}}));
+             (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
+                                  {QStringLiteral("games"), 1, 0},
+                                  {QStringLiteral("schedule"), 1, 0},
+                                  {QStringLiteral("section_times"), 1, 1}}));
     const qsizetype stored = shape < 0 ? 1 : drills ? 3 : 2;
     QCOMPARE(History::games(scoreFile(), std::nullopt, 10).size(), stored);
     const std::optional<History::StoredGame> latest = History::latest(scoreFile());

@@ -119,8 +119,8 @@ void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
     const QList<BookSentence*> mixUps = review->findChildren<BookSentence*>(QStringLiteral("mixUp"));
     for (BookSentence* sentence : mixUps)
         told.append(QAccessible::queryAccessibleInterface(sentence)->text(QAccessible::Name));
-    QCOMPARE(told, (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
-                                "When Romans was due, you clicked Hebrews: Hebrews comes 13 books later."}));
+    QCOMPARE(told, (QStringList{QStringLiteral("When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later."),
+                                QStringLiteral("When Romans was due, you clicked Hebrews: Hebrews comes 13 books later.")}));
 
     // A real click on the book a sentence names opens its text.
     BookLink* jonah = mixUps.first()->findChildren<BookLink*>().at(1);

@@ -206,19 +206,19 @@ void TestReview::reviewOfAKnownGame()
             cells.append(table->item(r, c)->text());
         return cells;
     };
-    QCOMPARE(row(0), (QStringList{"Law", "5.0 s", "0", "5.0 s"}));
-    QCOMPARE(row(5), (QStringList{"Minor Prophets", "15.0 s", "2", "15.0 s"}));
-    QCOMPARE(row(7), (QStringList{"Paul's Letters", "13.0 s", "1", "13.0 s"}));
-    QCOMPARE(row(9), (QStringList{"Revelation", "1.0 s", "0", "1.0 s"}));
+    QCOMPARE(row(0), (QStringList{QStringLiteral("Law"), QStringLiteral("5.0 s"), QStringLiteral("0"), QStringLiteral("5.0 s")}));
+    QCOMPARE(row(5), (QStringList{QStringLiteral("Minor Prophets"), QStringLiteral("15.0 s"), QStringLiteral("2"), QStringLiteral("15.0 s")}));
+    QCOMPARE(row(7), (QStringList{QStringLiteral("Paul's Letters"), QStringLiteral("13.0 s"), QStringLiteral("1"), QStringLiteral("13.0 s")}));
+    QCOMPARE(row(9), (QStringList{QStringLiteral("Revelation"), QStringLiteral("1.0 s"), QStringLiteral("0"), QStringLiteral("1.0 s")}));
 
     const QList<BookSentence*> mixUps = review->findChildren<BookSentence*>(QStringLiteral("mixUp"));
-    QCOMPARE(namesOf(mixUps), (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
-                                           "When Romans was due, you clicked Matthew: Matthew comes 5 books earlier."}));
+    QCOMPARE(namesOf(mixUps), (QStringList{QStringLiteral("When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later."),
+                                           QStringLiteral("When Romans was due, you clicked Matthew: Matthew comes 5 books earlier.")}));
     QCOMPARE(namesOf(review->findChildren<BookSentence*>(QStringLiteral("frequentMixUp"))),
-             (QStringList{"When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later.",
-                          "When Romans was due, you clicked Matthew: Matthew comes 5 books earlier."}));
+             (QStringList{QStringLiteral("When Obadiah was due, you clicked Jonah 2 times: Jonah comes 1 book later."),
+                          QStringLiteral("When Romans was due, you clicked Matthew: Matthew comes 5 books earlier.")}));
     QCOMPARE(namesOf(review->findChildren<BookSentence*>(QStringLiteral("slowStep"))),
-             (QStringList{"Amos to Obadiah: 4.0 s", "Start to Genesis: 1.0 s", "Genesis to Exodus: 1.0 s"}));
+             (QStringList{QStringLiteral("Amos to Obadiah: 4.0 s"), QStringLiteral("Start to Genesis: 1.0 s"), QStringLiteral("Genesis to Exodus: 1.0 s")}));
 
     // At its first size everything fits: no scroll bar.
     auto* scroll = review->findChild<QScrollArea*>();
@@ -239,17 +239,17 @@ void TestReview::reviewOfADrillShowsItsBooksOnly_data()
 
     // Law, drilled before in 4 s and now in 2.5 s: its best is this drill.
     QTest::newRow("a section drill") << int(History::Kind::SectionDrill) << 0 << 4
-                                     << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}};
+                                     << QList<QStringList>{{QStringLiteral("Law"), QStringLiteral("2.5 s"), QStringLiteral("0"), QStringLiteral("2.5 s")}};
     // Genesis to Judges plays Law whole, from Start: its 2.5 s are Law's best; Joshua and
     // Judges were never played before, so this drill is their best.
     QTest::newRow("a weak-spot drill over a whole section and part of one")
         << int(History::Kind::WeakSpotDrill) << 0 << 6
-        << QList<QStringList>{{"Law", "2.5 s", "0", "2.5 s"}, {"History", "1.0 s", "0", "1.0 s"}};
+        << QList<QStringList>{{QStringLiteral("Law"), QStringLiteral("2.5 s"), QStringLiteral("0"), QStringLiteral("2.5 s")}, {QStringLiteral("History"), QStringLiteral("1.0 s"), QStringLiteral("0"), QStringLiteral("1.0 s")}};
     // Numbers to Judges takes the end of Law, 1.6 s in the Law drill, and the start of History:
     // the bests are of those books, this drill's in both.
     QTest::newRow("a weak-spot drill over two sections")
         << int(History::Kind::WeakSpotDrill) << 3 << 6
-        << QList<QStringList>{{"Law", "1.0 s", "0", "1.0 s"}, {"History", "1.0 s", "0", "1.0 s"}};
+        << QList<QStringList>{{QStringLiteral("Law"), QStringLiteral("1.0 s"), QStringLiteral("0"), QStringLiteral("1.0 s")}, {QStringLiteral("History"), QStringLiteral("1.0 s"), QStringLiteral("0"), QStringLiteral("1.0 s")}};
 }
 
 void TestReview::reviewOfADrillShowsItsBooksOnly()
@@ -453,7 +453,7 @@ void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
     QCOMPARE(table->rowCount(), 2);
     const QStringList bests{table->item(0, 3)->text(), table->item(1, 3)->text()};
     // Daniel alone took a second in the game; Hosea to Nahum seven.
-    QCOMPARE(bests, (QStringList{"1.0 s", "7.0 s"}));
+    QCOMPARE(bests, (QStringList{QStringLiteral("1.0 s"), QStringLiteral("7.0 s")}));
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("10.5 s"));
     QVERIFY(table->item(1, 3)->toolTip().contains(QLatin1String("Hosea to Nahum")));
 }
@@ -473,7 +473,7 @@ void TestReview::numbersFollowOneLocale()
         const QModelIndex index = view->model()->index(0, column);
         shown.append(static_cast<QStyledItemDelegate*>(view->itemDelegate())->displayText(index.data(), view->locale()));
     }
-    QCOMPARE(shown, (QStringList{"21 December 2026, 00:32", "1 min 09.0 s", "3"}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("21 December 2026, 00:32"), QStringLiteral("1 min 09.0 s"), QStringLiteral("3")}));
 
     Review* review = Review::showLatest(folder->path());
     QVERIFY(QTest::qWaitForWindowExposed(review));

@@ -213,10 +213,10 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
             return QStringLiteral("game %1 is there twice").arg(name);
         present.insert(name);
     }
-    if (selectText(side, QStringLiteral("SELECT count(*) FROM clicks WHERE game NOT IN (SELECT id FROM games)")) != QList<QStringList>{{"0"}})
+    if (selectText(side, QStringLiteral("SELECT count(*) FROM clicks WHERE game NOT IN (SELECT id FROM games)")) != QList<QStringList>{{QStringLiteral("0")}})
         return QStringLiteral("clicks without their game");
     // A history is of one version, whole: the upgrade's tables come with the version, never apart.
-    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{"1"}};
+    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("1")}};
     const QString newTables = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range')");
     if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("2") : QStringLiteral("0")}})
         return QStringLiteral("the history is half upgraded");

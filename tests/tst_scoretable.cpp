@@ -169,19 +169,19 @@ void TestScoreTable::countScoresAtOrBelow_data()
     QTest::newRow("between the 16th and the 17th") << seventeen << timeText(16.5f * 60) << 16;
     QTest::newRow("tie with the 1st") << seventeen << timeText(60.0f) << 1;
     QTest::newRow("three minute digits rank by duration")
-        << fromScores({"09:59:99", "10:00:00", "99:59:99"}) << timeText(6000.0f) << 3;
+        << fromScores({QStringLiteral("09:59:99"), QStringLiteral("10:00:00"), QStringLiteral("99:59:99")}) << timeText(6000.0f) << 3;
     QTest::newRow("117 minutes behind a full table of shorter times")
-        << fromScores(minuteTexts(1, 16) + QStringList{"17:59:40"}) << "117:33:46" << 17;
+        << fromScores(minuteTexts(1, 16) + QStringList{QStringLiteral("17:59:40")}) << "117:33:46" << 17;
     QTest::newRow("a stored 117 minutes is slower than 17")
-        << fromScores({"17:59:40", "117:33:46"}) << "20:00:00" << 1;
+        << fromScores({QStringLiteral("17:59:40"), QStringLiteral("117:33:46")}) << "20:00:00" << 1;
     QTest::newRow("one minute digit ranks by its number")
-        << fromScores({"5:00:00", "50:00:00"}) << "10:00:00" << 1;
+        << fromScores({QStringLiteral("5:00:00"), QStringLiteral("50:00:00")}) << "10:00:00" << 1;
     QTest::newRow("a hand-written text ranks after every time")
-        << fromScores({"", "fast", "00:30:00"}) << timeText(20.0f) << 0;
-    QTest::newRow("a prefix is the smaller text") << fromScores({"01:00", "01:00:00"}) << "01:00:0" << 1;
-    QTest::newRow("capitals before small letters") << fromScores({"B", "a"}) << "a" << 2;
-    QTest::newRow("small letters after capitals") << fromScores({"a"}) << "Z" << 0;
-    QTest::newRow("character codes, not the alphabet") << fromScores({"é"}) << "z" << 0;
+        << fromScores({QStringLiteral(""), QStringLiteral("fast"), QStringLiteral("00:30:00")}) << timeText(20.0f) << 0;
+    QTest::newRow("a prefix is the smaller text") << fromScores({QStringLiteral("01:00"), QStringLiteral("01:00:00")}) << "01:00:0" << 1;
+    QTest::newRow("capitals before small letters") << fromScores({QStringLiteral("B"), QStringLiteral("a")}) << "a" << 2;
+    QTest::newRow("small letters after capitals") << fromScores({QStringLiteral("a")}) << "Z" << 0;
+    QTest::newRow("character codes, not the alphabet") << fromScores({QStringLiteral("é")}) << "z" << 0;
 }
 
 void TestScoreTable::countScoresAtOrBelow()
@@ -253,26 +253,26 @@ void TestScoreTable::scoreOrder_data()
     QTest::addColumn<QString>("deleted");  // the 18th, if any
 
     QTest::newRow("117 minutes after 17")
-        << QStringList{"117:33:46", "17:59:40", "01:05:75"} << QStringList{"01:05:75", "17:59:40", "117:33:46"} << QString();
+        << QStringList{QStringLiteral("117:33:46"), QStringLiteral("17:59:40"), QStringLiteral("01:05:75")} << QStringList{QStringLiteral("01:05:75"), QStringLiteral("17:59:40"), QStringLiteral("117:33:46")} << QString();
     QTest::newRow("100 minutes after 99")
-        << QStringList{"100:00:00", "99:59:99", "10:00:00", "09:59:99"}
-        << QStringList{"09:59:99", "10:00:00", "99:59:99", "100:00:00"} << QString();
+        << QStringList{QStringLiteral("100:00:00"), QStringLiteral("99:59:99"), QStringLiteral("10:00:00"), QStringLiteral("09:59:99")}
+        << QStringList{QStringLiteral("09:59:99"), QStringLiteral("10:00:00"), QStringLiteral("99:59:99"), QStringLiteral("100:00:00")} << QString();
     QTest::newRow("a game left over lunch is the 18th and goes")
-        << (QStringList{"117:33:46"} + minuteTexts(1, 17)) << minuteTexts(1, 17) << "117:33:46";
+        << (QStringList{QStringLiteral("117:33:46")} + minuteTexts(1, 17)) << minuteTexts(1, 17) << "117:33:46";
     QTest::newRow("the 17th stays before 100 minutes")
-        << (minuteTexts(1, 16) + QStringList{"100:00:00", "99:59:99"})
-        << (minuteTexts(1, 16) + QStringList{"99:59:99"}) << "100:00:00";
+        << (minuteTexts(1, 16) + QStringList{QStringLiteral("100:00:00"), QStringLiteral("99:59:99")})
+        << (minuteTexts(1, 16) + QStringList{QStringLiteral("99:59:99")}) << "100:00:00";
     QTest::newRow("minutes of more digits than a number holds")
-        << QStringList{"123456789012345678901234567890:00:00", "99999999999999999999:59:99", "00:10:00"}
-        << QStringList{"00:10:00", "99999999999999999999:59:99", "123456789012345678901234567890:00:00"} << QString();
+        << QStringList{QStringLiteral("123456789012345678901234567890:00:00"), QStringLiteral("99999999999999999999:59:99"), QStringLiteral("00:10:00")}
+        << QStringList{QStringLiteral("00:10:00"), QStringLiteral("99999999999999999999:59:99"), QStringLiteral("123456789012345678901234567890:00:00")} << QString();
     QTest::newRow("leading zeros count for nothing")
-        << QStringList{"0100:00:00", "099:00:00"} << QStringList{"099:00:00", "0100:00:00"} << QString();
+        << QStringList{QStringLiteral("0100:00:00"), QStringLiteral("099:00:00")} << QStringList{QStringLiteral("099:00:00"), QStringLiteral("0100:00:00")} << QString();
     QTest::newRow("hand-written texts last, in text order")
-        << QStringList{"slow", "", "Quick", "117:33:46", " 00:01:00", "00:30:00"}
-        << QStringList{"00:30:00", "117:33:46", "", " 00:01:00", "Quick", "slow"} << QString();
+        << QStringList{QStringLiteral("slow"), QStringLiteral(""), QStringLiteral("Quick"), QStringLiteral("117:33:46"), QStringLiteral(" 00:01:00"), QStringLiteral("00:30:00")}
+        << QStringList{QStringLiteral("00:30:00"), QStringLiteral("117:33:46"), QStringLiteral(""), QStringLiteral(" 00:01:00"), QStringLiteral("Quick"), QStringLiteral("slow")} << QString();
     QTest::newRow("a hand-written text is the 18th before a time of 100 minutes")
-        << (minuteTexts(1, 16) + QStringList{"zz", "100:00:00"})
-        << (minuteTexts(1, 16) + QStringList{"100:00:00"}) << "zz";
+        << (minuteTexts(1, 16) + QStringList{QStringLiteral("zz"), QStringLiteral("100:00:00")})
+        << (minuteTexts(1, 16) + QStringList{QStringLiteral("100:00:00")}) << "zz";
 }
 
 void TestScoreTable::scoreOrder()
@@ -302,9 +302,9 @@ void TestScoreTable::twoDigitMinutesKeepTheTextOrder()
 {
     // Texts that two-digit minutes open, odd ones and ties included, in the order the query
     // gives them; equal texts by the order they were stored in, which the names tell.
-    const QList<Stored> stored{{"a", "01:00:00"}, {"b", "00:75:00"}, {"c", "01:00"}, {"d", "01:00:00"},
-                               {"e", "10:0"}, {"f", "09:59:99"}, {"g", "00:00:05"}, {"h", "01:00:00x"},
-                               {"i", "00:75:00"}, {"j", "59:59:99"}, {"k", "00:"}};
+    const QList<Stored> stored{{QStringLiteral("a"), QStringLiteral("01:00:00")}, {QStringLiteral("b"), QStringLiteral("00:75:00")}, {QStringLiteral("c"), QStringLiteral("01:00")}, {QStringLiteral("d"), QStringLiteral("01:00:00")},
+                               {QStringLiteral("e"), QStringLiteral("10:0")}, {QStringLiteral("f"), QStringLiteral("09:59:99")}, {QStringLiteral("g"), QStringLiteral("00:00:05")}, {QStringLiteral("h"), QStringLiteral("01:00:00x")},
+                               {QStringLiteral("i"), QStringLiteral("00:75:00")}, {QStringLiteral("j"), QStringLiteral("59:59:99")}, {QStringLiteral("k"), QStringLiteral("00:")}};
     QString error;
     QVERIFY2(makeScoreFile(file, stored, &error), qPrintable(error));
     const QList<Stored> textOrder = rowsInFile(file);
@@ -325,7 +325,7 @@ void TestScoreTable::deleteAllScores_data()
     QTest::newRow("one row") << minuteScores(1);
     QTest::newRow("several rows") << minuteScores(5);
     QTest::newRow("thirty rows") << minuteScores(30);
-    QTest::newRow("equal scores") << QList<Stored>{{"Ann", "01:00:00"}, {"Ben", "01:00:00"}, {"Cleo", "01:00:00"}};
+    QTest::newRow("equal scores") << QList<Stored>{{QStringLiteral("Ann"), QStringLiteral("01:00:00")}, {QStringLiteral("Ben"), QStringLiteral("01:00:00")}, {QStringLiteral("Cleo"), QStringLiteral("01:00:00")}};
 }
 
 void TestScoreTable::deleteAllScores()
@@ -392,15 +392,15 @@ void TestScoreTable::finishedGame_data()
     QTest::addColumn<QStringList>("listed");
 
     const QList<Stored> seventeen = minuteScores(17);
-    QTest::newRow("empty table") << QList<Stored>() << 65.75f << true << QStringList{"01:05:75"};
+    QTest::newRow("empty table") << QList<Stored>() << 65.75f << true << QStringList{QStringLiteral("01:05:75")};
     QTest::newRow("better than every stored score") << seventeen << 30.0f << true
-                                                    << (QStringList{"00:30:00"} + minuteTexts(1, 16));
+                                                    << (QStringList{QStringLiteral("00:30:00")} + minuteTexts(1, 16));
     QTest::newRow("tie with the 16th, below the 17th") << seventeen << 16.0f * 60 << true
-                                                       << (minuteTexts(1, 16) + QStringList{"16:00:00"});
+                                                       << (minuteTexts(1, 16) + QStringList{QStringLiteral("16:00:00")});
     QTest::newRow("tie with the 17th") << seventeen << 17.0f * 60 << false << minuteTexts(1, 17);
     QTest::newRow("worse than every stored score") << seventeen << 20.0f * 60 << false << minuteTexts(1, 17);
     QTest::newRow("a full table with a stored 117 minutes takes 17 minutes")
-        << fromScores(minuteTexts(1, 16) + QStringList{"117:33:46"}) << 17.0f * 60 << true << minuteTexts(1, 17);
+        << fromScores(minuteTexts(1, 16) + QStringList{QStringLiteral("117:33:46")}) << 17.0f * 60 << true << minuteTexts(1, 17);
 }
 
 void TestScoreTable::finishedGame()

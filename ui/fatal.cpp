@@ -11,7 +11,7 @@ void fatalError(const QString& operation, const QString& file, const QString& fa
 {
     const QString message = QStringLiteral("%1 failed.\n\nFile: %2\n%3")
                                 .arg(operation, QDir::toNativeSeparators(file), failure);
-    std::fprintf(stderr, "Quillery: %s\n", qPrintable(QString(message).replace('\n', ' ')));
+    std::fprintf(stderr, "Quillery: %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
     std::fflush(stderr);
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Quillery"), message, QMessageBox::Ok);
