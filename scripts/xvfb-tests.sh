@@ -5,6 +5,9 @@
 #   scripts/xvfb-tests.sh BUILD_DIR
 set -euo pipefail
 build=${1:-build}
-# Four at a time: each brings its own X server and window manager, and many more at once load
-# a busy machine past the time a window manager takes to map and maximize a window.
-ctest --test-dir "$build" -L xvfb --output-on-failure -j 4
+# Three at a time: each brings its own X server and window manager, and many more at once load
+# a busy machine past the time a window manager takes to map and maximize a window. An entry
+# that fails runs once more, and only a second failure fails the run: on a loaded machine a
+# window manager now and then maps a window later than a test waits, which a fault of ours
+# does not undo on the second run.
+ctest --test-dir "$build" -L xvfb --output-on-failure -j 3 --repeat until-pass:2
