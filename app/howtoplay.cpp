@@ -2,9 +2,10 @@
 #include "app/howtoplay.h"
 
 #include "game/books.h"
+#include "learn/booksentence.h"
+#include "ui/heading.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
-#include "learn/booksentence.h"
 
 #include <QDialogButtonBox>
 #include <QKeyEvent>
@@ -19,16 +20,6 @@ QPointer<HowToPlay>& openWindow()
 {
     static QPointer<HowToPlay> window;
     return window;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 QLabel* paragraph(const QString& text, QWidget* parent)

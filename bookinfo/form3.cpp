@@ -3,11 +3,11 @@
 
 #include "bookinfo/beatclock.h"
 #include "bookinfo/picturebutton.h"
-#include "ui/fonts.h"
 #include "game/module1.h"
+#include "game/twips.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
-#include "game/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>

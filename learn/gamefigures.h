@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/books.h"
+#include "game/gamerecord.h"
 #include "game/practice.h"
 #include "game/sections.h"
-#include "game/gamerecord.h"
 
 #include <QList>
 #include <QLocale>

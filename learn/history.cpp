@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/history.h"
 
-#include "ui/fatal.h"
 #include "scores/dao.h"
+#include "ui/fatal.h"
 
 #include <QHash>
 #include <QLocale>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/sections.h"
-#include "learn/gamefigures.h"
 #include "game/gamerecord.h"
 #include "game/round.h"
+#include "game/sections.h"
+#include "learn/gamefigures.h"
 #include "learn/schedule.h"
 
 #include <QDateTime>

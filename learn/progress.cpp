@@ -3,11 +3,11 @@
 
 #include "game/gameevents.h"
 #include "game/timetext.h"
-#include "ui/pictures.h"
-#include "ui/topwindow.h"
 #include "learn/gamefigures.h"
 #include "learn/progresschart.h"
 #include "scores/scoretable.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -6,11 +6,12 @@
 #include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
-#include "ui/pictures.h"
-#include "ui/topwindow.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
 #include "scores/scoretable.h"
+#include "ui/heading.h"
+#include "ui/pictures.h"
+#include "ui/topwindow.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -25,16 +26,6 @@ QPointer<Review>& openWindow()
 {
     static QPointer<Review> window;
     return window;
-}
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
 }
 
 // "Practice of Law, " before the date of a drill; nothing before a whole game's.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/gamerecord.h"
 #include "game/practice.h"
 #include "game/sections.h"
-#include "game/gamerecord.h"
 
 #include <QDate>
 #include <QList>

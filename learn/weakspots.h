@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/practice.h"
 #include "game/gamerecord.h"
+#include "game/practice.h"
 #include "learn/gamefigures.h"
 
 #include <QList>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/form2.h"
 
-#include "ui/fonts.h"
 #include "game/module1.h"
+#include "game/twips.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
-#include "game/twips.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

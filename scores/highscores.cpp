@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/highscores.h"
 
-#include "ui/fonts.h"
 #include "game/module1.h"
-#include "ui/pictures.h"
-#include "ui/textcolour.h"
 #include "game/timetext.h"
-#include "ui/topwindow.h"
 #include "game/twips.h"
 #include "scores/dao.h"
 #include "scores/form2.h"
 #include "scores/scoretable.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+#include "ui/textcolour.h"
+#include "ui/topwindow.h"
 
 #include <QGuiApplication>
 #include <QLabel>

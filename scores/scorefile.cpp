@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/scorefile.h"
 
-#include "ui/fatal.h"
 #include "scores/dao.h"
+#include "ui/fatal.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/books.h"
-#include "game/practice.h"
 #include "game/gamerecord.h"
+#include "game/practice.h"
 
 #include <QList>
 #include <utility>

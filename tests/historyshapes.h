@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/sections.h"
 #include "game/gamerecord.h"
+#include "game/sections.h"
 
 #include <QString>
 #include <QStringList>

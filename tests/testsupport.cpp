@@ -39,6 +39,15 @@ QString TestSupport::buildAppDir()
     return QStringLiteral(QUILLERY_BUILD_APP_DIR);
 }
 
+QList<QWidget*> TestSupport::visibleWindows(const QString& objectName)
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == objectName && widget->isVisible())
+            found.append(widget);
+    return found;
+}
+
 TestSupport::AppFolder::AppFolder()
 {
     if (!dir.isValid())

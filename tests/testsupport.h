@@ -20,6 +20,9 @@ void prepare();
 // The application folder the build laid out.
 QString buildAppDir();
 
+// The visible top-level windows of this object name.
+QList<QWidget*> visibleWindows(const QString& objectName);
+
 // A private copy of the built application folder, so that no test touches the real score file.
 // Only the score file is copied; every other file is a hard link to the build's (a copy where
 // the temporary folder lies on another file system), so a test that damages a picture or a

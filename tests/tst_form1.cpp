@@ -8,8 +8,8 @@
 #include "game/books.h"
 #include "game/clock.h"
 #include "game/module1.h"
-#include "game/randomsource.h"
 #include "game/practice.h"
+#include "game/randomsource.h"
 #include "game/sections.h"
 #include "game/timetext.h"
 #include "game/twips.h"
@@ -347,12 +347,9 @@ void TestForm1::helpMenuKeepsAboutFirst()
     QVERIFY(entries[1]->isSeparator());
     QCOMPARE(entries[2], action(form, "mnuHowToPlay"));
     action(form, "mnuHowToPlay")->trigger();
-    QWidget* help = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("HowToPlay") && widget->isVisible())
-            help = widget;
-    QVERIFY(help);
-    help->close();
+    const QList<QWidget*> help = TestSupport::visibleWindows(QStringLiteral("HowToPlay"));
+    QCOMPARE(help.size(), 1);
+    help.first()->close();
 }
 
 void TestForm1::learnMenuStandsBetweenOptionsAndHelp()

@@ -14,15 +14,6 @@
 #include <memory>
 
 namespace {
-QList<QWidget*> visibleWindows(const QString& objectName)
-{
-    QList<QWidget*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == objectName && widget->isVisible())
-            found.append(widget);
-    return found;
-}
-
 QAccessibleInterface* buttonNamed(QAccessibleInterface* parent, const QString& name)
 {
     for (int i = 0; i < parent->childCount(); ++i) {
@@ -79,7 +70,7 @@ void TestHowToPlay::oneWindowThatSaysHowAGameGoes()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("How to Play"));
     QCOMPARE(HowToPlay::showWindow(folder->path()), window);
-    QCOMPARE(visibleWindows(QStringLiteral("HowToPlay")).size(), 1);
+    QCOMPARE(TestSupport::visibleWindows(QStringLiteral("HowToPlay")).size(), 1);
     QString words;
     for (QLabel* label : window->findChildren<QLabel*>())
         words += label->text() + QLatin1Char('\n');
@@ -93,7 +84,7 @@ void TestHowToPlay::oneWindowThatSaysHowAGameGoes()
     // The whole sentence is seen at the window's first size.
     QVERIFY(order->width() >= order->sizeHint().width());
     QTest::keyClick(window, Qt::Key_Escape);
-    QTRY_VERIFY(visibleWindows(QStringLiteral("HowToPlay")).isEmpty());
+    QTRY_VERIFY(TestSupport::visibleWindows(QStringLiteral("HowToPlay")).isEmpty());
 }
 
 void TestHowToPlay::namedBooksOpenTheirTexts_data()
@@ -115,7 +106,7 @@ void TestHowToPlay::namedBooksOpenTheirTexts()
     QVERIFY(button);
     QVERIFY(button->state().focusable);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(visibleWindows(QStringLiteral("Form3")).size(), 1);
+    QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
     QCOMPARE(Module1::selectedBook, file);
 }
 

@@ -3,9 +3,9 @@
 // clicks, its figures and the sentences of its review.
 
 #include "game/books.h"
+#include "game/gamerecord.h"
 #include "game/sections.h"
 #include "learn/gamefigures.h"
-#include "game/gamerecord.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 

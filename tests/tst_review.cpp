@@ -8,8 +8,8 @@
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
 #include "learn/history.h"
-#include "learn/review.h"
 #include "learn/progresschart.h"
+#include "learn/review.h"
 #include "learn/reviewchart.h"
 #include "learn/reviewhistory.h"
 #include "tests/gamefixture.h"
@@ -31,15 +31,6 @@
 
 namespace {
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(0, 32, 10), Qt::OffsetFromUTC, 3600);
-
-QList<QWidget*> visibleWindows(const QString& objectName)
-{
-    QList<QWidget*> found;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == objectName && widget->isVisible())
-            found.append(widget);
-    return found;
-}
 
 QStringList namesOf(const QList<BookSentence*>& sentences)
 {
@@ -334,7 +325,7 @@ void TestReview::everyNamedBookOpensItsViewer()
         QCOMPARE(review->findChild<QLabel*>(QStringLiteral("barLine"))->text(), QStringLiteral("Exodus: 1.0 s"));
         QTest::keyClick(chart, Qt::Key_Return);
     }
-    QTRY_COMPARE(visibleWindows(QStringLiteral("Form3")).size(), 1);
+    QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
     QCOMPARE(Module1::selectedBook, book);
 }
 
@@ -346,13 +337,13 @@ void TestReview::oneWindowAtATime()
     QVERIFY(QTest::qWaitForWindowExposed(first));
     Review* again = Review::showGame(folder->path(), games.last().id);
     QCOMPARE(again, first);
-    QCOMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
+    QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
     QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(again->minimumWidth() >= 600 && again->minimumHeight() >= 400);
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(Review::showLatest(folder->path()));
-    QCOMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
+    QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
 }
 
 void TestReview::anOpenReviewOfTheLatestFollowsTheHistory_data()
@@ -394,8 +385,8 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
     QCOMPARE(model->index(2, 1).data().toString(), QStringLiteral("2 min 12.0 s"));
     dialog->list()->selectRow(2);
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("review")), Qt::LeftButton);
-    QTRY_COMPARE(visibleWindows(QStringLiteral("Review")).size(), 1);
-    QCOMPARE(visibleWindows(QStringLiteral("Review")).first()->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
+    QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
+    QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).first()->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(!dialog->isVisible());
 }
 
@@ -413,9 +404,9 @@ void TestReview::namedBooksAreButtonsForAScreenReader()
     QAccessibleActionInterface* actions = jonah.first()->actionInterface();
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(visibleWindows(QStringLiteral("Form3")).size(), 1);
+    QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
     QCOMPARE(Module1::selectedBook, QStringLiteral("Jonah"));
-    visibleWindows(QStringLiteral("Form3")).first()->close();
+    TestSupport::visibleWindows(QStringLiteral("Form3")).first()->close();
 
     // Tab reaches every one of them, in the order they are read.
     review->activateWindow();
