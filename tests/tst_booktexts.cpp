@@ -32,6 +32,12 @@ const QList<std::pair<const char*, int>> booksAndChapters = {
     {"3 John", 1}, {"Jude", 1}, {"Revelations", 22},
 };
 
+// The books that only the Catholic or the Orthodox order holds, by their keys.
+const QList<std::pair<const char*, int>> addedBooksAndChapters = {
+    {"Tobit", 14}, {"Judith", 16}, {"1 Maccabees", 16}, {"2 Maccabees", 15}, {"3 Maccabees", 7},
+    {"Wisdom", 19}, {"Sirach", 51}, {"Baruch", 6}, {"1 Esdras", 9}, {"Epistle of Jeremiah", 1},
+};
+
 constexpr int minLines = 15;
 constexpr int maxLines = 60;
 // The viewer's row width in pixels.
@@ -75,8 +81,9 @@ void TestBookTexts::bookText_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("chapters");
-    for (const auto& [caption, chapters] : booksAndChapters)
-        QTest::newRow(caption) << QString::fromLatin1(caption) << chapters;
+    for (const auto& table : {booksAndChapters, addedBooksAndChapters})
+        for (const auto& [caption, chapters] : table)
+            QTest::newRow(caption) << QString::fromLatin1(caption) << chapters;
 }
 
 void TestBookTexts::bookText()
