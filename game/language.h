@@ -34,6 +34,8 @@ public:
     void choose(const QString& code);
 
     const QString& code() const { return current; }
+    // The language of the translation installed ("de_DE"), empty when none could be loaded.
+    QString translationLanguage() const { return installed ? translator.language() : QString(); }
     // For dates and numbers in the current language; English keeps the program's own forms.
     QLocale locale() const;
 
