@@ -3,6 +3,7 @@
 // lists the seven, each named in itself, and a choice is installed at once and remembered.
 
 #include "app/form1.h"
+#include "bookinfo/booklines.h"
 #include "game/language.h"
 #include "tests/testsupport.h"
 
@@ -24,6 +25,8 @@ private slots:
     void menuNamesEachLanguageInItself();
     void choiceIsInstalledCheckedAndRemembered();
     void englishKeepsTheDesignsCaptions();
+    void bookTextOfALanguage_data();
+    void bookTextOfALanguage();
 };
 
 void TestLanguage::initTestCase()
@@ -95,7 +98,7 @@ void TestLanguage::choiceIsInstalledCheckedAndRemembered()
     QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("de_DE"));
 
     form.findChild<QAction*>(QStringLiteral("mnuLanguage(en)"))->trigger();
-    QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("en"));
+    QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("en_US"));
     QCOMPARE(Language::instance().locale(), QLocale::c());
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
 }
@@ -113,6 +116,24 @@ void TestLanguage::englishKeepsTheDesignsCaptions()
                                   QStringLiteral("&Learn"), QStringLiteral("Help")}));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery"));
     QCOMPARE(form.findChild<QAction*>(QStringLiteral("mnuPractiseSection(7)"))->text(), QStringLiteral("Paul's Letters"));
+}
+
+void TestLanguage::bookTextOfALanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("English where the design keeps it") << "en" << "Genesis" << "/app/Text/Genesis.txt";
+    QTest::newRow("German in its folder") << "de" << "Genesis" << "/app/Text/de/Genesis.txt";
+    QTest::newRow("Chinese, a key with a space") << "zh_CN" << "S of Solomon" << "/app/Text/zh_CN/S of Solomon.txt";
+}
+
+void TestLanguage::bookTextOfALanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    QFETCH(QString, path);
+    QCOMPARE(bookTextPath(QStringLiteral("/app"), language, key), path);
 }
 
 QTEST_MAIN(TestLanguage)
