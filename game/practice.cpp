@@ -3,6 +3,8 @@
 
 #include "game/sections.h"
 
+#include <QCoreApplication>
+
 Practice::Range Practice::ofSection(int section)
 {
     return {Sections::firstBook(section), Sections::lastBook(section)};
@@ -13,5 +15,6 @@ QString Practice::name(const Range& range)
     const int section = Sections::ofBook(range.first);
     if (ofSection(section) == range)
         return Sections::name(section);
-    return QStringLiteral("%1 to %2").arg(Books::name(range.first), Books::name(range.last));
+    //: A practice range of the board, from its first book to its last.
+    return QCoreApplication::translate("Practice", "%1 to %2").arg(Books::name(range.first), Books::name(range.last));
 }
