@@ -93,9 +93,8 @@ void TestLanguage::choiceIsInstalledCheckedAndRemembered()
     QVERIFY(!form.findChild<QAction*>(QStringLiteral("mnuLanguage(en)"))->isChecked());
     // The dates and numbers of the Learn windows follow the language.
     QCOMPARE(Language::instance().locale().language(), QLocale::German);
-    // A translation without a single translated entry cannot be loaded; once it has them, this holds.
-    QEXPECT_FAIL("", "The German translation has no translated entry yet", Continue);
     QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("de_DE"));
+    QCOMPARE(form.findChild<QMenu*>(QStringLiteral("mnugame"))->title(), QStringLiteral("&Spiel"));
 
     form.findChild<QAction*>(QStringLiteral("mnuLanguage(en)"))->trigger();
     QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("en_US"));
