@@ -94,7 +94,8 @@ void TestLanguage::choiceIsInstalledCheckedAndRemembered()
     // The dates and numbers of the Learn windows follow the language.
     QCOMPARE(Language::instance().locale().language(), QLocale::German);
     QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("de_DE"));
-    QCOMPARE(form.findChild<QMenu*>(QStringLiteral("mnugame"))->title(), QStringLiteral("&Spiel"));
+    // The menus retranslate on the language-change event, which Qt posts.
+    QTRY_COMPARE(form.findChild<QMenu*>(QStringLiteral("mnugame"))->title(), QStringLiteral("&Spiel"));
 
     form.findChild<QAction*>(QStringLiteral("mnuLanguage(en)"))->trigger();
     QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("en_US"));
