@@ -4,17 +4,21 @@
 #include "scores/dao.h"
 #include "ui/fatal.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <unistd.h>
 
 namespace {
 const QString opening = QStringLiteral("Opening the score file");
+const QString scoreFileName = QStringLiteral("highscores.mdb");
+QString playerFolder;
 
 bool writable(const QString& path)
 {
@@ -64,6 +68,44 @@ QString storeRefused(const Database& db)
         failure = probe.lastError().text();
     return failure;
 }
+}
+
+Folders foldersOf(const QString& programFolder)
+{
+    const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/games/quillery"));
+    if (QDir(programFolder).dirName() == QLatin1String("games") && QFileInfo(installed).isDir())
+        return {QDir::cleanPath(installed), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    return {programFolder, programFolder};
+}
+
+QString scoreFile(const QString& appDir)
+{
+    return (playerFolder.isEmpty() ? appDir : playerFolder) + QLatin1Char('/') + scoreFileName;
+}
+
+void keepScoresIn(const QString& folder)
+{
+    playerFolder = folder;
+}
+
+void prepareDataFolder(const Folders& folders)
+{
+    if (!QDir().mkpath(folders.scores))
+        fatalError(QStringLiteral("Making the data folder"), folders.scores,
+                   QStringLiteral("The data folder cannot be made, so no score can be stored."));
+    if (!writable(folders.scores))
+        fatalError(QStringLiteral("Opening the data folder"), folders.scores,
+                   QStringLiteral("The data folder is read-only, so no score can be stored in it."));
+    const QString player = folders.scores + QLatin1Char('/') + scoreFileName;
+    if (QFileInfo::exists(player))
+        return;
+    QFile empty(folders.files + QLatin1Char('/') + scoreFileName);
+    // The copy is made aside and renamed, so a second copy of the program started at the same
+    // time finds either no file or a whole one.
+    if (!empty.copy(player) && !QFileInfo::exists(player))
+        fatalError(QStringLiteral("Copying the empty score file"), player, empty.errorString());
+    // The installed file is read-only for the player; the copy is the player's own.
+    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void checkScoreFile(const QString& path)

@@ -3,6 +3,26 @@
 
 #include <QString>
 
+// Where the program finds its files and keeps the player's score file, decided once at start-up
+// from where it is installed: a program in PREFIX/games with PREFIX/share/games/quillery beside
+// it is an installed one, which reads its files from there and keeps the score file in the
+// player's data folder; any other keeps everything in its own folder, the application folder.
+struct Folders {
+    QString files;
+    QString scores;
+};
+Folders foldersOf(const QString& programFolder);
+
+// The score file, which the history shares: in the folder that keepScoresIn named, or else in
+// the application folder appDir.
+QString scoreFile(const QString& appDir);
+void keepScoresIn(const QString& folder);
+
+// Run at start-up by an installed program: makes the player's data folder and copies the empty
+// score file of the installed files into it when it has none. A folder that cannot be made or
+// written ends the program through fatalError, naming the folder, before any game is played.
+void prepareDataFolder(const Folders& folders);
+
 // Run at start-up, before any game is played: a score file that is there but could not keep a
 // score (empty, without the table highscores and its fields, read-only, or in a folder where
 // SQLite cannot make its journal) ends the program through fatalError, naming the file and
