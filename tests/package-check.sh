@@ -21,12 +21,16 @@ fi
 
 work=$(mktemp -d)
 chmod 755 "$work"
-players=()
+players=() first=""
 cleanup() {
-    local player
+    local player pid
+    [ -z "$first" ] || { kill "$first" 2>/dev/null || true; wait "$first" 2>/dev/null || true; }
     for player in "${players[@]}"; do
-        pkill -KILL -u "$player" 2>/dev/null || true
-        userdel --remove "$player" 2>/dev/null || true
+        # Every process of an account made here is one this test started.
+        for pid in $(pgrep -u "$player"); do
+            kill -KILL "$pid" 2>/dev/null || true
+        done
+        userdel --force --remove "$player" 2>/dev/null || true
     done
     rm -rf "$work"
 }
@@ -112,7 +116,8 @@ done
 as_player "${players[0]}" "$work/scripts/package-play.sh" "$program" play Anna &
 first=$!
 as_player "${players[1]}" "$work/scripts/package-play.sh" "$program" look
-wait "$first" || fail "the first player's game failed"
+wait "$first" || { first=""; fail "the first player's game failed"; }
+first=""
 
 scores_of() { echo "$work/home-$1/.local/share/Quillery/highscores.mdb"; }
 a=$(scores_of a) b=$(scores_of b)
@@ -127,7 +132,10 @@ a=$(scores_of a) b=$(scores_of b)
 dpkg --root="$root" --verify quillery || fail "an installed file changed"
 echo "players: a finished game in $a, none in $b"
 
-# Removing leaves each player's data; nothing of the package stays in the root.
+# Installing over the installed package, as an upgrade does, and removing it leave each player's
+# data; nothing of the package stays in the root.
+dpkg --root="$root" --force-depends --log=/dev/null --install "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg could not install it again"; }
+[ "$(sqlite3 "$a" "SELECT Name FROM highscores")" = Anna ] || fail "installing again touched $a"
 dpkg --root="$root" --log=/dev/null --remove quillery >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg could not remove it"; }
 [ -z "$(find "$root/usr" -type f 2>/dev/null)" ] || fail "files stayed after the removal: $(find "$root/usr" -type f | head -3)"
 [ "$(sqlite3 "$a" "SELECT Name FROM highscores")" = Anna ] || fail "the removal touched $a"
