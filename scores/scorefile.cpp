@@ -70,6 +70,21 @@ QString storeRefused(const Database& db)
 }
 }
 
+QList<StaleJournal> moveStaleJournalsAside(const QString& databasePath)
+{
+    QList<StaleJournal> journals;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString stale = databasePath + QLatin1String(suffix);
+        if (!QFileInfo(stale).isFile())
+            continue;
+        QString aside = stale + QStringLiteral(".stale");
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = stale + QStringLiteral(".stale%1").arg(n);
+        journals.append({stale, QFile::rename(stale, aside) ? aside : QString()});
+    }
+    return journals;
+}
+
 Folders foldersOf(const QString& programFolder)
 {
     const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/games/quillery"));
@@ -99,6 +114,11 @@ void prepareDataFolder(const Folders& folders)
     const QString player = folders.scores + QLatin1Char('/') + scoreFileName;
     if (QFileInfo::exists(player))
         return;
+    for (const StaleJournal& journal : moveStaleJournalsAside(player)) {
+        if (journal.aside.isEmpty())
+            fatalError(QStringLiteral("Moving aside the journal of an earlier score file"), journal.path,
+                       QStringLiteral("It would be played back into the new score file."));
+    }
     QFile empty(folders.files + QLatin1Char('/') + scoreFileName);
     // The copy is made aside and renamed, so a second copy of the program started at the same
     // time finds either no file or a whole one.

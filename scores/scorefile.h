@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Where the program finds its files and keeps the player's score file, decided once at start-up
@@ -18,8 +19,19 @@ Folders foldersOf(const QString& programFolder);
 QString scoreFile(const QString& appDir);
 void keepScoresIn(const QString& folder);
 
+// A journal that an earlier score file left (the program killed during a store, the file deleted
+// since) would be played back into a new file of that name at its first use and break it. Each
+// side file of databasePath is renamed to NAME.stale (or .stale2, ...); aside is empty for one
+// that could not be moved.
+struct StaleJournal {
+    QString path;
+    QString aside;
+};
+QList<StaleJournal> moveStaleJournalsAside(const QString& databasePath);
+
 // Run at start-up by an installed program: makes the player's data folder and copies the empty
-// score file of the installed files into it when it has none. A folder that cannot be made or
+// score file of the installed files into it when it has none, moving aside a journal that an
+// earlier one left. A folder that cannot be made or
 // written ends the program through fatalError, naming the folder, before any game is played.
 void prepareDataFolder(const Folders& folders);
 

@@ -386,6 +386,7 @@ void TestInstall::firstStart_data()
     QTest::addColumn<QString>("reported");
 
     QTest::newRow("no data folder") << "nothing" << QString();
+    QTest::newRow("journal of a deleted score file") << "journal" << QString();
     QTest::newRow("data folder cannot be written") << "read-only folder"
         << "Quillery: Opening the data folder failed.  File: %1 The data folder is read-only, so no score can be stored in it.";
     QTest::newRow("data folder cannot be made") << "file in its place"
@@ -405,6 +406,7 @@ void TestInstall::firstStart()
     const QString dataHome = dir.filePath(QStringLiteral("data"));
     const QString folder = dataHome + QStringLiteral("/Quillery");
     const QString runtimeDir = dir.filePath(QStringLiteral("runtime"));
+    QByteArray journal;
     QVERIFY(ownFolder(runtimeDir, 0700));
     QVERIFY(ownFolder(dataHome, 0755));
     QVERIFY(ownFolder(dataHome + QStringLiteral("-config"), 0755));
@@ -413,6 +415,11 @@ void TestInstall::firstStart()
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     } else if (before == QLatin1String("file in its place")) {
         TestSupport::writeFile(folder, "not a folder");
+    } else if (before == QLatin1String("journal")) {
+        QVERIFY(ownFolder(folder, 0755));
+        journal = journalOfAKilledStore(dir.path());
+        QVERIFY(!journal.isEmpty());
+        TestSupport::writeFile(folder + QStringLiteral("/highscores.mdb-journal"), journal);
     } else if (before == QLatin1String("empty score file")) {
         QVERIFY(ownFolder(folder, 0755));
         TestSupport::writeFile(folder + QStringLiteral("/highscores.mdb"), QByteArray());
@@ -428,6 +435,9 @@ void TestInstall::firstStart()
         QVERIFY(copied.isFile());
         QVERIFY(copied.permissions().testFlag(QFileDevice::WriteOwner));
         QCOMPARE(contents(copied.filePath()), contents(dataDir() + QStringLiteral("/highscores.mdb")));
+        // An earlier file's journal is kept aside, never played back into the new one.
+        QVERIFY(!QFileInfo::exists(copied.filePath() + QStringLiteral("-journal")));
+        QVERIFY(contents(copied.filePath() + QStringLiteral("-journal.stale")) == journal);
     } else {
         // The message names the folder at start-up, before any window is shown.
         QVERIFY2(start.errors.startsWith(reported.arg(folder)), qPrintable(start.errors));
