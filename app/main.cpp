@@ -5,20 +5,17 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
-#include <QSettings>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
-    // The settings' folder is named by the domain: an organisation name would add a level to the
-    // player's data folder.
+    // QSettings names the settings' folder by the domain; an organisation name would add a level
+    // to the player's data folder.
     QApplication::setOrganizationDomain(QStringLiteral("quillery.org"));
     Fonts::installSubstitutes();
     const Folders folders = foldersOf(QCoreApplication::applicationDirPath());
-    if (folders.scores == folders.files) {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folders.files);
-    } else {
+    if (folders.scores != folders.files) {
         keepScoresIn(folders.scores);
         prepareDataFolder(folders);
     }

@@ -72,7 +72,7 @@ done < <(find "$source/assets/Text" -type f | sort)
 for file in "${expected[@]}"; do
     [ "$(mode_of "$file")" = -rw-r--r-- ] || fail "usr/$file: mode '$(mode_of "$file")'"
 done
-awk -F'\t' '$2 != "root/root" || $3 !~ /^\.\/usr\// { print }' "$work/contents" | grep -v -x -P '\S+\troot/root\t\./' \
+awk -F'\t' '$2 != "root/root" || $3 !~ /^\.\/usr\// && $3 != "./" { print }' "$work/contents" | grep . \
     && fail "a file is not root's or lies outside /usr"
 awk -F'\t' '$1 ~ /^d/ && $1 != "drwxr-xr-x" || $1 ~ /^-/ && $1 != "-rw-r--r--" && $3 != "./usr/games/quillery" { print }' "$work/contents" \
     | grep . && fail "a file or folder has another mode"
