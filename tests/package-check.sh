@@ -27,8 +27,8 @@ cleanup() {
     [ -z "$first" ] || { kill "$first" 2>/dev/null || true; wait "$first" 2>/dev/null || true; }
     for player in "${players[@]}"; do
         # Every process of an account made here is one this test started.
-        for pid in $(pgrep -u "$player"); do
-            kill -KILL "$pid" 2>/dev/null || true
+        for pid in /proc/[0-9]*; do
+            [ "$(stat -c %U "$pid" 2>/dev/null)" = "$player" ] && kill -KILL "${pid#/proc/}" 2>/dev/null || true
         done
         userdel --force --remove "$player" 2>/dev/null || true
     done
