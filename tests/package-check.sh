@@ -47,6 +47,9 @@ echo "package: $deb, $(stat -c %s "$deb") bytes"
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = quillery ] && [ "$(field Version)" = "$version" ] && [ "$(field Section)" = games ] \
     || fail "the fields are wrong: $(field Package) $(field Version) $(field Section)"
+# The changelog's latest entry is of this version: a new version needs its entry.
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quillery/changelog.gz | gzip -dc | head -n 1)
+[[ $changelog == "quillery ($version) "* ]] || fail "the changelog's latest entry is not of $version: $changelog"
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
