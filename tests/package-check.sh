@@ -4,8 +4,8 @@
 # scripts/package.sh from a build folder, its fields and files (with their modes) read with
 # dpkg-deb, lintian without an error or a warning, installed into a throw-away root (its own dpkg
 # database; the machine's own packages stay as they are) and started from there by two players'
-# accounts made for the test, one playing a whole game while the other looks at the board, and
-# removed again. Everything it made (the root, the accounts and their homes) is deleted at its
+# accounts made for the test, one playing a whole game while the other looks at the board,
+# installed over itself and removed again. Everything it made (the root, the accounts and their homes) is deleted at its
 # end, by the trap, whatever the outcome.
 #   tests/package-check.sh BUILD_DIR
 # Root makes the accounts; run as another user it reports that and is skipped (status 77).
