@@ -5,15 +5,10 @@
 // score, the listing of the best 17, clearing and storing. No window is involved.
 
 #include "scores/dao.h"
+#include "scores/scorefile.h"
 
 #include <QList>
 #include <QString>
-
-// The score file of the application folder, which the history shares.
-inline QString scoreFile(const QString& appDir)
-{
-    return appDir + QStringLiteral("/highscores.mdb");
-}
 
 // The one query through which the table is always read.
 inline const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
