@@ -5,6 +5,7 @@
 #include "app/frmsplash.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
+#include "game/biblesetting.h"
 #include "game/clock.h"
 #include "game/gameevents.h"
 #include "game/module1.h"
@@ -24,15 +25,18 @@
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
+#include <array>
+#include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_)
+    : appDir(appDir_), bible(BibleSetting::stored()), catalogue(&Catalogue::of(bible))
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -44,7 +48,7 @@ Form1::Form1(const QString& appDir_)
     // The shared state begins afresh with the main window.
     Module1::reset();
 
-    board = new Board(catalogue, appDir, this);
+    board = new Board(*catalogue, appDir, this);
     setCentralWidget(board);
     connect(board, &Board::bookClicked, this, &Form1::Command1_Click);
 
@@ -54,6 +58,7 @@ Form1::Form1(const QString& appDir_)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     createMenus();
+    enableLearnItems();
 }
 
 namespace {
@@ -111,6 +116,7 @@ void Form1::createMenus()
     // Off by default: a wrong click of the design makes no sign.
     mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QStringLiteral("Show Wrong Clicks"));
     mnuShowWrongClicks->setCheckable(true);
+    createBibleMenu(mnuOptions);
 
     QMenu* mnuLearn = addMenu(menuBar(), QStringLiteral("mnuLearn"), QStringLiteral("&Learn"));
     mnuReviewLastGame = addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QStringLiteral("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
@@ -127,6 +133,59 @@ void Form1::createMenus()
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
     mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QStringLiteral("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
+}
+
+void Form1::createBibleMenu(QMenu* mnuOptions)
+{
+    QMenu* menu = addMenu(mnuOptions, QStringLiteral("mnuBibleMenu"), tr("&Bible"));
+    auto* group = new QActionGroup(menu);
+    const std::array<std::pair<Bible, QString>, 4> orders = {{
+        {Bible::Protestant, tr("Protestant (66 books)")},
+        {Bible::Luther, tr("Protestant, Luther's order (66 books)")},
+        {Bible::Catholic, tr("Catholic (73 books)")},
+        {Bible::Orthodox, tr("Orthodox (76 books)")},
+    }};
+    for (const auto& [order, caption] : orders) {
+        QAction* item = addItem(menu, QStringLiteral("mnuBible(%1)").arg(int(order)), caption, {},
+                                [this, order] { mnuBible_Click(order); });
+        item->setCheckable(true);
+        item->setChecked(order == bible);
+        group->addAction(item);
+        mnuBible.append(item);
+    }
+}
+
+void Form1::enableLearnItems()
+{
+    const bool kept = bible == Bible::Protestant;
+    for (QAction* item : std::as_const(mnuPractiseSection))
+        item->setEnabled(kept);
+    for (QAction* item : {mnuReviewLastGame, mnuReviewHistory, mnuPractiseWeakSpots, mnuProgress})
+        item->setEnabled(kept);
+}
+
+void Form1::mnuBible_Click(Bible chosen)
+{
+    if (chosen == bible)
+        return;
+    if (round.playing()) {
+        const auto answer = QMessageBox::question(this, QStringLiteral("Quillery"),
+                                                  tr("A game is being played. Change the Bible and reset the board?"));
+        if (answer != QMessageBox::Yes) {
+            mnuBible[int(bible)]->setChecked(true);
+            return;
+        }
+    }
+    mnurestart_Click();
+    bible = chosen;
+    BibleSetting::store(bible);
+    catalogue = &Catalogue::of(bible);
+    round = Round(*catalogue);
+    // An open score window lists the old order's table; Show HighScores must not bring it back.
+    HighScores::closeWindow();
+    board->rebuild(*catalogue);
+    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
+    enableLearnItems();
 }
 
 void Form1::Form_Load()
@@ -171,7 +230,7 @@ void Form1::mnustart_Click()
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
     board->shuffle();
-    beginPlay(Round::Kind::WholeGame, catalogue.whole());
+    beginPlay(Round::Kind::WholeGame, catalogue->whole());
 }
 
 // The last steps of Start, which a drill shares: the keyboard on the board, and a new round
@@ -214,12 +273,12 @@ void Form1::mnuExit_Click()
 void Form1::mnushowscores_Click()
 {
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(appDir);
+    HighScores::showWindow(appDir, bible);
 }
 
 void Form1::mnuclearscoreboard_Click()
 {
-    clearScoreboard(appDir, this);
+    clearScoreboard(appDir, this, bible);
 }
 
 void Form1::mnuAbout_Click()
@@ -283,7 +342,7 @@ void Form1::mnuReviewHistory_Click()
 
 void Form1::mnuPractiseSection_Click(int section)
 {
-    startDrill(Round::Kind::SectionDrill, Practice::ofSection(section));
+    startDrill(Round::Kind::SectionDrill, catalogue->ofSection(section));
 }
 
 void Form1::mnuPractiseWeakSpots_Click()
@@ -314,8 +373,8 @@ void Form1::practiseDueSection(int section)
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
-        Module1::selectedBook = board->caption(Index);
-        (new Form3(appDir))->show();
+        Module1::selectedBook = catalogue->key(Index);
+        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
         return;
     }
     switch (round.click(Index, round.secondsAt(Clock::reading()))) {
@@ -356,8 +415,9 @@ void Form1::finish()
     // written must not cost the player the time.
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
-    HighScores::showWindow(appDir);
-    storeInHistory(finished);
+    HighScores::showWindow(appDir, bible);
+    if (bible == Bible::Protestant)
+        storeInHistory(finished);
 }
 
 qint64 Form1::storeInHistory(const QDateTime& finished)

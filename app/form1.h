@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
@@ -27,6 +28,10 @@ public:
     // window is first shown.
     void Form_Load();
 
+    // The order being learnt, chosen under Options > Bible, and its catalogue of books.
+    Bible currentBible() const { return bible; }
+    const Catalogue& currentCatalogue() const { return *catalogue; }
+
 public slots:
     void mnustart_Click();
     void mnurestart_Click();
@@ -44,6 +49,8 @@ public slots:
     void mnuPractiseSection_Click(int section);
     void mnuPractiseWeakSpots_Click();
     void mnuProgress_Click();
+    // Another order: asks first while a game is played, then resets the board to its books.
+    void mnuBible_Click(Bible chosen);
     // The Progress window's button: the drill starts, and the board comes in front to play it.
     void practiseDueSection(int section);
     void Command1_Click(int Index);
@@ -54,6 +61,9 @@ protected:
 
 private:
     void createMenus();
+    void createBibleMenu(QMenu* mnuOptions);
+    // The Learn items work on the history, which keeps the designed 66's games only.
+    void enableLearnItems();
     // A menu item that carries its object name; with a handler, connected to it.
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     template <typename Handler>
@@ -68,7 +78,8 @@ private:
     void beginPlay(Round::Kind kind, const Practice::Range& range);
 
     const QString appDir;
-    const Catalogue& catalogue = Catalogue::designed();
+    Bible bible;
+    const Catalogue* catalogue;
     Board* board = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -90,7 +101,8 @@ private:
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
+    QList<QAction*> mnuBible;  // by the Bible's value
 
     // What is being played: the whole board, or a drill of part of it; it dies with the board.
-    Round round{catalogue};
+    Round round{*catalogue};
 };

@@ -6,7 +6,7 @@
 
 #include <QMessageBox>
 
-void clearScoreboard(const QString& appDir, QWidget* parent)
+void clearScoreboard(const QString& appDir, QWidget* parent, Bible bible)
 {
     QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Quillery"), QStringLiteral("Erase All The High Scores?"),
                          QMessageBox::Yes | QMessageBox::No, parent);
@@ -14,6 +14,6 @@ void clearScoreboard(const QString& appDir, QWidget* parent)
     if (question.exec() != QMessageBox::Yes)
         return;
     Database db = DBEngine::OpenDatabase(scoreFile(appDir));
-    Recordset set = openScoreTable(db);
+    Recordset set = openScoreTable(db, bible);
     deleteAllScores(set);
 }
