@@ -251,7 +251,7 @@ void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
     board->layOutDrill(range);
-    setWindowTitle(QStringLiteral("Quillery: practising %1").arg(Practice::name(range)));
+    setWindowTitle(QStringLiteral("Quillery: practising %1").arg(catalogue->rangeName(range)));
     beginPlay(kind, range);
 }
 

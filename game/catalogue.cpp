@@ -2,6 +2,7 @@
 #include "game/catalogue.h"
 
 #include "game/names.h"
+#include "game/sections.h"
 
 #include <QHash>
 #include <algorithm>
@@ -174,6 +175,14 @@ int Catalogue::lastBook(int section) const
 {
     const auto found = std::find_if(books.crbegin(), books.crend(), [section](const Book& b) { return b.section == section; });
     return int(books.crend() - found) - 1;
+}
+
+QString Catalogue::rangeName(const Practice::Range& range) const
+{
+    const int first = section(range.first);
+    if (ofSection(first) == range)
+        return Sections::name(first);
+    return QStringLiteral("%1 to %2").arg(viewerTitle(range.first), viewerTitle(range.last));
 }
 
 QSizeF Catalogue::boardSize() const

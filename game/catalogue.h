@@ -42,6 +42,9 @@ public:
     int firstBook(int section) const;
     int lastBook(int section) const;
     Practice::Range ofSection(int section) const { return {firstBook(section), lastBook(section)}; }
+    // The section's name for a range that is one section ("Minor Prophets"), otherwise its
+    // first and last book as the viewer names them ("Jonah to Zechariah").
+    QString rangeName(const Practice::Range& range) const;
     // Every book: what a whole game plays.
     Practice::Range whole() const { return {0, count() - 1}; }
     // The whole board in twips: the start grid, the clock label and the full answer area.

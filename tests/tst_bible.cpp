@@ -214,6 +214,8 @@ void TestBible::bibleMenu()
     QVERIFY(bibleItem(form, Bible::Protestant)->isChecked());
     QCOMPARE(form->currentBible(), Bible::Protestant);
     QCOMPARE(&form->currentCatalogue(), &Catalogue::designed());
+    for (const char* item : {"mnuReviewLastGame", "mnuReviewHistory", "mnuPractiseSection(0)", "mnuPractiseWeakSpots", "mnuProgress"})
+        QVERIFY2(form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
     QCOMPARE(form->findChildren<BookButton*>().size(), 66);
 }
 
@@ -242,7 +244,10 @@ void TestBible::choosingAnOrderResetsTheBoard()
         QCOMPARE(book(form, i)->place(), Books::canonicalPlace(i));
         QVERIFY(book(form, i)->isVisible());
     }
-    // The game that follows is the new order's: its first book is due, its last one ends it.
+    // The history keeps the 66's games only: its Learn items wait for it.
+    for (const char* item : {"mnuReviewLastGame", "mnuReviewHistory", "mnuPractiseSection(0)", "mnuPractiseWeakSpots", "mnuProgress"})
+        QVERIFY2(!form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
+    // The game that follows is the new order's: its first book is due.
     QTest::keyClick(form, Qt::Key_F2);
     QCOMPARE(Module1::gameActive, qint16(1));
     const Books::Place before = book(form, 1)->place();
