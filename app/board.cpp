@@ -44,9 +44,9 @@ void Board::build()
     Command1.reserve(catalogue->count());
     for (int i = 0; i < catalogue->count(); ++i) {
         auto* button = new BookButton(catalogue->caption(i), this);
-        // A shortened caption shows its full name on hover; the design's board has no tool tips.
-        if (catalogue != &Catalogue::designed() && catalogue->fullName(i) != catalogue->caption(i))
-            button->setToolTip(catalogue->fullName(i));
+        // A shortened caption shows its full name on hover; the design's names need none.
+        if (catalogue->viewerTitle(i) != catalogue->caption(i))
+            button->setToolTip(catalogue->viewerTitle(i));
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit bookClicked(i); });
         button->installEventFilter(this);
@@ -63,10 +63,9 @@ void Board::rebuild(const Catalogue& newCatalogue)
     Command1.clear();
     catalogue = &newCatalogue;
     build();
-    if (scale != 1.0) {
-        const double zoomed = std::exchange(scale, 1.0);
-        setZoom(zoomed);
-    }
+    // The new buttons stand at 100 %: they take the board's zoom as a zoom step would.
+    if (scale != 1.0)
+        setZoom(std::exchange(scale, 1.0));
 }
 
 void Board::layOutStartGrid()

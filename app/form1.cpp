@@ -157,7 +157,7 @@ void Form1::createBibleMenu(QMenu* mnuOptions)
 
 void Form1::enableLearnItems()
 {
-    const bool kept = bible == Bible::Protestant;
+    const bool kept = historyKeepsTheOrder();
     for (QAction* item : std::as_const(mnuPractiseSection))
         item->setEnabled(kept);
     for (QAction* item : {mnuReviewLastGame, mnuReviewHistory, mnuPractiseWeakSpots, mnuProgress})
@@ -416,7 +416,7 @@ void Form1::finish()
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
     HighScores::showWindow(appDir, bible);
-    if (bible == Bible::Protestant)
+    if (historyKeepsTheOrder())
         storeInHistory(finished);
 }
 

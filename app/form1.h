@@ -62,7 +62,9 @@ protected:
 private:
     void createMenus();
     void createBibleMenu(QMenu* mnuOptions);
-    // The Learn items work on the history, which keeps the designed 66's games only.
+    // The history keeps the designed 66's games only, so far: the Learn items work on it, and
+    // a game of another order is not stored in it.
+    bool historyKeepsTheOrder() const { return bible == Bible::Protestant; }
     void enableLearnItems();
     // A menu item that carries its object name; with a handler, connected to it.
     QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});

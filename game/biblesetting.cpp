@@ -2,6 +2,7 @@
 #include "game/biblesetting.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -18,10 +19,8 @@ const std::array<std::pair<Bible, const char*>, 4> values = {{
 
 QString BibleSetting::valueOf(Bible bible)
 {
-    for (const auto& [order, value] : values)
-        if (order == bible)
-            return QString::fromLatin1(value);
-    return QString::fromLatin1(values.front().second);
+    const auto found = std::find_if(values.cbegin(), values.cend(), [bible](const auto& entry) { return entry.first == bible; });
+    return QString::fromLatin1(found->second);
 }
 
 Bible BibleSetting::fromValue(const QString& value)

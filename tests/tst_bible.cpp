@@ -72,6 +72,7 @@ private slots:
     void choosingAnOrderResetsTheBoard();
     void choosingDuringAGameAsksFirst_data();
     void choosingDuringAGameAsksFirst();
+    void newBoardKeepsTheZoom();
     void restartKeepsTheOrder();
     void settingOfNoOrderIsTheDesign();
     void eachOrderHasItsBest17();
@@ -278,6 +279,21 @@ void TestBible::choosingDuringAGameAsksFirst()
     QCOMPARE(Module1::gameActive, qint16(yes ? 0 : 1));
     QCOMPARE(book(form, 0)->place(), yes ? Books::canonicalPlace(0) : Books::answerSlot(0));
     QCOMPARE(BibleSetting::stored(), yes ? Bible::Catholic : Bible::Protestant);
+}
+
+void TestBible::newBoardKeepsTheZoom()
+{
+    form->resize(1600, 1000);
+    QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
+    auto* board = form->findChild<Board*>();
+    QCOMPARE(board->zoom(), 1.5);
+    choose(Bible::Orthodox);
+    QCOMPARE(board->zoom(), 1.5);
+    for (int i : {0, 75}) {
+        const Books::Place place = Books::canonicalPlace(i);
+        QCOMPARE(book(form, i)->geometry(), Zoom::rect(place.left, place.top, Books::buttonWidth, Books::buttonHeight, 1.5));
+    }
 }
 
 void TestBible::restartKeepsTheOrder()
