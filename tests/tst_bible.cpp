@@ -218,6 +218,8 @@ void TestBible::bibleMenu()
     for (const char* item : {"mnuReviewLastGame", "mnuReviewHistory", "mnuPractiseSection(0)", "mnuPractiseWeakSpots", "mnuProgress"})
         QVERIFY2(form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
     QCOMPARE(form->findChildren<BookButton*>().size(), 66);
+    for (BookButton* button : form->findChildren<BookButton*>())
+        QCOMPARE(button->toolTip(), QString());
 }
 
 void TestBible::choosingAnOrderResetsTheBoard_data()
@@ -230,6 +232,8 @@ void TestBible::choosingAnOrderResetsTheBoard_data()
     QTest::newRow("Orthodox") << Bible::Orthodox << "orthodox" << 76;
 }
 
+// The buttons of the new order on their places, named by their captions, a shortened one
+// with its full name as its tool tip.
 void TestBible::choosingAnOrderResetsTheBoard()
 {
     QFETCH(Bible, bible);
@@ -242,6 +246,8 @@ void TestBible::choosingAnOrderResetsTheBoard()
     QTRY_COMPARE(form->findChildren<BookButton*>().size(), count);
     for (int i = 0; i < count; ++i) {
         QCOMPARE(book(form, i)->text(), catalogue.caption(i));
+        QCOMPARE(book(form, i)->accessibleName(), catalogue.caption(i));
+        QCOMPARE(book(form, i)->toolTip(), catalogue.viewerTitle(i) == catalogue.caption(i) ? QString() : catalogue.viewerTitle(i));
         QCOMPARE(book(form, i)->place(), Books::canonicalPlace(i));
         QVERIFY(book(form, i)->isVisible());
     }
