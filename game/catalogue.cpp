@@ -46,7 +46,8 @@ const std::initializer_list<Run> catholicOldTestament = {
 };
 
 // The Orthodox Study Bible (Thomas Nelson, 2008), table of contents: the 49 books of its Old
-// Testament, the twelve before Isaiah as in the Septuagint.
+// Testament, the twelve before Isaiah as in the Septuagint. 1 Ezra, which retells the return,
+// and 3 Maccabees stand with the books after the exile.
 const std::initializer_list<Run> orthodoxOldTestament = {
     {0, {"Genesis", "Exodus", "Leviticus", "Numbers", "Deuteronomy"}},
     {1, {"Joshua", "Judges", "Ruth", "1 Samuel", "2 Samuel", "1 Kings", "2 Kings", "1 Chronicles", "2 Chronicles"}},
