@@ -36,7 +36,7 @@ Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* paren
     setTextColour(Label1, QColor(0x00, 0xff, 0x00));
     // The name says what the label is; the description carries the time, which a screen
     // reader reads on request without announcing every tick.
-    Label1->setAccessibleName(QStringLiteral("Game time"));
+    Label1->setAccessibleName(tr("Game time"));
 }
 
 void Board::build()

@@ -10,9 +10,12 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <optional>
+#include <utility>
 
 class Board;
 class QAction;
+class QActionGroup;
 class QMenu;
 class QTimer;
 
@@ -58,18 +61,28 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
+    // A menu or menu item that carries its object name and its caption in the current language;
+    // an item with a handler is connected to it.
+    template <typename Owner>
+    QMenu* addMenu(Owner* owner, const QString& name, const char* title);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut = {});
     void createBibleMenu(QMenu* mnuOptions);
     // The history keeps the designed 66's games only, so far: the Learn items work on it, and
     // a game of another order is not stored in it.
     bool historyKeepsTheOrder() const { return bible == Bible::Protestant; }
     void enableLearnItems();
-    // A menu item that carries its object name; with a handler, connected to it.
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
     template <typename Handler>
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut, Handler handler);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler);
+    // Options > Language: each language named in itself; the current one is checked.
+    void createLanguageMenu(QMenu* options);
+    void checkLanguage(const QString& code);
+    // Every caption and title again, in the language now installed.
+    void retranslate();
+    void showTitle();
     // The board at a scale, and Zoom In enabled as far as the whole board fits.
     void zoomTo(double scale);
     void prepareWindow();
@@ -103,6 +116,11 @@ private:
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
+    QActionGroup* mnuLanguage = nullptr;
+    // The items whose captions the translations give, with their English source texts.
+    QList<std::pair<QAction*, const char*>> translatedCaptions;
+    // The drill being played, which the window's title names.
+    std::optional<Practice::Range> practising;
     QList<QAction*> mnuBible;  // by the Bible's value
 
     // What is being played: the whole board, or a drill of part of it; it dies with the board.

@@ -4,6 +4,7 @@
 #include "game/names.h"
 #include "game/sections.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -183,7 +184,8 @@ QString Catalogue::rangeName(const Practice::Range& range) const
     const int first = section(range.first);
     if (ofSection(first) == range)
         return Sections::name(first);
-    return QStringLiteral("%1 to %2").arg(viewerTitle(range.first), viewerTitle(range.last));
+    //: A practice range of the board, from its first book to its last.
+    return QCoreApplication::translate("Practice", "%1 to %2").arg(viewerTitle(range.first), viewerTitle(range.last));
 }
 
 QSizeF Catalogue::boardSize() const

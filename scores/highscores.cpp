@@ -73,7 +73,7 @@ HighScores::HighScores(const QString& appDir_, Bible bible_)
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool window would not keep the program alive on its own; this one must.
     setAttribute(Qt::WA_QuitOnClose);
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setFixedSize(Twips::size(4545, 5280));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::black, Qt::black));
@@ -102,7 +102,8 @@ void HighScores::Form_Load()
     Database db = DBEngine::OpenDatabase(path);
     if (Module1::scoresViewOnly != 1) {
         const QString newScore = timeText(Module1::elapsedTime);
-        setWindowTitle(QStringLiteral("You completed the game in ") + newScore);
+        //: The window's title after a finished game; %1 is its time, as the clock shows it.
+        setWindowTitle(tr("You completed the game in %1").arg(newScore));
         Recordset ranked = openScoreTable(db, bible);
         if (ranked.RecordCount() > 0) {
             ranked.MoveLast();
@@ -124,6 +125,6 @@ void HighScores::Form_Load()
     for (qsizetype r = 0; r < rows.size(); ++r) {
         showName(Label1[r], rows[r].name);
         Label2[r]->setText(rows[r].score);
-        Label1[r]->setAccessibleName(QStringLiteral("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
+        Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
     }
 }

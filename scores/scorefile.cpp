@@ -4,6 +4,7 @@
 #include "scores/dao.h"
 #include "ui/fatal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -14,7 +15,7 @@
 #include <unistd.h>
 
 namespace {
-const QString opening = QStringLiteral("Opening the score file");
+const QString opening = QCoreApplication::translate("ScoreFile", "Opening the score file");
 
 bool writable(const QString& path)
 {
@@ -36,11 +37,11 @@ QString missingFields(const Database& db)
     if (fields.lastError().type() != QSqlError::NoError)
         return fields.lastError().text();
     if (found.isEmpty())
-        return QStringLiteral("The score file has no table highscores.");
+        return QCoreApplication::translate("ScoreFile", "The score file has no table highscores.");
     // The key finds a row to delete; the other two are the design's.
     for (const QString& field : {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("score")}) {
         if (!found.contains(field, Qt::CaseInsensitive))
-            return QStringLiteral("The table highscores has no field %1.").arg(field);
+            return QCoreApplication::translate("ScoreFile", "The table highscores has no field %1.").arg(field);
     }
     return {};
 }
@@ -72,7 +73,7 @@ void checkScoreFile(const QString& path)
     if (!file.exists())
         return;
     if (file.size() == 0)
-        fatalError(opening, path, QStringLiteral("The score file is empty."));
+        fatalError(opening, path, QCoreApplication::translate("ScoreFile", "The score file is empty."));
     QString failure;
     {
         const Database db = DBEngine::OpenDatabase(path);
@@ -83,8 +84,8 @@ void checkScoreFile(const QString& path)
     if (failure.isEmpty())
         return;
     if (!writable(path))
-        failure = QStringLiteral("The score file is read-only.");
+        failure = QCoreApplication::translate("ScoreFile", "The score file is read-only.");
     else if (!writable(file.absolutePath()))
-        failure = QStringLiteral("The folder of the score file is read-only, so no score can be stored in it.");
+        failure = QCoreApplication::translate("ScoreFile", "The folder of the score file is read-only, so no score can be stored in it.");
     fatalError(opening, path, failure);
 }

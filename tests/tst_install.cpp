@@ -205,7 +205,8 @@ void TestInstall::applicationFolder()
 
     const QDir builtTexts(built.filePath(QStringLiteral("Text")));
     const QStringList texts = builtTexts.entryList(QDir::Files);
-    QCOMPARE(texts.size(), 66);
+    // The 66 of the design and the ten that only the Catholic or the Orthodox Bible holds.
+    QCOMPARE(texts.size(), 76);
     QCOMPARE(QDir(appDir() + QStringLiteral("/Text")).entryList(QDir::Files), texts);
     for (const QString& text : texts)
         QVERIFY2(contents(appDir() + QStringLiteral("/Text/") + text) == contents(builtTexts.filePath(text)), qPrintable(text));
