@@ -5,6 +5,7 @@
 #include "app/frmsplash.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
+#include "game/biblesetting.h"
 #include "game/clock.h"
 #include "game/gameevents.h"
 #include "game/language.h"
@@ -32,9 +33,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
+#include <array>
+#include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_)
+    : appDir(appDir_), bible(BibleSetting::stored()), catalogue(&Catalogue::of(bible))
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -46,7 +49,7 @@ Form1::Form1(const QString& appDir_)
     // The shared state begins afresh with the main window.
     Module1::reset();
 
-    board = new Board(catalogue, appDir, this);
+    board = new Board(*catalogue, appDir, this);
     setCentralWidget(board);
     connect(board, &Board::bookClicked, this, &Form1::Command1_Click);
 
@@ -56,6 +59,7 @@ Form1::Form1(const QString& appDir_)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     createMenus();
+    enableLearnItems();
 }
 
 template <typename Owner>
@@ -114,6 +118,7 @@ void Form1::createMenus()
     mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
     mnuShowWrongClicks->setCheckable(true);
     createLanguageMenu(mnuOptions);
+    createBibleMenu(mnuOptions);
 
     QMenu* mnuLearn = addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
     mnuReviewLastGame = addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
@@ -177,7 +182,60 @@ void Form1::retranslate()
 
 void Form1::showTitle()
 {
-    setWindowTitle(practising ? tr("Quillery: practising %1").arg(Practice::name(*practising)) : tr("Quillery"));
+    setWindowTitle(practising ? tr("Quillery: practising %1").arg(catalogue->rangeName(*practising)) : tr("Quillery"));
+}
+
+void Form1::createBibleMenu(QMenu* mnuOptions)
+{
+    QMenu* menu = addMenu(mnuOptions, QStringLiteral("mnuBibleMenu"), QT_TR_NOOP("&Bible"));
+    auto* group = new QActionGroup(menu);
+    const std::array<std::pair<Bible, const char*>, 4> orders = {{
+        {Bible::Protestant, QT_TR_NOOP("Protestant (66 books)")},
+        {Bible::Luther, QT_TR_NOOP("Protestant, Luther's order (66 books)")},
+        {Bible::Catholic, QT_TR_NOOP("Catholic (73 books)")},
+        {Bible::Orthodox, QT_TR_NOOP("Orthodox (76 books)")},
+    }};
+    for (const auto& [order, caption] : orders) {
+        QAction* item = addItem(menu, QStringLiteral("mnuBible(%1)").arg(int(order)), caption, {},
+                                [this, order] { mnuBible_Click(order); });
+        item->setCheckable(true);
+        item->setChecked(order == bible);
+        group->addAction(item);
+        mnuBible.append(item);
+    }
+}
+
+void Form1::enableLearnItems()
+{
+    const bool kept = historyKeepsTheOrder();
+    for (QAction* item : std::as_const(mnuPractiseSection))
+        item->setEnabled(kept);
+    for (QAction* item : {mnuReviewLastGame, mnuReviewHistory, mnuPractiseWeakSpots, mnuProgress})
+        item->setEnabled(kept);
+}
+
+void Form1::mnuBible_Click(Bible chosen)
+{
+    if (chosen == bible)
+        return;
+    if (round.playing()) {
+        const auto answer = QMessageBox::question(this, tr("Quillery"),
+                                                  tr("A game is being played. Change the Bible and reset the board?"));
+        if (answer != QMessageBox::Yes) {
+            mnuBible[int(bible)]->setChecked(true);
+            return;
+        }
+    }
+    mnurestart_Click();
+    bible = chosen;
+    BibleSetting::store(bible);
+    catalogue = &Catalogue::of(bible);
+    round = Round(*catalogue);
+    // An open score window lists the old order's table; Show HighScores must not bring it back.
+    HighScores::closeWindow();
+    board->rebuild(*catalogue);
+    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
+    enableLearnItems();
 }
 
 void Form1::Form_Load()
@@ -222,7 +280,7 @@ void Form1::mnustart_Click()
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
     board->shuffle();
-    beginPlay(Round::Kind::WholeGame, catalogue.whole());
+    beginPlay(Round::Kind::WholeGame, catalogue->whole());
 }
 
 // The last steps of Start, which a drill shares: the keyboard on the board, and a new round
@@ -267,12 +325,12 @@ void Form1::mnuExit_Click()
 void Form1::mnushowscores_Click()
 {
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(appDir);
+    HighScores::showWindow(appDir, bible);
 }
 
 void Form1::mnuclearscoreboard_Click()
 {
-    clearScoreboard(appDir, this);
+    clearScoreboard(appDir, this, bible);
 }
 
 void Form1::mnuAbout_Click()
@@ -336,7 +394,7 @@ void Form1::mnuReviewHistory_Click()
 
 void Form1::mnuPractiseSection_Click(int section)
 {
-    startDrill(Round::Kind::SectionDrill, Practice::ofSection(section));
+    startDrill(Round::Kind::SectionDrill, catalogue->ofSection(section));
 }
 
 void Form1::mnuPractiseWeakSpots_Click()
@@ -367,8 +425,8 @@ void Form1::practiseDueSection(int section)
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
-        Module1::selectedBook = board->caption(Index);
-        (new Form3(appDir))->show();
+        Module1::selectedBook = catalogue->key(Index);
+        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
         return;
     }
     switch (round.click(Index, round.secondsAt(Clock::reading()))) {
@@ -410,8 +468,9 @@ void Form1::finish()
     // written must not cost the player the time.
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
-    HighScores::showWindow(appDir);
-    storeInHistory(finished);
+    HighScores::showWindow(appDir, bible);
+    if (historyKeepsTheOrder())
+        storeInHistory(finished);
 }
 
 qint64 Form1::storeInHistory(const QDateTime& finished)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
@@ -30,6 +31,10 @@ public:
     // window is first shown.
     void Form_Load();
 
+    // The order being learnt, chosen under Options > Bible, and its catalogue of books.
+    Bible currentBible() const { return bible; }
+    const Catalogue& currentCatalogue() const { return *catalogue; }
+
 public slots:
     void mnustart_Click();
     void mnurestart_Click();
@@ -47,6 +52,8 @@ public slots:
     void mnuPractiseSection_Click(int section);
     void mnuPractiseWeakSpots_Click();
     void mnuProgress_Click();
+    // Another order: asks first while a game is played, then resets the board to its books.
+    void mnuBible_Click(Bible chosen);
     // The Progress window's button: the drill starts, and the board comes in front to play it.
     void practiseDueSection(int section);
     void Command1_Click(int Index);
@@ -63,6 +70,11 @@ private:
     template <typename Owner>
     QMenu* addMenu(Owner* owner, const QString& name, const char* title);
     QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut = {});
+    void createBibleMenu(QMenu* mnuOptions);
+    // The history keeps the designed 66's games only, so far: the Learn items work on it, and
+    // a game of another order is not stored in it.
+    bool historyKeepsTheOrder() const { return bible == Bible::Protestant; }
+    void enableLearnItems();
     template <typename Handler>
     QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler);
     // Options > Language: each language named in itself; the current one is checked.
@@ -81,7 +93,8 @@ private:
     void beginPlay(Round::Kind kind, const Practice::Range& range);
 
     const QString appDir;
-    const Catalogue& catalogue = Catalogue::designed();
+    Bible bible;
+    const Catalogue* catalogue;
     Board* board = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -108,7 +121,8 @@ private:
     QList<std::pair<QAction*, const char*>> translatedCaptions;
     // The drill being played, which the window's title names.
     std::optional<Practice::Range> practising;
+    QList<QAction*> mnuBible;  // by the Bible's value
 
     // What is being played: the whole board, or a drill of part of it; it dies with the board.
-    Round round{catalogue};
+    Round round{*catalogue};
 };

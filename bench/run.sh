@@ -45,6 +45,8 @@ if [ -n "$baseline" ]; then
 fi
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+# The Bible the benchmarks choose is remembered here, not in the user's settings.
+export XDG_CONFIG_HOME=$work/config
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # start_display WM ARGS...: an X server on a free display with the window manager WM; sets
@@ -132,6 +134,13 @@ echo "  game history, 10,000 and 1,000,000 games (the larger file is built in SQ
 x11 "$bin/bench_history" "$app" "$runs"
 echo "  a drill's start beside Start" >&2
 x11 "$bin/bench_drill" "$app" "$runs"
+echo "  76 books: clicks, Start and a drill's start; the board rebuilt for another order" >&2
+for _ in 1 2 3; do
+    on_x b76_ "$display" "$bin/bench_floor_repaint" 22
+    on_x b76_ "$display" "$bin/bench_click" "$app" 100 orthodox
+done
+on_x b76_ "$display" "$bin/bench_drill" "$app" "$runs" orthodox
+x11 "$bin/bench_rebuild" "$app" "$runs"
 
 median() {
     awk -v name="$1" '$1 == name { print $2 }' "$samples" | sort -g \
@@ -191,5 +200,11 @@ figure "Progress's read, 1,000,000 games, against 10,000" ms "$(median progress_
 figure "Review History's first page, 1,000,000 games, against 10,000" ms "$(median first_page_1m_ms)" "$(median first_page_10k_ms)" 1.5 "<100"
 figure "Review of a weak-spot drill to its first frame, 1,000,000 games, against 10,000" ms "$(median weakspot_review_1m_ms)" "$(median weakspot_review_10k_ms)" 1.5 "<150"
 figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
+figure "76 books: one correct click, 30 slide steps at the X server" ms "$(median b76_click_ms)" "$(median b76_floor_repaint_ms)" 2 "<8"
+figure "76 books: a section drill's start, against Start" ms "$(median b76_drill_start_ms)" "$(median b76_game_start_ms)" 1 -
+# Not a goal of its own: Start of 76 books against Start of 66.
+figure "  76 books: Start, against Start of 66" ms "$(median b76_game_start_ms)" "$(median game_start_ms)" - -
+figure "the board rebuilt for the Orthodox 76, painted" ms "$(median rebuild_76_ms)" - - "<100"
+figure "the board rebuilt for the designed 66, painted" ms "$(median rebuild_66_ms)" - - "<100"
 echo "raw samples: $samples" >&2
 [ "$missed" = 0 ] || exit 3

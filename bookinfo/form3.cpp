@@ -20,7 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
+Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), appDir(appDir_), title(title_)
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,7 +80,7 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
 
 void Form3::Form_Load()
 {
-    setWindowTitle(Module1::selectedBook);
+    setWindowTitle(title.isEmpty() ? Module1::selectedBook : title);
     const BookText text = readBookFile(bookTextPath(appDir, Language::instance().code(), Module1::selectedBook));
     bookLines = text.lines;
     lineCount = qint16(text.lineCount);

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-void clearScoreboard(const QString& appDir, QWidget* parent)
+void clearScoreboard(const QString& appDir, QWidget* parent, Bible bible)
 {
     QMessageBox question(QMessageBox::NoIcon, QCoreApplication::translate("ClearScoreboard", "Quillery"), QCoreApplication::translate("ClearScoreboard", "Erase All The High Scores?"),
                          QMessageBox::Yes | QMessageBox::No, parent);
@@ -15,6 +15,6 @@ void clearScoreboard(const QString& appDir, QWidget* parent)
     if (question.exec() != QMessageBox::Yes)
         return;
     Database db = DBEngine::OpenDatabase(scoreFile(appDir));
-    Recordset set = openScoreTable(db);
+    Recordset set = openScoreTable(db, bible);
     deleteAllScores(set);
 }

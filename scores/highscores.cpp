@@ -48,11 +48,11 @@ void showName(QLabel* label, const QString& name)
 }
 }
 
-void HighScores::showWindow(const QString& appDir)
+void HighScores::showWindow(const QString& appDir, Bible bible)
 {
     TopWindow::showOne(openWindow(), [&] {
         // Everything, the name dialog included, happens before the window appears.
-        auto* window = new HighScores(appDir);
+        auto* window = new HighScores(appDir, bible);
         window->Form_Load();
         return window;
     });
@@ -64,9 +64,10 @@ void HighScores::closeWindow()
         window->close();
 }
 
-HighScores::HighScores(const QString& appDir_)
+HighScores::HighScores(const QString& appDir_, Bible bible_)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , appDir(appDir_)
+    , bible(bible_)
 {
     setObjectName(QStringLiteral("HighScores"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,7 +104,7 @@ void HighScores::Form_Load()
         const QString newScore = timeText(Module1::elapsedTime);
         //: The window's title after a finished game; %1 is its time, as the clock shows it.
         setWindowTitle(tr("You completed the game in %1").arg(newScore));
-        Recordset ranked = openScoreTable(db);
+        Recordset ranked = openScoreTable(db, bible);
         if (ranked.RecordCount() > 0) {
             ranked.MoveLast();
             ranked.MoveFirst();
@@ -115,7 +116,7 @@ void HighScores::Form_Load()
             storeScore(ranked, Module1::playerName, newScore);
         }
     }
-    Recordset listed = openScoreTable(db);
+    Recordset listed = openScoreTable(db, bible);
     if (listed.RecordCount() > 0) {
         listed.MoveLast();
         listed.MoveFirst();

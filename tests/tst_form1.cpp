@@ -1260,8 +1260,10 @@ void TestForm1::boardOfAnyLength()
 {
     QFETCH(int, books);
     QList<Catalogue::Book> list;
-    for (int book = 0; book < books; ++book)
-        list.append({QStringLiteral("Book %1").arg(book + 1), Books::pictureFile(book % Books::count)});
+    for (int book = 0; book < books; ++book) {
+        const QString name = QStringLiteral("Book %1").arg(book + 1);
+        list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1});
+    }
     const Catalogue catalogue(list);
     Board board(catalogue, folder->path(), nullptr);
     board.resize(Zoom::rect(0, 0, catalogue.boardSize().width(), catalogue.boardSize().height(), 1).size());

@@ -173,6 +173,30 @@ Datei: %2
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
         <translation>Deine Schwachstellen werden aus den Spielen ermittelt, die du beendest. Beende zuerst ein Spiel oder eine Übung, dann kannst du sie üben.</translation>
     </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bibel</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Evangelisch (66 Bücher)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Evangelisch, Luthers Reihenfolge (66 Bücher)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Katholisch (73 Bücher)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodox (76 Bücher)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Bibel wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

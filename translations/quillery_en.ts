@@ -173,6 +173,30 @@ File: %2
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
         <translation>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</translation>
     </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestant (66 books)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestant, Luther&apos;s order (66 books)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholic (73 books)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodox (76 books)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>A game is being played. Change the Bible and reset the board?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

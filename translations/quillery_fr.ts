@@ -173,6 +173,30 @@ Fichier&#xa0;: %2
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
         <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
     </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livres)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordre de Luther (66 livres)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholique (73 livres)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodoxe (76 livres)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Une partie est en cours. Changer de Bible et réinitialiser le plateau ?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

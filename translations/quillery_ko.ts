@@ -173,6 +173,30 @@ File: %2
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
         <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
     </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>성경(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>개신교 (66권)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>개신교, 루터 순서 (66권)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>가톨릭 (73권)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>정교회 (76권)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>게임이 진행 중이에요. 성경을 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -173,6 +173,30 @@ Arquivo: %2
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
         <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
     </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bíblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordem de Lutero (66 livros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 livros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 livros)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

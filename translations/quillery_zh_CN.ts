@@ -173,6 +173,30 @@ File: %2
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
         <translation>薄弱点是从你完成的游戏中找出来的。请先完成一局游戏或一次练习，再来练习薄弱点。</translation>
     </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>圣经(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>新教（66 卷）</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>新教，路德顺序（66 卷）</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>天主教（73 卷）</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>东正教（76 卷）</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>游戏正在进行。要更换圣经并重置游戏板吗？</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
