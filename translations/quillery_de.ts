@@ -765,6 +765,34 @@ Datei: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>Der Ordner der Punktedatei ist schreibgeschützt, daher kann darin kein Ergebnis gespeichert werden.</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>Anlegen des Datenordners</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>Der Datenordner kann nicht angelegt werden, daher kann kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>Öffnen des Datenordners</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>Der Datenordner ist schreibgeschützt, daher kann darin kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>Beiseitelegen des Journals einer früheren Punktedatei</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Es würde in die neue Punktedatei zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>Kopieren der leeren Punktedatei</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>

@@ -765,6 +765,34 @@ File: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>The folder of the score file is read-only, so no score can be stored in it.</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>Making the data folder</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>The data folder cannot be made, so no score can be stored.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>Opening the data folder</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>The data folder is read-only, so no score can be stored in it.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>Moving aside the journal of an earlier score file</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>It would be played back into the new score file.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>Copying the empty score file</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>

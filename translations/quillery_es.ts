@@ -765,6 +765,34 @@ Archivo: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>La carpeta del archivo de puntuaciones es de solo lectura, así que no se puede guardar ninguna puntuación en ella.</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>crear la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>No se puede crear la carpeta de datos, así que no se puede guardar ninguna puntuación.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>abrir la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>La carpeta de datos es de solo lectura, así que no se puede guardar ninguna puntuación en ella.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>apartar el diario de un archivo de puntuaciones anterior</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Se aplicaría de nuevo al nuevo archivo de puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>copiar el archivo de puntuaciones vacío</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>

@@ -765,6 +765,34 @@ Fichier&#xa0;: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>Le dossier du fichier des scores est en lecture seule&#xa0;: aucun score ne peut y être enregistré.</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>La création du dossier de données</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>Le dossier de données ne peut pas être créé : aucun score ne peut être enregistré.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>L&apos;ouverture du dossier de données</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>Le dossier de données est en lecture seule : aucun score ne peut y être enregistré.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>La mise à l&apos;écart du journal d&apos;un ancien fichier des scores</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Il serait rejoué dans le nouveau fichier des scores.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>La copie du fichier des scores vide</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>

@@ -753,6 +753,34 @@ File: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>점수 파일이 있는 폴더가 읽기 전용이라서 점수를 저장할 수 없어요.</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>데이터 폴더 만들기</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>데이터 폴더를 만들 수 없어서 점수를 저장할 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>데이터 폴더 열기</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>데이터 폴더가 읽기 전용이라서 점수를 저장할 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>이전 점수 파일의 저널 옮겨 두기</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>그대로 두면 새 점수 파일에 다시 적용돼요.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>빈 점수 파일 복사하기</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>

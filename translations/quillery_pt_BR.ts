@@ -765,6 +765,34 @@ Arquivo: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>A pasta do arquivo de pontuações é somente leitura, então nenhuma pontuação pode ser guardada nela.</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>A criação da pasta de dados</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>A pasta de dados não pode ser criada, então nenhuma pontuação pode ser guardada.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>A abertura da pasta de dados</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>A pasta de dados é somente leitura, então nenhuma pontuação pode ser guardada nela.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>O afastamento do diário de um arquivo de pontuações anterior</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Ele seria reaplicado ao novo arquivo de pontuações.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>A cópia do arquivo de pontuações vazio</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>

@@ -753,6 +753,34 @@ File: %2
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>分数文件所在的文件夹是只读的，无法在其中保存分数。</translation>
     </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>创建数据文件夹</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>无法创建数据文件夹，因此无法保存分数。</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>打开数据文件夹</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>数据文件夹是只读的，无法在其中保存分数。</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>移开旧分数文件的日志</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>否则它会被回放到新的分数文件中。</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>复制空的分数文件</translation>
+    </message>
 </context>
 <context>
     <name>Sections</name>
