@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "scores/scoretable.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -17,12 +19,18 @@ public:
     // Closes the open high-score window, if there is one.
     static void closeWindow();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     explicit HighScores(const QString& appDir);
     void Form_Load();
+    void retranslate();
 
     const QString appDir;
     QLabel* Picture1 = nullptr;
     QList<QLabel*> Label1;
     QList<QLabel*> Label2;
+    QString finishedTime;  // the time of the game just finished; empty when only listing
+    QList<ListedScore> rows;
 };

@@ -10,6 +10,7 @@ play=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev libxcb1-dev
     fonts-liberation
     qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
+    qt6-translations-l10n
 )
 # A virtual X server with two window managers, the tools that drive and look at its windows,
 # a session bus with the accessibility bus and its Python client (what a screen reader sees),
