@@ -6,6 +6,7 @@
 #include "bookinfo/form3.h"
 #include "game/language.h"
 #include "game/module1.h"
+#include "learn/gamefigures.h"
 #include "learn/history.h"
 #include "learn/progress.h"
 #include "learn/review.h"
@@ -97,6 +98,8 @@ private slots:
     void openWindowFollows_data();
     void openWindowFollows();
     void qtsOwnWordsFollow();
+    void damagedGameToldInOneSentence_data();
+    void damagedGameToldInOneSentence();
 
 private:
     QWidget* open(const QString& window);
@@ -199,6 +202,33 @@ void TestLanguageChange::qtsOwnWordsFollow()
     choose(Language::english());
     QMessageBox englishBox(QMessageBox::Question, QStringLiteral("Quillery"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(englishBox.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+}
+
+void TestLanguageChange::damagedGameToldInOneSentence_data()
+{
+    QTest::addColumn<QList<Click>>("clicks");
+    QTest::addColumn<QString>("english");
+    QList<Click> found = TestSupport::playedGame();
+    QTest::newRow("no clicks") << QList<Click>{} << "The game has no clicks.";
+    QTest::newRow("a book outside the Bible")
+        << QList<Click>{{1, 0, 70}} << "Click 1 of the game names a book outside 0 to 65 (due 0, clicked 70).";
+    QTest::newRow("a click back in time") << QList<Click>{{2, 0, 1}, {1, 0, 0}}
+                                          << "Click 2 of the game lies before the click ahead of it (1 s).";
+    QTest::newRow("the wrong book due") << QList<Click>{{1, 1, 1}}
+                                        << "Click 1 of the game was due Exodus where the game had Genesis due.";
+    QTest::newRow("a click after the last book")
+        << (QList<Click>(found) << Click{100, 0, 0}) << "Click 67 of the game was due Genesis where the game had no book due.";
+    QTest::newRow("stopped early") << found.mid(0, 3) << "The game ends with 3 books of 66 found.";
+}
+
+void TestLanguageChange::damagedGameToldInOneSentence()
+{
+    QFETCH(QList<Click>, clicks);
+    QFETCH(QString, english);
+    QCOMPARE(GameFigures::fault(clicks), english);
+    // The translator is given the whole sentence, never a piece of it to put together.
+    choose(german);
+    QCOMPARE(GameFigures::fault(clicks), marker + english);
 }
 
 QTEST_MAIN(TestLanguageChange)
