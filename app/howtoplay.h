@@ -15,7 +15,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The words are built anew in the current language, replacing those shown before.
+    void retranslate();
+
     const QString appDir;
+    QWidget* content = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "ui/topwindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -52,12 +53,10 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
 
     Command1 = new PictureButton(loadPicture(appDir, QStringLiteral("scrollup.bmp")), QPixmap(), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(tr("Scroll up"));
     Command1->setGeometry(Twips::rect(4080, 120, 255, 1522));
     Command2 = new PictureButton(loadPicture(appDir, QStringLiteral("scrolldown.bmp")),
                                  loadPicture(appDir, QStringLiteral("scrolldownpressed.bmp")), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(tr("Scroll down"));
     Command2->setGeometry(Twips::rect(4080, 1680, 255, 1522));
     connect(Command1, &PictureButton::mouseDown, this, &Form3::Command1_MouseDown);
     connect(Command1, &PictureButton::mouseUp, this, &Form3::Command1_MouseUp);
@@ -71,6 +70,7 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
     connect(Timer1, &QTimer::timeout, this, &Form3::timer1Timeout);
 
     Form_Load();
+    retranslate();
 
     // Placed before the first show, so the window appears at the centre right away; the frame
     // is unknown until the window manager has drawn it, so the inner area is what is centred.
@@ -87,6 +87,22 @@ void Form3::Form_Load()
     for (int i = 0; i < rowCount; ++i)
         Label1[i]->setText(bookLines[i]);
     topLine = 0;
+}
+
+void Form3::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // The book's text in the new language, from its first row.
+        Form_Load();
+        retranslate();
+    }
+}
+
+void Form3::retranslate()
+{
+    Command1->setAccessibleName(tr("Scroll up"));
+    Command2->setAccessibleName(tr("Scroll down"));
 }
 
 void Form3::Command1_MouseDown()

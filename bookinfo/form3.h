@@ -36,12 +36,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     static constexpr int rowCount = 12;
     static constexpr int tickMs = 75;
 
     void Form_Load();
+    void retranslate();
     void Command1_MouseDown();
     void Command1_MouseUp();
     void Command2_MouseDown();

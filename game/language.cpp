@@ -2,6 +2,7 @@
 #include "game/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -112,6 +113,10 @@ bool Language::install(const QString& code)
         return false;
     if (installed)
         QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    // Installed first, so the program's own translation is asked before it.
+    if (code != english() && qtTranslator.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
     // Each translation is built into the program; English is one too, for its plural forms.
     installed = translator.load(QStringLiteral(":/i18n/quillery_%1.qm").arg(code))
         && QCoreApplication::installTranslator(&translator);

@@ -49,5 +49,7 @@ private:
 
     QString current = english();
     QTranslator translator;
+    // Qt's own words (Yes, No, Cancel, the line edit's menu), from Qt's translations when installed.
+    QTranslator qtTranslator;
     bool installed = false;
 };

@@ -9,27 +9,31 @@
 QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& range)
 {
     if (clicks.isEmpty())
-        return QStringLiteral("The game has no clicks.");
+        return QCoreApplication::translate("GameFigures", "The game has no clicks.");
     const int end = range.last + 1;
     int due = range.first;
     float last = 0;
     for (qsizetype i = 0; i < clicks.size(); ++i) {
         const Click& click = clicks.at(i);
-        const QString where = QStringLiteral("Click %1 of the game").arg(i + 1);
+        const qsizetype number = i + 1;
         if (click.due < 0 || click.due >= Books::count || click.clicked < 0 || click.clicked >= Books::count)
-            return QStringLiteral("%1 names a book outside 0 to 65 (due %2, clicked %3).")
-                .arg(where).arg(click.due).arg(click.clicked);
+            return QCoreApplication::translate("GameFigures", "Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).")
+                .arg(number).arg(click.due).arg(click.clicked);
         if (!std::isfinite(click.seconds) || click.seconds < last)
-            return QStringLiteral("%1 lies before the click ahead of it (%2 s).").arg(where).arg(click.seconds);
-        if (due == end || click.due != due)
-            return QStringLiteral("%1 was due %2 where the game had %3 due.")
-                .arg(where, Books::name(click.due), due == end ? QStringLiteral("no book") : Books::name(due));
+            return QCoreApplication::translate("GameFigures", "Click %1 of the game lies before the click ahead of it (%2 s).")
+                .arg(number).arg(click.seconds);
+        if (due == end)
+            return QCoreApplication::translate("GameFigures", "Click %1 of the game was due %2 where the game had no book due.")
+                .arg(number).arg(Books::name(click.due));
+        if (click.due != due)
+            return QCoreApplication::translate("GameFigures", "Click %1 of the game was due %2 where the game had %3 due.")
+                .arg(number).arg(Books::name(click.due), Books::name(due));
         if (click.clicked == click.due)
             ++due;
         last = click.seconds;
     }
     if (due != end)
-        return QStringLiteral("The game ends with %1 books of %2 found.").arg(due - range.first).arg(range.size());
+        return QCoreApplication::translate("GameFigures", "The game ends with %1 books of %2 found.").arg(due - range.first).arg(range.size());
     return {};
 }
 

@@ -17,8 +17,14 @@
 #include <limits>
 
 namespace {
-const QString storing = QStringLiteral("Storing a finished game");
-const QString reading = QStringLiteral("Reading the game history");
+QString storing()
+{
+    return QCoreApplication::translate("History", "Storing a finished game");
+}
+QString reading()
+{
+    return QCoreApplication::translate("History", "Reading the game history");
+}
 
 // The history's tables have a version in the file's user_version. Version 0 is the history
 // as builds kept it before there was one: no tables, or games with four or seven columns and
@@ -193,7 +199,7 @@ public:
 
     [[noreturn]] void failColumns(const QString& table, const Columns& found, const Columns& wanted) const
     {
-        fail(QStringLiteral("The table %1 has the columns (%2) where (%3) belong.").arg(table, namesOf(found), namesOf(wanted)));
+        fail(QCoreApplication::translate("History", "The table %1 has the columns (%2) where (%3) belong.").arg(table, namesOf(found), namesOf(wanted)));
     }
 
     // A table of a file of this build's version or a later one: every column this build knows,
@@ -203,24 +209,24 @@ public:
     {
         const Columns found = columnsOf(table);
         if (found.isEmpty())
-            fail(QStringLiteral("The table %1 is missing.").arg(table));
+            fail(QCoreApplication::translate("History", "The table %1 is missing.").arg(table));
         for (const Column& column : wanted) {
             const auto same = std::find_if(found.begin(), found.end(), [&](const Column& c) { return c.name == column.name; });
             if (same == found.end())
                 failColumns(table, found, wanted);
             if (same->type != column.type)
-                fail(QStringLiteral("The column %1 of the table %2 is of type %3 where %4 belongs.")
+                fail(QCoreApplication::translate("History", "The column %1 of the table %2 is of type %3 where %4 belongs.")
                          .arg(column.name, table, same->type.isEmpty() ? QStringLiteral("none") : same->type, column.type));
         }
         QSqlQuery strict = prepared(QStringLiteral("SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = ?"));
         strict.addBindValue(table);
         run(strict);
         if (!strict.next() || strict.value(0).toInt() != 1)
-            fail(QStringLiteral("The table %1 is not STRICT.").arg(table));
+            fail(QCoreApplication::translate("History", "The table %1 is not STRICT.").arg(table));
         if (table == QLatin1String("games")
             && number(QStringLiteral("SELECT count(*) FROM pragma_table_info('games') WHERE name = 'id' AND pk = 1 "
                                      "AND (SELECT count(*) FROM pragma_table_info('games') WHERE pk > 0) = 1")) != 1)
-            fail(QStringLiteral("The column id of the table games is not its key."));
+            fail(QCoreApplication::translate("History", "The column id of the table games is not its key."));
     }
 
     // A table of a file without a version: exactly one of the shapes that builds made.
@@ -246,7 +252,7 @@ public:
     {
         version = number(QStringLiteral("PRAGMA user_version"));
         if (version < 0)
-            fail(QStringLiteral("The history has the version %1, which no build writes.").arg(version));
+            fail(QCoreApplication::translate("History", "The history has the version %1, which no build writes.").arg(version));
         if (version > 0) {
             checkVersioned(QStringLiteral("games"), gameColumns);
             checkVersioned(QStringLiteral("clicks"), clickColumns);
@@ -257,7 +263,7 @@ public:
         const bool hasGames = unversionedReady(QStringLiteral("games"), {oldGameColumns, gameColumns});
         const bool hasClicks = unversionedReady(QStringLiteral("clicks"), {oldClickColumns});
         if (hasGames != hasClicks)
-            fail(QStringLiteral("The table %1 is missing.").arg(hasClicks ? QStringLiteral("games") : QStringLiteral("clicks")));
+            fail(QCoreApplication::translate("History", "The table %1 is missing.").arg(hasClicks ? QStringLiteral("games") : QStringLiteral("clicks")));
         hasSchedule = unversionedReady(QStringLiteral("schedule"), {scheduleColumns});
         if (!hasGames)
             return layout = Layout::None;
@@ -272,7 +278,7 @@ public:
 
     [[noreturn]] void failValue(qint64 game, const QString& what, const QVariant& value) const
     {
-        fail(QStringLiteral("Game %1 has %2 %3, which no game has.").arg(game).arg(what, value.toString()));
+        fail(QCoreApplication::translate("History", "Game %1 has %2 %3, which no game has.").arg(game).arg(what, value.toString()));
     }
 
     // An integer stored as one, within its bounds.
@@ -299,7 +305,7 @@ public:
         History::GameSummary summary;
         const QVariant id = query.value(0);
         if (id.isNull() || id.typeId() != QMetaType::LongLong || id.toLongLong() <= 0)
-            fail(QStringLiteral("A game has the key %1, which is no positive number.").arg(id.toString()));
+            fail(QCoreApplication::translate("History", "A game has the key %1, which is no positive number.").arg(id.toString()));
         summary.id = id.toLongLong();
         summary.finished = query.value(1).toString();
         if (query.value(1).typeId() != QMetaType::QString || !QDateTime::fromString(summary.finished, Qt::ISODate).isValid())
@@ -310,15 +316,15 @@ public:
         const qint64 first = query.value(5).toLongLong();
         const qint64 last = query.value(6).toLongLong();
         if (query.value(4).typeId() != QMetaType::LongLong || kind < 0 || kind > 2)
-            fail(QStringLiteral("Game %1 is of kind %2, which this program does not know.").arg(summary.id).arg(query.value(4).toString()));
+            fail(QCoreApplication::translate("History", "Game %1 is of kind %2, which this program does not know.").arg(summary.id).arg(query.value(4).toString()));
         if (query.value(5).typeId() != QMetaType::LongLong || query.value(6).typeId() != QMetaType::LongLong || first < 0
             || last >= Books::count || first > last)
-            fail(QStringLiteral("Game %1 plays books %2 to %3, which is no range of 0 to 65.")
+            fail(QCoreApplication::translate("History", "Game %1 plays books %2 to %3, which is no range of 0 to 65.")
                      .arg(summary.id).arg(query.value(5).toString(), query.value(6).toString()));
         summary.kind = History::Kind(kind);
         summary.range = {int(first), int(last)};
         if ((summary.kind == History::Kind::WholeGame) != summary.range.whole())
-            fail(QStringLiteral("Game %1 is a whole game of books %2 to %3.").arg(summary.id).arg(first).arg(last));
+            fail(QCoreApplication::translate("History", "Game %1 is a whole game of books %2 to %3.").arg(summary.id).arg(first).arg(last));
         return summary;
     }
 
@@ -362,7 +368,7 @@ History::GameSummary summaryById(const Session& session, qint64 id)
     query.addBindValue(id);
     session.run(query);
     if (!query.next())
-        session.fail(QStringLiteral("Game %1 is not stored.").arg(id));
+        session.fail(QCoreApplication::translate("History", "Game %1 is not stored.").arg(id));
     return session.summaryOf(query);
 }
 
@@ -371,15 +377,15 @@ QList<Click> checkedClicks(const Session& session, const History::GameSummary& s
 {
     const QList<Click> clicks = clicksOf(session, summary.id);
     if (const QString fault = GameFigures::fault(clicks, summary.range); !fault.isEmpty())
-        session.fail(QStringLiteral("Game %1 is damaged. %2").arg(summary.id).arg(fault));
+        session.fail(QCoreApplication::translate("History", "Game %1 is damaged. %2").arg(summary.id).arg(fault));
     const int wrong = GameFigures::of(clicks, summary.range).wrongClicks;
     if (wrong != summary.wrongClicks)
-        session.fail(QStringLiteral("Game %1 counts %2 wrong clicks, its clicks hold %3.")
+        session.fail(QCoreApplication::translate("History", "Game %1 counts %2 wrong clicks, its clicks hold %3.")
                          .arg(summary.id).arg(summary.wrongClicks).arg(wrong));
     // The finish reads the clock just after the last click.
     const float last = clicks.last().seconds;
     if (summary.seconds < last || summary.seconds > last + 1)
-        session.fail(QStringLiteral("Game %1 lasts %2 s, but its last click came at %3 s.")
+        session.fail(QCoreApplication::translate("History", "Game %1 lasts %2 s, but its last click came at %3 s.")
                          .arg(summary.id).arg(double(summary.seconds)).arg(double(last)));
     return clicks;
 }
@@ -418,7 +424,7 @@ SectionBests bestsFromClicks(const Session& session, qint64 upTo)
         if (clicks.isEmpty())
             return;
         if (!ranges.contains(game))
-            session.fail(QStringLiteral("The clicks of game %1 belong to no stored game.").arg(game));
+            session.fail(QCoreApplication::translate("History", "The clicks of game %1 belong to no stored game.").arg(game));
         for (const auto& [section, seconds] : sectionTimes(clicks, ranges.value(game))) {
             if (!seen[section] || seconds < bests[section])
                 bests[section] = seconds;
@@ -469,7 +475,7 @@ SectionBests sectionBests(const Session& session, qint64 upTo)
             return time.first == section && std::abs(time.second - seconds) < 1e-3f;
         });
         if (!made)
-            session.fail(QStringLiteral("Game %1 holds %2 s for %3, which its clicks do not make.")
+            session.fail(QCoreApplication::translate("History", "Game %1 holds %2 s for %3, which its clicks do not make.")
                              .arg(game).arg(double(seconds)).arg(Sections::name(section)));
         bests[section] = seconds;
     }
@@ -506,7 +512,7 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
     // Read from the index of the books, which holds the game itself first, and its best no
     // slower than it: a damaged index is a damaged file, not a wrong comparison.
     if (newestOfRange != summary.id || game.best > summary.seconds)
-        session.fail(QStringLiteral("The games table is damaged: the index of its books misses game %1.").arg(summary.id));
+        session.fail(QCoreApplication::translate("History", "The games table is damaged: the index of its books misses game %1.").arg(summary.id));
 
     game.sectionBests = sectionBests(session, summary.id);
 
@@ -671,7 +677,7 @@ const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne};
 qint64 History::store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                       Kind kind, const Practice::Range& range)
 {
-    Session session(scoreFile, storing);
+    Session session(scoreFile, storing());
     session.begin(true);
     // Checked and migrated inside the transaction, so that no other copy changes the tables in
     // between; a file of a later build keeps its version and its columns.
@@ -729,7 +735,7 @@ qint64 History::store(const QString& scoreFile, const QDateTime& finished, float
 
 QList<History::GameSummary> History::games(const QString& scoreFile, std::optional<qint64> before, int limit)
 {
-    Session session(scoreFile, reading);
+    Session session(scoreFile, reading());
     session.begin(false);
     QList<GameSummary> list;
     if (session.historyReady() == Layout::None)
@@ -746,7 +752,7 @@ QList<History::GameSummary> History::games(const QString& scoreFile, std::option
     while (query.next()) {
         const GameSummary summary = session.summaryOf(query);
         if (above && summary.id >= *above)
-            session.fail(QStringLiteral("The games table is damaged: game %1 comes after game %2 in a list that falls.")
+            session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 comes after game %2 in a list that falls.")
                              .arg(summary.id).arg(*above));
         above = summary.id;
         list.append(summary);
@@ -756,7 +762,7 @@ QList<History::GameSummary> History::games(const QString& scoreFile, std::option
 
 std::optional<History::StoredGame> History::latest(const QString& scoreFile)
 {
-    Session session(scoreFile, reading);
+    Session session(scoreFile, reading());
     session.begin(false);
     if (session.historyReady() == Layout::None)
         return std::nullopt;
@@ -772,16 +778,16 @@ std::optional<History::StoredGame> History::latest(const QString& scoreFile)
 
 History::StoredGame History::game(const QString& scoreFile, qint64 id)
 {
-    Session session(scoreFile, reading);
+    Session session(scoreFile, reading());
     session.begin(false);
     if (session.historyReady() == Layout::None)
-        session.fail(QStringLiteral("The file holds no game history."));
+        session.fail(QCoreApplication::translate("History", "The file holds no game history."));
     return storedGame(session, summaryById(session, id));
 }
 
 QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64 id, int n)
 {
-    Session session(scoreFile, reading);
+    Session session(scoreFile, reading());
     session.begin(false);
     QList<PlayedGame> played;
     if (session.historyReady() == Layout::None)
@@ -795,7 +801,7 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64
         const GameSummary summary = session.summaryOf(query);
         // Keys that do not fall are a damaged tree.
         if (summary.id >= (summaries.isEmpty() ? id : summaries.last().id))
-            session.fail(QStringLiteral("The games table is damaged: game %1 comes after game %2 in a list that falls.")
+            session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 comes after game %2 in a list that falls.")
                              .arg(summary.id).arg(summaries.isEmpty() ? id : summaries.last().id));
         summaries.append(summary);
     }
@@ -807,7 +813,7 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64
 
 QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
 {
-    Session session(scoreFile, reading);
+    Session session(scoreFile, reading());
     session.begin(false);
     QList<QList<Click>> games;
     if (session.historyReady() == Layout::None)
@@ -825,7 +831,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
 
 History::Progress History::progress(const QString& scoreFile, int points)
 {
-    Session session(scoreFile, reading);
+    Session session(scoreFile, reading());
     session.begin(false);
     Progress progress;
     const Layout layout = session.historyReady();

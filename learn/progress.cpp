@@ -10,6 +10,7 @@
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -109,6 +110,26 @@ Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDi
     setTabOrder(chart, table);
     setMinimumSize(560, 520);
     resize(820, 680);
+}
+
+void Progress::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void Progress::retranslate()
+{
+    setLocale(Language::instance().locale());
+    setWindowTitle(tr("Progress"));
+    table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
+                                "drills, and when each is due"));
+    table->setHorizontalHeaderLabels({tr("Section"), tr("Last practised"), tr("Best"),
+                                      tr("Wrong clicks in the last five"), tr("Due")});
+    table->horizontalHeaderItem(3)->setToolTip(tr("Wrong clicks while a book of the section was due, in your "
+                                                  "last five games and drills"));
+    reload();
 }
 
 void Progress::reload()

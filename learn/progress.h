@@ -24,7 +24,12 @@ signals:
     // The player asked for a drill of the section.
     void practiseSection(int section);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The words in the current language, the figures read again in its locale.
+    void retranslate();
     void showSection(int section);
 
     const QString appDir;

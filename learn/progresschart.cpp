@@ -124,6 +124,15 @@ void ProgressChart::setCurrent(qsizetype n)
     update();
 }
 
+void ProgressChart::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setAccessibleName(tr("Times by date"));
+        describe();
+    }
+}
+
 bool ProgressChart::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip) {

@@ -14,6 +14,7 @@
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -105,6 +106,7 @@ Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(ap
 
 void Review::setGame(const std::optional<History::StoredGame>& game)
 {
+    shownGame = game;
     if (!game) {
         setWindowTitle(tr("Review"));
         scroll->setWidget(emptyState());
@@ -118,6 +120,19 @@ void Review::setGame(const std::optional<History::StoredGame>& game)
                        //: The window's title: the part of the Bible a drill played, its date and its time.
                        : tr("Review: Practice of %1, %2, %3").arg(GameFigures::rangeName(game->summary.range), date, time));
     scroll->setWidget(contentOf(*game));
+}
+
+void Review::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void Review::retranslate()
+{
+    setLocale(Language::instance().locale());
+    setGame(shownGame);
 }
 
 QWidget* Review::emptyState()

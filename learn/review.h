@@ -27,7 +27,12 @@ public:
     // Fills the window with a game, or with its empty state for none.
     void setGame(const std::optional<History::StoredGame>& game);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The game shown again in the current language, its figures in the language's locale.
+    void retranslate();
     // What the game is compared with: its kind's stored figures, or for a weak-spot drill the
     // same books in the games before it.
     struct Compared;
@@ -46,4 +51,5 @@ private:
     const QString appDir;
     QScrollArea* scroll = nullptr;
     bool followsLatest = false;
+    std::optional<History::StoredGame> shownGame;
 };

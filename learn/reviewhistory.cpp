@@ -7,6 +7,7 @@
 #include "scores/scoretable.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -134,6 +135,38 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     // Wide enough that a drill's row reads on one line.
     const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of 1 Corinthians to 2 Thessalonians"));
     resize(std::max(460, finished + 40 + view->horizontalHeader()->sectionSize(1) + view->horizontalHeader()->sectionSize(2)), 420);
+}
+
+void ReviewHistory::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ReviewHistory::retranslate()
+{
+    setLocale(Language::instance().locale());
+    setWindowTitle(tr("Review History"));
+    view->setAccessibleName(tr("Finished games, newest first"));
+    const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+    HistoryModel* previous = model;
+    model = new HistoryModel(scoreFile(appDir), locale(), this);
+    view->setModel(model);
+    delete previous;
+    // A new model resets the header's columns.
+    view->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    view->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // The list reads its first page again; a row further down is reached through it.
+    while (row >= model->rowCount() && model->canFetchMore({}))
+        model->fetchMore({});
+    if (row < model->rowCount())
+        view->selectRow(row);
+    if (auto* none = findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        none->setText(tr("No game is stored yet. Finish a game to see it here."));
+    if (auto* review = findChild<QPushButton*>(QStringLiteral("review")))
+        review->setText(tr("&Review"));
 }
 
 void ReviewHistory::reviewChosen()

@@ -43,7 +43,12 @@ public:
     QTableView* list() const { return view; }
     void reviewChosen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The words in the current language, the list read again in its locale.
+    void retranslate();
     const QString appDir;
     HistoryModel* model = nullptr;
     QTableView* view = nullptr;

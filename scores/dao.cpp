@@ -3,6 +3,7 @@
 
 #include "ui/fatal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,11 +23,26 @@
 #include <utility>
 
 namespace {
-const QString openingFile = QStringLiteral("Opening the score file");
-const QString openingTable = QStringLiteral("Opening the score table");
-const QString reading = QStringLiteral("Reading the score table");
-const QString storing = QStringLiteral("Storing a score");
-const QString deleting = QStringLiteral("Deleting a score");
+QString openingFile()
+{
+    return QCoreApplication::translate("Dao", "Opening the score file");
+}
+QString openingTable()
+{
+    return QCoreApplication::translate("Dao", "Opening the score table");
+}
+QString reading()
+{
+    return QCoreApplication::translate("Dao", "Reading the score table");
+}
+QString storing()
+{
+    return QCoreApplication::translate("Dao", "Storing a score");
+}
+QString deleting()
+{
+    return QCoreApplication::translate("Dao", "Deleting a score");
+}
 const QString keyField = QStringLiteral("ID");
 
 // The words that open a statement, in lower case, past white space and comments as SQLite's
@@ -80,11 +96,11 @@ QString foreignObject(const QString& name, const QString& sql)
         if (!kind.isEmpty()) {
             const bool twoWords = kind == QLatin1String("virtual") || kind == QLatin1String("temp")
                 || kind == QLatin1String("temporary") || kind == QLatin1String("unique");
-            return QStringLiteral("The score file is damaged: it holds the %1 %2, which the program never makes.")
+            return QCoreApplication::translate("Dao", "The score file is damaged: it holds the %1 %2, which the program never makes.")
                 .arg(twoWords ? kind + QLatin1Char(' ') + words.value(2) : kind, name);
         }
     }
-    return QStringLiteral("The score file is damaged: its schema entry %1 is not a table or an index.").arg(name);
+    return QCoreApplication::translate("Dao", "The score file is damaged: its schema entry %1 is not a table or an index.").arg(name);
 }
 
 // The open connection's SQLite handle, or null when the driver gives none.
@@ -177,25 +193,25 @@ Database DBEngine::OpenDatabase(const QString& path)
     auto connection = std::make_shared<Dao::Connection>(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     if (!db.isValid())
-        fatalError(openingFile, path, QStringLiteral("Qt SQL has no SQLite driver (QSQLITE)."));
+        fatalError(openingFile(), path, QCoreApplication::translate("Dao", "Qt SQL has no SQLite driver (QSQLITE)."));
     // mode=rw: a missing file fails instead of being created.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + QStringLiteral("?mode=rw"));
     if (!db.open())
-        fatalError(openingFile, path, db.lastError().text());
+        fatalError(openingFile(), path, db.lastError().text());
     sqlite3* handle = handleOf(db);
     if (!handle)
-        fatalError(openingFile, path, QStringLiteral("The SQLite driver gives no connection handle."));
+        fatalError(openingFile(), path, QCoreApplication::translate("Dao", "The SQLite driver gives no connection handle."));
     // Set before the first statement, which reads the schema: a second copy of the program
     // waits for the first one's write instead of failing.
     if (sqlite3_busy_handler(handle, &tryAgainSoon, nullptr) != SQLITE_OK)
-        fatalError(openingFile, path, QString::fromUtf8(sqlite3_errmsg(handle)));
+        fatalError(openingFile(), path, QString::fromUtf8(sqlite3_errmsg(handle)));
     // Checked before the first change, so that nothing in the file runs on the program's behalf.
     if (const QString failure = guardAgainstTheFile(db, handle); !failure.isEmpty())
-        fatalError(openingFile, path, failure);
+        fatalError(openingFile(), path, failure);
     if (const QString failure = checkSchema(db); !failure.isEmpty())
-        fatalError(openingFile, path, failure);
+        fatalError(openingFile(), path, failure);
     // SQLite quietly opens a write-protected file for reading only. A write statement that
     // changes nothing (no auto-vacuum), rolled back at once, makes that fail here.
     QString failure;
@@ -214,8 +230,8 @@ Database DBEngine::OpenDatabase(const QString& path)
     if (!failure.isEmpty()) {
         // Root may write a write-protected file, so only a real refusal is read-only.
         if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
-            failure = QStringLiteral("The score file is read-only.");
-        fatalError(openingFile, path, failure);
+            failure = QCoreApplication::translate("Dao", "The score file is read-only.");
+        fatalError(openingFile(), path, failure);
     }
     return Database(std::move(connection));
 }
@@ -238,23 +254,23 @@ QString Database::path() const
 Recordset Database::OpenRecordset(const QString& sql, int type, const FieldOrder& order)
 {
     if (!connection)
-        fatalError(openingTable, QString(), QStringLiteral("No database is open."));
+        fatalError(openingTable(), QString(), QCoreApplication::translate("Dao", "No database is open."));
     const QString& path = connection->path;
     if (type != dbOpenDynaset)
-        fatalError(openingTable, path, QStringLiteral("Record set type %1 is not supported.").arg(type));
+        fatalError(openingTable(), path, QCoreApplication::translate("Dao", "Record set type %1 is not supported.").arg(type));
     // Additions and deletions go to the one table the query reads.
     static const QRegularExpression selectAll(
         QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)(\s|;|$))"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = selectAll.match(sql);
     if (!match.hasMatch())
-        fatalError(openingTable, path, QStringLiteral("Not a query of all fields of one table: %1").arg(sql));
+        fatalError(openingTable(), path, QCoreApplication::translate("Dao", "Not a query of all fields of one table: %1").arg(sql));
 
     Recordset set(connection, match.captured(1));
     QSqlQuery query(connection->database());
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        fatalError(openingTable, path, query.lastError().text());
+        fatalError(openingTable(), path, query.lastError().text());
     const QSqlRecord record = query.record();
     const int count = record.count();
     for (int i = 0; i < count; ++i)
@@ -268,11 +284,11 @@ Recordset Database::OpenRecordset(const QString& sql, int type, const FieldOrder
         set.rows.append(std::move(row));
     }
     if (query.lastError().type() != QSqlError::NoError)
-        fatalError(openingTable, path, query.lastError().text());
+        fatalError(openingTable(), path, query.lastError().text());
     if (order.before) {
         const qsizetype c = set.column(order.field);
         if (c < 0)
-            fatalError(openingTable, path, QStringLiteral("The table has no field %1.").arg(order.field));
+            fatalError(openingTable(), path, QCoreApplication::translate("Dao", "The table has no field %1.").arg(order.field));
         std::stable_sort(set.rows.begin(), set.rows.end(), [&](const Recordset::Row& a, const Recordset::Row& b) {
             const QVariant& x = a.values.at(c);
             const QVariant& y = b.values.at(c);
@@ -387,18 +403,18 @@ QString Recordset::value(const QString& name) const
 {
     const qsizetype c = column(name);
     if (c < 0)
-        fail(reading, QStringLiteral("The table has no field %1.").arg(name));
+        fail(reading(), QCoreApplication::translate("Dao", "The table has no field %1.").arg(name));
     if (adding) {
         const qsizetype n = newNames.indexOf(columns.at(c));
         if (n < 0)
-            fail(reading, QStringLiteral("The field %1 of the new row holds no value.").arg(name));
+            fail(reading(), QCoreApplication::translate("Dao", "The field %1 of the new row holds no value.").arg(name));
         return newValues.at(n);
     }
     if (!onRow())
-        fail(reading, QStringLiteral("There is no current row to read the field %1 from.").arg(name));
+        fail(reading(), QCoreApplication::translate("Dao", "There is no current row to read the field %1 from.").arg(name));
     const QVariant& stored = rows.at(position).values.at(c);
     if (stored.isNull())
-        fail(reading, QStringLiteral("The field %1 of the current row holds no value (NULL).").arg(name));
+        fail(reading(), QCoreApplication::translate("Dao", "The field %1 of the current row holds no value (NULL).").arg(name));
     return stored.toString();
 }
 
@@ -406,9 +422,9 @@ void Recordset::setNewValue(const QString& name, const QString& text)
 {
     const qsizetype c = column(name);
     if (c < 0)
-        fail(storing, QStringLiteral("The table has no field %1.").arg(name));
+        fail(storing(), QCoreApplication::translate("Dao", "The table has no field %1.").arg(name));
     if (!adding)
-        fail(storing, QStringLiteral("The field %1 was set without a new row being begun.").arg(name));
+        fail(storing(), QCoreApplication::translate("Dao", "The field %1 was set without a new row being begun.").arg(name));
     const qsizetype n = newNames.indexOf(columns.at(c));
     if (n >= 0) {
         newValues[n] = notNull(text);
@@ -428,8 +444,8 @@ void Recordset::AddNew()
 void Recordset::Update()
 {
     if (!adding)
-        fail(storing, QStringLiteral("No new row was begun."));
-    checkTable(storing);
+        fail(storing(), QCoreApplication::translate("Dao", "No new row was begun."));
+    checkTable(storing());
     QSqlDatabase db = connection->database();
     const QSqlDriver* driver = db.driver();
     QStringList quotedNames;
@@ -445,11 +461,11 @@ void Recordset::Update()
     {
         QSqlQuery insert(db);
         if (!insert.prepare(sql))
-            fail(storing, insert.lastError().text());
+            fail(storing(), insert.lastError().text());
         for (const QString& text : std::as_const(newValues))
             insert.addBindValue(text);
         if (!insert.exec())
-            fail(storing, insert.lastError().text());
+            fail(storing(), insert.lastError().text());
         id = insert.lastInsertId();
     }
     // Like a dynaset, the set shows the added row at its end; fields that were not set read as NULL.
@@ -469,14 +485,14 @@ void Recordset::Update()
 void Recordset::Delete()
 {
     if (!onRow())
-        fail(deleting, QStringLiteral("There is no current row to delete."));
+        fail(deleting(), QCoreApplication::translate("Dao", "There is no current row to delete."));
     const qsizetype key = column(keyField);
     if (key < 0)
-        fail(deleting, QStringLiteral("The table has no field %1 to find the row by.").arg(keyField));
+        fail(deleting(), QCoreApplication::translate("Dao", "The table has no field %1 to find the row by.").arg(keyField));
     const QVariant id = rows.at(position).values.at(key);
     if (id.isNull())
-        fail(deleting, QStringLiteral("The field %1 of the current row holds no value (NULL).").arg(keyField));
-    checkTable(deleting);
+        fail(deleting(), QCoreApplication::translate("Dao", "The field %1 of the current row holds no value (NULL).").arg(keyField));
+    checkTable(deleting());
     {
         QSqlDatabase db = connection->database();
         const QSqlDriver* driver = db.driver();
@@ -484,14 +500,14 @@ void Recordset::Delete()
         if (!remove.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                 .arg(driver->escapeIdentifier(table, QSqlDriver::TableName),
                                      driver->escapeIdentifier(columns.at(key), QSqlDriver::FieldName))))
-            fail(deleting, remove.lastError().text());
+            fail(deleting(), remove.lastError().text());
         remove.addBindValue(id);
         if (!remove.exec())
-            fail(deleting, remove.lastError().text());
+            fail(deleting(), remove.lastError().text());
         // Nothing removed is right when the row is gone already (another copy of the program,
         // or a key that two rows share); not when the key failed to match a row that is there.
         if (remove.numRowsAffected() == 0 && stillStored(id))
-            fail(deleting, QStringLiteral("The row with %1 %2 could not be deleted: it is still in the table.")
+            fail(deleting(), QCoreApplication::translate("Dao", "The row with %1 %2 could not be deleted: it is still in the table.")
                                .arg(columns.at(key), id.toString()));
     }
     rows[position].deleted = true;
@@ -522,7 +538,7 @@ void Recordset::checkTable(const QString& operation)
     if (check.lastError().type() != QSqlError::NoError)
         fail(operation, check.lastError().text());
     if (findings != QStringList{QStringLiteral("ok")})
-        fail(operation, QStringLiteral("The score file is damaged: %1").arg(findings.join(QLatin1Char('\n'))));
+        fail(operation, QCoreApplication::translate("Dao", "The score file is damaged: %1").arg(findings.join(QLatin1Char('\n'))));
     tableChecked = true;
 }
 
@@ -537,13 +553,13 @@ bool Recordset::stillStored(const QVariant& id) const
     if (!scan.exec(QStringLiteral("SELECT %2 FROM %1 NOT INDEXED")
                        .arg(driver->escapeIdentifier(table, QSqlDriver::TableName),
                             driver->escapeIdentifier(columns.at(column(keyField)), QSqlDriver::FieldName))))
-        fail(deleting, scan.lastError().text());
+        fail(deleting(), scan.lastError().text());
     while (scan.next()) {
         if (scan.value(0) == id)
             return true;
     }
     if (scan.lastError().type() != QSqlError::NoError)
-        fail(deleting, scan.lastError().text());
+        fail(deleting(), scan.lastError().text());
     return false;
 }
 

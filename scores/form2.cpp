@@ -7,6 +7,7 @@
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,13 +26,12 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     , background(loadPicture(appDir, QStringLiteral("greymarble.bmp")))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(tr("Good score!"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(Twips::size(2610, 1575));
     setFont(Fonts::msSansSerif(8.25, false));
     TopWindow::refuseMinimize(this);
 
-    Label1 = new QLabel(tr("Enter your name:"), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::rect(240, 120, 2175, 255));
     Label1->setAlignment(Qt::AlignCenter);
@@ -43,13 +43,12 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Text1->setGeometry(Twips::rect(240, 480, 2175, 285));
     Text1->setFont(Fonts::msSansSerif(8.25, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
-    Text1->setAccessibleName(tr("Your name"));
     QPalette textPalette = Text1->palette();
     textPalette.setColor(QPalette::Base, desktopColour);
     textPalette.setColor(QPalette::Text, QColor(0xff, 0xff, 0x00));
     Text1->setPalette(textPalette);
 
-    Command1 = new QPushButton(tr("Ok"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::rect(840, 1080, 855, 255));
     // Enter and Escape must not answer for the player.
@@ -58,6 +57,7 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
     setTabOrder(Text1, Command1);
+    retranslate();
     Text1->setFocus();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -84,4 +84,19 @@ void Form2::Command1_Click()
 {
     Module1::playerName = Text1->text();
     accept();
+}
+
+void Form2::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void Form2::retranslate()
+{
+    setWindowTitle(tr("Good score!"));
+    Label1->setText(tr("Enter your name:"));
+    Text1->setAccessibleName(tr("Your name"));
+    Command1->setText(tr("Ok"));
 }

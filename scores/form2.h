@@ -19,9 +19,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Command1_Click();
+    void retranslate();
 
     QPixmap background;
     QLabel* Label1 = nullptr;

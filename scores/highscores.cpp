@@ -12,6 +12,7 @@
 #include "ui/textcolour.h"
 #include "ui/topwindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -73,7 +74,6 @@ HighScores::HighScores(const QString& appDir_, Bible bible_)
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool window would not keep the program alive on its own; this one must.
     setAttribute(Qt::WA_QuitOnClose);
-    setWindowTitle(tr("High Scores"));
     setFixedSize(Twips::size(4545, 5280));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::black, Qt::black));
@@ -94,6 +94,22 @@ HighScores::HighScores(const QString& appDir_, Bible bible_)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    retranslate();
+}
+
+void HighScores::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void HighScores::retranslate()
+{
+    //: The window's title after a finished game; %1 is its time, as the clock shows it.
+    setWindowTitle(finishedTime.isEmpty() ? tr("High Scores") : tr("You completed the game in %1").arg(finishedTime));
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
 }
 
 void HighScores::Form_Load()
@@ -102,8 +118,8 @@ void HighScores::Form_Load()
     Database db = DBEngine::OpenDatabase(path);
     if (Module1::scoresViewOnly != 1) {
         const QString newScore = timeText(Module1::elapsedTime);
-        //: The window's title after a finished game; %1 is its time, as the clock shows it.
-        setWindowTitle(tr("You completed the game in %1").arg(newScore));
+        finishedTime = newScore;
+        retranslate();
         Recordset ranked = openScoreTable(db, bible);
         if (ranked.RecordCount() > 0) {
             ranked.MoveLast();
@@ -121,10 +137,10 @@ void HighScores::Form_Load()
         listed.MoveLast();
         listed.MoveFirst();
     }
-    const QList<ListedScore> rows = listScores(listed);
+    rows = listScores(listed);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         showName(Label1[r], rows[r].name);
         Label2[r]->setText(rows[r].score);
-        Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
     }
+    retranslate();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/bible.h"
+#include "scores/scoretable.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,13 +21,19 @@ public:
     // Closes the open high-score window, if there is one.
     static void closeWindow();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     HighScores(const QString& appDir, Bible bible);
     void Form_Load();
+    void retranslate();
 
     const QString appDir;
     const Bible bible;
     QLabel* Picture1 = nullptr;
     QList<QLabel*> Label1;
     QList<QLabel*> Label2;
+    QString finishedTime;  // the time of the game just finished; empty when only listing
+    QList<ListedScore> rows;
 };

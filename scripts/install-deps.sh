@@ -11,6 +11,7 @@ play=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev libxcb1-dev
     fonts-liberation
     qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
+    qt6-translations-l10n
 )
 # dpkg-shlibdeps, which finds the libraries that the package depends on.
 package=(dpkg-dev)

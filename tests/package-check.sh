@@ -53,7 +53,7 @@ changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/quillery/ch
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for needed in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite qt6-qpa-plugins fonts-liberation fonts-noto-cjk; do
+for needed in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-noto-cjk; do
     grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed"
 done
 ! grep -E -- '-dev$|^(gcc|g\+\+|cpp|clang|cmake|ninja-build|make)(-[0-9]+)?$' <<<"$names" || fail "Depends holds a package for building"

@@ -46,6 +46,101 @@
     </message>
 </context>
 <context>
+    <name>Dao</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation type="unfinished">점수 파일 열기</translation>
+    </message>
+    <message>
+        <source>Opening the score table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the score table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storing a score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting a score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt SQL has no SQLite driver (QSQLITE).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SQLite driver gives no connection handle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation type="unfinished">점수 파일이 읽기 전용이에요.</translation>
+    </message>
+    <message>
+        <source>No database is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record set type %1 is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a query of all fields of one table: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no field %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 of the new row holds no value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no current row to read the field %1 from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 of the current row holds no value (NULL).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field %1 was set without a new row being begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new row was begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no current row to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no field %1 to find the row by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The score file is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -323,16 +418,40 @@ File: %2
         <source> Most wrong clicks: %1, %2.</source>
         <translation> 가장 많이 잘못 누른 분류: %1, %2번.</translation>
     </message>
+    <message>
+        <source>The game has no clicks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click %1 of the game was due %2 where the game had no book due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click %1 of the game was due %2 where the game had %3 due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ends with %1 books of %2 found.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
         <translation>최고 기록</translation>
     </message>
     <message>
         <source>You completed the game in %1</source>
-        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
         <translation>%1 만에 게임을 마쳤어요</translation>
     </message>
     <message>
@@ -346,6 +465,94 @@ File: %2
         <source>d MMMM yyyy</source>
         <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
         <translation>yyyy년 M월 d일</translation>
+    </message>
+    <message>
+        <source>Storing a finished game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the game history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 has the columns (%2) where (%3) belong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table %1 is not STRICT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The column id of the table games is not its key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history has the version %1, which no build writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 has %2 %3, which no game has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A game has the key %1, which is no positive number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 is of kind %2, which this program does not know.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 is a whole game of books %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 is not stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 is damaged. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The clicks of game %1 belong to no stored game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games table is damaged: the index of its books misses game %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no game history.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
