@@ -35,8 +35,9 @@ namespace {
 const QString german = QStringLiteral("de");
 const QString marker = QStringLiteral("DE ");
 
-// Stands in for the German translation until its translators have filled it: while German is
-// the language, every text of the program reads marked. Qt's own words are left to Qt.
+// Stands in front of the German translation: while German is the language, every text of the
+// program that goes through a translation reads marked, and one that does not stays unmarked.
+// Qt's own words are left to Qt.
 class GermanStandIn : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -82,9 +83,14 @@ QWidget* topLevel(const QString& objectName)
 }
 
 // Lets every open window take the language change posted to it.
+GermanStandIn standIn;
+
 void choose(const QString& code)
 {
+    // Installed again after the language's own translation, so that it is asked first.
+    QCoreApplication::removeTranslator(&standIn);
     Language::instance().choose(code);
+    QCoreApplication::installTranslator(&standIn);
     QCoreApplication::sendPostedEvents();
 }
 }
@@ -105,7 +111,6 @@ private:
     QWidget* open(const QString& window);
 
     std::unique_ptr<TestSupport::AppFolder> folder;
-    GermanStandIn standIn;
 };
 
 void TestLanguageChange::initTestCase()
@@ -118,7 +123,6 @@ void TestLanguageChange::initTestCase()
     // One game stored, so that the lists and the review have rows, dates and figures.
     History::store(folder->file(QStringLiteral("highscores.mdb")), QDateTime::currentDateTime().addDays(-1), 66,
                    TestSupport::playedGame({{30, 31}}, 1));
-    QCoreApplication::installTranslator(&standIn);
 }
 
 void TestLanguageChange::cleanup()
