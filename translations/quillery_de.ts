@@ -49,95 +49,95 @@
     <name>Dao</name>
     <message>
         <source>Opening the score file</source>
-        <translation type="unfinished">Öffnen der Punktedatei</translation>
+        <translation>Öffnen der Punktedatei</translation>
     </message>
     <message>
         <source>Opening the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen der Punktetabelle</translation>
     </message>
     <message>
         <source>Reading the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Punktetabelle</translation>
     </message>
     <message>
         <source>Storing a score</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern eines Ergebnisses</translation>
     </message>
     <message>
         <source>Deleting a score</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen eines Ergebnisses</translation>
     </message>
     <message>
         <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punktedatei ist beschädigt: Sie enthält das Objekt %2 vom Typ %1, das das Programm nie anlegt.</translation>
     </message>
     <message>
         <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punktedatei ist beschädigt: Ihr Schemaeintrag %1 ist weder eine Tabelle noch ein Index.</translation>
     </message>
     <message>
         <source>Qt SQL has no SQLite driver (QSQLITE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt SQL hat keinen SQLite-Treiber (QSQLITE).</translation>
     </message>
     <message>
         <source>The SQLite driver gives no connection handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SQLite-Treiber liefert kein Verbindungshandle.</translation>
     </message>
     <message>
         <source>The score file is read-only.</source>
-        <translation type="unfinished">Die Punktedatei ist schreibgeschützt.</translation>
+        <translation>Die Punktedatei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Datenbank geöffnet.</translation>
     </message>
     <message>
         <source>Record set type %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datensatzgruppen-Typ %1 wird nicht unterstützt.</translation>
     </message>
     <message>
         <source>Not a query of all fields of one table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Abfrage aller Felder einer einzigen Tabelle: %1</translation>
     </message>
     <message>
         <source>The table has no field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat kein Feld %1.</translation>
     </message>
     <message>
         <source>The field %1 of the new row holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %1 der neuen Zeile enthält keinen Wert.</translation>
     </message>
     <message>
         <source>There is no current row to read the field %1 from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine aktuelle Zeile, aus der das Feld %1 gelesen werden könnte.</translation>
     </message>
     <message>
         <source>The field %1 of the current row holds no value (NULL).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %1 der aktuellen Zeile enthält keinen Wert (NULL).</translation>
     </message>
     <message>
         <source>The field %1 was set without a new row being begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Feld %1 wurde gesetzt, ohne dass eine neue Zeile begonnen wurde.</translation>
     </message>
     <message>
         <source>No new row was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine neue Zeile begonnen.</translation>
     </message>
     <message>
         <source>There is no current row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine aktuelle Zeile, die gelöscht werden könnte.</translation>
     </message>
     <message>
         <source>The table has no field %1 to find the row by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle hat kein Feld %1, über das die Zeile gefunden werden könnte.</translation>
     </message>
     <message>
         <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile mit %1 %2 konnte nicht gelöscht werden: Sie ist noch in der Tabelle.</translation>
     </message>
     <message>
         <source>The score file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Punktedatei ist beschädigt: %1</translation>
     </message>
 </context>
 <context>
@@ -427,27 +427,27 @@ Datei: %2
     </message>
     <message>
         <source>The game has no clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel hat keine Klicks.</translation>
     </message>
     <message>
         <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick %1 des Spiels nennt ein Buch außerhalb von 0 bis 65 (dran: %2, angeklickt: %3).</translation>
     </message>
     <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick %1 des Spiels liegt zeitlich vor dem Klick davor (%2 s).</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had no book due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Klick %1 des Spiels war %2 dran, obwohl im Spiel gar kein Buch dran war.</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had %3 due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Klick %1 des Spiels war %2 dran, obwohl im Spiel %3 dran war.</translation>
     </message>
     <message>
         <source>The game ends with %1 books of %2 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel endet mit %1 von %2 gefundenen Büchern.</translation>
     </message>
 </context>
 <context>
@@ -475,91 +475,91 @@ Datei: %2
     </message>
     <message>
         <source>Storing a finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern eines beendeten Spiels</translation>
     </message>
     <message>
         <source>Reading the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Spielchronik</translation>
     </message>
     <message>
         <source>The table %1 has the columns (%2) where (%3) belong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 hat die Spalten (%2), richtig wären (%3).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 fehlt.</translation>
     </message>
     <message>
         <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte %1 der Tabelle %2 hat den Typ %3, richtig wäre %4.</translation>
     </message>
     <message>
         <source>The table %1 is not STRICT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle %1 ist nicht STRICT.</translation>
     </message>
     <message>
         <source>The column id of the table games is not its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spalte id der Tabelle games ist nicht ihr Schlüssel.</translation>
     </message>
     <message>
         <source>The history has the version %1, which no build writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielchronik hat die Version %1, die von keiner Programmversion geschrieben wird.</translation>
     </message>
     <message>
         <source>Game %1 has %2 %3, which no game has.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 hat %2 %3, was kein Spiel haben kann.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel hat den Schlüssel %1, der keine positive Zahl ist.</translation>
     </message>
     <message>
         <source>Game %1 is of kind %2, which this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 ist von der Art %2, die dieses Programm nicht kennt.</translation>
     </message>
     <message>
         <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis 65.</translation>
     </message>
     <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 ist ein ganzes Spiel mit den Büchern %2 bis %3.</translation>
     </message>
     <message>
         <source>Game %1 is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 ist nicht gespeichert.</translation>
     </message>
     <message>
         <source>Game %1 is damaged. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 ist beschädigt. %2</translation>
     </message>
     <message>
         <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 zählt %2 Fehlklicks, seine Klicks enthalten aber %3.</translation>
     </message>
     <message>
         <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 dauert %2 s, aber sein letzter Klick war bei %3 s.</translation>
     </message>
     <message>
         <source>The clicks of game %1 belong to no stored game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Klicks von Spiel %1 gehören zu keinem gespeicherten Spiel.</translation>
     </message>
     <message>
         <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 enthält %2 s für %3, was sich aus seinen Klicks nicht ergibt.</translation>
     </message>
     <message>
         <source>The games table is damaged: the index of its books misses game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle games ist beschädigt: Im Index ihrer Bücher fehlt Spiel %1.</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle games ist beschädigt: Spiel %1 kommt in einer absteigenden Liste nach Spiel %2.</translation>
     </message>
     <message>
         <source>The file holds no game history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Spielchronik.</translation>
     </message>
 </context>
 <context>

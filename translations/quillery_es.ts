@@ -49,95 +49,95 @@
     <name>Dao</name>
     <message>
         <source>Opening the score file</source>
-        <translation type="unfinished">abrir el archivo de puntuaciones</translation>
+        <translation>abrir el archivo de puntuaciones</translation>
     </message>
     <message>
         <source>Opening the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir la tabla de puntuaciones</translation>
     </message>
     <message>
         <source>Reading the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>leer la tabla de puntuaciones</translation>
     </message>
     <message>
         <source>Storing a score</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar una puntuación</translation>
     </message>
     <message>
         <source>Deleting a score</source>
-        <translation type="unfinished"></translation>
+        <translation>borrar una puntuación</translation>
     </message>
     <message>
         <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de puntuaciones está dañado: contiene el objeto %2 de tipo %1, que el programa nunca crea.</translation>
     </message>
     <message>
         <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de puntuaciones está dañado: su entrada de esquema %1 no es una tabla ni un índice.</translation>
     </message>
     <message>
         <source>Qt SQL has no SQLite driver (QSQLITE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt SQL no tiene controlador de SQLite (QSQLITE).</translation>
     </message>
     <message>
         <source>The SQLite driver gives no connection handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador de SQLite no proporciona ningún identificador de conexión.</translation>
     </message>
     <message>
         <source>The score file is read-only.</source>
-        <translation type="unfinished">El archivo de puntuaciones es de solo lectura.</translation>
+        <translation>El archivo de puntuaciones es de solo lectura.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna base de datos abierta.</translation>
     </message>
     <message>
         <source>Record set type %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de conjunto de registros %1 no es compatible.</translation>
     </message>
     <message>
         <source>Not a query of all fields of one table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una consulta de todos los campos de una sola tabla: %1</translation>
     </message>
     <message>
         <source>The table has no field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no tiene el campo %1.</translation>
     </message>
     <message>
         <source>The field %1 of the new row holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo %1 de la fila nueva no tiene ningún valor.</translation>
     </message>
     <message>
         <source>There is no current row to read the field %1 from.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna fila actual de la que leer el campo %1.</translation>
     </message>
     <message>
         <source>The field %1 of the current row holds no value (NULL).</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo %1 de la fila actual no tiene ningún valor (NULL).</translation>
     </message>
     <message>
         <source>The field %1 was set without a new row being begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se asignó el campo %1 sin haber empezado una fila nueva.</translation>
     </message>
     <message>
         <source>No new row was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se empezó ninguna fila nueva.</translation>
     </message>
     <message>
         <source>There is no current row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna fila actual que borrar.</translation>
     </message>
     <message>
         <source>The table has no field %1 to find the row by.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla no tiene el campo %1 para buscar la fila.</translation>
     </message>
     <message>
         <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo borrar la fila con %1 %2: sigue en la tabla.</translation>
     </message>
     <message>
         <source>The score file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de puntuaciones está dañado: %1</translation>
     </message>
 </context>
 <context>
@@ -427,27 +427,27 @@ Archivo: %2
     </message>
     <message>
         <source>The game has no clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida no tiene ningún clic.</translation>
     </message>
     <message>
         <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>El clic %1 de la partida indica un libro que no está entre 0 y 65 (tocaba %2, se hizo clic en %3).</translation>
     </message>
     <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>El clic %1 de la partida es anterior al clic que lo precede (%2 s).</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had no book due.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el clic %1 de la partida tocaba %2, pero en la partida no tocaba ningún libro.</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had %3 due.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el clic %1 de la partida tocaba %2, pero en la partida tocaba %3.</translation>
     </message>
     <message>
         <source>The game ends with %1 books of %2 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida termina con %1 de %2 libros encontrados.</translation>
     </message>
 </context>
 <context>
@@ -475,91 +475,91 @@ Archivo: %2
     </message>
     <message>
         <source>Storing a finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar una partida terminada</translation>
     </message>
     <message>
         <source>Reading the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>leer el historial de partidas</translation>
     </message>
     <message>
         <source>The table %1 has the columns (%2) where (%3) belong.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla %1 tiene las columnas (%2), pero deberían ser (%3).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la tabla %1.</translation>
     </message>
     <message>
         <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna %1 de la tabla %2 es de tipo %3, pero debería ser de tipo %4.</translation>
     </message>
     <message>
         <source>The table %1 is not STRICT.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla %1 no es STRICT.</translation>
     </message>
     <message>
         <source>The column id of the table games is not its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>La columna id de la tabla games no es su clave.</translation>
     </message>
     <message>
         <source>The history has the version %1, which no build writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial tiene la versión %1, que ninguna versión del programa genera.</translation>
     </message>
     <message>
         <source>Game %1 has %2 %3, which no game has.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 tiene %2 %3, algo que ninguna partida puede tener.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida tiene la clave %1, que no es un número positivo.</translation>
     </message>
     <message>
         <source>Game %1 is of kind %2, which this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 es de tipo %2, un tipo que este programa no conoce.</translation>
     </message>
     <message>
         <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y 65.</translation>
     </message>
     <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 es una partida completa de los libros del %2 al %3.</translation>
     </message>
     <message>
         <source>Game %1 is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 no está guardada.</translation>
     </message>
     <message>
         <source>Game %1 is damaged. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 está dañada. %2</translation>
     </message>
     <message>
         <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 cuenta %2 clics equivocados, pero sus clics contienen %3.</translation>
     </message>
     <message>
         <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 dura %2 s, pero su último clic fue a los %3 s.</translation>
     </message>
     <message>
         <source>The clicks of game %1 belong to no stored game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los clics de la partida %1 no pertenecen a ninguna partida guardada.</translation>
     </message>
     <message>
         <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida %1 guarda %2 s para %3, lo que no cuadra con sus clics.</translation>
     </message>
     <message>
         <source>The games table is damaged: the index of its books misses game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla games está dañada: al índice de sus libros le falta la partida %1.</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla games está dañada: la partida %1 va después de la partida %2 en una lista descendente.</translation>
     </message>
     <message>
         <source>The file holds no game history.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no contiene ningún historial de partidas.</translation>
     </message>
 </context>
 <context>

@@ -49,95 +49,95 @@
     <name>Dao</name>
     <message>
         <source>Opening the score file</source>
-        <translation type="unfinished">L&apos;ouverture du fichier des scores</translation>
+        <translation>L&apos;ouverture du fichier des scores</translation>
     </message>
     <message>
         <source>Opening the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture de la table des scores</translation>
     </message>
     <message>
         <source>Reading the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de la table des scores</translation>
     </message>
     <message>
         <source>Storing a score</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement d&apos;un score</translation>
     </message>
     <message>
         <source>Deleting a score</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression d&apos;un score</translation>
     </message>
     <message>
         <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des scores est endommagé&#xa0;: il contient l&apos;objet %2 de type %1, que le programme ne crée jamais.</translation>
     </message>
     <message>
         <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des scores est endommagé&#xa0;: son entrée de schéma %1 n&apos;est ni une table ni un index.</translation>
     </message>
     <message>
         <source>Qt SQL has no SQLite driver (QSQLITE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt SQL n&apos;a pas de pilote SQLite (QSQLITE).</translation>
     </message>
     <message>
         <source>The SQLite driver gives no connection handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote SQLite ne fournit aucun descripteur de connexion.</translation>
     </message>
     <message>
         <source>The score file is read-only.</source>
-        <translation type="unfinished">Le fichier des scores est en lecture seule.</translation>
+        <translation>Le fichier des scores est en lecture seule.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune base de données n&apos;est ouverte.</translation>
     </message>
     <message>
         <source>Record set type %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de jeu d&apos;enregistrements %1 n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Not a query of all fields of one table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une requête de tous les champs d&apos;une seule table&#xa0;: %1</translation>
     </message>
     <message>
         <source>The table has no field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n&apos;a pas de champ %1.</translation>
     </message>
     <message>
         <source>The field %1 of the new row holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 de la nouvelle ligne ne contient aucune valeur.</translation>
     </message>
     <message>
         <source>There is no current row to read the field %1 from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune ligne courante où lire le champ %1.</translation>
     </message>
     <message>
         <source>The field %1 of the current row holds no value (NULL).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 de la ligne courante ne contient aucune valeur (NULL).</translation>
     </message>
     <message>
         <source>The field %1 was set without a new row being begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ %1 a été rempli sans qu&apos;une nouvelle ligne ait été commencée.</translation>
     </message>
     <message>
         <source>No new row was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle ligne n&apos;a été commencée.</translation>
     </message>
     <message>
         <source>There is no current row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune ligne courante à supprimer.</translation>
     </message>
     <message>
         <source>The table has no field %1 to find the row by.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table n&apos;a pas de champ %1 permettant de retrouver la ligne.</translation>
     </message>
     <message>
         <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne avec %1 %2 n&apos;a pas pu être supprimée&#xa0;: elle est toujours dans la table.</translation>
     </message>
     <message>
         <source>The score file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des scores est endommagé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -427,27 +427,27 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>The game has no clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie ne compte aucun clic.</translation>
     </message>
     <message>
         <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clic %1 de la partie désigne un livre qui n&apos;est pas entre 0 et 65 (attendu&#xa0;: %2, cliqué&#xa0;: %3).</translation>
     </message>
     <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clic %1 de la partie a lieu avant le clic qui le précède (%2 s).</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had no book due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au clic %1 de la partie, %2 était attendu, alors que la partie n&apos;attendait aucun livre.</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had %3 due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au clic %1 de la partie, %2 était attendu, alors que la partie attendait %3.</translation>
     </message>
     <message>
         <source>The game ends with %1 books of %2 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie se termine avec %1 livres trouvés sur %2.</translation>
     </message>
 </context>
 <context>
@@ -475,91 +475,91 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>Storing a finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement d&apos;une partie terminée</translation>
     </message>
     <message>
         <source>Reading the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture de l&apos;historique des parties</translation>
     </message>
     <message>
         <source>The table %1 has the columns (%2) where (%3) belong.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table %1 a les colonnes (%2) au lieu de (%3).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque la table %1.</translation>
     </message>
     <message>
         <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne %1 de la table %2 est de type %3 au lieu de %4.</translation>
     </message>
     <message>
         <source>The table %1 is not STRICT.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table %1 n&apos;est pas STRICT.</translation>
     </message>
     <message>
         <source>The column id of the table games is not its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>La colonne id de la table games n&apos;est pas sa clé.</translation>
     </message>
     <message>
         <source>The history has the version %1, which no build writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique a la version %1, qu&apos;aucune version du programme n&apos;écrit.</translation>
     </message>
     <message>
         <source>Game %1 has %2 %3, which no game has.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 a %2 %3, ce qu&apos;aucune partie ne peut avoir.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie a la clé %1, qui n&apos;est pas un nombre positif.</translation>
     </message>
     <message>
         <source>Game %1 is of kind %2, which this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 est de type %2, un type que ce programme ne connaît pas.</translation>
     </message>
     <message>
         <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et 65.</translation>
     </message>
     <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 est une partie complète des livres %2 à %3.</translation>
     </message>
     <message>
         <source>Game %1 is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 n&apos;est pas enregistrée.</translation>
     </message>
     <message>
         <source>Game %1 is damaged. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 est endommagée. %2</translation>
     </message>
     <message>
         <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 compte %2 mauvais clics, mais ses clics en contiennent %3.</translation>
     </message>
     <message>
         <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 dure %2 s, mais son dernier clic a eu lieu à %3 s.</translation>
     </message>
     <message>
         <source>The clicks of game %1 belong to no stored game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clics de la partie %1 n&apos;appartiennent à aucune partie enregistrée.</translation>
     </message>
     <message>
         <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie %1 indique %2 s pour %3, ce qui ne correspond pas à ses clics.</translation>
     </message>
     <message>
         <source>The games table is damaged: the index of its books misses game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table games est endommagée&#xa0;: il manque la partie %1 dans l&apos;index de ses livres.</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table games est endommagée&#xa0;: la partie %1 vient après la partie %2 dans une liste décroissante.</translation>
     </message>
     <message>
         <source>The file holds no game history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucun historique des parties.</translation>
     </message>
 </context>
 <context>

@@ -49,95 +49,95 @@
     <name>Dao</name>
     <message>
         <source>Opening the score file</source>
-        <translation type="unfinished">점수 파일 열기</translation>
+        <translation>점수 파일 열기</translation>
     </message>
     <message>
         <source>Opening the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 표 열기</translation>
     </message>
     <message>
         <source>Reading the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 표 읽기</translation>
     </message>
     <message>
         <source>Storing a score</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 저장하기</translation>
     </message>
     <message>
         <source>Deleting a score</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 지우기</translation>
     </message>
     <message>
         <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 파일이 손상됐어요: 이 프로그램은 만들지 않는 %1 유형의 항목(%2)이 들어 있어요.</translation>
     </message>
     <message>
         <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 파일이 손상됐어요: 스키마의 %1 항목은 표도 인덱스도 아니에요.</translation>
     </message>
     <message>
         <source>Qt SQL has no SQLite driver (QSQLITE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt SQL에 SQLite 드라이버(QSQLITE)가 없어요.</translation>
     </message>
     <message>
         <source>The SQLite driver gives no connection handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite 드라이버가 연결 핸들을 주지 않아요.</translation>
     </message>
     <message>
         <source>The score file is read-only.</source>
-        <translation type="unfinished">점수 파일이 읽기 전용이에요.</translation>
+        <translation>점수 파일이 읽기 전용이에요.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>열려 있는 데이터베이스가 없어요.</translation>
     </message>
     <message>
         <source>Record set type %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 유형의 레코드셋은 지원하지 않아요.</translation>
     </message>
     <message>
         <source>Not a query of all fields of one table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>한 표의 모든 필드를 가져오는 쿼리가 아니에요: %1</translation>
     </message>
     <message>
         <source>The table has no field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>표에 %1 필드가 없어요.</translation>
     </message>
     <message>
         <source>The field %1 of the new row holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 행의 %1 필드에 값이 없어요.</translation>
     </message>
     <message>
         <source>There is no current row to read the field %1 from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 필드를 읽을 현재 행이 없어요.</translation>
     </message>
     <message>
         <source>The field %1 of the current row holds no value (NULL).</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 행의 %1 필드에 값이 없어요(NULL).</translation>
     </message>
     <message>
         <source>The field %1 was set without a new row being begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 행을 시작하지 않았는데 %1 필드가 설정됐어요.</translation>
     </message>
     <message>
         <source>No new row was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 행을 시작하지 않았어요.</translation>
     </message>
     <message>
         <source>There is no current row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>지울 현재 행이 없어요.</translation>
     </message>
     <message>
         <source>The table has no field %1 to find the row by.</source>
-        <translation type="unfinished"></translation>
+        <translation>표에 행을 찾을 때 쓸 %1 필드가 없어요.</translation>
     </message>
     <message>
         <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 값이 %2인 행을 지우지 못했어요: 아직 표에 남아 있어요.</translation>
     </message>
     <message>
         <source>The score file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>점수 파일이 손상됐어요: %1</translation>
     </message>
 </context>
 <context>
@@ -420,27 +420,27 @@ File: %2
     </message>
     <message>
         <source>The game has no clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임에 누른 기록이 없어요.</translation>
     </message>
     <message>
         <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>게임의 %1번째 누른 기록에 0부터 65까지의 범위를 벗어난 책이 있어요(차례였던 책: %2, 누른 책: %3).</translation>
     </message>
     <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>게임의 %1번째 누른 기록이 바로 앞의 누른 기록보다 이른 시간이에요(%2초).</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had no book due.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임의 %1번째 누른 기록에는 %2 차례였다고 되어 있지만, 게임에서는 차례인 책이 없었어요.</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had %3 due.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임의 %1번째 누른 기록에는 %2 차례였다고 되어 있지만, 게임에서는 %3 차례였어요.</translation>
     </message>
     <message>
         <source>The game ends with %1 books of %2 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>책 %2권 중 %1권을 찾은 채로 게임이 끝나요.</translation>
     </message>
 </context>
 <context>
@@ -468,91 +468,91 @@ File: %2
     </message>
     <message>
         <source>Storing a finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>마친 게임 저장하기</translation>
     </message>
     <message>
         <source>Reading the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 기록 읽기</translation>
     </message>
     <message>
         <source>The table %1 has the columns (%2) where (%3) belong.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 표의 열이 잘못됐어요. 지금 열: (%2), 있어야 할 열: (%3).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 표가 없어요.</translation>
     </message>
     <message>
         <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 표의 %1 열이 %3 유형인데, %4 유형이어야 해요.</translation>
     </message>
     <message>
         <source>The table %1 is not STRICT.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 표가 STRICT 표가 아니에요.</translation>
     </message>
     <message>
         <source>The column id of the table games is not its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 표의 id 열이 이 표의 키가 아니에요.</translation>
     </message>
     <message>
         <source>The history has the version %1, which no build writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임 기록의 버전이 %1인데, 이 버전으로 기록하는 프로그램은 없어요.</translation>
     </message>
     <message>
         <source>Game %1 has %2 %3, which no game has.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임에 %2 %3 값이 있는데, 그런 게임은 있을 수 없어요.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
-        <translation type="unfinished"></translation>
+        <translation>어떤 게임의 키가 %1인데, 양수가 아니에요.</translation>
     </message>
     <message>
         <source>Game %1 is of kind %2, which this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임의 종류가 %2인데, 이 프로그램이 모르는 종류예요.</translation>
     </message>
     <message>
         <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 65 안의 범위가 아니에요.</translation>
     </message>
     <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임은 책 %2부터 %3까지의 전체 게임이에요.</translation>
     </message>
     <message>
         <source>Game %1 is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임이 저장되어 있지 않아요.</translation>
     </message>
     <message>
         <source>Game %1 is damaged. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임이 손상됐어요. %2</translation>
     </message>
     <message>
         <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임에는 잘못 누른 횟수가 %2번으로 되어 있지만, 누른 기록에는 %3번이 있어요.</translation>
     </message>
     <message>
         <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임의 시간은 %2초인데, 마지막으로 누른 때는 %3초예요.</translation>
     </message>
     <message>
         <source>The clicks of game %1 belong to no stored game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임의 누른 기록이 저장된 어떤 게임에도 속하지 않아요.</translation>
     </message>
     <message>
         <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1번 게임에는 %3에 %2초가 걸렸다고 되어 있지만, 누른 기록으로는 그렇게 나오지 않아요.</translation>
     </message>
     <message>
         <source>The games table is damaged: the index of its books misses game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 표가 손상됐어요: 책 인덱스에 %1번 게임이 빠져 있어요.</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 표가 손상됐어요: 내림차순 목록에서 %1번 게임이 %2번 게임 뒤에 와요.</translation>
     </message>
     <message>
         <source>The file holds no game history.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에 게임 기록이 없어요.</translation>
     </message>
 </context>
 <context>

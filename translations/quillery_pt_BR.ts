@@ -49,95 +49,95 @@
     <name>Dao</name>
     <message>
         <source>Opening the score file</source>
-        <translation type="unfinished">A abertura do arquivo de pontuações</translation>
+        <translation>A abertura do arquivo de pontuações</translation>
     </message>
     <message>
         <source>Opening the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>A abertura da tabela de pontuações</translation>
     </message>
     <message>
         <source>Reading the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura da tabela de pontuações</translation>
     </message>
     <message>
         <source>Storing a score</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação de uma pontuação</translation>
     </message>
     <message>
         <source>Deleting a score</source>
-        <translation type="unfinished"></translation>
+        <translation>A exclusão de uma pontuação</translation>
     </message>
     <message>
         <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de pontuações está danificado: ele contém o objeto %2 do tipo %1, que o programa nunca cria.</translation>
     </message>
     <message>
         <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de pontuações está danificado: a entrada de esquema %1 não é uma tabela nem um índice.</translation>
     </message>
     <message>
         <source>Qt SQL has no SQLite driver (QSQLITE).</source>
-        <translation type="unfinished"></translation>
+        <translation>O Qt SQL não tem driver do SQLite (QSQLITE).</translation>
     </message>
     <message>
         <source>The SQLite driver gives no connection handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>O driver do SQLite não fornece nenhum identificador de conexão.</translation>
     </message>
     <message>
         <source>The score file is read-only.</source>
-        <translation type="unfinished">O arquivo de pontuações é somente leitura.</translation>
+        <translation>O arquivo de pontuações é somente leitura.</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum banco de dados está aberto.</translation>
     </message>
     <message>
         <source>Record set type %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tipo de conjunto de registros %1 não é suportado.</translation>
     </message>
     <message>
         <source>Not a query of all fields of one table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é uma consulta de todos os campos de uma única tabela: %1</translation>
     </message>
     <message>
         <source>The table has no field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela não tem o campo %1.</translation>
     </message>
     <message>
         <source>The field %1 of the new row holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo %1 da nova linha não tem nenhum valor.</translation>
     </message>
     <message>
         <source>There is no current row to read the field %1 from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma linha atual da qual ler o campo %1.</translation>
     </message>
     <message>
         <source>The field %1 of the current row holds no value (NULL).</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo %1 da linha atual não tem nenhum valor (NULL).</translation>
     </message>
     <message>
         <source>The field %1 was set without a new row being begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo %1 foi definido sem que uma nova linha tivesse sido iniciada.</translation>
     </message>
     <message>
         <source>No new row was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nova linha foi iniciada.</translation>
     </message>
     <message>
         <source>There is no current row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nenhuma linha atual para excluir.</translation>
     </message>
     <message>
         <source>The table has no field %1 to find the row by.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela não tem o campo %1 para encontrar a linha.</translation>
     </message>
     <message>
         <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível excluir a linha com %1 %2: ela ainda está na tabela.</translation>
     </message>
     <message>
         <source>The score file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de pontuações está danificado: %1</translation>
     </message>
 </context>
 <context>
@@ -427,27 +427,27 @@ Arquivo: %2
     </message>
     <message>
         <source>The game has no clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida não tem nenhum clique.</translation>
     </message>
     <message>
         <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>O clique %1 da partida indica um livro que não está entre 0 e 65 (era a vez de %2, foi clicado %3).</translation>
     </message>
     <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>O clique %1 da partida acontece antes do clique anterior (%2 s).</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had no book due.</source>
-        <translation type="unfinished"></translation>
+        <translation>No clique %1 da partida, era a vez de %2, mas na partida não era a vez de nenhum livro.</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had %3 due.</source>
-        <translation type="unfinished"></translation>
+        <translation>No clique %1 da partida, era a vez de %2, mas na partida era a vez de %3.</translation>
     </message>
     <message>
         <source>The game ends with %1 books of %2 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida termina com %1 de %2 livros encontrados.</translation>
     </message>
 </context>
 <context>
@@ -475,91 +475,91 @@ Arquivo: %2
     </message>
     <message>
         <source>Storing a finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>A gravação de uma partida terminada</translation>
     </message>
     <message>
         <source>Reading the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura do histórico de partidas</translation>
     </message>
     <message>
         <source>The table %1 has the columns (%2) where (%3) belong.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela %1 tem as colunas (%2), mas deveria ter (%3).</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela %1 está faltando.</translation>
     </message>
     <message>
         <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>A coluna %1 da tabela %2 é do tipo %3, mas deveria ser do tipo %4.</translation>
     </message>
     <message>
         <source>The table %1 is not STRICT.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela %1 não é STRICT.</translation>
     </message>
     <message>
         <source>The column id of the table games is not its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>A coluna id da tabela games não é a sua chave.</translation>
     </message>
     <message>
         <source>The history has the version %1, which no build writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico tem a versão %1, que nenhuma versão do programa grava.</translation>
     </message>
     <message>
         <source>Game %1 has %2 %3, which no game has.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 tem %2 %3, o que nenhuma partida pode ter.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma partida tem a chave %1, que não é um número positivo.</translation>
     </message>
     <message>
         <source>Game %1 is of kind %2, which this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 é do tipo %2, um tipo que este programa não conhece.</translation>
     </message>
     <message>
         <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e 65.</translation>
     </message>
     <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 é uma partida completa dos livros de %2 a %3.</translation>
     </message>
     <message>
         <source>Game %1 is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 não está guardada.</translation>
     </message>
     <message>
         <source>Game %1 is damaged. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 está danificada. %2</translation>
     </message>
     <message>
         <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 conta %2 cliques errados, mas os seus cliques têm %3.</translation>
     </message>
     <message>
         <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 dura %2 s, mas o seu último clique foi aos %3 s.</translation>
     </message>
     <message>
         <source>The clicks of game %1 belong to no stored game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os cliques da partida %1 não pertencem a nenhuma partida guardada.</translation>
     </message>
     <message>
         <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida %1 registra %2 s para %3, o que não bate com os seus cliques.</translation>
     </message>
     <message>
         <source>The games table is damaged: the index of its books misses game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela games está danificada: falta a partida %1 no índice dos seus livros.</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela games está danificada: a partida %1 vem depois da partida %2 em uma lista decrescente.</translation>
     </message>
     <message>
         <source>The file holds no game history.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não contém nenhum histórico de partidas.</translation>
     </message>
 </context>
 <context>

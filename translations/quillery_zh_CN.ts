@@ -49,95 +49,95 @@
     <name>Dao</name>
     <message>
         <source>Opening the score file</source>
-        <translation type="unfinished">打开分数文件</translation>
+        <translation>打开分数文件</translation>
     </message>
     <message>
         <source>Opening the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>打开分数表</translation>
     </message>
     <message>
         <source>Reading the score table</source>
-        <translation type="unfinished"></translation>
+        <translation>读取分数表</translation>
     </message>
     <message>
         <source>Storing a score</source>
-        <translation type="unfinished"></translation>
+        <translation>保存分数</translation>
     </message>
     <message>
         <source>Deleting a score</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分数</translation>
     </message>
     <message>
         <source>The score file is damaged: it holds the %1 %2, which the program never makes.</source>
-        <translation type="unfinished"></translation>
+        <translation>分数文件已损坏：其中有本程序从不创建的 %1 %2。</translation>
     </message>
     <message>
         <source>The score file is damaged: its schema entry %1 is not a table or an index.</source>
-        <translation type="unfinished"></translation>
+        <translation>分数文件已损坏：其模式条目 %1 既不是表也不是索引。</translation>
     </message>
     <message>
         <source>Qt SQL has no SQLite driver (QSQLITE).</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt SQL 中没有 SQLite 驱动（QSQLITE）。</translation>
     </message>
     <message>
         <source>The SQLite driver gives no connection handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite 驱动没有提供连接句柄。</translation>
     </message>
     <message>
         <source>The score file is read-only.</source>
-        <translation type="unfinished">分数文件是只读的。</translation>
+        <translation>分数文件是只读的。</translation>
     </message>
     <message>
         <source>No database is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有打开任何数据库。</translation>
     </message>
     <message>
         <source>Record set type %1 is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持记录集类型 %1。</translation>
     </message>
     <message>
         <source>Not a query of all fields of one table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是查询单个表所有字段的语句：%1</translation>
     </message>
     <message>
         <source>The table has no field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>表中没有 %1 字段。</translation>
     </message>
     <message>
         <source>The field %1 of the new row holds no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>新行的 %1 字段没有值。</translation>
     </message>
     <message>
         <source>There is no current row to read the field %1 from.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可以读取 %1 字段的当前行。</translation>
     </message>
     <message>
         <source>The field %1 of the current row holds no value (NULL).</source>
-        <translation type="unfinished"></translation>
+        <translation>当前行的 %1 字段没有值（NULL）。</translation>
     </message>
     <message>
         <source>The field %1 was set without a new row being begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有开始新行，就设置了 %1 字段。</translation>
     </message>
     <message>
         <source>No new row was begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有开始新行。</translation>
     </message>
     <message>
         <source>There is no current row to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可以删除的当前行。</translation>
     </message>
     <message>
         <source>The table has no field %1 to find the row by.</source>
-        <translation type="unfinished"></translation>
+        <translation>表中没有用来查找该行的 %1 字段。</translation>
     </message>
     <message>
         <source>The row with %1 %2 could not be deleted: it is still in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除 %1 为 %2 的行：它仍在表中。</translation>
     </message>
     <message>
         <source>The score file is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>分数文件已损坏：%1</translation>
     </message>
 </context>
 <context>
@@ -420,27 +420,27 @@ File: %2
     </message>
     <message>
         <source>The game has no clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局游戏没有任何点击。</translation>
     </message>
     <message>
         <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>本局第%1次点击的书卷不在0至65之内（应点：%2，点了：%3）。</translation>
     </message>
     <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>本局第%1次点击的时间早于前一次点击（%2秒）。</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had no book due.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局第%1次点击记录的是轮到%2，但当时游戏中没有轮到任何书卷。</translation>
     </message>
     <message>
         <source>Click %1 of the game was due %2 where the game had %3 due.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局第%1次点击记录的是轮到%2，但当时游戏中轮到的是%3。</translation>
     </message>
     <message>
         <source>The game ends with %1 books of %2 found.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局游戏结束时，%2卷书中找到了%1卷。</translation>
     </message>
 </context>
 <context>
@@ -468,91 +468,91 @@ File: %2
     </message>
     <message>
         <source>Storing a finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>保存已完成的游戏</translation>
     </message>
     <message>
         <source>Reading the game history</source>
-        <translation type="unfinished"></translation>
+        <translation>读取游戏历史记录</translation>
     </message>
     <message>
         <source>The table %1 has the columns (%2) where (%3) belong.</source>
-        <translation type="unfinished"></translation>
+        <translation>表 %1 的列是（%2），应该是（%3）。</translation>
     </message>
     <message>
         <source>The table %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 %1 表。</translation>
     </message>
     <message>
         <source>The column %1 of the table %2 is of type %3 where %4 belongs.</source>
-        <translation type="unfinished"></translation>
+        <translation>表 %2 的 %1 列是 %3 类型，应该是 %4 类型。</translation>
     </message>
     <message>
         <source>The table %1 is not STRICT.</source>
-        <translation type="unfinished"></translation>
+        <translation>表 %1 不是 STRICT 表。</translation>
     </message>
     <message>
         <source>The column id of the table games is not its key.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 表的 id 列不是该表的键。</translation>
     </message>
     <message>
         <source>The history has the version %1, which no build writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录的版本是 %1，没有任何程序版本会写出这个版本。</translation>
     </message>
     <message>
         <source>Game %1 has %2 %3, which no game has.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 有 %2 %3，但不可能有这样的游戏。</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
-        <translation type="unfinished"></translation>
+        <translation>有一局游戏的键是 %1，它不是正数。</translation>
     </message>
     <message>
         <source>Game %1 is of kind %2, which this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 的类型是 %2，本程序不认识这种类型。</translation>
     </message>
     <message>
         <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至65之间的范围。</translation>
     </message>
     <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 是书卷 %2 至 %3 的完整游戏。</translation>
     </message>
     <message>
         <source>Game %1 is not stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 没有保存。</translation>
     </message>
     <message>
         <source>Game %1 is damaged. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 已损坏。%2</translation>
     </message>
     <message>
         <source>Game %1 counts %2 wrong clicks, its clicks hold %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 记录点错%2次，但它的点击记录中有%3次。</translation>
     </message>
     <message>
         <source>Game %1 lasts %2 s, but its last click came at %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 用时%2秒，但它的最后一次点击在第%3秒。</translation>
     </message>
     <message>
         <source>The clicks of game %1 belong to no stored game.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 的点击记录不属于任何已保存的游戏。</translation>
     </message>
     <message>
         <source>Game %1 holds %2 s for %3, which its clicks do not make.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏 %1 记录%3用时%2秒，但从它的点击记录中算不出这个数。</translation>
     </message>
     <message>
         <source>The games table is damaged: the index of its books misses game %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 表已损坏：其书卷索引中缺少游戏 %1。</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 comes after game %2 in a list that falls.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 表已损坏：在一个降序列表中，游戏 %1 排在了游戏 %2 之后。</translation>
     </message>
     <message>
         <source>The file holds no game history.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有游戏历史记录。</translation>
     </message>
 </context>
 <context>
