@@ -14,6 +14,9 @@
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "learn/history.h"
+#include "learn/playerdialogs.h"
+#include "learn/players.h"
+#include "learn/allplayers.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -24,10 +27,12 @@
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
@@ -54,6 +59,7 @@ Form1::Form1(const QString& appDir_)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     createMenus();
+    showPlayers(Players::atStart(scoreFile(appDir)));
 }
 
 namespace {
@@ -122,6 +128,7 @@ void Form1::createMenus()
                                           [this, section] { mnuPractiseSection_Click(section); }));
     mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QStringLiteral("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QStringLiteral("&Progress"), {}, &Form1::mnuProgress_Click);
+    createPlayerMenu(mnuLearn);
 
     QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About"), {}, &Form1::mnuAbout_Click);
@@ -179,6 +186,7 @@ void Form1::mnustart_Click()
 void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
 {
     board->takeFocus();
+    playedBy = scope();
     Timer1->start();
     round.start(kind, range, Clock::reading());
     Module1::gameActive = 1;
@@ -192,13 +200,15 @@ void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
     board->layOutDrill(range);
-    setWindowTitle(QStringLiteral("Quillery: practising %1").arg(Practice::name(range)));
+    practising = Practice::name(range);
+    showTitle();
     beginPlay(kind, range);
 }
 
 void Form1::mnurestart_Click()
 {
-    setWindowTitle(QStringLiteral("Quillery"));
+    practising.clear();
+    showTitle();
     Module1::scoresViewOnly = 0;
     Module1::gameActive = 0;
     Timer1->stop();
@@ -273,12 +283,12 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir);
+    Review::showLatest(appDir, scope());
 }
 
 void Form1::mnuReviewHistory_Click()
 {
-    ReviewHistory::showDialog(appDir, this);
+    ReviewHistory::showDialog(appDir, scope(), this);
 }
 
 void Form1::mnuPractiseSection_Click(int section)
@@ -289,7 +299,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), 20));
+        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20));
     if (!weak) {
         QMessageBox::information(this, QStringLiteral("Quillery"),
                                  QStringLiteral("Your weak spots are found in the games you finish. Finish a game or a "
@@ -301,7 +311,7 @@ void Form1::mnuPractiseWeakSpots_Click()
 
 void Form1::mnuProgress_Click()
 {
-    Progress* window = Progress::showWindow(appDir);
+    Progress* window = Progress::showWindow(appDir, scope());
     connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
 }
 
@@ -347,8 +357,9 @@ void Form1::finish()
     if (round.kind() != Round::Kind::WholeGame) {
         const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
-        setWindowTitle(QStringLiteral("Quillery"));
-        Review::showGame(appDir, stored);
+        practising.clear();
+        showTitle();
+        Review::showGame(appDir, playedBy, stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -362,7 +373,7 @@ void Form1::finish()
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), finished, Module1::elapsedTime,
+    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
                                          round.takeClicks(), round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
@@ -372,4 +383,92 @@ void Form1::Timer1_Timer()
 {
     Module1::elapsedTime = round.readClock(Clock::reading());
     board->showTime(Module1::elapsedTime);
+}
+
+void Form1::createPlayerMenu(QMenu* mnuLearn)
+{
+    mnuLearn->addSeparator();
+    mnuPlayer = addMenu(mnuLearn, QStringLiteral("mnuPlayer"), tr("Pl&ayer"));
+    // A long name is elided in its item; the tool tip gives it whole.
+    mnuPlayer->setToolTipsVisible(true);
+    mnuPlayers = new QActionGroup(this);
+    mnuPlayers->setExclusive(true);
+    mnuPlayer->addSeparator();
+    addItem(mnuPlayer, QStringLiteral("mnuNewPlayer"), tr("&New Player..."), {}, &Form1::mnuNewPlayer_Click);
+    mnuRenamePlayer = addItem(mnuPlayer, QStringLiteral("mnuRenamePlayer"), tr("&Rename Player..."), {}, &Form1::mnuRenamePlayer_Click);
+    mnuRemovePlayer = addItem(mnuPlayer, QStringLiteral("mnuRemovePlayer"), tr("Re&move Player..."), {}, &Form1::mnuRemovePlayer_Click);
+    mnuAllPlayers = addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), tr("All Pla&yers..."), {}, &Form1::mnuAllPlayers_Click);
+}
+
+History::Scope Form1::scope() const
+{
+    // The Bible chosen in Options comes with the merge of the other orders.
+    return {currentPlayer.id, Bible::Protestant};
+}
+
+void Form1::loadPlayers()
+{
+    showPlayers(Players::list(scoreFile(appDir)));
+}
+
+void Form1::showPlayers(const QList<Players::Player>& found)
+{
+    players = found;
+    const QVariant remembered = QSettings().value(QStringLiteral("player"));
+    bool isNumber = false;
+    const qint64 id = remembered.toLongLong(&isNumber);
+    currentPlayer = Players::chosen(players, isNumber ? std::optional(id) : std::nullopt);
+    Module1::currentPlayerName = currentPlayer.name;
+
+    for (QAction* item : mnuPlayers->actions())
+        delete item;
+    const QList<QAction*> items = mnuPlayer->actions();
+    QAction* separator = *std::find_if(items.begin(), items.end(), [](const QAction* item) { return item->isSeparator(); });
+    for (const Players::Player& player : std::as_const(players)) {
+        auto* item = new QAction(PlayerDialogs::menuText(player.name, mnuPlayer->fontMetrics()), mnuPlayers);
+        item->setObjectName(QStringLiteral("mnuPlayer(%1)").arg(player.id));
+        item->setToolTip(player.name);
+        item->setCheckable(true);
+        item->setChecked(player.id == currentPlayer.id);
+        connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });
+        mnuPlayer->insertAction(separator, item);
+    }
+    mnuRemovePlayer->setEnabled(players.size() > 1);
+    showTitle();
+    if (Progress* progress = Progress::shownWindow())
+        progress->setScope(scope());
+}
+
+void Form1::showTitle()
+{
+    setWindowTitle(Players::windowTitle(players, currentPlayer, practising));
+}
+
+void Form1::mnuPlayer_Click(qint64 id)
+{
+    QSettings().setValue(QStringLiteral("player"), id);
+    loadPlayers();
+}
+
+void Form1::mnuNewPlayer_Click()
+{
+    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(appDir), this))
+        mnuPlayer_Click(*added);
+}
+
+void Form1::mnuRenamePlayer_Click()
+{
+    if (PlayerDialogs::renamePlayer(scoreFile(appDir), currentPlayer, this))
+        loadPlayers();
+}
+
+void Form1::mnuRemovePlayer_Click()
+{
+    if (PlayerDialogs::removePlayer(scoreFile(appDir), currentPlayer, this))
+        loadPlayers();
+}
+
+void Form1::mnuAllPlayers_Click()
+{
+    AllPlayers::showWindow(appDir, scope().bible);
 }

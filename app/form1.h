@@ -4,6 +4,8 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
+#include "learn/history.h"
+#include "learn/players.h"
 
 #include <QDateTime>
 #include <QKeySequence>
@@ -12,6 +14,7 @@
 
 class Board;
 class QAction;
+class QActionGroup;
 class QMenu;
 class QTimer;
 
@@ -44,6 +47,11 @@ public slots:
     void mnuPractiseSection_Click(int section);
     void mnuPractiseWeakSpots_Click();
     void mnuProgress_Click();
+    void mnuPlayer_Click(qint64 id);
+    void mnuNewPlayer_Click();
+    void mnuRenamePlayer_Click();
+    void mnuRemovePlayer_Click();
+    void mnuAllPlayers_Click();
     // The Progress window's button: the drill starts, and the board comes in front to play it.
     void practiseDueSection(int section);
     void Command1_Click(int Index);
@@ -66,6 +74,16 @@ private:
     qint64 storeInHistory(const QDateTime& finished);
     void startDrill(Round::Kind kind, const Practice::Range& range);
     void beginPlay(Round::Kind kind, const Practice::Range& range);
+
+    // The players' part of the Learn menu.
+    void createPlayerMenu(QMenu* mnuLearn);
+    // The players as the file holds them, the current one as remembered, and what shows them:
+    // the Player items, the title, the name dialog's name and an open Progress.
+    void loadPlayers();
+    void showPlayers(const QList<Players::Player>& found);
+    void showTitle();
+    // Whose games the Learn windows show and a new game is stored under.
+    History::Scope scope() const;
 
     const QString appDir;
     const Catalogue& catalogue = Catalogue::designed();
@@ -90,6 +108,18 @@ private:
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
+    QMenu* mnuPlayer = nullptr;
+    QActionGroup* mnuPlayers = nullptr;
+    QAction* mnuRenamePlayer = nullptr;
+    QAction* mnuRemovePlayer = nullptr;
+    QAction* mnuAllPlayers = nullptr;
+
+    QList<Players::Player> players;
+    Players::Player currentPlayer;
+    // The drill's books while one runs, for the title.
+    QString practising;
+    // Whose round is played: a game is stored under the player current at its start.
+    History::Scope playedBy{History::firstPlayer, Bible::Protestant};
 
     // What is being played: the whole board, or a drill of part of it; it dies with the board.
     Round round{catalogue};

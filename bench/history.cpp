@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 namespace {
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 constexpr int wrongPerGame = 14;  // with the 66 correct clicks, 80 a game
 
 // A game of the range, a whole game by default: before book n, when n is a multiple of 5 below
@@ -58,7 +59,7 @@ void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 void fillHistory(const QString& path, int games)
 {
     QFile::remove(path + QStringLiteral("-journal"));
-    History::store(path, QDateTime::currentDateTime().addYears(-200), 66, benchGame(1));
+    History::store(path, firstScope, QDateTime::currentDateTime().addYears(-200), 66, benchGame(1));
     QStringList sections;
     for (int section = 0; section < Sections::count; ++section)
         sections.append(QStringLiteral("(%1, %2, %3)").arg(section).arg(Sections::firstBook(section)).arg(Sections::lastBook(section)));
@@ -115,17 +116,17 @@ void measureReads(const QString& path, const char* size)
     const QList<Click> game = benchGame(0.9f);
     const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
     qint64 start = Bench::monotonicNs();
-    History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
     Bench::report(figure("finish").constData(), msSince(start));
     start = Bench::monotonicNs();
-    if (!History::latest(path))
+    if (!History::latest(path, firstScope))
         Bench::fail("no latest game");
     Bench::report(figure("latest").constData(), msSince(start));
     start = Bench::monotonicNs();
-    const History::Progress progress = History::progress(path);
+    const History::Progress progress = History::progress(path, firstScope);
     Bench::report(figure("progress_read").constData(), msSince(start));
     start = Bench::monotonicNs();
-    if (History::games(path, std::nullopt, 200).size() != 200)
+    if (History::games(path, firstScope, std::nullopt, 200).size() != 200)
         Bench::fail("no first page");
     Bench::report(figure("first_page").constData(), msSince(start));
 }
@@ -150,11 +151,11 @@ void measureWeakSpotReview(const QString& appDir, const char* size, int runs)
 {
     const Practice::Range range{30, 42};
     const QList<Click> drill = benchGame(0.9f, range);
-    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), drill.last().seconds, drill,
+    History::store(appDir + QStringLiteral("/highscores.mdb"), firstScope, QDateTime::currentDateTime(), drill.last().seconds, drill,
                    History::Kind::WeakSpotDrill, range);
     const QByteArray figure = QByteArray("weakspot_review_") + size + "_ms";
     for (int run = 0; run < runs; ++run)
-        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir); }));
+        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
 }
 }
 
@@ -177,15 +178,15 @@ int main(int argc, char* argv[])
     const QList<Click> game = benchGame(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
-        History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
         Bench::report("history_store_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir); }));
+        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, nullptr); }));
+        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, firstScope, nullptr); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
+        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir, firstScope); }));
     measureWeakSpotReview(appDir, "10k", runs);
 
     // The history of 10,000 is kept beside the larger one, so that their reads take turns: a

@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(const QString& scoreFile_, const QLocale& locale, QObject* parent)
-    : QAbstractTableModel(parent), scoreFile(scoreFile_), numbers(locale)
+HistoryModel::HistoryModel(const QString& scoreFile_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent), scoreFile(scoreFile_), scope(scope_), numbers(locale)
 {
     fetchMore({});
 }
@@ -72,7 +72,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !more)
         return;
-    const QList<History::GameSummary> page = History::games(scoreFile, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
+    const QList<History::GameSummary> page = History::games(scoreFile, scope, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
     more = page.size() == pageSize;
     if (page.isEmpty())
         return;
@@ -81,14 +81,15 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-ReviewHistory* ReviewHistory::showDialog(const QString& appDir, QWidget* parent)
+ReviewHistory* ReviewHistory::showDialog(const QString& appDir, const History::Scope& scope, QWidget* parent)
 {
-    auto* dialog = new ReviewHistory(appDir, parent);
+    auto* dialog = new ReviewHistory(appDir, scope, parent);
     dialog->open();
     return dialog;
 }
 
-ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(parent), appDir(appDir_)
+ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope_, QWidget* parent)
+    : QDialog(parent), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));
     // The window's words are English; its numbers and dates follow them whatever the desktop's
@@ -98,7 +99,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("Review History"));
     auto* layout = new QVBoxLayout(this);
 
-    model = new HistoryModel(scoreFile(appDir), locale(), this);
+    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
     view->setAccessibleName(QStringLiteral("Finished games, newest first"));
@@ -141,5 +142,5 @@ void ReviewHistory::reviewChosen()
         return;
     const qint64 id = model->gameId(rows.first().row());
     accept();
-    Review::showGame(appDir, id);
+    Review::showGame(appDir, scope, id);
 }

@@ -44,6 +44,8 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Text1->setFont(Fonts::msSansSerif(8.25, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->setAccessibleName(QStringLiteral("Your name"));
+    Text1->setText(Module1::currentPlayerName);
+    Text1->selectAll();
     QPalette textPalette = Text1->palette();
     textPalette.setColor(QPalette::Base, desktopColour);
     textPalette.setColor(QPalette::Text, QColor(0xff, 0xff, 0x00));
@@ -78,6 +80,14 @@ void Form2::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background);
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    // The close box answers for the player who is playing, never for an earlier name.
+    if (result() != QDialog::Accepted)
+        Module1::playerName = Module1::currentPlayerName;
+    QDialog::closeEvent(event);
 }
 
 void Form2::Command1_Click()

@@ -127,7 +127,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("no clicks table"), {QStringLiteral("DROP TABLE clicks")}},
         {QStringLiteral("no games table"), {QStringLiteral("DROP TABLE games")}},
         {QStringLiteral("game without clicks"),
-         {QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")}},
+         {QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks, player, bible) VALUES ('2026-01-01T10:00:00+00:00', 60, 0, 1, 0)")}},
         {QStringLiteral("book 70"), {QStringLiteral("UPDATE clicks SET clicked = 70 WHERE n = (SELECT max(n) FROM clicks)")}},
         {QStringLiteral("book -1"), {QStringLiteral("UPDATE clicks SET due = -1 WHERE n = 0")}},
         {QStringLiteral("clicks cut"), {QStringLiteral("DELETE FROM clicks WHERE due > 40")}},
@@ -151,7 +151,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("a time of 1e39"), {QStringLiteral("UPDATE games SET seconds = 1e39")}},
         {QStringLiteral("a time of -5 seconds"), {QStringLiteral("UPDATE games SET seconds = -5")}},
         {QStringLiteral("a finish of yesterday"), {QStringLiteral("UPDATE games SET finished = 'yesterday'")}},
-        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times VALUES (0, 0, 0.01)")}},
+        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times VALUES (0, 1, 0, 0, 0.01)")}},
         {QStringLiteral("a section time its clicks do not make"), {QStringLiteral("UPDATE section_times SET seconds = 0.01 WHERE section = 0")}},
         {QStringLiteral("a game of key 2^60"),
          {QStringLiteral("UPDATE clicks SET game = 1152921504606846976"),
@@ -160,7 +160,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("games keyed by text"),
          {QStringLiteral("CREATE TABLE text_games (id TEXT PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
                          "wrong_clicks INTEGER NOT NULL, kind INTEGER NOT NULL, first_book INTEGER NOT NULL, "
-                         "last_book INTEGER NOT NULL) STRICT"),
+                         "last_book INTEGER NOT NULL, player INTEGER NOT NULL, bible INTEGER NOT NULL) STRICT"),
           QStringLiteral("INSERT INTO text_games SELECT * FROM games"), QStringLiteral("DROP TABLE games"),
           QStringLiteral("ALTER TABLE text_games RENAME TO games")}},
     };
@@ -489,8 +489,8 @@ void TestBadInput::damagedFile()
         // A million games of the list, each without clicks, then a real one on top.
         finishAGame(folder.path());
         runSql(path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                                     "INSERT INTO games (finished, seconds, wrong_clicks) "
-                                     "SELECT '2026-01-01T10:00:00+00:00', 30 + i % 100, 0 FROM n")});
+                                     "INSERT INTO games (finished, seconds, wrong_clicks, player, bible) "
+                                     "SELECT '2026-01-01T10:00:00+00:00', 30 + i % 100, 0, 1, 0 FROM n")});
         finishAGame(folder.path());
     } else if (damage == QLatin1String("1 MB line")) {
         TestSupport::writeFile(path, QByteArray(1024 * 1024, 'x') + "\r\nsecond line\r\n");
