@@ -146,6 +146,17 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("trigger on highscores"),
          {QStringLiteral("CREATE TRIGGER t AFTER DELETE ON highscores BEGIN DELETE FROM games; END")}},
         {QStringLiteral("view"), {QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1")}},
+        {QStringLiteral("no players table"), {QStringLiteral("DROP TABLE players")}},
+        {QStringLiteral("players table not STRICT"),
+         {QStringLiteral("ALTER TABLE players RENAME TO strict_players"),
+          QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"),
+          QStringLiteral("INSERT INTO players SELECT * FROM strict_players"), QStringLiteral("DROP TABLE strict_players")}},
+        {QStringLiteral("a player of an empty name"), {QStringLiteral("UPDATE players SET name = ' '")}},
+        {QStringLiteral("a player named by a number"),
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'name TEXT NOT NULL', 'name ANY NOT NULL') WHERE name = 'players'"),
+          QStringLiteral("PRAGMA writable_schema = RESET"), QStringLiteral("UPDATE players SET name = 42")}},
+        {QStringLiteral("no player"), {QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("DELETE FROM players")}},
         {QStringLiteral("schedule with other columns"),
          {QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")}},
         {QStringLiteral("a time of 1e39"), {QStringLiteral("UPDATE games SET seconds = 1e39")}},
@@ -223,6 +234,11 @@ QString scoreFileMessage(const QString& damage)
         {QStringLiteral("trigger on games"), QStringLiteral("it holds the trigger t, which the program never makes.")},
         {QStringLiteral("trigger on highscores"), QStringLiteral("it holds the trigger t, which the program never makes.")},
         {QStringLiteral("view"), QStringLiteral("it holds the view best, which the program never makes.")},
+        {QStringLiteral("no players table"), QStringLiteral("The table players is missing.")},
+        {QStringLiteral("players table not STRICT"), QStringLiteral("The table players is not STRICT.")},
+        {QStringLiteral("a player of an empty name"), QStringLiteral("The players table is damaged: a player has the key 1 and the name \" \".")},
+        {QStringLiteral("a player named by a number"), QStringLiteral("The column name of the table players is of type ANY where TEXT belongs.")},
+        {QStringLiteral("no player"), QStringLiteral("The players table is damaged: it holds no player.")},
         {QStringLiteral("game missing from an index"), QStringLiteral("The games table is damaged: the index of its books misses game 1.")},
     };
     return said.value(damage);
@@ -327,6 +343,11 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a trigger on games, finish") << "highscores.mdb" << "trigger on games" << finish << true;
     QTest::newRow("a trigger on highscores, scores") << "highscores.mdb" << "trigger on highscores" << scores << true;
     QTest::newRow("a view, start") << "highscores.mdb" << "view" << start << true;
+    QTest::newRow("players table missing, start") << "highscores.mdb" << "no players table" << start << true;
+    QTest::newRow("players table not STRICT, start") << "highscores.mdb" << "players table not STRICT" << start << true;
+    QTest::newRow("a player of an empty name, start") << "highscores.mdb" << "a player of an empty name" << start << true;
+    QTest::newRow("a player named by a number, start") << "highscores.mdb" << "a player named by a number" << start << true;
+    QTest::newRow("no player, start") << "highscores.mdb" << "no player" << start << true;
     QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
     QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
 
