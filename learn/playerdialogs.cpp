@@ -60,6 +60,8 @@ void PlayerNameDialog::accept()
         break;
     }
     problem->show();
+    // Tall enough for the wrapped sentence.
+    adjustSize();
     nameEdit->setFocus();
     nameEdit->selectAll();
 }
