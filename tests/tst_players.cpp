@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "game/module1.h"
 #include "learn/gamefigures.h"
+#include "learn/allplayers.h"
 #include "learn/history.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
@@ -15,6 +16,7 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,6 +107,7 @@ private slots:
     void csvFields();
     void csvHasEveryPlayersGames();
     void allPlayersOverview();
+    void allPlayersWindowExports();
 
     void newPlayerByEnter();
     void refusedNameKeepsTheDialogOpen_data();
@@ -473,6 +476,40 @@ void TestPlayers::allPlayersOverview()
     // Mark's wrong click keeps the Gospels in the first box; every other section waits two days.
     QCOMPARE(rows.at(1).dueToday, 1);
     QCOMPARE(rows.at(1).weakestSection, std::optional<int>(6));
+}
+
+void TestPlayers::allPlayersWindowExports()
+{
+    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
+    const qint64 jo = addPlayer(odd);
+    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    AllPlayers window(folder->path(), Bible::Protestant);
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 0)->text(), odd);
+    QCOMPARE(table->item(1, 0)->toolTip(), odd);
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1 min 06.0 s"));
+
+    const QString path = folder->file(QStringLiteral("players.csv"));
+    QVERIFY(window.exportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(scoreFile(), Bible::Protestant, QDate::currentDate()));
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior \u05e9\u05e8\u05d4\"")));
+
+    // A folder that is not there: said in a box naming the file, and nothing else happens.
+    QString said;
+    answerNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QString nowhere = folder->file(QStringLiteral("missing/players.csv"));
+    QVERIFY(!window.exportTo(nowhere));
+    QVERIFY2(said.contains(nowhere), qPrintable(said));
 }
 
 void TestPlayers::newPlayerByEnter()
