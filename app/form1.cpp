@@ -437,6 +437,8 @@ void Form1::showPlayers(const QList<Players::Player>& found)
     showTitle();
     if (Progress* progress = Progress::shownWindow())
         progress->setScope(scope());
+    if (Review* review = Review::shownWindow())
+        review->followScope(scope());
 }
 
 void Form1::showTitle()

@@ -88,6 +88,20 @@ Review* Review::present(const QString& appDir, const History::Scope& scope, cons
     });
 }
 
+Review* Review::shownWindow()
+{
+    // A closed window lingers until its deferred deletion; it counts as closed already.
+    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
+}
+
+void Review::followScope(const History::Scope& scope_)
+{
+    if (!followsLatest)
+        return;
+    scope = scope_;
+    setGame(History::latest(scoreFile(appDir), scope));
+}
+
 Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("Review"));

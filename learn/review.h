@@ -24,6 +24,11 @@ public:
     static Review* showGame(const QString& appDir, const History::Scope& scope, qint64 id);
 
     Review(const QString& appDir, const History::Scope& scope);
+    // The open window, if any.
+    static Review* shownWindow();
+    // Another player is current: a window on the latest game shows theirs; one opened on a
+    // chosen game stays on it.
+    void followScope(const History::Scope& scope);
     // Fills the window with a game, or with its empty state for none.
     void setGame(const std::optional<History::StoredGame>& game);
 

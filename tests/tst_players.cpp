@@ -678,6 +678,14 @@ void TestPlayers::playerMenuSwitchesEverything()
 
     // The name dialog offers hers.
     QCOMPARE(Module1::currentPlayerName, QStringLiteral("Anna"));
+
+    // An open Review of the latest game moves on to the latest of the player chosen.
+    form.findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
+    QWidget* review = TestSupport::visibleWindows(QStringLiteral("Review")).value(0);
+    QVERIFY(review);
+    QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 20.0 s")), qPrintable(review->windowTitle()));
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
+    QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 06.0 s")), qPrintable(review->windowTitle()));
 }
 
 void TestPlayers::unknownPlayerInSettings()
