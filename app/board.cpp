@@ -15,9 +15,10 @@
 #include <QLabel>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* parent)
-    : QWidget(parent), catalogue(catalogue_), appDir(appDir_)
+    : QWidget(parent), catalogue(&catalogue_), appDir(appDir_)
 {
     setObjectName(QStringLiteral("board"));
     setAutoFillBackground(true);
@@ -35,22 +36,36 @@ Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* paren
     setTextColour(Label1, QColor(0x00, 0xff, 0x00));
     // The name says what the label is; the description carries the time, which a screen
     // reader reads on request without announcing every tick.
-    Label1->setAccessibleName(QStringLiteral("Game time"));
+    Label1->setAccessibleName(tr("Game time"));
 }
 
 void Board::build()
 {
-    Command1.reserve(catalogue.count());
-    for (int i = 0; i < catalogue.count(); ++i) {
-        auto* button = new BookButton(catalogue.caption(i), this);
+    Command1.reserve(catalogue->count());
+    for (int i = 0; i < catalogue->count(); ++i) {
+        auto* button = new BookButton(catalogue->caption(i), this);
+        // A shortened caption shows its full name on hover; the design's names need none.
+        if (catalogue->viewerTitle(i) != catalogue->caption(i))
+            button->setToolTip(catalogue->viewerTitle(i));
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit bookClicked(i); });
         button->installEventFilter(this);
         Command1.append(button);
     }
     layOutStartGrid();
-    for (int i = 0; i < catalogue.count(); ++i)
-        Command1[i]->setPicture(loadPicture(appDir, catalogue.pictureFile(i)));
+    for (int i = 0; i < catalogue->count(); ++i)
+        Command1[i]->setPicture(loadPicture(appDir, catalogue->pictureFile(i)));
+}
+
+void Board::rebuild(const Catalogue& newCatalogue)
+{
+    qDeleteAll(Command1);
+    Command1.clear();
+    catalogue = &newCatalogue;
+    build();
+    // The new buttons stand at 100 %: they take the board's zoom as a zoom step would.
+    if (scale != 1.0)
+        setZoom(std::exchange(scale, 1.0));
 }
 
 void Board::layOutStartGrid()
@@ -66,7 +81,7 @@ void Board::layOutStartGrid()
 void Board::shuffle()
 {
     for (int i = 0; i < Command1.size(); ++i) {
-        const int j = Books::drawPartner(i, RandomSource::next, catalogue.count());
+        const int j = Books::drawPartner(i, RandomSource::next, catalogue->count());
         const Books::Place placeOfI = Command1[i]->place();
         const Books::Place placeOfJ = Command1[j]->place();
         Command1[i]->setPlace(placeOfJ);
@@ -76,7 +91,7 @@ void Board::shuffle()
 
 void Board::layOutDrill(const Practice::Range& range)
 {
-    const QList<Books::Place> places = Practice::shuffledPlaces(range, RandomSource::next, catalogue.count());
+    const QList<Books::Place> places = Practice::shuffledPlaces(range, RandomSource::next, catalogue->count());
     for (int i = 0; i < Command1.size(); ++i) {
         Command1[i]->setPlace(places[i]);
         Command1[i]->setEnabled(range.contains(i));
@@ -191,7 +206,7 @@ void Board::setZoom(double newScale)
     // One picture per group, shared by its buttons: scaling is done once a group.
     QHash<QString, QPixmap> pictures;
     for (int i = 0; i < Command1.size(); ++i) {
-        const QString file = catalogue.pictureFile(i);
+        const QString file = catalogue->pictureFile(i);
         if (!pictures.contains(file))
             pictures.insert(file, loadPicture(appDir, file, scale));
         Command1[i]->setZoom(scale);
@@ -201,15 +216,15 @@ void Board::setZoom(double newScale)
 
 double Board::fitScale() const
 {
-    return Zoom::fitScale(size(), catalogue.boardSize());
+    return Zoom::fitScale(size(), catalogue->boardSize());
 }
 
 double Board::zoomInStep() const
 {
-    return Zoom::stepIn(scale, Zoom::largestStep(size(), catalogue.boardSize()));
+    return Zoom::stepIn(scale, Zoom::largestStep(size(), catalogue->boardSize()));
 }
 
 double Board::refitScale() const
 {
-    return Zoom::refit(scale, size(), catalogue.boardSize());
+    return Zoom::refit(scale, size(), catalogue->boardSize());
 }

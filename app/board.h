@@ -21,6 +21,9 @@ public:
 
     // The book buttons, each on its canonical place with its picture.
     void build();
+    // The buttons of another catalogue in place of the old ones, on the start grid at the
+    // zoom the board has.
+    void rebuild(const Catalogue& newCatalogue);
     // Every book on its canonical place and enabled, the keyboard on the board.
     void layOutStartGrid();
     // Start's shuffle: each book's place swapped with a drawn partner's.
@@ -36,6 +39,7 @@ public:
     void showTime(float seconds);
 
     QString caption(int book) const;
+    const Catalogue& books() const { return *catalogue; }
     double zoom() const { return scale; }
     void setZoom(double scale);
     // The largest scale at which the whole board fits the widget as it is now.
@@ -58,7 +62,7 @@ private:
     void updateFocusOrder();
     void placeClockLabel();
 
-    const Catalogue& catalogue;
+    const Catalogue* catalogue;
     const QString appDir;
     QList<BookButton*> Command1;
     QLabel* Label1 = nullptr;

@@ -5,8 +5,10 @@
 #include "app/frmsplash.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
+#include "game/biblesetting.h"
 #include "game/clock.h"
 #include "game/gameevents.h"
+#include "game/language.h"
 #include "game/module1.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
@@ -35,13 +37,15 @@
 #include <QSettings>
 #include <QTimer>
 #include <QWindow>
+#include <array>
+#include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_)
+    : appDir(appDir_), bible(BibleSetting::stored()), catalogue(&Catalogue::of(bible))
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quillery"));
+    showTitle();
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // The window's own font would reach the menu bar, which keeps the desktop's font; no text
     // of the window itself is drawn in it, so it is left unset.
@@ -49,7 +53,7 @@ Form1::Form1(const QString& appDir_)
     // The shared state begins afresh with the main window.
     Module1::reset();
 
-    board = new Board(catalogue, appDir, this);
+    board = new Board(*catalogue, appDir, this);
     setCentralWidget(board);
     connect(board, &Board::bookClicked, this, &Form1::Command1_Click);
 
@@ -59,28 +63,29 @@ Form1::Form1(const QString& appDir_)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     createMenus();
+    enableLearnItems();
     showPlayers(Players::atStart(scoreFile(appDir)));
 }
 
-namespace {
 template <typename Owner>
-QMenu* addMenu(Owner* owner, const QString& name, const QString& title)
+QMenu* Form1::addMenu(Owner* owner, const QString& name, const char* title)
 {
-    QMenu* menu = owner->addMenu(title);
+    QMenu* menu = owner->addMenu(tr(title));
     menu->setObjectName(name);
+    translatedCaptions.append({menu->menuAction(), title});
     return menu;
 }
-}
 
-QAction* Form1::addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut)
+QAction* Form1::addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut)
 {
-    QAction* item = menu->addAction(caption, shortcut);
+    QAction* item = menu->addAction(tr(caption), shortcut);
     item->setObjectName(name);
+    translatedCaptions.append({item, caption});
     return item;
 }
 
 template <typename Handler>
-QAction* Form1::addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut, Handler handler)
+QAction* Form1::addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler)
 {
     QAction* item = addItem(menu, name, caption, shortcut);
     connect(item, &QAction::triggered, this, handler);
@@ -89,51 +94,154 @@ QAction* Form1::addItem(QMenu* menu, const QString& name, const QString& caption
 
 void Form1::createMenus()
 {
-    QMenu* mnugame = addMenu(menuBar(), QStringLiteral("mnugame"), QStringLiteral("&Game"));
-    mnustart = addItem(mnugame, QStringLiteral("mnustart"), QStringLiteral("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
-    mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QStringLiteral("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
-    mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
+    QMenu* mnugame = addMenu(menuBar(), QStringLiteral("mnugame"), QT_TR_NOOP("&Game"));
+    mnustart = addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
+    mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
+    mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
 
-    QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QStringLiteral("&Scores"));
-    mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QStringLiteral("Show HighScores"), {}, &Form1::mnushowscores_Click);
+    QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
+    mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
     // Two separators, one below the other, both drawn.
     mnuScores->setSeparatorsCollapsible(false);
     mnuScores->addSeparator();
     mnuScores->addSeparator();
-    mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QStringLiteral("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
+    mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QStringLiteral("Options"));
+    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
-    mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QStringLiteral("Show Book Info"));
+    mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
     mnuBookInfo->setCheckable(true);
     mnuOptions->addSeparator();
-    mnuZoomIn = addItem(mnuOptions, QStringLiteral("mnuZoomIn"), QStringLiteral("Zoom &In"), QKeySequence::ZoomIn, &Form1::mnuZoomIn_Click);
+    mnuZoomIn = addItem(mnuOptions, QStringLiteral("mnuZoomIn"), QT_TR_NOOP("Zoom &In"), QKeySequence::ZoomIn, &Form1::mnuZoomIn_Click);
     // Ctrl+= as well: on many keyboards the plus sign needs Shift.
     mnuZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuZoomOut = addItem(mnuOptions, QStringLiteral("mnuZoomOut"), QStringLiteral("Zoom &Out"), QKeySequence::ZoomOut, &Form1::mnuZoomOut_Click);
-    mnuActualSize = addItem(mnuOptions, QStringLiteral("mnuActualSize"), QStringLiteral("&Actual Size"), Qt::CTRL | Qt::Key_0, &Form1::mnuActualSize_Click);
-    mnuFitBoard = addItem(mnuOptions, QStringLiteral("mnuFitBoard"), QStringLiteral("&Fit Board to Window"), {}, &Form1::mnuFitBoard_Click);
+    mnuZoomOut = addItem(mnuOptions, QStringLiteral("mnuZoomOut"), QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut, &Form1::mnuZoomOut_Click);
+    mnuActualSize = addItem(mnuOptions, QStringLiteral("mnuActualSize"), QT_TR_NOOP("&Actual Size"), Qt::CTRL | Qt::Key_0, &Form1::mnuActualSize_Click);
+    mnuFitBoard = addItem(mnuOptions, QStringLiteral("mnuFitBoard"), QT_TR_NOOP("&Fit Board to Window"), {}, &Form1::mnuFitBoard_Click);
     mnuFitBoard->setCheckable(true);
     // Off by default: a wrong click of the design makes no sign.
-    mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QStringLiteral("Show Wrong Clicks"));
+    mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
     mnuShowWrongClicks->setCheckable(true);
+    createLanguageMenu(mnuOptions);
+    createBibleMenu(mnuOptions);
 
-    QMenu* mnuLearn = addMenu(menuBar(), QStringLiteral("mnuLearn"), QStringLiteral("&Learn"));
-    mnuReviewLastGame = addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QStringLiteral("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
-    mnuReviewHistory = addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QStringLiteral("Review &History..."), {}, &Form1::mnuReviewHistory_Click);
+    QMenu* mnuLearn = addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
+    mnuReviewLastGame = addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
+    mnuReviewHistory = addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QT_TR_NOOP("Review &History..."), {}, &Form1::mnuReviewHistory_Click);
     mnuLearn->addSeparator();
-    QMenu* mnuPractise = addMenu(mnuLearn, QStringLiteral("mnuPractise"), QStringLiteral("Practise &Section"));
-    for (int section = 0; section < Sections::count; ++section)
-        mnuPractiseSection.append(addItem(mnuPractise, QStringLiteral("mnuPractiseSection(%1)").arg(section), Sections::name(section), {},
-                                          [this, section] { mnuPractiseSection_Click(section); }));
-    mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QStringLiteral("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
-    mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QStringLiteral("&Progress"), {}, &Form1::mnuProgress_Click);
+    QMenu* mnuPractise = addMenu(mnuLearn, QStringLiteral("mnuPractise"), QT_TR_NOOP("Practise &Section"));
+    for (int section = 0; section < Sections::count; ++section) {
+        QAction* item = mnuPractise->addAction(Sections::name(section));
+        item->setObjectName(QStringLiteral("mnuPractiseSection(%1)").arg(section));
+        connect(item, &QAction::triggered, this, [this, section] { mnuPractiseSection_Click(section); });
+        mnuPractiseSection.append(item);
+    }
+    mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
+    mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
 
-    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QStringLiteral("Help"));
-    mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About"), {}, &Form1::mnuAbout_Click);
+    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
+    mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
-    mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QStringLiteral("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
+    mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
+}
+
+void Form1::createLanguageMenu(QMenu* options)
+{
+    options->addSeparator();
+    QMenu* languages = addMenu(options, QStringLiteral("mnuLanguage"), QT_TR_NOOP("&Language"));
+    mnuLanguage = new QActionGroup(this);
+    for (const Language::Offered& language : Language::offered()) {
+        // Named in itself, so that a player who cannot read the current language finds his own.
+        QAction* item = languages->addAction(language.nativeName);
+        item->setObjectName(QStringLiteral("mnuLanguage(%1)").arg(language.code));
+        item->setData(language.code);
+        item->setCheckable(true);
+        mnuLanguage->addAction(item);
+        connect(item, &QAction::triggered, this, [code = language.code] { Language::instance().choose(code); });
+    }
+    checkLanguage(Language::instance().code());
+    connect(&Language::instance(), &Language::changed, this, &Form1::checkLanguage);
+}
+
+void Form1::checkLanguage(const QString& code)
+{
+    for (QAction* item : mnuLanguage->actions())
+        item->setChecked(item->data().toString() == code);
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void Form1::retranslate()
+{
+    for (const auto& [item, caption] : std::as_const(translatedCaptions))
+        item->setText(tr(caption));
+    for (int section = 0; section < Sections::count; ++section)
+        mnuPractiseSection[section]->setText(Sections::name(section));
+    showTitle();
+}
+
+void Form1::showTitle()
+{
+    setWindowTitle(Players::windowTitle(players, currentPlayer, practising ? catalogue->rangeName(*practising) : QString()));
+}
+
+void Form1::createBibleMenu(QMenu* mnuOptions)
+{
+    QMenu* menu = addMenu(mnuOptions, QStringLiteral("mnuBibleMenu"), QT_TR_NOOP("&Bible"));
+    auto* group = new QActionGroup(menu);
+    const std::array<std::pair<Bible, const char*>, 4> orders = {{
+        {Bible::Protestant, QT_TR_NOOP("Protestant (66 books)")},
+        {Bible::Luther, QT_TR_NOOP("Protestant, Luther's order (66 books)")},
+        {Bible::Catholic, QT_TR_NOOP("Catholic (73 books)")},
+        {Bible::Orthodox, QT_TR_NOOP("Orthodox (76 books)")},
+    }};
+    for (const auto& [order, caption] : orders) {
+        QAction* item = addItem(menu, QStringLiteral("mnuBible(%1)").arg(int(order)), caption, {},
+                                [this, order] { mnuBible_Click(order); });
+        item->setCheckable(true);
+        item->setChecked(order == bible);
+        group->addAction(item);
+        mnuBible.append(item);
+    }
+}
+
+void Form1::enableLearnItems()
+{
+    const bool kept = historyKeepsTheOrder();
+    for (QAction* item : std::as_const(mnuPractiseSection))
+        item->setEnabled(kept);
+    for (QAction* item : {mnuReviewLastGame, mnuReviewHistory, mnuPractiseWeakSpots, mnuProgress})
+        item->setEnabled(kept);
+}
+
+void Form1::mnuBible_Click(Bible chosen)
+{
+    if (chosen == bible)
+        return;
+    if (round.playing()) {
+        const auto answer = QMessageBox::question(this, tr("Quillery"),
+                                                  tr("A game is being played. Change the Bible and reset the board?"));
+        if (answer != QMessageBox::Yes) {
+            mnuBible[int(bible)]->setChecked(true);
+            return;
+        }
+    }
+    mnurestart_Click();
+    bible = chosen;
+    BibleSetting::store(bible);
+    catalogue = &Catalogue::of(bible);
+    round = Round(*catalogue);
+    // An open score window lists the old order's table; Show HighScores must not bring it back.
+    HighScores::closeWindow();
+    board->rebuild(*catalogue);
+    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
+    enableLearnItems();
 }
 
 void Form1::Form_Load()
@@ -178,7 +286,7 @@ void Form1::mnustart_Click()
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
     board->shuffle();
-    beginPlay(Round::Kind::WholeGame, catalogue.whole());
+    beginPlay(Round::Kind::WholeGame, catalogue->whole());
 }
 
 // The last steps of Start, which a drill shares: the keyboard on the board, and a new round
@@ -200,14 +308,14 @@ void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
     board->layOutDrill(range);
-    practising = Practice::name(range);
+    practising = range;
     showTitle();
     beginPlay(kind, range);
 }
 
 void Form1::mnurestart_Click()
 {
-    practising.clear();
+    practising.reset();
     showTitle();
     Module1::scoresViewOnly = 0;
     Module1::gameActive = 0;
@@ -224,12 +332,12 @@ void Form1::mnuExit_Click()
 void Form1::mnushowscores_Click()
 {
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(appDir);
+    HighScores::showWindow(appDir, bible);
 }
 
 void Form1::mnuclearscoreboard_Click()
 {
-    clearScoreboard(appDir, this);
+    clearScoreboard(appDir, this, bible);
 }
 
 void Form1::mnuAbout_Click()
@@ -293,7 +401,7 @@ void Form1::mnuReviewHistory_Click()
 
 void Form1::mnuPractiseSection_Click(int section)
 {
-    startDrill(Round::Kind::SectionDrill, Practice::ofSection(section));
+    startDrill(Round::Kind::SectionDrill, catalogue->ofSection(section));
 }
 
 void Form1::mnuPractiseWeakSpots_Click()
@@ -301,9 +409,9 @@ void Form1::mnuPractiseWeakSpots_Click()
     const std::optional<Practice::Range> weak =
         WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20));
     if (!weak) {
-        QMessageBox::information(this, QStringLiteral("Quillery"),
-                                 QStringLiteral("Your weak spots are found in the games you finish. Finish a game or a "
-                                                "drill first, then practise them."));
+        QMessageBox::information(this, tr("Quillery"),
+                                 tr("Your weak spots are found in the games you finish. Finish a game or a "
+                                    "drill first, then practise them."));
         return;
     }
     startDrill(Round::Kind::WeakSpotDrill, *weak);
@@ -324,8 +432,8 @@ void Form1::practiseDueSection(int section)
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
-        Module1::selectedBook = board->caption(Index);
-        (new Form3(appDir))->show();
+        Module1::selectedBook = catalogue->key(Index);
+        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
         return;
     }
     switch (round.click(Index, round.secondsAt(Clock::reading()))) {
@@ -357,7 +465,7 @@ void Form1::finish()
     if (round.kind() != Round::Kind::WholeGame) {
         const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
-        practising.clear();
+        practising.reset();
         showTitle();
         Review::showGame(appDir, playedBy, stored);
         return;
@@ -367,8 +475,9 @@ void Form1::finish()
     // written must not cost the player the time.
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
-    HighScores::showWindow(appDir);
-    storeInHistory(finished);
+    HighScores::showWindow(appDir, bible);
+    if (historyKeepsTheOrder())
+        storeInHistory(finished);
 }
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
@@ -388,22 +497,21 @@ void Form1::Timer1_Timer()
 void Form1::createPlayerMenu(QMenu* mnuLearn)
 {
     mnuLearn->addSeparator();
-    mnuPlayer = addMenu(mnuLearn, QStringLiteral("mnuPlayer"), tr("Pl&ayer"));
+    mnuPlayer = addMenu(mnuLearn, QStringLiteral("mnuPlayer"), QT_TR_NOOP("Pl&ayer"));
     // A long name is elided in its item; the tool tip gives it whole.
     mnuPlayer->setToolTipsVisible(true);
     mnuPlayers = new QActionGroup(this);
     mnuPlayers->setExclusive(true);
     mnuPlayer->addSeparator();
-    addItem(mnuPlayer, QStringLiteral("mnuNewPlayer"), tr("&New Player..."), {}, &Form1::mnuNewPlayer_Click);
-    mnuRenamePlayer = addItem(mnuPlayer, QStringLiteral("mnuRenamePlayer"), tr("&Rename Player..."), {}, &Form1::mnuRenamePlayer_Click);
-    mnuRemovePlayer = addItem(mnuPlayer, QStringLiteral("mnuRemovePlayer"), tr("Re&move Player..."), {}, &Form1::mnuRemovePlayer_Click);
-    mnuAllPlayers = addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), tr("All Pla&yers..."), {}, &Form1::mnuAllPlayers_Click);
+    addItem(mnuPlayer, QStringLiteral("mnuNewPlayer"), QT_TR_NOOP("&New Player..."), {}, &Form1::mnuNewPlayer_Click);
+    mnuRenamePlayer = addItem(mnuPlayer, QStringLiteral("mnuRenamePlayer"), QT_TR_NOOP("&Rename Player..."), {}, &Form1::mnuRenamePlayer_Click);
+    mnuRemovePlayer = addItem(mnuPlayer, QStringLiteral("mnuRemovePlayer"), QT_TR_NOOP("Re&move Player..."), {}, &Form1::mnuRemovePlayer_Click);
+    mnuAllPlayers = addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, &Form1::mnuAllPlayers_Click);
 }
 
 History::Scope Form1::scope() const
 {
-    // The Bible chosen in Options comes with the merge of the other orders.
-    return {currentPlayer.id, Bible::Protestant};
+    return {currentPlayer.id, bible};
 }
 
 void Form1::loadPlayers()
@@ -439,11 +547,6 @@ void Form1::showPlayers(const QList<Players::Player>& found)
         progress->setScope(scope());
     if (Review* review = Review::shownWindow())
         review->followScope(scope());
-}
-
-void Form1::showTitle()
-{
-    setWindowTitle(Players::windowTitle(players, currentPlayer, practising));
 }
 
 void Form1::mnuPlayer_Click(qint64 id)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
@@ -11,6 +12,8 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <optional>
+#include <utility>
 
 class Board;
 class QAction;
@@ -29,6 +32,10 @@ public:
     // Start-up: the splash window for at least a second, then the board. Runs before the
     // window is first shown.
     void Form_Load();
+
+    // The order being learnt, chosen under Options > Bible, and its catalogue of books.
+    Bible currentBible() const { return bible; }
+    const Catalogue& currentCatalogue() const { return *catalogue; }
 
 public slots:
     void mnustart_Click();
@@ -52,6 +59,8 @@ public slots:
     void mnuRenamePlayer_Click();
     void mnuRemovePlayer_Click();
     void mnuAllPlayers_Click();
+    // Another order: asks first while a game is played, then resets the board to its books.
+    void mnuBible_Click(Bible chosen);
     // The Progress window's button: the drill starts, and the board comes in front to play it.
     void practiseDueSection(int section);
     void Command1_Click(int Index);
@@ -59,13 +68,28 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createMenus();
-    // A menu item that carries its object name; with a handler, connected to it.
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    // A menu or menu item that carries its object name and its caption in the current language;
+    // an item with a handler is connected to it.
+    template <typename Owner>
+    QMenu* addMenu(Owner* owner, const QString& name, const char* title);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut = {});
+    void createBibleMenu(QMenu* mnuOptions);
+    // The history keeps the designed 66's games only, so far: the Learn items work on it, and
+    // a game of another order is not stored in it.
+    bool historyKeepsTheOrder() const { return bible == Bible::Protestant; }
+    void enableLearnItems();
     template <typename Handler>
-    QAction* addItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut, Handler handler);
+    QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler);
+    // Options > Language: each language named in itself; the current one is checked.
+    void createLanguageMenu(QMenu* options);
+    void checkLanguage(const QString& code);
+    // Every caption and title again, in the language now installed.
+    void retranslate();
+    void showTitle();
     // The board at a scale, and Zoom In enabled as far as the whole board fits.
     void zoomTo(double scale);
     void prepareWindow();
@@ -81,12 +105,12 @@ private:
     // the Player items, the title, the name dialog's name and an open Progress.
     void loadPlayers();
     void showPlayers(const QList<Players::Player>& found);
-    void showTitle();
     // Whose games the Learn windows show and a new game is stored under.
     History::Scope scope() const;
 
     const QString appDir;
-    const Catalogue& catalogue = Catalogue::designed();
+    Bible bible;
+    const Catalogue* catalogue;
     Board* board = nullptr;
     QTimer* Timer1 = nullptr;
 
@@ -108,6 +132,12 @@ private:
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
+    QActionGroup* mnuLanguage = nullptr;
+    // The items whose captions the translations give, with their English source texts.
+    QList<std::pair<QAction*, const char*>> translatedCaptions;
+    // The drill being played, which the window's title names.
+    std::optional<Practice::Range> practising;
+    QList<QAction*> mnuBible;  // by the Bible's value
     QMenu* mnuPlayer = nullptr;
     QActionGroup* mnuPlayers = nullptr;
     QAction* mnuRenamePlayer = nullptr;
@@ -116,11 +146,9 @@ private:
 
     QList<Players::Player> players;
     Players::Player currentPlayer;
-    // The drill's books while one runs, for the title.
-    QString practising;
     // Whose round is played: a game is stored under the player current at its start.
     History::Scope playedBy{History::firstPlayer, Bible::Protestant};
 
     // What is being played: the whole board, or a drill of part of it; it dies with the board.
-    Round round{catalogue};
+    Round round{*catalogue};
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
+#include "game/language.h"
 #include "scores/scorefile.h"
 #include "scores/scoretable.h"
 #include "ui/fonts.h"
@@ -10,10 +11,19 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
+    // QSettings names the settings' folder by the domain; an organisation name would add a level
+    // to the player's data folder.
+    QApplication::setOrganizationDomain(QStringLiteral("quillery.org"));
     Fonts::installSubstitutes();
-    checkScoreFile(scoreFile(QCoreApplication::applicationDirPath()));
+    Language::instance().startUp();
+    const Folders folders = foldersOf(QCoreApplication::applicationDirPath());
+    if (folders.scores != folders.files) {
+        keepScoresIn(folders.scores);
+        prepareDataFolder(folders);
+    }
+    checkScoreFile(scoreFile(folders.files));
 
-    auto* form1 = new Form1(QCoreApplication::applicationDirPath());
+    auto* form1 = new Form1(folders.files);
     form1->Form_Load();
     form1->showMaximized();
     return QApplication::exec();

@@ -2,6 +2,8 @@
 // Creates the empty score file from its schema, unless the file is already there. A journal
 // of an earlier file of that name is moved aside first, with a line in the build output.
 
+#include "scores/scorefile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -9,29 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
-
-namespace {
-// A journal that an earlier file left (the program killed during a store, the file deleted
-// since) would be played back into the new file at its first use and break it.
-bool moveStaleJournalsAside(const QString& databasePath)
-{
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const QString stale = databasePath + QLatin1String(suffix);
-        if (!QFileInfo(stale).isFile())
-            continue;
-        QString aside = stale + QStringLiteral(".stale");
-        for (int n = 2; QFileInfo::exists(aside); ++n)
-            aside = stale + QStringLiteral(".stale%1").arg(n);
-        if (!QFile::rename(stale, aside)) {
-            std::fprintf(stderr, "%s was left by an earlier score file and cannot be moved aside: "
-                                 "move or delete it, then build again\n", qPrintable(stale));
-            return false;
-        }
-        std::printf("Moved %s, left by an earlier score file, aside to %s\n", qPrintable(stale), qPrintable(aside));
-    }
-    return true;
-}
-}
 
 int main(int argc, char* argv[])
 {
@@ -45,8 +24,14 @@ int main(int argc, char* argv[])
     const QString& databasePath = args.at(2);
     if (QFileInfo::exists(databasePath))
         return 0;
-    if (!moveStaleJournalsAside(databasePath))
-        return 1;
+    for (const StaleJournal& journal : moveStaleJournalsAside(databasePath)) {
+        if (journal.aside.isEmpty()) {
+            std::fprintf(stderr, "%s was left by an earlier score file and cannot be moved aside: "
+                                 "move or delete it, then build again\n", qPrintable(journal.path));
+            return 1;
+        }
+        std::printf("Moved %s, left by an earlier score file, aside to %s\n", qPrintable(journal.path), qPrintable(journal.aside));
+    }
 
     QFile schemaFile(schemaPath);
     if (!schemaFile.open(QIODevice::ReadOnly)) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// bench_click APPDIR [PERCENT]: one game on the maximized board, at actual size or zoomed to
-// PERCENT; each sample is one correct click, its 30 slide steps painted, and the round trip
-// that tells they have reached the X server.
+// bench_click APPDIR [PERCENT] [BIBLE]: one game on the maximized board, at actual size or
+// zoomed to PERCENT, of the designed 66 or the order BIBLE names ("orthodox"); each sample is
+// one correct click, its 30 slide steps painted, and the round trip that tells they have
+// reached the X server.
 #include "bench/benchsupport.h"
 #include "bench/board.h"
 
 #include "app/form1.h"
-#include "game/books.h"
+#include "game/biblesetting.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -17,19 +18,21 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     Fonts::installSubstitutes();
     if (argc < 2)
-        Bench::fail("usage: bench_click APPDIR [PERCENT]");
+        Bench::fail("usage: bench_click APPDIR [PERCENT] [BIBLE]");
     const QString appDir = QString::fromLocal8Bit(argv[1]);
     const int percent = argc > 2 ? QByteArray(argv[2]).toInt() : 100;
+    const Bible bible = BibleSetting::fromValue(argc > 3 ? QString::fromLatin1(argv[3]) : QString());
 
     Form1 form(appDir);
     Bench::openBoard(form);
+    form.mnuBible_Click(bible);
     Bench::zoomTo(form, percent);
     Bench::settle(300);
 
     form.mnustart_Click();
     Bench::settle(100);
     // The last book finishes the game and asks for a name; every other click is a full slide.
-    for (int book = 0; book < Books::count - 1; ++book) {
+    for (int book = 0; book < form.currentCatalogue().count() - 1; ++book) {
         const qint64 start = Bench::monotonicNs();
         form.Command1_Click(book);
         Bench::syncWithServer();

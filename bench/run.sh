@@ -45,6 +45,8 @@ if [ -n "$baseline" ]; then
 fi
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+# The Bible the benchmarks choose is remembered here, not in the user's settings.
+export XDG_CONFIG_HOME=$work/config
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # start_display WM ARGS...: an X server on a free display with the window manager WM; sets
@@ -134,6 +136,13 @@ echo "  switching players, 20 players of 10,000 games" >&2
 x11 "$bin/bench_players" "$app" "$runs"
 echo "  a drill's start beside Start" >&2
 x11 "$bin/bench_drill" "$app" "$runs"
+echo "  76 books: clicks, Start and a drill's start; the board rebuilt for another order" >&2
+for _ in 1 2 3; do
+    on_x b76_ "$display" "$bin/bench_floor_repaint" 22
+    on_x b76_ "$display" "$bin/bench_click" "$app" 100 orthodox
+done
+on_x b76_ "$display" "$bin/bench_drill" "$app" "$runs" orthodox
+x11 "$bin/bench_rebuild" "$app" "$runs"
 
 median() {
     awk -v name="$1" '$1 == name { print $2 }' "$samples" | sort -g \
@@ -197,5 +206,11 @@ figure "Review Last Game's read, 20 players of 10,000 games, against 10,000" ms 
 figure "Progress's read, 20 players of 10,000 games, against 10,000" ms "$(median progress_read_20_players_ms)" "$(median progress_read_10k_ms)" 1.5 "<150"
 figure "switching players, board and open Progress, 20 players of 10,000 games" ms "$(median switch_player_ms)" - - "<150"
 figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
+figure "76 books: one correct click, 30 slide steps at the X server" ms "$(median b76_click_ms)" "$(median b76_floor_repaint_ms)" 2 "<8"
+figure "76 books: a section drill's start, against Start" ms "$(median b76_drill_start_ms)" "$(median b76_game_start_ms)" 1 -
+# Not a goal of its own: Start of 76 books against Start of 66.
+figure "  76 books: Start, against Start of 66" ms "$(median b76_game_start_ms)" "$(median game_start_ms)" - -
+figure "the board rebuilt for the Orthodox 76, painted" ms "$(median rebuild_76_ms)" - - "<100"
+figure "the board rebuilt for the designed 66, painted" ms "$(median rebuild_66_ms)" - - "<100"
 echo "raw samples: $samples" >&2
 [ "$missed" = 0 ] || exit 3

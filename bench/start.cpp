@@ -13,6 +13,8 @@
 #include "scores/highscores.h"
 #include "ui/fonts.h"
 
+#include "game/language.h"
+
 #include <QApplication>
 #include <QSet>
 #include <QTime>
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     Fonts::installSubstitutes();
+    Language::instance().startUp();
     const qint64 launched = Bench::launchNs();
     if (argc < 2 || launched < 0)
         Bench::fail("usage: bench_launch bench_start APPDIR");

@@ -3,6 +3,7 @@
 
 #include "ui/fatal.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -173,18 +174,24 @@ BookText readBookLines(const QByteArray& bytes)
     return *readBookLines(buffer);
 }
 
+QString bookTextPath(const QString& appDir, const QString& language, const QString& key)
+{
+    const QString folder = language == QLatin1String("en") ? QStringLiteral("/Text/") : QStringLiteral("/Text/%1/").arg(language);
+    return appDir + folder + key + QStringLiteral(".txt");
+}
+
 BookText readBookFile(const QString& path)
 {
-    const QString operation = QStringLiteral("Reading a book text");
+    const QString operation = QCoreApplication::translate("BookFile", "Reading a book text");
     QFile file(path);
     if (!QFileInfo::exists(path))
-        fatalError(operation, path, QStringLiteral("The file does not exist."));
+        fatalError(operation, path, QCoreApplication::translate("BookFile", "The file does not exist."));
     if (QFileInfo(path).isDir())
-        fatalError(operation, path, QStringLiteral("The file cannot be read: it is a folder."));
+        fatalError(operation, path, QCoreApplication::translate("BookFile", "The file cannot be read: it is a folder."));
     if (!file.open(QIODevice::ReadOnly))
-        fatalError(operation, path, QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+        fatalError(operation, path, QCoreApplication::translate("BookFile", "The file cannot be read: %1").arg(file.errorString()));
     std::optional<BookText> text = readBookLines(file);
     if (!text)
-        fatalError(operation, path, QStringLiteral("The file cannot be read: %1").arg(file.errorString()));
+        fatalError(operation, path, QCoreApplication::translate("BookFile", "The file cannot be read: %1").arg(file.errorString()));
     return std::move(*text);
 }

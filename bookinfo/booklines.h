@@ -27,3 +27,6 @@ BookText readBookLines(const QByteArray& bytes);
 
 // Reads a book text file; a missing or unreadable file is fatal.
 BookText readBookFile(const QString& path);
+// The text of a book in a language: English where the design keeps it, Text/<key>.txt; any
+// other language in a folder of its own, Text/<language>/<key>.txt.
+QString bookTextPath(const QString& appDir, const QString& language, const QString& key);

@@ -3,6 +3,7 @@
 
 #include "bookinfo/beatclock.h"
 #include "bookinfo/picturebutton.h"
+#include "game/language.h"
 #include "game/module1.h"
 #include "game/twips.h"
 #include "ui/fonts.h"
@@ -19,7 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
+Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), appDir(appDir_), title(title_)
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,12 +52,12 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
 
     Command1 = new PictureButton(loadPicture(appDir, QStringLiteral("scrollup.bmp")), QPixmap(), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setAccessibleName(QStringLiteral("Scroll up"));
+    Command1->setAccessibleName(tr("Scroll up"));
     Command1->setGeometry(Twips::rect(4080, 120, 255, 1522));
     Command2 = new PictureButton(loadPicture(appDir, QStringLiteral("scrolldown.bmp")),
                                  loadPicture(appDir, QStringLiteral("scrolldownpressed.bmp")), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAccessibleName(QStringLiteral("Scroll down"));
+    Command2->setAccessibleName(tr("Scroll down"));
     Command2->setGeometry(Twips::rect(4080, 1680, 255, 1522));
     connect(Command1, &PictureButton::mouseDown, this, &Form3::Command1_MouseDown);
     connect(Command1, &PictureButton::mouseUp, this, &Form3::Command1_MouseUp);
@@ -79,9 +80,8 @@ Form3::Form3(const QString& appDir_) : QWidget(nullptr), appDir(appDir_)
 
 void Form3::Form_Load()
 {
-    setWindowTitle(Module1::selectedBook);
-    const BookText text = readBookFile(appDir + QStringLiteral("/Text/") + Module1::selectedBook
-                                       + QStringLiteral(".txt"));
+    setWindowTitle(title.isEmpty() ? Module1::selectedBook : title);
+    const BookText text = readBookFile(bookTextPath(appDir, Language::instance().code(), Module1::selectedBook));
     bookLines = text.lines;
     lineCount = qint16(text.lineCount);
     for (int i = 0; i < rowCount; ++i)

@@ -25,7 +25,9 @@ class QTimer;
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form3(const QString& appDir);
+    // The title names the book; without one it is Module1::selectedBook, the file's base name,
+    // as the design titles the 66.
+    explicit Form3(const QString& appDir, const QString& title = {});
 
 public slots:
     void Timer1_Timer();
@@ -50,6 +52,7 @@ private:
     void timer1Timeout();
 
     QString appDir;
+    QString title;
     QPixmap picture;  // the marble background
     std::array<QLabel*, rowCount> Label1{};
     PictureButton* Command1 = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
 #include "game/books.h"
 #include "game/practice.h"
 
@@ -8,22 +9,42 @@
 #include <QSizeF>
 #include <QString>
 
-// The books of one Bible in canonical order, each with the caption of its button and its
-// picture, laid out on the design's grids: start-grid columns of 11, answer columns of 12.
+// The books of one Bible in canonical order, each with its key (the base name of its text
+// file), the caption of its button, its full name and its section, laid out on the design's
+// grids: start-grid columns of 11, answer columns of 12.
 class Catalogue {
 public:
     struct Book {
+        QString key;
         QString caption;
-        QString pictureFile;
+        QString fullName;
+        int section = 0;  // 0 to 9; the picture is the section's marble
     };
 
-    explicit Catalogue(QList<Book> books);
+    // With design names, the books are named as the 66 of the design name them.
+    explicit Catalogue(QList<Book> books, bool designNames = false);
     // The 66 books of the design.
     static const Catalogue& designed();
+    // The catalogue of an order in English; the Protestant one is the design's.
+    static const Catalogue& of(Bible bible);
 
     int count() const { return int(books.size()); }
+    QString key(int book) const { return books.at(book).key; }
     QString caption(int book) const { return books.at(book).caption; }
-    QString pictureFile(int book) const { return books.at(book).pictureFile; }
+    QString fullName(int book) const { return books.at(book).fullName; }
+    int section(int book) const { return books.at(book).section; }
+    // The viewer's title: the design's caption where the order uses the design's names (the
+    // design titles its viewer so), the full name elsewhere.
+    QString viewerTitle(int book) const { return designNames ? caption(book) : fullName(book); }
+    QString pictureFile(int book) const;
+    // A section's books follow each other, but not every order puts the sections in the same
+    // order (the Orthodox one has the twelve before Isaiah).
+    int firstBook(int section) const;
+    int lastBook(int section) const;
+    Practice::Range ofSection(int section) const { return {firstBook(section), lastBook(section)}; }
+    // The section's name for a range that is one section ("Minor Prophets"), otherwise its
+    // first and last book as the viewer names them ("Jonah to Zechariah").
+    QString rangeName(const Practice::Range& range) const;
     // Every book: what a whole game plays.
     Practice::Range whole() const { return {0, count() - 1}; }
     // The whole board in twips: the start grid, the clock label and the full answer area.
@@ -31,4 +52,5 @@ public:
 
 private:
     QList<Book> books;
+    bool designNames;
 };

@@ -21,10 +21,6 @@ struct Range {
 
 Range ofSection(int section);
 
-// The section's name for a range that is one section ("Minor Prophets"), otherwise its
-// first and last book ("Jonah to Zechariah").
-QString name(const Range& range);
-
 // The places of all the books (66 unless said) for a drill of the range, each book's canonical
 // place to begin with. The range's books are swapped with partners drawn among themselves as Start draws
 // them; a book left on its own place by that is swapped once more with a drawn partner, so

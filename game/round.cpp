@@ -5,7 +5,7 @@
 
 #include <utility>
 
-Round::Round(const Catalogue& catalogue_) : catalogue(catalogue_), books(catalogue_.whole()) {}
+Round::Round(const Catalogue& catalogue_) : catalogue(&catalogue_), books(catalogue_.whole()) {}
 
 void Round::start(Kind kind, const Practice::Range& range, double startReading)
 {
@@ -21,7 +21,7 @@ void Round::start(Kind kind, const Practice::Range& range, double startReading)
 void Round::reset()
 {
     roundKind = Kind::WholeGame;
-    books = catalogue.whole();
+    books = catalogue->whole();
     nextBook = 0;
     startTime = 0;
     stopTime = 0;

@@ -44,7 +44,7 @@ public:
     QList<Click> takeClicks();
 
 private:
-    const Catalogue& catalogue;
+    const Catalogue* catalogue;  // a pointer, so that a round of another order can replace it
     Kind roundKind = Kind::WholeGame;
     Practice::Range books;
     int nextBook = 0;

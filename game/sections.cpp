@@ -3,6 +3,8 @@
 
 #include "game/books.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -13,16 +15,16 @@ struct Section {
 
 // The colours are the means of marble1.bmp to marble10.bmp; a test holds them to the pictures.
 constexpr std::array<Section, Sections::count> sections = {{
-    {"Law", 0xe9b8bd},
-    {"History", 0xd3ba90},
-    {"After the Exile", 0xead260},
-    {"Poetry and Wisdom", 0xc6aedf},
-    {"Major Prophets", 0x9bb4ea},
-    {"Minor Prophets", 0x97c97e},
-    {"Gospels and Acts", 0xe9e7e4},
-    {"Paul's Letters", 0x82d2c3},
-    {"Other Letters", 0xaaaaaf},
-    {"Revelation", 0xe18173},
+    {QT_TRANSLATE_NOOP("Sections", "Law"), 0xe9b8bd},
+    {QT_TRANSLATE_NOOP("Sections", "History"), 0xd3ba90},
+    {QT_TRANSLATE_NOOP("Sections", "After the Exile"), 0xead260},
+    {QT_TRANSLATE_NOOP("Sections", "Poetry and Wisdom"), 0xc6aedf},
+    {QT_TRANSLATE_NOOP("Sections", "Major Prophets"), 0x9bb4ea},
+    {QT_TRANSLATE_NOOP("Sections", "Minor Prophets"), 0x97c97e},
+    {QT_TRANSLATE_NOOP("Sections", "Gospels and Acts"), 0xe9e7e4},
+    {QT_TRANSLATE_NOOP("Sections", "Paul's Letters"), 0x82d2c3},
+    {QT_TRANSLATE_NOOP("Sections", "Other Letters"), 0xaaaaaf},
+    {QT_TRANSLATE_NOOP("Sections", "Revelation"), 0xe18173},
 }};
 }
 
@@ -33,7 +35,7 @@ int Sections::ofBook(int book)
 
 QString Sections::name(int section)
 {
-    return QString::fromLatin1(sections.at(section).name);
+    return QCoreApplication::translate("Sections", sections.at(section).name);
 }
 
 int Sections::firstBook(int section)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/gamefigures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -76,7 +77,8 @@ QString GameFigures::rangeName(const Practice::Range& range)
     const int section = Sections::ofBook(range.first);
     if (Practice::ofSection(section) == range)
         return Sections::name(section);
-    return QStringLiteral("%1 to %2").arg(Books::fullName(range.first), Books::fullName(range.last));
+    //: A part of the Bible, from its first book to its last.
+    return QCoreApplication::translate("GameFigures", "%1 to %2").arg(Books::fullName(range.first), Books::fullName(range.last));
 }
 
 float GameFigures::secondsOf(const Figures& figures, const Practice::Range& books)
@@ -93,11 +95,16 @@ QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText,
 {
     const int distance = mixUp.clicked - mixUp.due;
     const int books = std::abs(distance);
-    const QString times = mixUp.times > 1 ? QStringLiteral(" %1 times").arg(locale.toString(mixUp.times)) : QString();
-    return QStringLiteral("When %1 was due, you clicked %2%3: %2 comes %4 %5 %6.")
-        .arg(bookText(mixUp.due), bookText(mixUp.clicked), times, locale.toString(books),
-             books == 1 ? QStringLiteral("book") : QStringLiteral("books"),
-             distance > 0 ? QStringLiteral("later") : QStringLiteral("earlier"));
+    const QString due = bookText(mixUp.due);
+    const QString clicked = bookText(mixUp.clicked);
+    //: %1 is the book that was due, %2 the book clicked instead; %n counts the books between them.
+    if (mixUp.times == 1)
+        return distance > 0 ? QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2: %2 comes %n book(s) later.", "", books).arg(due, clicked)
+                            : QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2: %2 comes %n book(s) earlier.", "", books).arg(due, clicked);
+    //: %1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.
+    return distance > 0
+        ? QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.", "", books).arg(due, clicked, locale.toString(mixUp.times))
+        : QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.", "", books).arg(due, clicked, locale.toString(mixUp.times));
 }
 
 QList<int> GameFigures::slowestBooks(const Figures& figures, int n)
@@ -114,8 +121,10 @@ QList<int> GameFigures::slowestBooks(const Figures& figures, int n)
 
 QString GameFigures::stepSentence(const Figures& figures, int book, const BookText& bookText, const QLocale& locale)
 {
-    const QString from = book == figures.range.first ? QStringLiteral("Start") : bookText(book - 1);
-    return QStringLiteral("%1 to %2: %3").arg(from, bookText(book), secondsText(figures.bookSeconds[book], locale));
+    //: The step to the first book of a game, which starts at the Start key rather than at a book.
+    const QString from = book == figures.range.first ? QCoreApplication::translate("GameFigures", "Start") : bookText(book - 1);
+    //: A step of a game: from one book to the next, and the seconds it took.
+    return QCoreApplication::translate("GameFigures", "%1 to %2: %3").arg(from, bookText(book), secondsText(figures.bookSeconds[book], locale));
 }
 
 QString GameFigures::secondsText(float seconds, const QLocale& locale, int decimals)
@@ -129,10 +138,10 @@ QString GameFigures::secondsText(float seconds, const QLocale& locale, int decim
     const qint64 minutes = steps / perMinute;
     const QString rest = locale.toString(double(steps % perMinute) / unit, 'f', decimals);
     if (minutes == 0)
-        return QStringLiteral("%1 s").arg(rest);
+        return QCoreApplication::translate("GameFigures", "%1 s").arg(rest);
     // Two digits before the decimal point, as a clock writes them.
     const int width = decimals > 0 ? 3 + decimals : 2;
-    return QStringLiteral("%1 min %2 s").arg(locale.toString(minutes), rest.rightJustified(width, locale.zeroDigit().at(0)));
+    return QCoreApplication::translate("GameFigures", "%1 min %2 s").arg(locale.toString(minutes), rest.rightJustified(width, locale.zeroDigit().at(0)));
 }
 
 float GameFigures::median(QList<float> seconds)
@@ -146,31 +155,37 @@ float GameFigures::median(QList<float> seconds)
 
 QString GameFigures::comparison(float seconds, float best, float recentMedian, int recentGames, const QLocale& locale)
 {
-    auto against = [&](float difference) {
-        if (std::abs(difference) < 0.05f)
-            return QStringLiteral("level with");
-        return QStringLiteral("%1 %2 than").arg(secondsText(std::abs(difference), locale),
-                                                difference > 0 ? QStringLiteral("slower") : QStringLiteral("faster"));
-    };
-    QString text = seconds <= best
-        ? QStringLiteral("Your best time so far")
-        : QStringLiteral("%1 your best (%2)").arg(against(seconds - best), secondsText(best, locale));
-    if (recentGames > 1)
-        text += QStringLiteral("; %1 your usual time (%2), the middle of your last %3 games")
-                    .arg(against(seconds - recentMedian), secondsText(recentMedian, locale), locale.toString(recentGames));
-    text[0] = text.at(0).toUpper();
-    return text + QLatin1Char('.');
+    const float behindBest = seconds - best;
+    QString text;
+    if (seconds <= best)
+        text = QCoreApplication::translate("GameFigures", "Your best time so far");
+    else if (std::abs(behindBest) < 0.05f)
+        text = QCoreApplication::translate("GameFigures", "Level with your best (%1)").arg(secondsText(best, locale));
+    else
+        text = QCoreApplication::translate("GameFigures", "%1 slower than your best (%2)").arg(secondsText(behindBest, locale), secondsText(best, locale));
+    if (recentGames <= 1)
+        return text + QLatin1Char('.');
+    const float behindUsual = seconds - recentMedian;
+    const QString usual = secondsText(recentMedian, locale);
+    //: %1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).
+    if (std::abs(behindUsual) < 0.05f)
+        return QCoreApplication::translate("GameFigures", "%1; level with your usual time (%2), the middle of your last %n games.", nullptr, recentGames).arg(text, usual);
+    const QString difference = secondsText(std::abs(behindUsual), locale);
+    //: %1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.
+    return behindUsual > 0
+        ? QCoreApplication::translate("GameFigures", "%1; %2 slower than your usual time (%3), the middle of your last %n games.", nullptr, recentGames).arg(text, difference, usual)
+        : QCoreApplication::translate("GameFigures", "%1; %2 faster than your usual time (%3), the middle of your last %n games.", nullptr, recentGames).arg(text, difference, usual);
 }
 
 QString GameFigures::chartSummary(const Figures& figures, const QLocale& locale)
 {
     const auto slowest = std::max_element(figures.sectionSeconds.begin(), figures.sectionSeconds.end());
     const auto mostWrong = std::max_element(figures.sectionWrong.begin(), figures.sectionWrong.end());
-    QString text = QStringLiteral("Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.")
+    QString text = QCoreApplication::translate("GameFigures", "Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.")
                        .arg(locale.toString(figures.range.size()), Sections::name(int(slowest - figures.sectionSeconds.begin())),
                             secondsText(*slowest, locale));
     if (*mostWrong == 0)
-        return text + QStringLiteral(" No wrong clicks.");
-    return text + QStringLiteral(" Most wrong clicks: %1, %2.")
+        return text + QCoreApplication::translate("GameFigures", " No wrong clicks.");
+    return text + QCoreApplication::translate("GameFigures", " Most wrong clicks: %1, %2.")
                       .arg(Sections::name(int(mostWrong - figures.sectionWrong.begin())), locale.toString(*mostWrong));
 }

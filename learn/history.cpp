@@ -1068,9 +1068,15 @@ QString History::finishText(const QDateTime& finished)
         .arg(std::abs(offset) / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString History::dateText(const QString& finished)
+QString History::dateText(const QString& finished, const QLocale& locale)
 {
-    return QLocale::c().toString(QDateTime::fromString(finished, Qt::ISODate).date(), QStringLiteral("d MMMM yyyy"));
+    return dateText(QDateTime::fromString(finished, Qt::ISODate).date(), locale);
+}
+
+QString History::dateText(const QDate& date, const QLocale& locale)
+{
+    //: The form of a date (QLocale::toString pattern): German "d. MMMM yyyy", Korean "yyyy년 M월 d일".
+    return locale.toString(date, QCoreApplication::translate("History", "d MMMM yyyy"));
 }
 
 qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)

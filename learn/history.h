@@ -8,6 +8,7 @@
 #include "learn/gamefigures.h"
 #include "learn/schedule.h"
 
+#include <QLocale>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -114,6 +115,7 @@ qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);
 
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);
-// "21 December 2026" of a stored finish.
-QString dateText(const QString& finished);
+// "21 December 2026" of a stored finish, and of a date, as the locale's language writes it.
+QString dateText(const QString& finished, const QLocale& locale = QLocale::c());
+QString dateText(const QDate& date, const QLocale& locale);
 }

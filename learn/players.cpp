@@ -2,6 +2,7 @@
 #include "learn/players.h"
 
 #include "game/sections.h"
+#include "learn/gamefigures.h"
 #include "learn/schedule.h"
 
 #include <QCoreApplication>
@@ -25,9 +26,10 @@ QList<Players::Player> Players::atStart(const QString& scoreFile)
 
 QString Players::windowTitle(const QList<Player>& players, const Player& current, const QString& practising)
 {
+    // The titles of one player are the main window's own, translated as they were there.
     if (players.size() < 2)
-        return practising.isEmpty() ? QStringLiteral("Quillery")
-                                    : QCoreApplication::translate("Players", "Quillery: practising %1").arg(practising);
+        return practising.isEmpty() ? QCoreApplication::translate("Form1", "Quillery")
+                                    : QCoreApplication::translate("Form1", "Quillery: practising %1").arg(practising);
     //: %1 is the player's name.
     return practising.isEmpty() ? QCoreApplication::translate("Players", "Quillery: %1").arg(current.name)
                                 //: %1 is the player's name, %2 the section or books practised.
@@ -116,7 +118,7 @@ QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today)
         bool any = false;
         for (QList<History::GameSummary> page; !(page = History::games(scoreFile, scope, before, 1000)).isEmpty(); before = page.last().id) {
             for (const History::GameSummary& game : std::as_const(page))
-                text += csvLine(player + QStringList{game.finished, kindText(game.kind), Practice::name(game.range),
+                text += csvLine(player + QStringList{game.finished, kindText(game.kind), GameFigures::rangeName(game.range),
                                                      numbers.toString(game.seconds, 'f', 2), numbers.toString(game.wrongClicks)});
             any = true;
         }

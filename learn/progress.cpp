@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/language.h"
 #include "learn/progress.h"
 
 #include "game/gameevents.h"
@@ -55,10 +56,10 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
     : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("Progress"));
-    // The window's words are English; its numbers and dates follow them whatever the desktop's
-    // locale, so that no figure mixes the digits of two scripts.
-    setLocale(QLocale::c());
-    setWindowTitle(QStringLiteral("Progress"));
+    // Its numbers and dates follow the language of its words, whatever the desktop's locale,
+    // so that no figure mixes the digits of two scripts.
+    setLocale(Language::instance().locale());
+    setWindowTitle(tr("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // An open window reads the history again after every game or drill stored.
@@ -93,11 +94,11 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
 
     table = new QTableWidget(Sections::count, 5, this);
     table->setObjectName(QStringLiteral("progressSections"));
-    table->setAccessibleName(QStringLiteral("Sections: last practised, best time, wrong clicks in the last five games and "
+    table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
                                             "drills, and when each is due"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Last practised"), QStringLiteral("Best"),
-                                      QStringLiteral("Wrong clicks in the last five"), QStringLiteral("Due")});
-    table->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Wrong clicks while a book of the section was due, in your "
+    table->setHorizontalHeaderLabels({tr("Section"), tr("Last practised"), tr("Best"),
+                                      tr("Wrong clicks in the last five"), tr("Due")});
+    table->horizontalHeaderItem(3)->setToolTip(tr("Wrong clicks while a book of the section was due, in your "
                                                               "last five games and drills"));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -139,7 +140,7 @@ void Progress::reload()
     dueToday->setText(sentence);
     dueToday->setAccessibleName(sentence);
     practiseDue->setEnabled(!due.isEmpty());
-    practiseDue->setText(due.isEmpty() ? QStringLiteral("Practise") : QStringLiteral("Practise %1").arg(Sections::name(due.first())));
+    practiseDue->setText(due.isEmpty() ? tr("Practise") : tr("Practise %1").arg(Sections::name(due.first())));
 
     chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale numbers = locale();
@@ -153,9 +154,9 @@ void Progress::reload()
             table->setItem(section, column, item);
         };
         cell(0, Sections::name(section));
-        cell(1, s.entry.practised.isNull() ? QStringLiteral("never") : numbers.toString(s.entry.practised, QStringLiteral("d MMMM yyyy")));
-        cell(2, s.best > 0 ? GameFigures::secondsText(s.best, numbers) : QStringLiteral("none"));
-        cell(3, wrong[section] ? numbers.toString(*wrong[section]) : QStringLiteral("not played"));
+        cell(1, s.entry.practised.isNull() ? tr("never") : History::dateText(s.entry.practised, numbers));
+        cell(2, s.best > 0 ? GameFigures::secondsText(s.best, numbers) : tr("none"));
+        cell(3, wrong[section] ? numbers.toString(*wrong[section]) : tr("not played"));
         cell(4, Schedule::dueText(s.entry, today));
     }
     table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);

@@ -22,7 +22,7 @@ constexpr qint64 dayMs = 24 * 3600 * 1000;
 ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("progressChart"));
-    setAccessibleName(QStringLiteral("Times by date"));
+    setAccessibleName(tr("Times by date"));
     setFocusPolicy(Qt::StrongFocus);
     describe();
 }
@@ -81,10 +81,10 @@ void ProgressChart::rescale()
 
 QString ProgressChart::textOf(const Point& point) const
 {
-    const QString date = locale().toString(point.date, QStringLiteral("d MMMM yyyy"));
+    const QString date = History::dateText(point.date, locale());
     const QString time = GameFigures::secondsText(point.seconds, locale());
-    return point.drill ? QStringLiteral("Drill of %1, %2: %3").arg(Sections::name(section), date, time)
-                       : QStringLiteral("Whole game, %1: %2").arg(date, time);
+    return point.drill ? tr("Drill of %1, %2: %3").arg(Sections::name(section), date, time)
+                       : tr("Whole game, %1: %2").arg(date, time);
 }
 
 QString ProgressChart::pointText(QPointF place) const
@@ -154,15 +154,15 @@ void ProgressChart::keyPressEvent(QKeyEvent* e)
 void ProgressChart::describe()
 {
     const QLocale numbers = locale();
-    QString text = games.isEmpty() ? QStringLiteral("No whole game stored yet.")
-                                   : QStringLiteral("Whole games: %1; best %2.")
+    QString text = games.isEmpty() ? tr("No whole game stored yet.")
+                                   : tr("Whole games: %1; best %2.")
                                          .arg(numbers.toString(games.size()), GameFigures::secondsText(bests.last(), numbers));
     if (section >= 0) {
         const auto fastest = std::min_element(drills.begin(), drills.end(), [](const auto& a, const auto& b) {
             return a.seconds < b.seconds;
         });
-        text += drills.isEmpty() ? QStringLiteral(" No drill of %1 yet.").arg(Sections::name(section))
-                                 : QStringLiteral(" Drills of %1: %2; best %3.")
+        text += drills.isEmpty() ? tr(" No drill of %1 yet.").arg(Sections::name(section))
+                                 : tr(" Drills of %1: %2; best %3.")
                                        .arg(Sections::name(section), numbers.toString(drills.size()),
                                             GameFigures::secondsText(fastest->seconds, numbers));
     }
@@ -230,8 +230,8 @@ void ProgressChart::paintEvent(QPaintEvent*)
     if (games.isEmpty() && drills.isEmpty()) {
         painter.setPen(colours.text);
         painter.drawText(rect(), Qt::AlignCenter,
-                         section < 0 ? QStringLiteral("Finish a game to see your times by date.")
-                                     : QStringLiteral("No whole game yet, and no drill of %1: finish one to see your times by date.")
+                         section < 0 ? tr("Finish a game to see your times by date.")
+                                     : tr("No whole game yet, and no drill of %1: finish one to see your times by date.")
                                            .arg(Sections::name(section)));
         return;
     }
@@ -270,7 +270,7 @@ void ProgressChart::drawDates(QPainter& painter, const ChartStyle::Colours& colo
     const int line = fontMetrics().height();
     double taken = -1;
     for (const Point& point : labelledPoints()) {
-        const QString text = locale().toString(point.date, QStringLiteral("d MMM yyyy"));
+        const QString text = locale().toString(point.date, tr("d MMM yyyy"));
         const double textWidth = fontMetrics().horizontalAdvance(text) + 4;
         const double x = std::clamp(pointAt(area, point.msecs, 0).x() - textWidth / 2, 0.0, std::max(0.0, width() - textWidth));
         if (x < taken)
@@ -292,10 +292,10 @@ void ProgressChart::drawLegend(QPainter& painter, const ChartStyle::Colours& col
         painter.drawText(QPointF(legendX + 14, line * 0.8 + fontMetrics().ascent() / 2.5), text);
         legendX += 28 + fontMetrics().horizontalAdvance(text);
     };
-    legend(colours.games, QStringLiteral("Whole games"));
-    legend(colours.best, QStringLiteral("Best so far"));
+    legend(colours.games, tr("Whole games"));
+    legend(colours.best, tr("Best so far"));
     if (section >= 0)
-        legend(Sections::colour(section), QStringLiteral("Drills of %1").arg(Sections::name(section)));
+        legend(Sections::colour(section), tr("Drills of %1").arg(Sections::name(section)));
 }
 
 void ProgressChart::drawGames(QPainter& painter, const ChartStyle::Colours& colours, const QRectF& area) const

@@ -3,6 +3,7 @@
 
 #include "bookinfo/form3.h"
 #include "game/gameevents.h"
+#include "game/language.h"
 #include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
@@ -26,13 +27,6 @@ QPointer<Review>& openWindow()
 {
     static QPointer<Review> window;
     return window;
-}
-
-// "Practice of Law, " before the date of a drill; nothing before a whole game's.
-QString practiceOf(const History::GameSummary& summary)
-{
-    return summary.kind == History::Kind::WholeGame ? QString()
-                                                    : QStringLiteral("Practice of %1, ").arg(GameFigures::rangeName(summary.range));
 }
 
 QIcon swatch(const QColor& colour)
@@ -105,9 +99,9 @@ void Review::followScope(const History::Scope& scope_)
 Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("Review"));
-    // The window's words are English; its numbers and dates follow them whatever the desktop's
-    // locale, so that no figure mixes the digits of two scripts.
-    setLocale(QLocale::c());
+    // Its numbers and dates follow the language of its words, whatever the desktop's locale,
+    // so that no figure mixes the digits of two scripts.
+    setLocale(Language::instance().locale());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // The game stored may be another player's, who was current when it started: the window
@@ -130,12 +124,17 @@ Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(n
 void Review::setGame(const std::optional<History::StoredGame>& game)
 {
     if (!game) {
-        setWindowTitle(QStringLiteral("Review"));
+        setWindowTitle(tr("Review"));
         scroll->setWidget(emptyState());
         return;
     }
-    setWindowTitle(QStringLiteral("Review: %1%2, %3").arg(practiceOf(game->summary), History::dateText(game->summary.finished),
-                                                           GameFigures::secondsText(game->summary.seconds, locale())));
+    const QString date = History::dateText(game->summary.finished, locale());
+    const QString time = GameFigures::secondsText(game->summary.seconds, locale());
+    //: The window's title: the date a game was finished, and its time.
+    setWindowTitle(game->summary.kind == History::Kind::WholeGame
+                       ? tr("Review: %1, %2").arg(date, time)
+                       //: The window's title: the part of the Bible a drill played, its date and its time.
+                       : tr("Review: Practice of %1, %2, %3").arg(GameFigures::rangeName(game->summary.range), date, time));
     scroll->setWidget(contentOf(*game));
 }
 
@@ -143,7 +142,7 @@ QWidget* Review::emptyState()
 {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    auto* label = new QLabel(QStringLiteral("Finish a game to see how it went."), content);
+    auto* label = new QLabel(tr("Finish a game to see how it went."), content);
     label->setObjectName(QStringLiteral("emptyState"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
@@ -206,12 +205,15 @@ QLabel* Review::headline(const History::StoredGame& game, const Compared& compar
 {
     const QLocale numbers = locale();
     const int wrong = game.summary.wrongClicks;
-    const QString text = QStringLiteral("%1%2: %3, %4. %5")
-        .arg(practiceOf(game.summary), History::dateText(game.summary.finished),
-             GameFigures::secondsText(game.summary.seconds, numbers),
-             wrong == 1 ? QStringLiteral("1 wrong click") : QStringLiteral("%1 wrong clicks").arg(numbers.toString(wrong)),
-             GameFigures::comparison(game.summary.seconds, compared.best, GameFigures::median(compared.recent),
-                                     int(compared.recent.size()), numbers));
+    const QString date = History::dateText(game.summary.finished, numbers);
+    const QString time = GameFigures::secondsText(game.summary.seconds, numbers);
+    const QString comparison = GameFigures::comparison(game.summary.seconds, compared.best, GameFigures::median(compared.recent),
+                                                       int(compared.recent.size()), numbers);
+    //: %1 is the date, %2 the time, %3 how the time compares with earlier games.
+    const QString text = game.summary.kind == History::Kind::WholeGame
+        ? tr("%1: %2, %n wrong click(s). %3", "", wrong).arg(date, time, comparison)
+        //: %1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.
+        : tr("Practice of %1, %2: %3, %n wrong click(s). %4", "", wrong).arg(GameFigures::rangeName(game.summary.range), date, time, comparison);
     auto* label = new QLabel(text, content);
     label->setObjectName(QStringLiteral("headline"));
     label->setTextFormat(Qt::PlainText);
@@ -249,9 +251,9 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
         sections.append(section);
     auto* table = new QTableWidget(int(sections.size()), 4, content);
     table->setObjectName(QStringLiteral("sections"));
-    table->setAccessibleName(QStringLiteral("Sections of this game"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Section"), QStringLiteral("Seconds"),
-                                      QStringLiteral("Wrong clicks"), QStringLiteral("Your best")});
+    table->setAccessibleName(tr("Sections of this game"));
+    table->setHorizontalHeaderLabels({tr("Section"), tr("Seconds"),
+                                      tr("Wrong clicks"), tr("Your best")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -271,9 +273,9 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
         const float best = compared.sectionBests[section];
         QTableWidgetItem* bestCell = cell(3, best > 0 ? GameFigures::secondsText(best, numbers) : QStringLiteral("\u2013"));
         if (best <= 0)
-            bestCell->setData(Qt::AccessibleTextRole, QStringLiteral("none"));
+            bestCell->setData(Qt::AccessibleTextRole, tr("none"));
         if (compared.ofTheseBooks && !played(range, Practice::ofSection(section)))
-            bestCell->setToolTip(QStringLiteral("Your best for %1 in this drill and the games and drills before it.")
+            bestCell->setToolTip(tr("Your best for %1 in this drill and the games and drills before it.")
                                      .arg(GameFigures::rangeName(partOf(section, range))));
     }
     table->resizeColumnsToContents();
@@ -309,23 +311,23 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
     };
 
     if (compared.choice) {
-        words->addWidget(heading(QStringLiteral("Why these books"), content));
+        words->addWidget(heading(tr("Why these books"), content));
         addSentence(words, WeakSpots::reason(*compared.choice, BookSentence::mark, numbers), QStringLiteral("drillReason"), content);
-        plain(QStringLiteral("Your best and your usual time here are of these books in this drill and the games and drills before it."));
+        plain(tr("Your best and your usual time here are of these books in this drill and the games and drills before it."));
     }
 
-    words->addWidget(heading(QStringLiteral("Mix-ups in this game"), content));
+    words->addWidget(heading(tr("Mix-ups in this game"), content));
     const QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(game.clicks);
     if (mixUps.isEmpty())
-        plain(QStringLiteral("No wrong clicks in this game."));
+        plain(tr("No wrong clicks in this game."));
     mixUpSentences(mixUps, QStringLiteral("mixUp"));
 
-    words->addWidget(heading(QStringLiteral("Your most frequent mix-ups in the last 20 games"), content));
+    words->addWidget(heading(tr("Your most frequent mix-ups in the last 20 games"), content));
     if (game.frequentMixUps.isEmpty())
-        plain(QStringLiteral("None."));
+        plain(tr("None."));
     mixUpSentences(game.frequentMixUps, QStringLiteral("frequentMixUp"));
 
-    words->addWidget(heading(QStringLiteral("The slowest steps of this game"), content));
+    words->addWidget(heading(tr("The slowest steps of this game"), content));
     for (int book : GameFigures::slowestBooks(figures, 3))
         addSentence(words, GameFigures::stepSentence(figures, book, BookSentence::mark, numbers), QStringLiteral("slowStep"), content);
     words->addStretch(1);

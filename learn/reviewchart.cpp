@@ -22,7 +22,7 @@ ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
     setObjectName(QStringLiteral("chart"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Chart of the game"));
+    setAccessibleName(tr("Chart of the game"));
     setAccessibleDescription(GameFigures::chartSummary(figures, locale()));
     const float longest = *std::max_element(figures.bookSeconds.begin(), figures.bookSeconds.end());
     tickStep = ChartStyle::niceStep(std::max(1.0, double(longest)));
@@ -101,14 +101,14 @@ int ReviewChart::bookAt(QPointF point) const
 
 QString ReviewChart::barText(int book) const
 {
-    QString text = QStringLiteral("%1: %2").arg(Books::fullName(book), GameFigures::secondsText(figures.bookSeconds[book], locale()));
+    QString text = tr("%1: %2").arg(Books::fullName(book), GameFigures::secondsText(figures.bookSeconds[book], locale()));
     const QList<int>& wrong = figures.wrongWhileDue[book];
     if (wrong.isEmpty())
         return text;
     QStringList names;
     for (int clicked : wrong)
         names.append(Books::fullName(clicked));
-    return text + QStringLiteral("; wrong clicks: %1").arg(names.join(QStringLiteral(", ")));
+    return text + tr("; wrong clicks: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 void ReviewChart::setCurrent(int book)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/language.h"
 #include "learn/reviewhistory.h"
 
 #include "learn/gamefigures.h"
@@ -42,10 +43,11 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case 0: {
         const QDateTime finished = QDateTime::fromString(game.finished, Qt::ISODate);
-        const QString when = QStringLiteral("%1, %2").arg(History::dateText(game.finished), numbers.toString(finished.time(), QStringLiteral("HH:mm")));
+        //: The date and the time of day a game was finished.
+        const QString when = tr("%1, %2").arg(History::dateText(game.finished, numbers), numbers.toString(finished.time(), QStringLiteral("HH:mm")));
         // A drill says what it practised, so that its time is not read as a whole game's.
         return game.kind == History::Kind::WholeGame ? when
-                                                     : QStringLiteral("%1, practice of %2").arg(when, GameFigures::rangeName(game.range));
+                                                     : tr("%1, practice of %2").arg(when, GameFigures::rangeName(game.range));
     }
     case 1: return GameFigures::secondsText(game.seconds, numbers);
     default: return numbers.toString(game.wrongClicks);
@@ -57,9 +59,9 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (section) {
-    case 0: return QStringLiteral("Finished");
-    case 1: return QStringLiteral("Time");
-    default: return QStringLiteral("Wrong clicks");
+    case 0: return tr("Finished");
+    case 1: return tr("Time");
+    default: return tr("Wrong clicks");
     }
 }
 
@@ -92,17 +94,17 @@ ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope
     : QDialog(parent), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));
-    // The window's words are English; its numbers and dates follow them whatever the desktop's
-    // locale, so that no figure mixes the digits of two scripts.
-    setLocale(QLocale::c());
+    // Its numbers and dates follow the language of its words, whatever the desktop's locale,
+    // so that no figure mixes the digits of two scripts.
+    setLocale(Language::instance().locale());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Review History"));
+    setWindowTitle(tr("Review History"));
     auto* layout = new QVBoxLayout(this);
 
     model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
-    view->setAccessibleName(QStringLiteral("Finished games, newest first"));
+    view->setAccessibleName(tr("Finished games, newest first"));
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -116,13 +118,13 @@ ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope
         view->selectRow(0);
     layout->addWidget(view);
 
-    auto* none = new QLabel(QStringLiteral("No game is stored yet. Finish a game to see it here."), this);
+    auto* none = new QLabel(tr("No game is stored yet. Finish a game to see it here."), this);
     none->setTextFormat(Qt::PlainText);
     none->setVisible(model->rowCount() == 0);
     layout->addWidget(none);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* review = buttons->addButton(QStringLiteral("&Review"), QDialogButtonBox::AcceptRole);
+    QPushButton* review = buttons->addButton(tr("&Review"), QDialogButtonBox::AcceptRole);
     review->setObjectName(QStringLiteral("review"));
     review->setEnabled(model->rowCount() > 0);
     review->setDefault(true);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/schedule.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -67,24 +68,27 @@ Schedule::Entry Schedule::fromStored(const QVariant& box, const QVariant& practi
 QString Schedule::dueSentence(const QList<int>& sections)
 {
     if (sections.isEmpty())
-        return QStringLiteral("Nothing is due today.");
+        return QCoreApplication::translate("Schedule", "Nothing is due today.");
     if (sections.size() == Sections::count)
-        return QStringLiteral("All ten sections are due today.");
+        return QCoreApplication::translate("Schedule", "All ten sections are due today.");
     // A long list reads as a list; three names and a count say what matters.
     const qsizetype named = sections.size() <= 4 ? sections.size() : 3;
     QStringList names;
     for (qsizetype i = 0; i < named; ++i)
         names.append(Sections::name(sections.at(i)));
     const qsizetype more = sections.size() - names.size();
-    const QString last = more > 0 ? QStringLiteral("%1 more sections").arg(more) : names.takeLast();
-    const QString list = names.isEmpty() ? last : QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
-    return QStringLiteral("%1 %2 due today.").arg(list, sections.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    const QString last = more > 0 ? QCoreApplication::translate("Schedule", "%n more section(s)", nullptr, int(more)) : names.takeLast();
+    //: The last two sections of a list; %1 holds the others, joined by commas.
+    const QString list = names.isEmpty() ? last
+                                         : QCoreApplication::translate("Schedule", "%1 and %2").arg(names.join(QCoreApplication::translate("Schedule", ", ")), last);
+    //: %1 names the sections due today; %n counts them.
+    return QCoreApplication::translate("Schedule", "%1 is due today.", nullptr, int(sections.size())).arg(list);
 }
 
 QString Schedule::dueText(const Entry& entry, const QDate& today)
 {
     if (isDue(entry, today))
-        return QStringLiteral("due");
+        return QCoreApplication::translate("Schedule", "due");
     const qint64 days = today.daysTo(entry.practised.addDays(waitDays(entry.box)));
-    return days == 1 ? QStringLiteral("tomorrow") : QStringLiteral("in %1 days").arg(days);
+    return days == 1 ? QCoreApplication::translate("Schedule", "tomorrow") : QCoreApplication::translate("Schedule", "in %n day(s)", nullptr, int(days));
 }

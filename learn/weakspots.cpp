@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/weakspots.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -87,16 +88,16 @@ QString WeakSpots::reason(const Choice& choice, const GameFigures::BookText& boo
     QStringList parts;
     for (const Step& step : choice.steps) {
         if (step.wrong == 0)
-            parts.append(QStringLiteral("%1 took you %2 to find on average").arg(bookText(step.book), GameFigures::secondsText(float(step.meanSeconds), locale)));
+            parts.append(QCoreApplication::translate("WeakSpots", "%1 took you %2 to find on average").arg(bookText(step.book), GameFigures::secondsText(float(step.meanSeconds), locale)));
         else if (step.wrong == 1)
-            parts.append(QStringLiteral("when %1 was due, you clicked a wrong book once").arg(bookText(step.book)));
+            parts.append(QCoreApplication::translate("WeakSpots", "when %1 was due, you clicked a wrong book once").arg(bookText(step.book)));
         else
-            parts.append(QStringLiteral("when %1 was due, you clicked a wrong book %2 times").arg(bookText(step.book), locale.toString(step.wrong)));
+            parts.append(QCoreApplication::translate("WeakSpots", "when %1 was due, you clicked a wrong book %2 times").arg(bookText(step.book), locale.toString(step.wrong)));
     }
     QString list = parts.takeLast();
     if (!parts.isEmpty())
-        list = QStringLiteral("%1 and %2").arg(parts.join(QStringLiteral(", ")), list);
-    const QString from = choice.games == 1 ? QStringLiteral("Chosen from your last game")
-                                           : QStringLiteral("Chosen from your last %1 games and drills").arg(locale.toString(choice.games));
-    return QStringLiteral("%1: %2.").arg(from, list);
+        //: The last two reasons of a list; %1 holds the others, joined by commas.
+        list = QCoreApplication::translate("WeakSpots", "%1 and %2").arg(parts.join(QCoreApplication::translate("WeakSpots", ", ")), list);
+    //: %1 lists why the books were chosen; %n counts the games and drills they were chosen from.
+    return QCoreApplication::translate("WeakSpots", "Chosen from your last %n game(s) and drills: %1.", nullptr, choice.games).arg(list);
 }

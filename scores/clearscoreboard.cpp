@@ -4,16 +4,17 @@
 #include "scores/dao.h"
 #include "scores/scoretable.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
-void clearScoreboard(const QString& appDir, QWidget* parent)
+void clearScoreboard(const QString& appDir, QWidget* parent, Bible bible)
 {
-    QMessageBox question(QMessageBox::NoIcon, QStringLiteral("Quillery"), QStringLiteral("Erase All The High Scores?"),
+    QMessageBox question(QMessageBox::NoIcon, QCoreApplication::translate("ClearScoreboard", "Quillery"), QCoreApplication::translate("ClearScoreboard", "Erase All The High Scores?"),
                          QMessageBox::Yes | QMessageBox::No, parent);
     question.setDefaultButton(QMessageBox::Yes);
     if (question.exec() != QMessageBox::Yes)
         return;
     Database db = DBEngine::OpenDatabase(scoreFile(appDir));
-    Recordset set = openScoreTable(db);
+    Recordset set = openScoreTable(db, bible);
     deleteAllScores(set);
 }

@@ -25,13 +25,13 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     , background(loadPicture(appDir, QStringLiteral("greymarble.bmp")))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Good score!"));
+    setWindowTitle(tr("Good score!"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(Twips::size(2610, 1575));
     setFont(Fonts::msSansSerif(8.25, false));
     TopWindow::refuseMinimize(this);
 
-    Label1 = new QLabel(QStringLiteral("Enter your name:"), this);
+    Label1 = new QLabel(tr("Enter your name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::rect(240, 120, 2175, 255));
     Label1->setAlignment(Qt::AlignCenter);
@@ -43,7 +43,7 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Text1->setGeometry(Twips::rect(240, 480, 2175, 285));
     Text1->setFont(Fonts::msSansSerif(8.25, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
-    Text1->setAccessibleName(QStringLiteral("Your name"));
+    Text1->setAccessibleName(tr("Your name"));
     Text1->setText(Module1::currentPlayerName);
     Text1->selectAll();
     QPalette textPalette = Text1->palette();
@@ -51,7 +51,7 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     textPalette.setColor(QPalette::Text, QColor(0xff, 0xff, 0x00));
     Text1->setPalette(textPalette);
 
-    Command1 = new QPushButton(QStringLiteral("Ok"), this);
+    Command1 = new QPushButton(tr("Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::rect(840, 1080, 855, 255));
     // Enter and Escape must not answer for the player.

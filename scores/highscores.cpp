@@ -48,11 +48,11 @@ void showName(QLabel* label, const QString& name)
 }
 }
 
-void HighScores::showWindow(const QString& appDir)
+void HighScores::showWindow(const QString& appDir, Bible bible)
 {
     TopWindow::showOne(openWindow(), [&] {
         // Everything, the name dialog included, happens before the window appears.
-        auto* window = new HighScores(appDir);
+        auto* window = new HighScores(appDir, bible);
         window->Form_Load();
         return window;
     });
@@ -64,15 +64,16 @@ void HighScores::closeWindow()
         window->close();
 }
 
-HighScores::HighScores(const QString& appDir_)
+HighScores::HighScores(const QString& appDir_, Bible bible_)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , appDir(appDir_)
+    , bible(bible_)
 {
     setObjectName(QStringLiteral("HighScores"));
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool window would not keep the program alive on its own; this one must.
     setAttribute(Qt::WA_QuitOnClose);
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setFixedSize(Twips::size(4545, 5280));
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::black, Qt::black));
@@ -101,8 +102,9 @@ void HighScores::Form_Load()
     Database db = DBEngine::OpenDatabase(path);
     if (Module1::scoresViewOnly != 1) {
         const QString newScore = timeText(Module1::elapsedTime);
-        setWindowTitle(QStringLiteral("You completed the game in ") + newScore);
-        Recordset ranked = openScoreTable(db);
+        //: The window's title after a finished game; %1 is its time, as the clock shows it.
+        setWindowTitle(tr("You completed the game in %1").arg(newScore));
+        Recordset ranked = openScoreTable(db, bible);
         if (ranked.RecordCount() > 0) {
             ranked.MoveLast();
             ranked.MoveFirst();
@@ -114,7 +116,7 @@ void HighScores::Form_Load()
             storeScore(ranked, Module1::playerName, newScore);
         }
     }
-    Recordset listed = openScoreTable(db);
+    Recordset listed = openScoreTable(db, bible);
     if (listed.RecordCount() > 0) {
         listed.MoveLast();
         listed.MoveFirst();
@@ -123,6 +125,6 @@ void HighScores::Form_Load()
     for (qsizetype r = 0; r < rows.size(); ++r) {
         showName(Label1[r], rows[r].name);
         Label2[r]->setText(rows[r].score);
-        Label1[r]->setAccessibleName(QStringLiteral("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
+        Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
     }
 }

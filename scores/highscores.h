@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -12,16 +14,18 @@ class HighScores : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the one high-score window: created and loaded when closed, else brought to the front.
-    static void showWindow(const QString& appDir);
+    // Shows the one high-score window of an order's table: created and loaded when closed,
+    // else brought to the front.
+    static void showWindow(const QString& appDir, Bible bible = Bible::Protestant);
     // Closes the open high-score window, if there is one.
     static void closeWindow();
 
 private:
-    explicit HighScores(const QString& appDir);
+    HighScores(const QString& appDir, Bible bible);
     void Form_Load();
 
     const QString appDir;
+    const Bible bible;
     QLabel* Picture1 = nullptr;
     QList<QLabel*> Label1;
     QList<QLabel*> Label2;

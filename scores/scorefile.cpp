@@ -4,17 +4,26 @@
 #include "scores/dao.h"
 #include "ui/fatal.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <unistd.h>
 
 namespace {
-const QString opening = QStringLiteral("Opening the score file");
+// Translated when it is shown, not at start-up, when no translation is installed yet.
+QString opening()
+{
+    return QCoreApplication::translate("ScoreFile", "Opening the score file");
+}
+const QString scoreFileName = QStringLiteral("highscores.mdb");
+QString playerFolder;
 
 bool writable(const QString& path)
 {
@@ -36,11 +45,11 @@ QString missingFields(const Database& db)
     if (fields.lastError().type() != QSqlError::NoError)
         return fields.lastError().text();
     if (found.isEmpty())
-        return QStringLiteral("The score file has no table highscores.");
+        return QCoreApplication::translate("ScoreFile", "The score file has no table highscores.");
     // The key finds a row to delete; the other two are the design's.
     for (const QString& field : {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("score")}) {
         if (!found.contains(field, Qt::CaseInsensitive))
-            return QStringLiteral("The table highscores has no field %1.").arg(field);
+            return QCoreApplication::translate("ScoreFile", "The table highscores has no field %1.").arg(field);
     }
     return {};
 }
@@ -66,13 +75,71 @@ QString storeRefused(const Database& db)
 }
 }
 
+QList<StaleJournal> moveStaleJournalsAside(const QString& databasePath)
+{
+    QList<StaleJournal> journals;
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString stale = databasePath + QLatin1String(suffix);
+        if (!QFileInfo(stale).isFile())
+            continue;
+        QString aside = stale + QStringLiteral(".stale");
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = stale + QStringLiteral(".stale%1").arg(n);
+        journals.append({stale, QFile::rename(stale, aside) ? aside : QString()});
+    }
+    return journals;
+}
+
+Folders foldersOf(const QString& programFolder)
+{
+    const QString installed = QDir(programFolder).filePath(QStringLiteral("../share/games/quillery"));
+    if (QDir(programFolder).dirName() == QLatin1String("games") && QFileInfo(installed).isDir())
+        return {QDir::cleanPath(installed), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
+    return {programFolder, programFolder};
+}
+
+QString scoreFile(const QString& appDir)
+{
+    return (playerFolder.isEmpty() ? appDir : playerFolder) + QLatin1Char('/') + scoreFileName;
+}
+
+void keepScoresIn(const QString& folder)
+{
+    playerFolder = folder;
+}
+
+void prepareDataFolder(const Folders& folders)
+{
+    if (!QDir().mkpath(folders.scores))
+        fatalError(QCoreApplication::translate("ScoreFile", "Making the data folder"), folders.scores,
+                   QCoreApplication::translate("ScoreFile", "The data folder cannot be made, so no score can be stored."));
+    if (!writable(folders.scores))
+        fatalError(QCoreApplication::translate("ScoreFile", "Opening the data folder"), folders.scores,
+                   QCoreApplication::translate("ScoreFile", "The data folder is read-only, so no score can be stored in it."));
+    const QString player = folders.scores + QLatin1Char('/') + scoreFileName;
+    if (QFileInfo::exists(player))
+        return;
+    for (const StaleJournal& journal : moveStaleJournalsAside(player)) {
+        if (journal.aside.isEmpty())
+            fatalError(QCoreApplication::translate("ScoreFile", "Moving aside the journal of an earlier score file"), journal.path,
+                       QCoreApplication::translate("ScoreFile", "It would be played back into the new score file."));
+    }
+    QFile empty(folders.files + QLatin1Char('/') + scoreFileName);
+    // The copy is made aside and renamed, so a second copy of the program started at the same
+    // time finds either no file or a whole one.
+    if (!empty.copy(player) && !QFileInfo::exists(player))
+        fatalError(QCoreApplication::translate("ScoreFile", "Copying the empty score file"), player, empty.errorString());
+    // The installed file is read-only for the player; the copy is the player's own.
+    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
 void checkScoreFile(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists())
         return;
     if (file.size() == 0)
-        fatalError(opening, path, QStringLiteral("The score file is empty."));
+        fatalError(opening(), path, QCoreApplication::translate("ScoreFile", "The score file is empty."));
     QString failure;
     {
         const Database db = DBEngine::OpenDatabase(path);
@@ -83,8 +150,8 @@ void checkScoreFile(const QString& path)
     if (failure.isEmpty())
         return;
     if (!writable(path))
-        failure = QStringLiteral("The score file is read-only.");
+        failure = QCoreApplication::translate("ScoreFile", "The score file is read-only.");
     else if (!writable(file.absolutePath()))
-        failure = QStringLiteral("The folder of the score file is read-only, so no score can be stored in it.");
-    fatalError(opening, path, failure);
+        failure = QCoreApplication::translate("ScoreFile", "The folder of the score file is read-only, so no score can be stored in it.");
+    fatalError(opening(), path, failure);
 }

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/scoretable.h"
 
+#include "ui/fatal.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringView>
 
 namespace {
@@ -42,9 +46,46 @@ bool scoreBefore(const QString& a, const QString& b)
     return x.rest.compare(y.rest, Qt::CaseSensitive) < 0;
 }
 
-Recordset openScoreTable(Database& db)
+QString scoreTableName(Bible bible)
 {
-    return db.OpenRecordset(scoreQuery, dbOpenDynaset, {QStringLiteral("score"), &scoreBefore});
+    switch (bible) {
+    case Bible::Protestant:
+        break;
+    case Bible::Luther:
+        return QStringLiteral("highscores_luther");
+    case Bible::Catholic:
+        return QStringLiteral("highscores_catholic");
+    case Bible::Orthodox:
+        return QStringLiteral("highscores_orthodox");
+    }
+    return QStringLiteral("highscores");
+}
+
+namespace {
+// The fields and index of the design's table, under the order's name; the name is one of the
+// program's own, never outside input.
+void createScoreTable(Database& db, const QString& table)
+{
+    const QStringList statements = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY, Name TEXT, score TEXT)").arg(table),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1_by_score ON %1 (score, ID, Name)").arg(table),
+    };
+    QSqlQuery query(db.connectionHandle());
+    for (const QString& statement : statements)
+        if (!query.exec(statement))
+            fatalError(QStringLiteral("Creating the table %1").arg(table), db.path(), query.lastError().text());
+}
+}
+
+Recordset openScoreTable(Database& db, Bible bible)
+{
+    // The design's table is never made or changed here: a file without it is a damaged one.
+    if (bible == Bible::Protestant)
+        return db.OpenRecordset(scoreQuery, dbOpenDynaset, {QStringLiteral("score"), &scoreBefore});
+    const QString table = scoreTableName(bible);
+    createScoreTable(db, table);
+    return db.OpenRecordset(QStringLiteral("SELECT * FROM %1 ORDER by score").arg(table), dbOpenDynaset,
+                            {QStringLiteral("score"), &scoreBefore});
 }
 
 int countScoresAtOrBelow(Recordset& set, const QString& newScore)

@@ -4,16 +4,12 @@
 // The rules of the score table over a record set that stands on its first row: ranking a new
 // score, the listing of the best 17, clearing and storing. No window is involved.
 
+#include "game/bible.h"
 #include "scores/dao.h"
+#include "scores/scorefile.h"
 
 #include <QList>
 #include <QString>
-
-// The score file of the application folder, which the history shares.
-inline QString scoreFile(const QString& appDir)
-{
-    return appDir + QStringLiteral("/highscores.mdb");
-}
 
 // The one query through which the table is always read.
 inline const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by score");
@@ -24,8 +20,13 @@ inline const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER
 // (written into the file by hand) ranks after every time, in text order among its kind.
 bool scoreBefore(const QString& a, const QString& b);
 
-// The query's record set in score order; equal scores keep the query's order.
-Recordset openScoreTable(Database& db);
+// The table of an order's best 17: the design's highscores for the Protestant 66, a table of
+// the same fields beside it for every other order.
+QString scoreTableName(Bible bible);
+
+// The query's record set in score order; equal scores keep the query's order. The table of
+// an order other than the designed 66 is created when the file has none yet.
+Recordset openScoreTable(Database& db, Bible bible = Bible::Protestant);
 
 constexpr int listedRows = 17;
 

@@ -3,7 +3,9 @@
 // only and reports each step on stdout, flushed, so that a parent that kills it at any moment
 // knows which changes had returned.
 //   scorestress_child churn FILE TAG SEED        stores and deletes rows until it is killed
-//   scorestress_child fill FILE TAG COUNT MODE   after "go" on stdin, stores COUNT rows;
+//   scorestress_child fill FILE TAG COUNT MODE [BIBLE]
+//                                                after "go" on stdin, stores COUNT rows in the
+//                                                table of the order BIBLE names (the 66's without);
 //                                                MODE "reopen" opens the file again for each row,
 //                                                "single" stores them all through one set
 //   scorestress_child games FILE DAY SEED        stores whole games and drills, finished on day
@@ -11,6 +13,7 @@
 //   scorestress_child fillgames FILE DAY COUNT   after "go" on stdin, stores COUNT games
 // A game is named by its finish, as stored.
 
+#include "game/biblesetting.h"
 #include "learn/history.h"
 #include "learn/players.h"
 #include "scores/dao.h"
@@ -76,7 +79,7 @@ int churn(const QString& path, const QString& tag, unsigned seed)
     }
 }
 
-int fill(const QString& path, const QString& tag, int count, bool reopen)
+int fill(const QString& path, const QString& tag, int count, bool reopen, Bible bible)
 {
     std::mt19937 random(static_cast<unsigned>(qHash(tag)));
     say(QStringLiteral("READY"));
@@ -86,12 +89,12 @@ int fill(const QString& path, const QString& tag, int count, bool reopen)
     if (reopen) {
         for (int n = 0; n < count; ++n) {
             Database db = DBEngine::OpenDatabase(path);
-            Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+            Recordset set = openScoreTable(db, bible);
             store(set, rowName(tag, n), randomScore(random));
         }
     } else {
         Database db = DBEngine::OpenDatabase(path);
-        Recordset set = db.OpenRecordset(scoreQuery, dbOpenDynaset);
+        Recordset set = openScoreTable(db, bible);
         for (int n = 0; n < count; ++n)
             store(set, rowName(tag, n), randomScore(random));
     }
@@ -165,8 +168,9 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 4 && args.at(0) == QLatin1String("churn"))
         return churn(args.at(1), args.at(2), args.at(3).toUInt());
-    if (args.size() == 5 && args.at(0) == QLatin1String("fill"))
-        return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"));
+    if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fill"))
+        return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"),
+                    BibleSetting::fromValue(args.value(5)));
     if (args.size() == 4 && args.at(0) == QLatin1String("games"))
         return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
     if (args.size() == 4 && args.at(0) == QLatin1String("comeandgo"))

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
+#include <QStringDecoder>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -31,6 +33,47 @@ const QList<std::pair<const char*, int>> booksAndChapters = {
     {"Hebrews", 13}, {"James", 5}, {"1 Peter", 5}, {"2 Peter", 3}, {"1 John", 5}, {"2 John", 1},
     {"3 John", 1}, {"Jude", 1}, {"Revelations", 22},
 };
+
+// The books that only the Catholic or the Orthodox order holds, by their keys.
+const QList<std::pair<const char*, int>> addedBooksAndChapters = {
+    {"Tobit", 14}, {"Judith", 16}, {"1 Maccabees", 16}, {"2 Maccabees", 15}, {"3 Maccabees", 7},
+    {"Wisdom", 19}, {"Sirach", 51}, {"Baruch", 6}, {"1 Esdras", 9}, {"Epistle of Jeremiah", 1},
+};
+
+// The languages with texts of their own, the form of their chapter line, and whether their
+// Catholic edition adds the seven books that Catholic Bibles hold beyond the 66.
+struct Language {
+    const char* code;
+    const char* chapterLine;
+    bool catholic;
+};
+const QList<Language> languages = {
+    {"de", "^Kapitel: (\\d+)$", true},
+    {"es", "^Cap\u00edtulos: (\\d+)$", true},
+    {"pt_BR", "^Cap\u00edtulos: (\\d+)$", true},
+    {"fr", "^Chapitres : (\\d+)$", true},
+    {"ko", "^\uc7a5 \uc218: (\\d+)$", false},
+    {"zh_CN", "^\u7ae0\u6570\uff1a(\\d+)$", false},
+};
+const QStringList catholicBooks = {
+    QStringLiteral("Tobit"), QStringLiteral("Judith"), QStringLiteral("1 Maccabees"), QStringLiteral("2 Maccabees"),
+    QStringLiteral("Wisdom"), QStringLiteral("Sirach"), QStringLiteral("Baruch"),
+};
+
+// The full names of a name table (game/names/), by key.
+QHash<QString, QString> fullNames(const QString& table)
+{
+    QHash<QString, QString> names;
+    QFile file(QStringLiteral(QUILLERY_NAMES_DIR "/") + table + QStringLiteral(".tsv"));
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        if (!line.startsWith(u'#') && fields.size() == 3)
+            names.insert(fields[0], fields[2].trimmed());
+    }
+    return names;
+}
 
 constexpr int minLines = 15;
 constexpr int maxLines = 60;
@@ -57,6 +100,8 @@ private slots:
     void captionsMatchTheCatalogue();
     void bookText_data();
     void bookText();
+    void languageText_data();
+    void languageText();
 };
 
 void TestBookTexts::initTestCase()
@@ -75,8 +120,9 @@ void TestBookTexts::bookText_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("chapters");
-    for (const auto& [caption, chapters] : booksAndChapters)
-        QTest::newRow(caption) << QString::fromLatin1(caption) << chapters;
+    for (const auto& table : {booksAndChapters, addedBooksAndChapters})
+        for (const auto& [caption, chapters] : table)
+            QTest::newRow(caption) << QString::fromLatin1(caption) << chapters;
 }
 
 void TestBookTexts::bookText()
@@ -113,6 +159,77 @@ void TestBookTexts::bookText()
         QVERIFY2(width <= rowWidth, QByteArray(where + " is " + QByteArray::number(width) + " px wide: " + line));
 
         const QRegularExpressionMatch match = chaptersLine.match(text);
+        if (match.hasMatch()) {
+            ++chapterLines;
+            QCOMPARE(match.captured(1).toInt(), chapters);
+        }
+    }
+    QCOMPARE(chapterLines, 1);
+}
+
+
+void TestBookTexts::languageText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("chapters");
+    QTest::addColumn<QString>("chapterLine");
+    for (const Language& language : languages) {
+        const auto addRow = [&language](const char* key, int chapters) {
+            QTest::addRow("%s/%s", language.code, key)
+                << QString::fromLatin1(language.code) << QString::fromLatin1(key) << chapters << QString::fromUtf8(language.chapterLine);
+        };
+        for (const auto& [key, chapters] : booksAndChapters)
+            addRow(key, chapters);
+        for (const auto& [key, chapters] : addedBooksAndChapters)
+            if (language.catholic && catholicBooks.contains(QString::fromLatin1(key)))
+                addRow(key, chapters);
+    }
+}
+
+// A text of another language: UTF-8, CR LF, headed by the book's full name in that language,
+// every row whole in the viewer, and the chapter count in that language's words.
+void TestBookTexts::languageText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    QFETCH(int, chapters);
+    QFETCH(QString, chapterLine);
+
+    QFile file(QStringLiteral(QUILLERY_TEXT_DIR "/") + language + u'/' + key + QStringLiteral(".txt"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(!bytes.startsWith("\xEF\xBB\xBF"), "the text starts with a byte order mark");
+    QVERIFY2(bytes.endsWith("\r\n"), "the last line must end in CR LF");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    QVERIFY2(!utf8.hasError(), "the text is not UTF-8");
+
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    QVERIFY2(lines.size() >= minLines && lines.size() <= maxLines, qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
+
+    QString title = fullNames(language).value(key);
+    if (title.isEmpty())
+        title = fullNames(language + QStringLiteral("-catholic")).value(key);
+    // A long title wraps over the first rows.
+    QString heading = lines.first();
+    for (int n = 1; n < lines.size() && heading.size() < title.size(); ++n)
+        heading += u' ' + lines[n];
+    QCOMPARE(heading, title);
+
+    const QFontMetrics metrics(Fonts::timesNewRoman(12, true));
+    const QRegularExpression chaptersLine(chapterLine);
+    static const QString noRowStart = QStringLiteral("\uff0c\u3002\u3001\uff1b\uff1a\uff01\uff1f\uff09\u300d\u300f\u300b\u3009\u3011\u201d\u2019");
+    int chapterLines = 0;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
+        const QString where = QStringLiteral("line %1").arg(n + 1);
+        QVERIFY2(!line.contains(u'\n') && !line.contains(u'\r'), qPrintable(where + QStringLiteral(" has a bare line end")));
+        const int width = metrics.horizontalAdvance(line);
+        QVERIFY2(width <= rowWidth, qPrintable(QStringLiteral("%1 is %2 px wide: %3").arg(where).arg(width).arg(line)));
+        QVERIFY2(line.isEmpty() || !noRowStart.contains(line.front()), qPrintable(where + QStringLiteral(" starts with closing punctuation")));
+        const QRegularExpressionMatch match = chaptersLine.match(line);
         if (match.hasMatch()) {
             ++chapterLines;
             QCOMPARE(match.captured(1).toInt(), chapters);

@@ -332,10 +332,11 @@ void TestForm1::scoresMenuHasTwoSeparators()
 void TestForm1::optionsMenuHasTheZoomBelowASeparator()
 {
     const QList<QAction*> entries = form->findChild<QMenu*>(QStringLiteral("mnuOptions"))->actions();
-    QCOMPARE(entries.size(), 7);
+    // The design's item and the zoom; what the program adds beyond them follows below.
+    QVERIFY(entries.size() >= 7);
     QCOMPARE(entries[0], action(form, "mnuBookInfo"));
     QVERIFY(entries[1]->isSeparator());
-    QCOMPARE(entries.mid(2), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
+    QCOMPARE(entries.mid(2, 5), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
                                               action(form, "mnuActualSize"), action(form, "mnuFitBoard"),
                                               action(form, "mnuShowWrongClicks")}));
     QVERIFY(action(form, "mnuZoomIn")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
@@ -1261,8 +1262,10 @@ void TestForm1::boardOfAnyLength()
 {
     QFETCH(int, books);
     QList<Catalogue::Book> list;
-    for (int book = 0; book < books; ++book)
-        list.append({QStringLiteral("Book %1").arg(book + 1), Books::pictureFile(book % Books::count)});
+    for (int book = 0; book < books; ++book) {
+        const QString name = QStringLiteral("Book %1").arg(book + 1);
+        list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1});
+    }
     const Catalogue catalogue(list);
     Board board(catalogue, folder->path(), nullptr);
     board.resize(Zoom::rect(0, 0, catalogue.boardSize().width(), catalogue.boardSize().height(), 1).size());

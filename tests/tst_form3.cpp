@@ -715,10 +715,13 @@ void TestForm3::failureIsFatal_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("failedFile");  // in the application folder
-    QTest::newRow("missing text file") << "no file" << "Reading a book text" << "Text/Obadiah.txt";
-    QTest::newRow("missing Text folder") << "no folder" << "Reading a book text" << "Text/Obadiah.txt";
-    QTest::newRow("text file is a folder") << "folder" << "Reading a book text" << "Text/Obadiah.txt";
-    QTest::newRow("missing background picture") << "no picture" << "Loading a picture" << "greenmarble.bmp";
+    QTest::addColumn<QString>("book");
+    QTest::newRow("missing text file") << "no file" << "Reading a book text" << "Text/Obadiah.txt" << "Obadiah";
+    QTest::newRow("missing Text folder") << "no folder" << "Reading a book text" << "Text/Obadiah.txt" << "Obadiah";
+    QTest::newRow("text file is a folder") << "folder" << "Reading a book text" << "Text/Obadiah.txt" << "Obadiah";
+    QTest::newRow("missing background picture") << "no picture" << "Loading a picture" << "greenmarble.bmp" << "Obadiah";
+    QTest::newRow("missing text of an added book") << "no file" << "Reading a book text"
+                                                   << "Text/Epistle of Jeremiah.txt" << "Epistle of Jeremiah";
 }
 
 void TestForm3::failureIsFatal()
@@ -726,12 +729,13 @@ void TestForm3::failureIsFatal()
     QFETCH(QString, fault);
     QFETCH(QString, operation);
     QFETCH(QString, failedFile);
+    QFETCH(QString, book);
 
     ViewerFolder folder(fault != QLatin1String("no folder"));
     if (fault == QLatin1String("folder"))
-        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Text/Obadiah.txt")));
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Text/") + book + QStringLiteral(".txt")));
     if (fault == QLatin1String("no picture")) {
-        folder.writeBook(QStringLiteral("Obadiah"), numberedText(3));
+        folder.writeBook(book, numberedText(3));
         QVERIFY(QFile::remove(folder.path() + QStringLiteral("/greenmarble.bmp")));
     }
 
@@ -739,7 +743,7 @@ void TestForm3::failureIsFatal()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(fatalChildFlag), folder.path(), QStringLiteral("Obadiah")});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(fatalChildFlag), folder.path(), book});
     QVERIFY(child.waitForFinished(60000));
     const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(child.readAllStandardError());

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Installing the build: the application folder under lib/quillery, a link in bin that starts the
-// program from any directory, a launcher, icons and AppStream data that the freedesktop validators
-// accept, and an update that replaces the program's files but keeps the players' scores.
+// Installing the build as Debian keeps a game: the program in games/, its files in
+// share/games/quillery, a launcher, icons and AppStream data that the freedesktop validators
+// accept; the installed program's first start in a player's data folder; and an update that
+// replaces the program's files but keeps a score file there.
 
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,7 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // Desktops and software centres key on this name; changing it orphans every existing install.
@@ -131,6 +134,59 @@ QByteArray journalOfAKilledStore(const QString& dir)
     return journal;
 }
 
+// The installed program started from elsewhere, with the player's data in dataHome, as an
+// ordinary user: root runs it as nobody, whom a write-protected folder holds back. It runs until
+// it reports a failure ("Quillery: ..." on the error stream, before its message box) or shows its
+// main window (the offscreen platform's note at the show), or for 15 s.
+struct Start {
+    bool running = false;
+    QString errors;
+};
+
+constexpr uid_t nobody = 65534;
+
+Start startInstalled(const QString& program, const QString& dataHome, const QString& runtimeDir)
+{
+    QTemporaryDir elsewhere;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("-config"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+    QProcess process;
+    process.setWorkingDirectory(elsewhere.path());
+    process.setProcessEnvironment(environment);
+    if (geteuid() == 0)
+        process.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                  QStringLiteral("--clear-groups"), program});
+    else
+        process.start(program, {});
+    Start start;
+    if (!process.waitForStarted()) {
+        start.errors = process.errorString();
+        return start;
+    }
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired() && process.state() == QProcess::Running
+           && !start.errors.contains(QLatin1String("Quillery:")) && !start.errors.contains(QLatin1String("propagateSizeHints"))) {
+        process.waitForReadyRead(100);
+        start.errors += QString::fromLocal8Bit(process.readAllStandardError());
+    }
+    start.running = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    start.errors += QString::fromLocal8Bit(process.readAllStandardError());
+    return start;
+}
+
+// A folder the program's user may write: root hands it to nobody.
+bool ownFolder(const QString& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (!QDir().mkpath(path) || ::chmod(name.constData(), mode) != 0)
+        return false;
+    return geteuid() != 0 || ::chown(name.constData(), nobody, nobody) == 0;
+}
+
 // The keys of a .desktop file's main group.
 QMap<QString, QString> desktopEntry(const QString& path)
 {
@@ -152,13 +208,14 @@ class TestInstall : public QObject {
 
 private slots:
     void initTestCase();
-    void applicationFolder();
-    void linkInBin();
+    void dataFolder();
+    void programInGames();
     void icons_data();
     void icons();
     void launcher();
     void appStreamData();
-    void startsThroughTheLinkFromAnyDirectory();
+    void firstStart_data();
+    void firstStart();
     void updateKeepsScores_data();
     void updateKeepsScores();
     void newScoreFileBesideAStaleJournal_data();
@@ -168,61 +225,69 @@ private slots:
 private:
     QTemporaryDir root;
     QString prefix;
-    QString appDir() const { return prefix + QStringLiteral("/lib/quillery"); }
+    QString dataDir() const { return prefix + QStringLiteral("/share/games/quillery"); }
+    QString program() const { return prefix + QStringLiteral("/games/quillery"); }
 };
 
 void TestInstall::initTestCase()
 {
     QVERIFY(root.isValid());
+    // Open to the ordinary user that the first starts run as.
+    QCOMPARE(::chmod(QFile::encodeName(root.path()).constData(), 0755), 0);
     prefix = root.filePath(QStringLiteral("prefix"));
     const Run run = install({}, prefix);
     QVERIFY2(run.finished && run.exitCode == 0, qPrintable(run.output));
 }
 
-void TestInstall::applicationFolder()
+void TestInstall::dataFolder()
 {
-    // Everything the build lays out beside the program, except the icons, which go to the theme.
+    // Everything the build lays out beside the program, except the program itself, which goes
+    // to games/, and the icons, which go to the theme.
     const QDir built(TestSupport::buildAppDir());
     QStringList expected;
     for (const QFileInfo& entry : built.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         // SQLite's side files of a running game are no part of the folder.
-        if (entry.fileName() != QLatin1String("icons") && !entry.fileName().startsWith(QLatin1String("highscores.mdb-")))
+        if (entry.fileName() != QLatin1String("icons") && entry.fileName() != QLatin1String("quillery")
+            && !entry.fileName().startsWith(QLatin1String("highscores.mdb-")))
             expected << entry.fileName();
     }
     QVERIFY2(expected.contains(QStringLiteral("marble1.bmp")) && expected.contains(QStringLiteral("quillery.png")),
              "the build's application folder is incomplete");
-    QCOMPARE(QDir(appDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), expected);
+    QCOMPARE(QDir(dataDir()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), expected);
 
     for (const QString& name : std::as_const(expected)) {
-        if (name == QLatin1String("quillery") || name == QLatin1String("highscores.mdb") || name == QLatin1String("Text"))
+        if (name == QLatin1String("highscores.mdb") || name == QLatin1String("Text"))
             continue;
-        QVERIFY2(contents(appDir() + QLatin1Char('/') + name) == contents(built.filePath(name)), qPrintable(name));
+        QVERIFY2(contents(dataDir() + QLatin1Char('/') + name) == contents(built.filePath(name)), qPrintable(name));
     }
-
-    const QFileInfo program(appDir() + QStringLiteral("/quillery"));
-    QVERIFY(program.isFile());
-    QVERIFY(program.isExecutable());
 
     const QDir builtTexts(built.filePath(QStringLiteral("Text")));
     const QStringList texts = builtTexts.entryList(QDir::Files);
-    QCOMPARE(texts.size(), 66);
-    QCOMPARE(QDir(appDir() + QStringLiteral("/Text")).entryList(QDir::Files), texts);
+    // The 66 of the design and the ten that only the Catholic or the Orthodox Bible holds.
+    QCOMPARE(texts.size(), 76);
+    QCOMPARE(QDir(dataDir() + QStringLiteral("/Text")).entryList(QDir::Files), texts);
     for (const QString& text : texts)
-        QVERIFY2(contents(appDir() + QStringLiteral("/Text/") + text) == contents(builtTexts.filePath(text)), qPrintable(text));
+        QVERIFY2(contents(dataDir() + QStringLiteral("/Text/") + text) == contents(builtTexts.filePath(text)), qPrintable(text));
+    // The whole tree of the repository's texts, the folders of other languages with it.
+    const QString sourceTexts = QStringLiteral(QUILLERY_SOURCE_DIR "/assets/Text");
+    QDirIterator it(sourceTexts, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString text = it.next().mid(sourceTexts.size());
+        QVERIFY2(contents(dataDir() + QStringLiteral("/Text") + text) == contents(sourceTexts + text), qPrintable(text));
+    }
 
     QStringList names;
     QString error;
-    QVERIFY2(storedNames(appDir() + QStringLiteral("/highscores.mdb"), &names, &error), qPrintable(error));
+    QVERIFY2(storedNames(dataDir() + QStringLiteral("/highscores.mdb"), &names, &error), qPrintable(error));
+    QCOMPARE(names, QStringList());
 }
 
-void TestInstall::linkInBin()
+void TestInstall::programInGames()
 {
-    const QString link = prefix + QStringLiteral("/bin/quillery");
-    const std::filesystem::path path(link.toStdString());
-    QVERIFY(std::filesystem::is_symlink(path));
-    // Relative, so that a staged or moved tree still points at its own program.
-    QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(path).string()), QStringLiteral("../lib/quillery/quillery"));
-    QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(appDir() + QStringLiteral("/quillery")).canonicalFilePath());
+    const QFileInfo installed(program());
+    QVERIFY(installed.isFile());
+    QVERIFY(installed.isExecutable());
+    QVERIFY2(!QFileInfo::exists(dataDir() + QStringLiteral("/quillery")), "the program is in the data folder too");
 }
 
 void TestInstall::icons_data()
@@ -267,7 +332,7 @@ void TestInstall::launcher()
     const QMap<QString, QString> entry = desktopEntry(path);
     QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
     const QString command = entry.value(QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
-    QVERIFY2(QFileInfo::exists(prefix + QStringLiteral("/bin/") + command), qPrintable(command));
+    QVERIFY2(QFileInfo::exists(prefix + QStringLiteral("/games/") + command), qPrintable(command));
     QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
     const QStringList categories = entry.value(QStringLiteral("Categories")).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QVERIFY(categories.contains(QStringLiteral("Game")));
@@ -314,30 +379,70 @@ void TestInstall::appStreamData()
     }
 }
 
-void TestInstall::startsThroughTheLinkFromAnyDirectory()
+void TestInstall::firstStart_data()
 {
-    QTemporaryDir elsewhere;
-    QVERIFY(elsewhere.isValid());
-    QProcess program;
-    program.setWorkingDirectory(elsewhere.path());
-    program.start(prefix + QStringLiteral("/bin/quillery"), {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    // What the player's data folder holds before the first start (below XDG_DATA_HOME), and what
+    // the start reports: nothing when it shows the board.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("reported");
 
-    // A missing file is reported as "Quillery: ..." on the error stream; the offscreen platform's
-    // note at the main window's show (after the board's pictures are read) ends the wait early.
-    QString errors;
-    const QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired() && program.state() == QProcess::Running
-           && !errors.contains(QLatin1String("Quillery:")) && !errors.contains(QLatin1String("propagateSizeHints"))) {
-        program.waitForReadyRead(100);
-        errors += QString::fromLocal8Bit(program.readAllStandardError());
+    QTest::newRow("no data folder") << "nothing" << QString();
+    QTest::newRow("journal of a deleted score file") << "journal" << QString();
+    QTest::newRow("data folder cannot be written") << "read-only folder"
+        << "Quillery: Opening the data folder failed.  File: %1 The data folder is read-only, so no score can be stored in it.";
+    QTest::newRow("data folder cannot be made") << "file in its place"
+        << "Quillery: Making the data folder failed.  File: %1 The data folder cannot be made, so no score can be stored.";
+    QTest::newRow("damaged score file") << "empty score file"
+        << "Quillery: Opening the score file failed.  File: %1/highscores.mdb The score file is empty.";
+}
+
+void TestInstall::firstStart()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, reported);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString dataHome = dir.filePath(QStringLiteral("data"));
+    const QString folder = dataHome + QStringLiteral("/Quillery");
+    const QString runtimeDir = dir.filePath(QStringLiteral("runtime"));
+    QByteArray journal;
+    QVERIFY(ownFolder(runtimeDir, 0700));
+    QVERIFY(ownFolder(dataHome, 0755));
+    QVERIFY(ownFolder(dataHome + QStringLiteral("-config"), 0755));
+    if (before == QLatin1String("read-only folder")) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    } else if (before == QLatin1String("file in its place")) {
+        TestSupport::writeFile(folder, "not a folder");
+    } else if (before == QLatin1String("journal")) {
+        QVERIFY(ownFolder(folder, 0755));
+        journal = journalOfAKilledStore(dir.path());
+        QVERIFY(!journal.isEmpty());
+        TestSupport::writeFile(folder + QStringLiteral("/highscores.mdb-journal"), journal);
+    } else if (before == QLatin1String("empty score file")) {
+        QVERIFY(ownFolder(folder, 0755));
+        TestSupport::writeFile(folder + QStringLiteral("/highscores.mdb"), QByteArray());
+        QVERIFY(geteuid() != 0 || ::chown(QFile::encodeName(folder + QStringLiteral("/highscores.mdb")).constData(), nobody, nobody) == 0);
     }
-    const bool running = program.state() == QProcess::Running;
-    program.kill();
-    program.waitForFinished();
-    errors += QString::fromLocal8Bit(program.readAllStandardError());
-    QVERIFY2(!errors.contains(QLatin1String("Quillery:")), qPrintable(errors));
-    QVERIFY2(running, qPrintable(errors));
+
+    const Start start = startInstalled(program(), dataHome, runtimeDir);
+    if (reported.isEmpty()) {
+        QVERIFY2(!start.errors.contains(QLatin1String("Quillery:")), qPrintable(start.errors));
+        QVERIFY2(start.running, qPrintable(start.errors));
+        // The player's own copy of the empty score file, which the player may write.
+        const QFileInfo copied(folder + QStringLiteral("/highscores.mdb"));
+        QVERIFY(copied.isFile());
+        QVERIFY(copied.permissions().testFlag(QFileDevice::WriteOwner));
+        QCOMPARE(contents(copied.filePath()), contents(dataDir() + QStringLiteral("/highscores.mdb")));
+        // An earlier file's journal is kept aside, never played back into the new one.
+        QVERIFY(!QFileInfo::exists(copied.filePath() + QStringLiteral("-journal")));
+        QVERIFY(contents(copied.filePath() + QStringLiteral("-journal.stale")) == journal);
+    } else {
+        // The message names the folder at start-up, before any window is shown.
+        QVERIFY2(start.errors.startsWith(reported.arg(folder)), qPrintable(start.errors));
+    }
 }
 
 void TestInstall::updateKeepsScores_data()
@@ -355,7 +460,7 @@ void TestInstall::updateKeepsScores()
     QVERIFY(dir.isValid());
     const QString destDir = staged ? dir.filePath(QStringLiteral("stage")) : QString();
     const QString installPrefix = staged ? QStringLiteral("/usr") : dir.filePath(QStringLiteral("prefix"));
-    const QString installedApp = destDir + installPrefix + QStringLiteral("/lib/quillery");
+    const QString installedApp = destDir + installPrefix + QStringLiteral("/share/games/quillery");
     const QString scoreFile = installedApp + QStringLiteral("/highscores.mdb");
     const QString genesis = installedApp + QStringLiteral("/Text/Genesis.txt");
 
@@ -428,7 +533,7 @@ void TestInstall::installBesideAStaleJournal()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString installPrefix = dir.filePath(QStringLiteral("prefix"));
-    const QString installedApp = installPrefix + QStringLiteral("/lib/quillery");
+    const QString installedApp = installPrefix + QStringLiteral("/share/games/quillery");
     const QString scoreFile = installedApp + QStringLiteral("/highscores.mdb");
     QVERIFY(QDir().mkpath(installedApp));
     const QByteArray journal = journalOfAKilledStore(dir.path());

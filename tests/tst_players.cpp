@@ -451,8 +451,8 @@ void TestPlayers::csvHasEveryPlayersGames()
     // the name quoted once in each.
     QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,"));
     QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
-                                         "Genesis to Revelations,70.00,0"));
-    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelations,66.00,1")));
+                                         "Genesis to Revelation,70.00,0"));
+    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
     QCOMPARE(lines.size(), 5);
 }

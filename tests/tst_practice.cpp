@@ -3,6 +3,7 @@
 // what is due and the range of a weak-spot drill.
 
 #include "game/books.h"
+#include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
@@ -73,6 +74,8 @@ QList<Click> playedDrill(const Range& range, const TestSupport::WrongClicks& wro
 }
 }
 
+Q_DECLARE_METATYPE(Bible)
+
 class TestPractice : public QObject {
     Q_OBJECT
 
@@ -102,19 +105,25 @@ private slots:
 
 void TestPractice::rangeNames_data()
 {
+    QTest::addColumn<Bible>("bible");
     QTest::addColumn<Range>("range");
     QTest::addColumn<QString>("name");
-    QTest::newRow("a section") << Practice::ofSection(5) << "Minor Prophets";
-    QTest::newRow("the one-book section") << Practice::ofSection(9) << "Revelation";
-    QTest::newRow("part of a section") << Range{31, 37} << "Jonah to Zechariah";
-    QTest::newRow("across two sections") << Range{24, 33} << "Lamentations to Nahum";
+    QTest::newRow("a section") << Bible::Protestant << Practice::ofSection(5) << "Minor Prophets";
+    QTest::newRow("the one-book section") << Bible::Protestant << Practice::ofSection(9) << "Revelation";
+    QTest::newRow("part of a section") << Bible::Protestant << Range{31, 37} << "Jonah to Zechariah";
+    QTest::newRow("across two sections") << Bible::Protestant << Range{24, 33} << "Lamentations to Nahum";
+    QTest::newRow("Orthodox: the twelve before Isaiah") << Bible::Orthodox << Range{30, 41} << "Minor Prophets";
+    QTest::newRow("Orthodox: by the full names") << Bible::Orthodox << Range{8, 11} << "1 Kingdoms to 4 Kingdoms";
+    QTest::newRow("Catholic: past Baruch") << Bible::Catholic << Range{29, 32} << "Jeremiah to Ezekiel";
+    QTest::newRow("Luther: the letters after Philemon") << Bible::Luther << Range{57, 64} << "Other Letters";
 }
 
 void TestPractice::rangeNames()
 {
+    QFETCH(Bible, bible);
     QFETCH(Range, range);
     QFETCH(QString, name);
-    QCOMPARE(Practice::name(range), name);
+    QCOMPARE(Catalogue::of(bible).rangeName(range), name);
 }
 
 void TestPractice::drillShufflesOnlyItsRange_data()

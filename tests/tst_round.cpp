@@ -14,12 +14,14 @@ namespace {
 using Answers = QList<Round::Answer>;
 using Clicks = QList<Click>;
 
-// A catalogue of n books, each its own caption.
+// A catalogue of n books, each its own key, caption and name, all in the first section.
 Catalogue catalogueOf(int n)
 {
     QList<Catalogue::Book> books;
-    for (int book = 0; book < n; ++book)
-        books.append({QStringLiteral("Book %1").arg(book + 1), QStringLiteral("marble1.bmp")});
+    for (int book = 0; book < n; ++book) {
+        const QString name = QStringLiteral("Book %1").arg(book + 1);
+        books.append({name, name, name, 0});
+    }
     return Catalogue(books);
 }
 }

@@ -4,6 +4,7 @@
 // score-table layer; the checks look at the file with a connection of the test's own.
 // QUILLERY_LONG_TESTS=1 makes the kill test long.
 
+#include "game/biblesetting.h"
 #include "scores/dao.h"
 #include "scores/scoretable.h"
 #include "tests/gamefixture.h"
@@ -337,6 +338,8 @@ private slots:
     void survivesKills();
     void twoCopiesShareTheFile_data();
     void twoCopiesShareTheFile();
+    void twoCopiesOfTwoOrders_data();
+    void twoCopiesOfTwoOrders();
     void aWaitingCopyTakesAShortGap_data();
     void aWaitingCopyTakesAShortGap();
     void gamesSurviveKills();
@@ -497,6 +500,67 @@ void TestScoreStress::twoCopiesShareTheFile()
     qInfo("%lld rows stored by two copies at once in %lld ms, %lld read back in score order, %d turns between the copies",
           static_cast<long long>(stored.size()), static_cast<long long>(writing),
           static_cast<long long>(read.size()), turns);
+}
+
+void TestScoreStress::twoCopiesOfTwoOrders_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    // Each opening makes the order's table when it is missing, the other copy's table beside it.
+    QTest::newRow("the 66 and the Catholic order") << QStringLiteral("protestant") << QStringLiteral("catholic");
+    QTest::newRow("both making the Orthodox table") << QStringLiteral("orthodox") << QStringLiteral("orthodox");
+}
+
+// Two copies store scores at once, each in its order's table: every row lands in its own
+// order's table, none in another's, and the file stays whole.
+void TestScoreStress::twoCopiesOfTwoOrders()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QString error;
+    QVERIFY2(makeScoreFile(file, {}, &error), qPrintable(error));
+    constexpr int rowsEach = 200;
+    const QList<std::pair<QString, QString>> copies{{QStringLiteral("first"), first}, {QStringLiteral("second"), second}};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& [tag, order] : copies) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->start(QStringLiteral(QUILLERY_STRESS_CHILD),
+                     {QStringLiteral("fill"), file, tag, QString::number(rowsEach), QStringLiteral("reopen"), order});
+        QVERIFY(child->waitForStarted());
+    }
+    for (auto& child : children) {
+        QVERIFY(child->waitForReadyRead(10000));
+        QCOMPARE(child->readLine(), QByteArray("READY\n"));
+    }
+    for (auto& child : children) {
+        child->write("go\n");
+        QVERIFY(child->waitForBytesWritten(10000));
+    }
+    for (auto& child : children) {
+        QVERIFY(child->waitForFinished(120000));
+        const QByteArray said = child->readAllStandardError();
+        QVERIFY2(said.isEmpty(), said.constData());
+        QCOMPARE(child->exitCode(), 0);
+    }
+
+    SideConnection side(file);
+    QCOMPARE(selectText(side, QStringLiteral("PRAGMA integrity_check")), (QList<QStringList>{{QStringLiteral("ok")}}));
+    QHash<QString, int> expected;
+    for (const auto& [tag, order] : copies)
+        expected[scoreTableName(BibleSetting::fromValue(order))] += rowsEach;
+    for (const auto& [table, rows] : expected.asKeyValueRange()) {
+        const QList<QStringList> stored = selectText(side, QStringLiteral("SELECT Name FROM %1").arg(table));
+        QCOMPARE(stored.size(), rows);
+        for (const QStringList& row : stored) {
+            const QString tag = row.at(0).section(QLatin1Char('-'), 0, 0);
+            const auto copy = std::find_if(copies.cbegin(), copies.cend(), [&](const auto& c) { return c.first == tag; });
+            QVERIFY(copy != copies.cend());
+            QCOMPARE(scoreTableName(BibleSetting::fromValue(copy->second)), table);
+        }
+    }
+    if (!expected.contains(QStringLiteral("highscores")))
+        QCOMPARE(selectText(side, QStringLiteral("SELECT count(*) FROM highscores")), (QList<QStringList>{{QStringLiteral("0")}}));
+    QVERIFY2(side.error.isEmpty(), qPrintable(side.error));
 }
 
 void TestScoreStress::aWaitingCopyTakesAShortGap_data()

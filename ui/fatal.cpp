@@ -9,12 +9,13 @@
 
 void fatalError(const QString& operation, const QString& file, const QString& failure)
 {
-    const QString message = QStringLiteral("%1 failed.\n\nFile: %2\n%3")
+    //: %1 is what failed ("Reading a book text"), %2 the file's path, %3 why it failed.
+    const QString message = QCoreApplication::translate("Fatal", "%1 failed.\n\nFile: %2\n%3")
                                 .arg(operation, QDir::toNativeSeparators(file), failure);
     std::fprintf(stderr, "Quillery: %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
     std::fflush(stderr);
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Quillery"), message, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("Fatal", "Quillery"), message, QMessageBox::Ok);
         box.exec();
     }
     // Nothing is left to save: the score file is written one statement at a time.

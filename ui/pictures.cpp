@@ -4,6 +4,7 @@
 #include "game/zoom.h"
 #include "ui/fatal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -29,7 +30,7 @@ bool bmpIsTruncated(const QString& path)
 QImage readPicture(const QString& path)
 {
     if (path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) && bmpIsTruncated(path))
-        fatalError(QStringLiteral("Loading a picture"), path, QStringLiteral("The picture file is cut short."));
+        fatalError(QCoreApplication::translate("Picture", "Loading a picture"), path, QCoreApplication::translate("Picture", "The picture file is cut short."));
 
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     // The file must be of its named format whatever its content would suggest.
@@ -37,9 +38,9 @@ QImage readPicture(const QString& path)
     QImage image = reader.read();
     if (image.isNull()) {
         const QString failure = QFileInfo::exists(path)
-                                    ? QStringLiteral("The picture cannot be read: %1").arg(reader.errorString())
-                                    : QStringLiteral("The file does not exist.");
-        fatalError(QStringLiteral("Loading a picture"), path, failure);
+                                    ? QCoreApplication::translate("Picture", "The picture cannot be read: %1").arg(reader.errorString())
+                                    : QCoreApplication::translate("Picture", "The file does not exist.");
+        fatalError(QCoreApplication::translate("Picture", "Loading a picture"), path, failure);
     }
     return image;
 }

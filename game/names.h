@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/bible.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The book names of one language and naming, built in from game/names/<file>: "<lang>.tsv" for
+// a language's Protestant Bible, "<lang>-catholic.tsv" and "<lang>-orthodox.tsv" for its other
+// editions. Each row is key, caption and full name, in the order of that naming's Bible.
+namespace Names {
+struct Row {
+    QString key;
+    QString caption;   // what the button shows
+    QString fullName;  // what the Learn windows, the viewer's title and the tool tip show
+};
+
+struct Table {
+    QList<Row> rows;
+    QString error;  // empty when every line is well-formed
+};
+
+// The rows of a table's UTF-8 text: '#' lines are comments, every other line three
+// TAB-separated fields, none empty.
+Table parse(const QByteArray& text);
+// The built-in table of that file name ("en-catholic.tsv").
+Table load(const QString& file);
+// The file names of every built-in table.
+QStringList files();
+// The order whose books a table's rows follow, told by its file name; none for a name that
+// follows no rule.
+std::optional<Bible> orderOf(const QString& file);
+}

@@ -1,0 +1,1062 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">keine</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>Spielzeit</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>Lesen eines Buchtextes</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>Die Datei kann nicht gelesen werden: Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>Öffnet den Text zu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>Alle Bestzeiten löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>Fehler beim %1.
+
+Datei: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>Bestenliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>Bestenliste löschen</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>Infos zum Buch anzeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>Spielfeld an Fenster &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>Fehlklicks anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>&amp;Lernen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>&amp;Rückblick auf das letzte Spiel</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Frühere Spiele...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>&amp;Abschnitt üben</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>&amp;Meine Schwachstellen üben</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>Fort&amp;schritt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery: Übung „%1“</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Deine Schwachstellen werden aus den Spielen ermittelt, die du beendest. Beende zuerst ein Spiel oder eine Übung, dann kannst du sie üben.</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bibel</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Evangelisch (66 Bücher)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Evangelisch, Luthers Reihenfolge (66 Bücher)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Katholisch (73 Bücher)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodox (76 Bücher)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Bibel wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>Gutes Ergebnis!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Gib deinen Namen ein:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>Nach oben scrollen</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Nach unten scrollen</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Als %1 dran war, wurde %2 angeklickt: %2 kommt %n Buch später.</numerusform>
+            <numerusform>Als %1 dran war, wurde %2 angeklickt: %2 kommt %n Bücher später.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Als %1 dran war, wurde %2 angeklickt: %2 kommt %n Buch früher.</numerusform>
+            <numerusform>Als %1 dran war, wurde %2 angeklickt: %2 kommt %n Bücher früher.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Als %1 dran war, wurde %3-mal %2 angeklickt: %2 kommt %n Buch später.</numerusform>
+            <numerusform>Als %1 dran war, wurde %3-mal %2 angeklickt: %2 kommt %n Bücher später.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Als %1 dran war, wurde %3-mal %2 angeklickt: %2 kommt %n Buch früher.</numerusform>
+            <numerusform>Als %1 dran war, wurde %3-mal %2 angeklickt: %2 kommt %n Bücher früher.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>%1 – %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>Deine bisher beste Zeit</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>Genauso schnell wie deine Bestzeit (%1)</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>%1 langsamer als deine Bestzeit (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1; genauso schnell wie deine übliche Zeit (%2), der mittlere Wert aus %n Spiel.</numerusform>
+            <numerusform>%1; genauso schnell wie deine übliche Zeit (%2), der mittlere Wert deiner letzten %n Spiele.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1; %2 langsamer als deine übliche Zeit (%3), der mittlere Wert aus %n Spiel.</numerusform>
+            <numerusform>%1; %2 langsamer als deine übliche Zeit (%3), der mittlere Wert deiner letzten %n Spiele.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1; %2 schneller als deine übliche Zeit (%3), der mittlere Wert aus %n Spiel.</numerusform>
+            <numerusform>%1; %2 schneller als deine übliche Zeit (%3), der mittlere Wert deiner letzten %n Spiele.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>Sekunden, die du für jedes der %1 Bücher gebraucht hast, nach Abschnitten gefärbt. Langsamster Abschnitt: %2, %3.</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation> Keine Fehlklicks.</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation> Die meisten Fehlklicks: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>Du hast das Spiel in %1 geschafft</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Platz %1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>d. MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1, Übung „%2“</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Fehlklicks</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Ein Spiel</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>Drücke F2 (Spiel &gt; Starten). Die 66 Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>Klicke die Bücher in der Reihenfolge der Bibel an: Zuerst kommt %1, dann %2 und so weiter, zuletzt %3.</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>Jedes Buch, das du findest, gleitet an seinen Platz unter dem Spielfeld. Ein Klick auf ein Buch, das noch nicht dran ist, bewirkt nichts, aber die Uhr läuft weiter, und das kostet dich Zeit.</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>Wenn das letzte Buch gefunden ist, hält die Uhr an. Gehört deine Zeit zu den 17 besten, trägst du deinen Namen in die Bestenliste ein. Bestzeiten &gt; Bestenliste anzeigen zeigt sie dir.</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>Die Reihenfolge lernen</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Lernen &gt; Rückblick auf das letzte Spiel (Ctrl+R) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>Mit Lernen &gt; Abschnitt üben spielst du nur einen Teil der Bibel, Meine Schwachstellen üben wählt die Bücher aus, die dir am schwersten fallen, und Fortschritt zeigt deine Zeiten nach Datum und was du heute üben solltest.</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>Die Ansicht des Spielfelds</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Optionen &gt; Vergrößern (Ctrl++) und Verkleinern (Ctrl+-) machen das Spielfeld größer oder kleiner, Originalgröße (Ctrl+0) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>Laden eines Bildes</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>Die Bilddatei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>Das Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Sekunden</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">Fehlklicks</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>Abschnitte: zuletzt geübt, Bestzeit, Fehlklicks in den letzten fünf Spielen und Übungen und wann jeder wieder fällig ist</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Zuletzt geübt</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>Fehlklicks in den letzten fünf</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>Fehlklicks, während ein Buch des Abschnitts dran war, in deinen letzten fünf Spielen und Übungen</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>%1 üben</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>nicht gespielt</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>Zeiten nach Datum</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>Übung „%1“, %2: %3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>Ganzes Spiel, %1: %2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>Noch kein ganzes Spiel gespeichert.</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>Ganze Spiele: %1; Bestzeit %2.</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation> Noch keine Übung „%1“.</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation> Übungen „%1“: %2; Bestzeit %3.</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>Beende ein Spiel, um deine Zeiten nach Datum zu sehen.</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>Noch kein ganzes Spiel und keine Übung „%1“: Beende eins davon, um deine Zeiten nach Datum zu sehen.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>Ganze Spiele</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Bisherige Bestzeit</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>Übungen „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>Rückblick</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>Rückblick: %1, %2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>Rückblick: Übung „%1“, %2, %3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>Beende ein Spiel, um zu sehen, wie es gelaufen ist.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1: %2, %n Fehlklick. %3</numerusform>
+            <numerusform>%1: %2, %n Fehlklicks. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>Übung „%1“, %2: %3, %n Fehlklick. %4</numerusform>
+            <numerusform>Übung „%1“, %2: %3, %n Fehlklicks. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>Abschnitte dieses Spiels</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Fehlklicks</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Deine Bestzeit</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>Deine Bestzeit für %1 in dieser Übung und den Spielen und Übungen davor.</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>Warum diese Bücher</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>Deine Bestzeit und deine übliche Zeit beziehen sich hier auf diese Bücher in dieser Übung und den Spielen und Übungen davor.</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>Verwechslungen in diesem Spiel</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>Keine Fehlklicks in diesem Spiel.</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>Deine häufigsten Verwechslungen in den letzten 20 Spielen</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Keine.</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>Die langsamsten Schritte dieses Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>Diagramm des Spiels</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>; Fehlklicks: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>Frühere Spiele</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>Beendete Spiele, neueste zuerst</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>Es ist noch kein Spiel gespeichert. Beende ein Spiel, dann siehst du es hier.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>Heute ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>Heute sind alle zehn Abschnitte fällig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>%n weiterer Abschnitt</numerusform>
+            <numerusform>%n weitere Abschnitte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>Heute fällig: %1.</numerusform>
+            <numerusform>Heute fällig: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>fällig</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>in %n Tag</numerusform>
+            <numerusform>in %n Tagen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>Öffnen der Punktedatei</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>Die Punktedatei hat keine Tabelle highscores.</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>Die Tabelle highscores hat kein Feld %1.</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>Die Punktedatei ist leer.</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>Die Punktedatei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>Der Ordner der Punktedatei ist schreibgeschützt, daher kann darin kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>Anlegen des Datenordners</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>Der Datenordner kann nicht angelegt werden, daher kann kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>Öffnen des Datenordners</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>Der Datenordner ist schreibgeschützt, daher kann darin kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>Beiseitelegen des Journals einer früheren Punktedatei</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Es würde in die neue Punktedatei zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>Kopieren der leeren Punktedatei</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>Gesetz</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Geschichtsbücher</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>Nach dem Exil</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>Poetische Bücher</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>Große Propheten</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>Kleine Propheten</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>Evangelien und Apostelgeschichte</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>Paulusbriefe</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>Allgemeine Briefe</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>Offenbarung</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>%1 hat dich im Schnitt %2 Suchzeit gekostet</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>als %1 dran war, hast du einmal ein falsches Buch angeklickt</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>als %1 dran war, hast du %2-mal ein falsches Buch angeklickt</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>Ausgewählt aus %n Spiel oder Übung: %1.</numerusform>
+            <numerusform>Ausgewählt aus deinen letzten %n Spielen und Übungen: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1062 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">none</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>Game time</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>Reading a book text</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>The file cannot be read: it is a folder.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>Opens the text of %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>Erase All The High Scores?</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>%1 failed.
+
+File: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>Show HighScores</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>Clear Scoreboard</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>Show Book Info</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>&amp;Fit Board to Window</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>Show Wrong Clicks</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>&amp;Learn</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>&amp;Review Last Game</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>Review &amp;History...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>Practise &amp;Section</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>Practise My &amp;Weak Spots</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Progress</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;How to Play</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery: practising %1</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestant (66 books)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestant, Luther&apos;s order (66 books)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholic (73 books)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodox (76 books)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>A game is being played. Change the Bible and reset the board?</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>Good score!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Enter your name:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>Scroll up</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Scroll down</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>When %1 was due, you clicked %2: %2 comes %n book later.</numerusform>
+            <numerusform>When %1 was due, you clicked %2: %2 comes %n books later.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>When %1 was due, you clicked %2: %2 comes %n book earlier.</numerusform>
+            <numerusform>When %1 was due, you clicked %2: %2 comes %n books earlier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>When %1 was due, you clicked %2 %3 times: %2 comes %n book later.</numerusform>
+            <numerusform>When %1 was due, you clicked %2 %3 times: %2 comes %n books later.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>When %1 was due, you clicked %2 %3 times: %2 comes %n book earlier.</numerusform>
+            <numerusform>When %1 was due, you clicked %2 %3 times: %2 comes %n books earlier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>%1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>Your best time so far</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>Level with your best (%1)</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>%1 slower than your best (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1; level with your usual time (%2), the middle of your last %n game.</numerusform>
+            <numerusform>%1; level with your usual time (%2), the middle of your last %n games.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1; %2 slower than your usual time (%3), the middle of your last %n game.</numerusform>
+            <numerusform>%1; %2 slower than your usual time (%3), the middle of your last %n games.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1; %2 faster than your usual time (%3), the middle of your last %n game.</numerusform>
+            <numerusform>%1; %2 faster than your usual time (%3), the middle of your last %n games.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation> No wrong clicks.</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation> Most wrong clicks: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>You completed the game in %1</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Place %1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1, practice of %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Wrong clicks</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>A game</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>Learning the order</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>Seeing the board</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>Loading a picture</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>The picture file is cut short.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>The picture cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Seconds</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">Wrong clicks</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Last practised</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>Wrong clicks in the last five</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>Wrong clicks while a book of the section was due, in your last five games and drills</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Practise</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>Practise %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>not played</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>Times by date</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>Drill of %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>Whole game, %1: %2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>No whole game stored yet.</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>Whole games: %1; best %2.</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation> No drill of %1 yet.</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation> Drills of %1: %2; best %3.</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>Finish a game to see your times by date.</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>No whole game yet, and no drill of %1: finish one to see your times by date.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>Whole games</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Best so far</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>Drills of %1</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>Review: %1, %2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>Review: Practice of %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>Finish a game to see how it went.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1: %2, %n wrong click. %3</numerusform>
+            <numerusform>%1: %2, %n wrong clicks. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>Practice of %1, %2: %3, %n wrong click. %4</numerusform>
+            <numerusform>Practice of %1, %2: %3, %n wrong clicks. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>Sections of this game</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Wrong clicks</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Your best</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>Your best for %1 in this drill and the games and drills before it.</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>Why these books</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>Your best and your usual time here are of these books in this drill and the games and drills before it.</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>Mix-ups in this game</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>No wrong clicks in this game.</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>Your most frequent mix-ups in the last 20 games</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>None.</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>The slowest steps of this game</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>Chart of the game</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>; wrong clicks: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>Review History</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>Finished games, newest first</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>No game is stored yet. Finish a game to see it here.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Review</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>Nothing is due today.</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>All ten sections are due today.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>%n more section</numerusform>
+            <numerusform>%n more sections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>%1 is due today.</numerusform>
+            <numerusform>%1 are due today.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>tomorrow</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>Opening the score file</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>The score file has no table highscores.</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>The table highscores has no field %1.</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>The score file is empty.</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>The score file is read-only.</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>The folder of the score file is read-only, so no score can be stored in it.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>Making the data folder</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>The data folder cannot be made, so no score can be stored.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>Opening the data folder</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>The data folder is read-only, so no score can be stored in it.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>Moving aside the journal of an earlier score file</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>It would be played back into the new score file.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>Copying the empty score file</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>Law</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>After the Exile</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>Poetry and Wisdom</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>Major Prophets</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>Minor Prophets</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>Gospels and Acts</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>Paul&apos;s Letters</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>Other Letters</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>Revelation</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>%1 took you %2 to find on average</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>when %1 was due, you clicked a wrong book once</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>when %1 was due, you clicked a wrong book %2 times</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>Chosen from your last game: %1.</numerusform>
+            <numerusform>Chosen from your last %n games and drills: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

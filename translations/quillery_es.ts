@@ -1,0 +1,1062 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">ninguno</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>leer el texto de un libro</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>No se puede leer el archivo: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>No se puede leer el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>Abre el texto sobre %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>¿Borrar todas las mejores puntuaciones?</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>Error al %1.
+
+Archivo: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Puntuaciones</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>Mostrar mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>Borrar tabla de puntuaciones</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>Mostrar información del libro</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>Ajustar el tablero a la &amp;ventana</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>Mostrar clics equivocados</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>&amp;Aprender</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>&amp;Repasar la última partida</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Historial de partidas...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>Practicar una &amp;sección</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>Practicar mis puntos &amp;débiles</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Progreso</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery: practicando %1</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Tus puntos débiles se calculan a partir de las partidas que terminas. Termina primero una partida o una práctica y luego practícalos.</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Biblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 libros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, orden de Lutero (66 libros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 libros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 libros)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Cambiar la Biblia y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>¡Buena puntuación!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Escribe tu nombre:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>Desplazar hacia arriba</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Desplazar hacia abajo</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Cuando tocaba %1, hiciste clic en %2: %2 está %n libro más adelante.</numerusform>
+            <numerusform>Cuando tocaba %1, hiciste clic en %2: %2 está %n libros más adelante.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Cuando tocaba %1, hiciste clic en %2: %2 está %n libro más atrás.</numerusform>
+            <numerusform>Cuando tocaba %1, hiciste clic en %2: %2 está %n libros más atrás.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Cuando tocaba %1, hiciste clic %3 veces en %2: %2 está %n libro más adelante.</numerusform>
+            <numerusform>Cuando tocaba %1, hiciste clic %3 veces en %2: %2 está %n libros más adelante.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Cuando tocaba %1, hiciste clic %3 veces en %2: %2 está %n libro más atrás.</numerusform>
+            <numerusform>Cuando tocaba %1, hiciste clic %3 veces en %2: %2 está %n libros más atrás.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>De %1 a %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>Tu mejor tiempo hasta ahora</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>Igual que tu mejor tiempo (%1)</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>%1 más lento que tu mejor tiempo (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1; igual que tu tiempo habitual (%2), la mediana de %n partida.</numerusform>
+            <numerusform>%1; igual que tu tiempo habitual (%2), la mediana de tus últimas %n partidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1; %2 más lento que tu tiempo habitual (%3), la mediana de %n partida.</numerusform>
+            <numerusform>%1; %2 más lento que tu tiempo habitual (%3), la mediana de tus últimas %n partidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1; %2 más rápido que tu tiempo habitual (%3), la mediana de %n partida.</numerusform>
+            <numerusform>%1; %2 más rápido que tu tiempo habitual (%3), la mediana de tus últimas %n partidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>Segundos para encontrar cada uno de los %1 libros, coloreados por sección. Sección más lenta: %2, %3.</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation> Ningún clic equivocado.</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation> Más clics equivocados: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>Has completado la partida en %1</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Puesto %1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1, práctica de %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Clics equivocados</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Una partida</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>Pulsa F2 (Juego &gt; Empezar). Los 66 libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>Haz clic en los libros en el orden de la Biblia: primero %1, luego %2, y así hasta %3.</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>Cada libro que encuentras se desliza hasta su lugar debajo del tablero. Un clic en un libro que no es el siguiente no hace nada, pero el reloj sigue corriendo, así que te cuesta tiempo.</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>Cuando encuentras el último libro, el reloj se detiene. Si tu tiempo está entre los 17 mejores, escribes tu nombre en la tabla de puntuaciones. Puntuaciones &gt; Mostrar mejores puntuaciones te la muestra.</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>Aprender el orden</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Repasar la última partida (Ctrl+R) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>Aprender &gt; Practicar una sección te deja jugar una parte de la Biblia, Practicar mis puntos débiles elige los libros que más te cuestan, y Progreso muestra tus tiempos por fecha y lo que te toca practicar hoy.</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>Ver el tablero</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opciones &gt; Acercar (Ctrl++) y Alejar (Ctrl+-) hacen el tablero más grande o más pequeño, Tamaño real (Ctrl+0) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>cargar una imagen</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>El archivo de imagen está incompleto.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>No se puede leer la imagen: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Segundos</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">Clics equivocados</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>Secciones: última práctica, mejor tiempo, clics equivocados en las últimas cinco partidas y prácticas, y cuándo toca cada una</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>Clics equivocados en las últimas cinco</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Próximo repaso</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>Clics equivocados mientras tocaba un libro de la sección, en tus últimas cinco partidas y prácticas</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>Practicar %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>sin jugar</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>Tiempos por fecha</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>Práctica de %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>Partida completa, %1: %2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>Todavía no hay ninguna partida completa guardada.</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>Partidas completas: %1; mejor tiempo %2.</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation> Todavía no hay prácticas de %1.</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation> Prácticas de %1: %2; mejor tiempo %3.</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>Termina una partida para ver tus tiempos por fecha.</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>Todavía no hay ninguna partida completa ni práctica de %1: termina una para ver tus tiempos por fecha.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>Partidas completas</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Mejor hasta ahora</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>Prácticas de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>Repaso: %1, %2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>Repaso: práctica de %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>Termina una partida para ver cómo te fue.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1: %2, %n clic equivocado. %3</numerusform>
+            <numerusform>%1: %2, %n clics equivocados. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>Práctica de %1, %2: %3, %n clic equivocado. %4</numerusform>
+            <numerusform>Práctica de %1, %2: %3, %n clics equivocados. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>Secciones de esta partida</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Sección</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Clics equivocados</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Tu mejor</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>Tu mejor tiempo para %1 en esta práctica y en las partidas y prácticas anteriores.</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>Por qué estos libros</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>Tu mejor tiempo y tu tiempo habitual se refieren aquí a estos libros, en esta práctica y en las partidas y prácticas anteriores.</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>Confusiones en esta partida</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>Ningún clic equivocado en esta partida.</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>Tus confusiones más frecuentes en las últimas 20 partidas</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Ninguna.</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>Los pasos más lentos de esta partida</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>Gráfico de la partida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>; clics equivocados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>Historial de partidas</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>Partidas terminadas, la más reciente primero</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>Todavía no hay ninguna partida guardada. Termina una partida para verla aquí.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Repasar</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>Hoy no toca nada.</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>Hoy tocan las diez secciones.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>%n sección más</numerusform>
+            <numerusform>%n secciones más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>Hoy toca repasar %1.</numerusform>
+            <numerusform>Hoy toca repasar %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>mañana</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>en %n día</numerusform>
+            <numerusform>en %n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>abrir el archivo de puntuaciones</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>El archivo de puntuaciones no tiene la tabla highscores.</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>La tabla highscores no tiene el campo %1.</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>El archivo de puntuaciones está vacío.</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>El archivo de puntuaciones es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>La carpeta del archivo de puntuaciones es de solo lectura, así que no se puede guardar ninguna puntuación en ella.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>crear la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>No se puede crear la carpeta de datos, así que no se puede guardar ninguna puntuación.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>abrir la carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>La carpeta de datos es de solo lectura, así que no se puede guardar ninguna puntuación en ella.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>apartar el diario de un archivo de puntuaciones anterior</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Se aplicaría de nuevo al nuevo archivo de puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>copiar el archivo de puntuaciones vacío</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>Ley</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Libros históricos</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>Después del exilio</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>Libros poéticos y sapienciales</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>Profetas mayores</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>Profetas menores</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>Evangelios y Hechos</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>Cartas de Pablo</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>Cartas generales</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>Apocalipsis</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>tardaste en promedio %2 en encontrar %1</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>cuando tocaba %1, hiciste clic una vez en un libro equivocado</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>cuando tocaba %1, hiciste clic %2 veces en un libro equivocado</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>Libros elegidos a partir de %n partida o práctica: %1.</numerusform>
+            <numerusform>Libros elegidos a partir de tus últimas %n partidas y prácticas: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

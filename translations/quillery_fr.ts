@@ -1,0 +1,1062 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">aucun</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>Temps de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>La lecture d&apos;un texte de livre</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>Ouvre le texte sur «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>Effacer tous les meilleurs scores&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>%1 a échoué.
+
+Fichier&#xa0;: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Scores</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>Afficher les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>Effacer le tableau des scores</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>Afficher les infos sur le livre</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>A&amp;juster le plateau à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>Afficher les mauvais clics</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>&amp;Apprendre</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>&amp;Revoir la dernière partie</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Historique des parties...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>S&apos;entraîner sur une &amp;section</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>S&apos;entraîner sur mes points &amp;faibles</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Progrès</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos de Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery&#xa0;: exercice «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livres)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordre de Luther (66 livres)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholique (73 livres)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodoxe (76 livres)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Une partie est en cours. Changer de Bible et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>Bon score&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Entre ton nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ton nom</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>Défiler vers le haut</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Défiler vers le bas</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué sur %2&#xa0;: %2 vient %n livre après.</numerusform>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué sur %2&#xa0;: %2 vient %n livres après.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué sur %2&#xa0;: %2 vient %n livre avant.</numerusform>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué sur %2&#xa0;: %2 vient %n livres avant.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué %3 fois sur %2&#xa0;: %2 vient %n livre après.</numerusform>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué %3 fois sur %2&#xa0;: %2 vient %n livres après.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué %3 fois sur %2&#xa0;: %2 vient %n livre avant.</numerusform>
+            <numerusform>Quand il fallait trouver %1, tu as cliqué %3 fois sur %2&#xa0;: %2 vient %n livres avant.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>%1 – %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1&#xa0;s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1&#xa0;min %2&#xa0;s</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>Ton meilleur temps jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>Aussi rapide que ton meilleur temps (%1)</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>%1 de plus que ton meilleur temps (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;; aussi rapide que ton temps habituel (%2), le temps médian de %n partie.</numerusform>
+            <numerusform>%1&#xa0;; aussi rapide que ton temps habituel (%2), le temps médian de tes %n dernières parties.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;; %2 de plus que ton temps habituel (%3), le temps médian de %n partie.</numerusform>
+            <numerusform>%1&#xa0;; %2 de plus que ton temps habituel (%3), le temps médian de tes %n dernières parties.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1&#xa0;; %2 de moins que ton temps habituel (%3), le temps médian de %n partie.</numerusform>
+            <numerusform>%1&#xa0;; %2 de moins que ton temps habituel (%3), le temps médian de tes %n dernières parties.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3.</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation> Aucun mauvais clic.</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation> Le plus de mauvais clics&#xa0;: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>Tu as terminé la partie en %1</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Rang %1&#xa0;: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1, exercice «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Mauvais clics</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Une partie</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>Appuie sur F2 (Partie &gt; Commencer). Les 66 livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>Clique sur les livres dans l&apos;ordre de la Bible&#xa0;: le premier est %1, le deuxième %2, et ainsi de suite jusqu&apos;au dernier, %3.</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>Chaque livre trouvé glisse à sa place sous le plateau. Un clic sur un livre qui n&apos;est pas le suivant ne fait rien, mais le chronomètre continue de tourner&#xa0;: cela te coûte du temps.</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>Quand le dernier livre est trouvé, le chronomètre s&apos;arrête. Si ton temps fait partie des 17 meilleurs, tu inscris ton nom dans le tableau des scores. Scores &gt; Afficher les meilleurs scores te le montre.</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>Apprendre l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Apprendre &gt; Revoir la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>Apprendre &gt; S&apos;entraîner sur une section te fait jouer une partie de la Bible, S&apos;entraîner sur mes points faibles choisit les livres qui te donnent le plus de mal, et Progrès montre tes temps par date et ce que tu devrais travailler aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>Voir le plateau</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom avant (Ctrl++) et Zoom arrière (Ctrl+-) agrandissent ou réduisent le plateau, Taille réelle (Ctrl+0) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>Le chargement d&apos;une image</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>Le fichier image est tronqué.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>L&apos;image ne peut pas être lue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Secondes</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">Mauvais clics</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>Sections&#xa0;: dernier entraînement, meilleur temps, mauvais clics lors des cinq dernières parties et exercices, et quand revoir chacune</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>Mauvais clics sur les cinq derniers</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>Mauvais clics pendant qu&apos;un livre de la section était attendu, lors de tes cinq dernières parties et exercices</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>S&apos;entraîner</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>S&apos;entraîner&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>pas jouée</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>Temps par date</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>Exercice «&#xa0;%1&#xa0;», %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>Partie complète, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>Aucune partie complète enregistrée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>Parties complètes&#xa0;: %1&#xa0;; meilleur temps %2.</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation> Pas encore d&apos;exercice «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation> Exercices «&#xa0;%1&#xa0;»&#xa0;: %2&#xa0;; meilleur temps %3.</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>Termine une partie pour voir tes temps par date.</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>Aucune partie complète ni aucun exercice «&#xa0;%1&#xa0;» pour l&apos;instant&#xa0;: termine une partie ou un exercice pour voir tes temps par date.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>Parties complètes</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Meilleur temps jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>Exercices «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>Bilan</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>Bilan&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>Bilan&#xa0;: exercice «&#xa0;%1&#xa0;», %2, %3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>Termine une partie pour voir comment elle s&apos;est passée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: %2, %n mauvais clic. %3</numerusform>
+            <numerusform>%1&#xa0;: %2, %n mauvais clics. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>Exercice «&#xa0;%1&#xa0;», %2&#xa0;: %3, %n mauvais clic. %4</numerusform>
+            <numerusform>Exercice «&#xa0;%1&#xa0;», %2&#xa0;: %3, %n mauvais clics. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>Sections de cette partie</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Mauvais clics</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Ton meilleur</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>Ton meilleur temps pour «&#xa0;%1&#xa0;» dans cet exercice et les parties et exercices précédents.</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>Pourquoi ces livres</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>Ici, ton meilleur temps et ton temps habituel portent sur ces livres, dans cet exercice et les parties et exercices précédents.</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>Confusions dans cette partie</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>Aucun mauvais clic dans cette partie.</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>Tes confusions les plus fréquentes lors des 20 dernières parties</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Aucune.</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>Les étapes les plus lentes de cette partie</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>Graphique de la partie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>&#xa0;; mauvais clics&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>Parties terminées, les plus récentes d&apos;abord</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>Aucune partie n&apos;est encore enregistrée. Termine une partie pour la voir ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Revoir</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>Rien à revoir aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>Les dix sections sont à revoir aujourd&apos;hui.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>%n autre section</numerusform>
+            <numerusform>%n autres sections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>À revoir aujourd&apos;hui&#xa0;: %1.</numerusform>
+            <numerusform>À revoir aujourd&apos;hui&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>demain</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>dans %n jour</numerusform>
+            <numerusform>dans %n jours</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>L&apos;ouverture du fichier des scores</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>Le fichier des scores n&apos;a pas de table highscores.</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>La table highscores n&apos;a pas de champ %1.</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>Le fichier des scores est vide.</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>Le fichier des scores est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>Le dossier du fichier des scores est en lecture seule&#xa0;: aucun score ne peut y être enregistré.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>La création du dossier de données</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>Le dossier de données ne peut pas être créé : aucun score ne peut être enregistré.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>L&apos;ouverture du dossier de données</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>Le dossier de données est en lecture seule : aucun score ne peut y être enregistré.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>La mise à l&apos;écart du journal d&apos;un ancien fichier des scores</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Il serait rejoué dans le nouveau fichier des scores.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>La copie du fichier des scores vide</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>Pentateuque</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Livres historiques</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>Après l&apos;exil</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>Livres poétiques et sapientiaux</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>Grands prophètes</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>Petits prophètes</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>Évangiles et Actes</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>Épîtres de Paul</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>Épîtres générales</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>Apocalypse</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>il t&apos;a fallu en moyenne %2 pour trouver %1</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>quand il fallait trouver %1, tu as cliqué une fois sur un mauvais livre</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>quand il fallait trouver %1, tu as cliqué %2 fois sur un mauvais livre</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>Livres choisis d&apos;après %n partie ou exercice&#xa0;: %1.</numerusform>
+            <numerusform>Livres choisis d&apos;après tes %n dernières parties et exercices&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

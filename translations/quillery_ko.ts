@@ -1,0 +1,1049 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">없음</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>게임 시간</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>책 본문 읽기</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 없어요.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>파일을 읽을 수 없어요: 파일이 아니라 폴더예요.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>파일을 읽을 수 없어요: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>%1 본문을 열어요</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>최고 기록을 모두 지울까요?</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>%1에 실패했어요.
+
+파일: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>게임(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>시작(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>초기화(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>끝내기(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>기록(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>최고 기록 보기</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>최고 기록 지우기</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>책 정보 보기</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>실제 크기(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>게임판을 창에 맞추기(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>잘못 누른 책 표시</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>배우기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>지난 게임 돌아보기(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>게임 기록 돌아보기(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>분류별 연습(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>내 약점 연습(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>진도(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>게임 방법(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>언어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery: %1 연습 중</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>성경(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>개신교 (66권)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>개신교, 루터 순서 (66권)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>가톨릭 (73권)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>정교회 (76권)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>게임이 진행 중이에요. 성경을 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>좋은 기록이에요!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>이름을 입력하세요:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>위로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>아래로 스크롤</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1부터 %2까지</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>%1 차례였는데 %2 책을 눌렀어요. %2 책은 %n권 뒤에 있어요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>%1 차례였는데 %2 책을 눌렀어요. %2 책은 %n권 앞에 있어요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>%1 차례였는데 %2 책을 %3번 눌렀어요. %2 책은 %n권 뒤에 있어요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>%1 차례였는데 %2 책을 %3번 눌렀어요. %2 책은 %n권 앞에 있어요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>%1에서 %2까지: %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1분 %2초</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>지금까지 가장 좋은 기록이에요</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>최고 기록(%1)과 같아요</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>최고 기록(%2)보다 %1 느려요</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1. 평소 기록(%2)과 같아요. 평소 기록은 최근 %n번 게임의 가운데 기록이에요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1. 평소 기록(%3)보다 %2 느려요. 평소 기록은 최근 %n번 게임의 가운데 기록이에요.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1. 평소 기록(%3)보다 %2 빨라요. 평소 기록은 최근 %n번 게임의 가운데 기록이에요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3.</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation> 잘못 누른 적이 없어요.</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation> 가장 많이 잘못 누른 분류: %1, %2번.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>최고 기록</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>%1 만에 게임을 마쳤어요</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>%1위: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>yyyy년 M월 d일</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1, %2 연습</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>마친 때</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>걸린 시간</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>잘못 누른 횟수</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>게임 방법</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>게임 한 판</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>F2 키(게임 &gt; 시작)를 누르세요. 성경 66권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>성경 순서대로 책을 누르세요. 먼저 %1, 그다음 %2, 이렇게 %3까지 누르면 돼요.</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>찾은 책은 게임판 아래 제자리로 미끄러져 내려가요. 다음 차례가 아닌 책을 누르면 아무 일도 일어나지 않지만, 시계는 계속 가니까 시간을 잃게 돼요.</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>마지막 책을 찾으면 시계가 멈춰요. 내 기록이 가장 좋은 기록 17개 안에 들면 기록표에 이름을 적어요. 기록표는 기록 &gt; 최고 기록 보기에서 볼 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>순서 익히기</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>배우기 &gt; 지난 게임 돌아보기(Ctrl+R)에서는 지난 게임이 어땠는지 보여 줘요. 어떤 책을 찾는 데 가장 오래 걸렸는지, 어떤 책을 헷갈렸는지 알 수 있어요. 책 이름을 누르면 그 책에 대해 읽을 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>배우기 &gt; 분류별 연습에서는 성경의 한 부분만 골라서 게임할 수 있어요. 내 약점 연습은 가장 어려워하는 책들을 골라 주고, 진도는 날짜별 기록과 오늘 연습할 것을 보여 줘요.</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>게임판 보기</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>옵션 &gt; 확대(Ctrl++)와 축소(Ctrl+-)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(Ctrl+0)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>그림 불러오기</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>그림 파일이 중간에 잘려 있어요.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>그림을 읽을 수 없어요: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>파일이 없어요.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">초</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">잘못 누른 횟수</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1부터 %2까지</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>진도</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>분류: 마지막 연습, 최고 기록, 최근 다섯 번의 게임과 연습에서 잘못 누른 횟수, 다음 연습</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>분류</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>마지막 연습</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>최고 기록</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>최근 다섯 번 중 잘못 누른 횟수</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>다음 연습</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>최근 다섯 번의 게임과 연습에서 이 분류의 책 차례에 잘못 누른 횟수</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>연습하기</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>%1 연습하기</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>한 번도 안 함</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>안 함</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>날짜별 기록</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>%1 연습, %2: %3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>전체 게임, %1: %2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>아직 저장된 전체 게임이 없어요.</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>전체 게임: %1번, 최고 기록 %2.</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation> 아직 %1 연습은 없어요.</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation> %1 연습: %2번, 최고 기록 %3.</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>게임을 하나 끝내면 날짜별 기록을 볼 수 있어요.</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>아직 전체 게임도 %1 연습도 없어요. 하나를 끝내면 날짜별 기록을 볼 수 있어요.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>yyyy년 M월 d일</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>전체 게임</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>지금까지 최고 기록</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>%1 연습</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>돌아보기</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>돌아보기: %1, %2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>돌아보기: %1 연습, %2, %3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>게임을 하나 끝내면 어땠는지 볼 수 있어요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1: %2, %n번 잘못 눌렀어요. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>%1 연습, %2: %3, %n번 잘못 눌렀어요. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>이 게임의 분류별 기록</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>분류</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>잘못 누른 횟수</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>내 최고 기록</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>이 연습과 그 전의 게임과 연습에서 낸 %1의 최고 기록이에요.</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>이 책들을 고른 이유</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>여기 나온 최고 기록과 평소 기록은 이 연습과 그 전의 게임과 연습에서 이 책들을 찾은 기록이에요.</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>이 게임에서 헷갈린 책</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>이 게임에서는 잘못 누른 적이 없어요.</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>최근 20번의 게임에서 가장 자주 헷갈린 책</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>없어요.</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>이 게임에서 가장 오래 걸린 단계</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>게임 그래프</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>; 잘못 누른 책: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>게임 기록 돌아보기</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>마친 게임, 최근 것부터</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>아직 저장된 게임이 없어요. 게임을 하나 끝내면 여기에 나와요.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>돌아보기(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>오늘은 연습할 분류가 없어요.</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>오늘은 열 가지 분류를 모두 연습할 차례예요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>다른 분류 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 그리고 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>오늘은 %1 연습 차례예요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>내일</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>%n일 후</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>점수 파일 열기</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>점수 파일에 highscores 표가 없어요.</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>highscores 표에 %1 필드가 없어요.</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>점수 파일이 비어 있어요.</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>점수 파일이 읽기 전용이에요.</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>점수 파일이 있는 폴더가 읽기 전용이라서 점수를 저장할 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>데이터 폴더 만들기</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>데이터 폴더를 만들 수 없어서 점수를 저장할 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>데이터 폴더 열기</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>데이터 폴더가 읽기 전용이라서 점수를 저장할 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>이전 점수 파일의 저널 옮겨 두기</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>그대로 두면 새 점수 파일에 다시 적용돼요.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>빈 점수 파일 복사하기</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>율법서</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>역사서</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>포로기 이후</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>시가서</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>대선지서</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>소선지서</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>복음서와 사도행전</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>바울 서신</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>일반 서신</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>요한계시록</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>찾는 데 평균 %2 걸린 %1</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>차례일 때 다른 책을 한 번 누른 %1</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>차례일 때 다른 책을 %2번 누른 %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 그리고 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>최근 %n번의 게임과 연습을 보고 고른 책이에요: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1062 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nenhum</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>Tempo de jogo</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>A leitura do texto de um livro</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>Não é possível ler o arquivo: é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>Abre o texto de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>Apagar todos os recordes?</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>%1 falhou.
+
+Arquivo: %2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Redefinir</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>&amp;Pontuação</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>Mostrar recordes</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>Limpar recordes</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>Mostrar informações do livro</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>A&amp;justar tabuleiro à janela</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>Mostrar cliques errados</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>&amp;Aprender</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>&amp;Revisar última partida</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>Revisar &amp;histórico...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>Praticar &amp;seção</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>Praticar meus pontos &amp;fracos</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>&amp;Progresso</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery: praticando %1</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bíblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordem de Lutero (66 livros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 livros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 livros)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>Ótimo resultado!</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>Digite seu nome:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Seu nome</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>Rolar para cima</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Rolar para baixo</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Quando era a vez de %1, você clicou em %2: %2 vem %n livro depois.</numerusform>
+            <numerusform>Quando era a vez de %1, você clicou em %2: %2 vem %n livros depois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Quando era a vez de %1, você clicou em %2: %2 vem %n livro antes.</numerusform>
+            <numerusform>Quando era a vez de %1, você clicou em %2: %2 vem %n livros antes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>Quando era a vez de %1, você clicou %3 vezes em %2: %2 vem %n livro depois.</numerusform>
+            <numerusform>Quando era a vez de %1, você clicou %3 vezes em %2: %2 vem %n livros depois.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>Quando era a vez de %1, você clicou %3 vezes em %2: %2 vem %n livro antes.</numerusform>
+            <numerusform>Quando era a vez de %1, você clicou %3 vezes em %2: %2 vem %n livros antes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>%1 até %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>Seu melhor tempo até agora</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>Igual ao seu melhor tempo (%1)</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>%1 mais lento que o seu melhor tempo (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1; igual ao seu tempo normal (%2), o tempo do meio de %n partida recente.</numerusform>
+            <numerusform>%1; igual ao seu tempo normal (%2), o tempo do meio das suas últimas %n partidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1; %2 mais lento que o seu tempo normal (%3), o tempo do meio de %n partida recente.</numerusform>
+            <numerusform>%1; %2 mais lento que o seu tempo normal (%3), o tempo do meio das suas últimas %n partidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1; %2 mais rápido que o seu tempo normal (%3), o tempo do meio de %n partida recente.</numerusform>
+            <numerusform>%1; %2 mais rápido que o seu tempo normal (%3), o tempo do meio das suas últimas %n partidas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>Segundos para encontrar cada um dos %1 livros, com as cores das seções. Seção mais lenta: %2, %3.</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation> Nenhum clique errado.</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation> Mais cliques errados: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>Você terminou a partida em %1</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>%1º lugar: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1, treino (%2)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada em</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Cliques errados</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Uma partida</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>Pressione F2 (Jogo &gt; Iniciar). Os 66 livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>Clique nos livros na ordem da Bíblia: primeiro %1, depois %2, e assim por diante até %3.</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>Cada livro que você encontra desce para o seu lugar abaixo do tabuleiro. Clicar em um livro que não é o próximo não faz nada, mas o relógio continua correndo, e assim você perde tempo.</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>Quando o último livro é encontrado, o relógio para. Se o seu tempo for um dos 17 melhores, você escreve o seu nome na tabela de recordes. Pontuação &gt; Mostrar recordes mostra a tabela.</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>Aprendendo a ordem</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Revisar última partida (Ctrl+R) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>Aprender &gt; Praticar seção deixa você jogar uma parte da Bíblia, Praticar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>Vendo o tabuleiro</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opções &gt; Ampliar (Ctrl++) e Reduzir (Ctrl+-) deixam o tabuleiro maior ou menor, Tamanho real (Ctrl+0) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>O carregamento de uma imagem</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>O arquivo de imagem está incompleto.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>Não é possível ler a imagem: %1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Segundos</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">Cliques errados</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando praticar cada uma</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Seção</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Último treino</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>Cliques errados nas últimas cinco</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Próximo treino</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>Cliques errados quando era a vez de um livro da seção, nas suas últimas cinco partidas e treinos</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>Praticar</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>Praticar %1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>não jogada</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>Tempos por data</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>Treino da seção %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>Partida completa, %1: %2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>Ainda não há nenhuma partida completa guardada.</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>Partidas completas: %1; melhor tempo %2.</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation> Ainda não há nenhum treino da seção %1.</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation> Treinos da seção %1: %2; melhor tempo %3.</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>Termine uma partida para ver os seus tempos por data.</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>Ainda não há nenhuma partida completa nem treino da seção %1: termine uma partida ou um treino para ver os seus tempos por data.</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>d &apos;de&apos; MMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>Partidas completas</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>Melhor até agora</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>Treinos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>Revisão</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>Revisão: %1, %2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>Revisão: treino (%1), %2, %3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>Termine uma partida para ver como foi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1: %2, cliques errados: %n. %3</numerusform>
+            <numerusform>%1: %2, %n cliques errados. %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>Treino (%1), %2: %3, cliques errados: %n. %4</numerusform>
+            <numerusform>Treino (%1), %2: %3, %n cliques errados. %4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>Seções desta partida</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Seção</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Cliques errados</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>Seu melhor</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>Seu melhor tempo (%1) neste treino e nas partidas e treinos anteriores.</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>Por que estes livros</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>Aqui, o seu melhor tempo e o seu tempo normal são destes livros, neste treino e nas partidas e treinos anteriores.</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>Confusões nesta partida</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>Nenhum clique errado nesta partida.</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>Suas confusões mais frequentes nas últimas 20 partidas</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>Nenhuma.</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>Os passos mais lentos desta partida</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>Gráfico da partida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>; cliques errados: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>Revisar histórico</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>Partidas terminadas, as mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>Ainda não há nenhuma partida guardada. Termine uma partida para vê-la aqui.</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Revisar</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>Hoje não há nada para praticar.</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>Hoje é dia de praticar as dez seções.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>mais %n seção</numerusform>
+            <numerusform>mais %n seções</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>Hoje é dia de praticar %1.</numerusform>
+            <numerusform>Hoje é dia de praticar %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>amanhã</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>em %n dia</numerusform>
+            <numerusform>em %n dias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>A abertura do arquivo de pontuações</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>O arquivo de pontuações não tem a tabela highscores.</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>A tabela highscores não tem o campo %1.</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>O arquivo de pontuações está vazio.</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>O arquivo de pontuações é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>A pasta do arquivo de pontuações é somente leitura, então nenhuma pontuação pode ser guardada nela.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>A criação da pasta de dados</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>A pasta de dados não pode ser criada, então nenhuma pontuação pode ser guardada.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>A abertura da pasta de dados</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>A pasta de dados é somente leitura, então nenhuma pontuação pode ser guardada nela.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>O afastamento do diário de um arquivo de pontuações anterior</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Ele seria reaplicado ao novo arquivo de pontuações.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>A cópia do arquivo de pontuações vazio</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>Lei</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>História</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>Depois do Exílio</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>Poesia e Sabedoria</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>Profetas Maiores</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>Profetas Menores</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>Evangelhos e Atos</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>Cartas de Paulo</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>Cartas Gerais</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>Apocalipse</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>você levou em média %2 para achar %1</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>você clicou uma vez em um livro errado quando era a vez de %1</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>você clicou %2 vezes em livros errados quando era a vez de %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>Escolhidos com base em %n partida ou treino recente: %1.</numerusform>
+            <numerusform>Escolhidos com base nas suas últimas %n partidas e treinos: %1.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

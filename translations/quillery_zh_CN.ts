@@ -1,0 +1,1049 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Game time</source>
+        <translation>游戏时间</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Reading a book text</source>
+        <translation>读取书卷文本</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is a folder.</source>
+        <translation>无法读取文件：这是一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLink</name>
+    <message>
+        <source>Opens the text of %1</source>
+        <translation>打开%1的介绍</translation>
+    </message>
+</context>
+<context>
+    <name>ClearScoreboard</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Erase All The High Scores?</source>
+        <translation>要清除高分榜上的所有成绩吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Fatal</name>
+    <message>
+        <source>%1 failed.
+
+File: %2
+%3</source>
+        <extracomment>%1 is what failed (&quot;Reading a book text&quot;), %2 the file&apos;s path, %3 why it failed.</extracomment>
+        <translation>%1失败。
+
+文件：%2
+%3</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>重置(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Scores</source>
+        <translation>成绩(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show HighScores</source>
+        <translation>查看高分榜</translation>
+    </message>
+    <message>
+        <source>Clear Scoreboard</source>
+        <translation>清空高分榜</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Show Book Info</source>
+        <translation>显示书卷信息</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>游戏板适应窗口(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Show Wrong Clicks</source>
+        <translation>显示点错</translation>
+    </message>
+    <message>
+        <source>&amp;Learn</source>
+        <translation>学习(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Game</source>
+        <translation>回顾上一局(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Review &amp;History...</source>
+        <translation>回顾历史记录(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Section</source>
+        <translation>分类练习(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Practise My &amp;Weak Spots</source>
+        <translation>练习我的薄弱点(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Progress</source>
+        <translation>进度(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>玩法说明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Quillery: practising %1</source>
+        <translation>Quillery：正在练习%1</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>薄弱点是从你完成的游戏中找出来的。请先完成一局游戏或一次练习，再来练习薄弱点。</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>圣经(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>新教（66 卷）</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>新教，路德顺序（66 卷）</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>天主教（73 卷）</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>东正教（76 卷）</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>游戏正在进行。要更换圣经并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Good score!</source>
+        <translation>好成绩！</translation>
+    </message>
+    <message>
+        <source>Enter your name:</source>
+        <translation>请输入你的名字：</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>Scroll up</source>
+        <translation>向上滚动</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>向下滚动</translation>
+    </message>
+</context>
+<context>
+    <name>GameFigures</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A part of the Bible, from its first book to its last.</extracomment>
+        <translation>%1至%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>轮到%1时，你点了%2：%2排在它后面第%n卷。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>轮到%1时，你点了%2：%2排在它前面第%n卷。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.</source>
+        <extracomment>%1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.</extracomment>
+        <translation>
+            <numerusform>轮到%1时，你点了%3次%2：%2排在它后面第%n卷。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.</source>
+        <translation>
+            <numerusform>轮到%1时，你点了%3次%2：%2排在它前面第%n卷。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <extracomment>A step of a game: from one book to the next, and the seconds it took.</extracomment>
+        <translation>从%1到%2：%3</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>Your best time so far</source>
+        <translation>这是你目前的最好成绩</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1)</source>
+        <translation>与你的最好成绩（%1）持平</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2)</source>
+        <translation>比你的最好成绩（%2）慢%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; level with your usual time (%2), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).</extracomment>
+        <translation>
+            <numerusform>%1；与你的平常成绩（%2）持平，平常成绩是你最近%n局成绩的中间值。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 slower than your usual time (%3), the middle of your last %n games.</source>
+        <extracomment>%1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.</extracomment>
+        <translation>
+            <numerusform>%1；比你的平常成绩（%3）慢%2，平常成绩是你最近%n局成绩的中间值。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %2 faster than your usual time (%3), the middle of your last %n games.</source>
+        <translation>
+            <numerusform>%1；比你的平常成绩（%3）快%2，平常成绩是你最近%n局成绩的中间值。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
+        <translation>找到这%1卷书各自所用的秒数，按分类着色。最慢的分类：%2，%3。</translation>
+    </message>
+    <message>
+        <source> No wrong clicks.</source>
+        <translation>没有点错。</translation>
+    </message>
+    <message>
+        <source> Most wrong clicks: %1, %2.</source>
+        <translation>点错最多的分类：%1，%2次。</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>高分榜</translation>
+    </message>
+    <message>
+        <source>You completed the game in %1</source>
+        <extracomment>The window&apos;s title after a finished game; %1 is its time, as the clock shows it.</extracomment>
+        <translation>你用%1完成了游戏</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>第%1名：%2，%3</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>d MMMM yyyy</source>
+        <extracomment>The form of a date (QLocale::toString pattern): German &quot;d. MMMM yyyy&quot;, Korean &quot;yyyy년 M월 d일&quot;.</extracomment>
+        <translation>yyyy年M月d日</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The date and the time of day a game was finished.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, practice of %2</source>
+        <translation>%1，%2练习</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完成时间</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>点错次数</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to Play</source>
+        <translation>玩法说明</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>一局游戏</translation>
+    </message>
+    <message>
+        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>按 F2（游戏 &gt; 开始）。圣经的66卷书会被打乱放在游戏板上，同时开始计时。</translation>
+    </message>
+    <message>
+        <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
+        <translation>按圣经的顺序点击书卷：先点%1，再点%2，依此类推，一直点到%3。</translation>
+    </message>
+    <message>
+        <source>Each book you find slides down to its place below the board. A click on a book that is not next does nothing, but the clock runs on, so it costs you time.</source>
+        <translation>每找到一卷书，它就会滑到游戏板下方自己的位置上。点击不是下一卷的书不会有任何反应，但时钟会继续走，所以会浪费你的时间。</translation>
+    </message>
+    <message>
+        <source>When the last book is found, the clock stops. If your time is one of the 17 best, you write your name into the score table. Scores &gt; Show HighScores shows it.</source>
+        <translation>找到最后一卷书时，时钟就会停下来。如果你的用时进入前17名，就可以在高分榜上写下你的名字。选择“成绩 &gt; 查看高分榜”就能看到它。</translation>
+    </message>
+    <message>
+        <source>Learning the order</source>
+        <translation>熟记顺序</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>“学习 &gt; 回顾上一局”（Ctrl+R）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
+    </message>
+    <message>
+        <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
+        <translation>“学习 &gt; 分类练习”让你只玩圣经的一部分，“练习我的薄弱点”会挑出你觉得最难的书卷，“进度”会按日期显示你的用时，并告诉你今天该练习什么。</translation>
+    </message>
+    <message>
+        <source>Seeing the board</source>
+        <translation>查看游戏板</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>“选项 &gt; 放大”（Ctrl++）和“缩小”（Ctrl+-）可以把游戏板变大或变小，“实际大小”（Ctrl+0）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Loading a picture</source>
+        <translation>加载图片</translation>
+    </message>
+    <message>
+        <source>The picture file is cut short.</source>
+        <translation>图片文件不完整。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be read: %1</source>
+        <translation>无法读取图片：%1</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">秒数</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">点错次数</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A practice range of the board, from its first book to its last.</extracomment>
+        <translation>%1至%2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
+        <translation>分类：上次练习、最好成绩、最近五局游戏和练习中的点错次数，以及各分类下次该练习的时间</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>上次练习</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最好成绩</translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last five</source>
+        <translation>最近五局点错次数</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>下次练习</translation>
+    </message>
+    <message>
+        <source>Wrong clicks while a book of the section was due, in your last five games and drills</source>
+        <translation>在你最近五局游戏和练习中，轮到这个分类的书卷时点错的次数</translation>
+    </message>
+    <message>
+        <source>Practise</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Practise %1</source>
+        <translation>练习%1</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>从未练习</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>not played</source>
+        <translation>未玩过</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressChart</name>
+    <message>
+        <source>Times by date</source>
+        <translation>按日期的用时</translation>
+    </message>
+    <message>
+        <source>Drill of %1, %2: %3</source>
+        <translation>%1练习，%2：%3</translation>
+    </message>
+    <message>
+        <source>Whole game, %1: %2</source>
+        <translation>完整游戏，%1：%2</translation>
+    </message>
+    <message>
+        <source>No whole game stored yet.</source>
+        <translation>还没有保存任何完整游戏。</translation>
+    </message>
+    <message>
+        <source>Whole games: %1; best %2.</source>
+        <translation>完整游戏：%1局；最好成绩%2。</translation>
+    </message>
+    <message>
+        <source> No drill of %1 yet.</source>
+        <translation>还没有%1的练习。</translation>
+    </message>
+    <message>
+        <source> Drills of %1: %2; best %3.</source>
+        <translation>%1练习：%2次；最好成绩%3。</translation>
+    </message>
+    <message>
+        <source>Finish a game to see your times by date.</source>
+        <translation>完成一局游戏后，就能看到按日期的用时。</translation>
+    </message>
+    <message>
+        <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
+        <translation>还没有完整游戏，也没有%1的练习：完成一局游戏或一次练习后，就能看到按日期的用时。</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <translation>yyyy年M月d日</translation>
+    </message>
+    <message>
+        <source>Whole games</source>
+        <translation>完整游戏</translation>
+    </message>
+    <message>
+        <source>Best so far</source>
+        <translation>目前最好成绩</translation>
+    </message>
+    <message>
+        <source>Drills of %1</source>
+        <translation>%1练习</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Review</source>
+        <translation>回顾</translation>
+    </message>
+    <message>
+        <source>Review: %1, %2</source>
+        <extracomment>The window&apos;s title: the date a game was finished, and its time.</extracomment>
+        <translation>回顾：%1，%2</translation>
+    </message>
+    <message>
+        <source>Review: Practice of %1, %2, %3</source>
+        <translation>回顾：%1练习，%2，%3</translation>
+    </message>
+    <message>
+        <source>Finish a game to see how it went.</source>
+        <translation>完成一局游戏后，就能看到你玩得怎么样。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2, %n wrong click(s). %3</source>
+        <extracomment>%1 is the date, %2 the time, %3 how the time compares with earlier games.</extracomment>
+        <translation>
+            <numerusform>%1：%2，点错%n次。%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
+        <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
+        <translation>
+            <numerusform>%1练习，%2：%3，点错%n次。%4</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sections of this game</source>
+        <translation>本局各分类</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>点错次数</translation>
+    </message>
+    <message>
+        <source>Your best</source>
+        <translation>你的最好成绩</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Your best for %1 in this drill and the games and drills before it.</source>
+        <translation>在这次练习以及之前的游戏和练习中，你在%1的最好成绩。</translation>
+    </message>
+    <message>
+        <source>Why these books</source>
+        <translation>为什么选这些书卷</translation>
+    </message>
+    <message>
+        <source>Your best and your usual time here are of these books in this drill and the games and drills before it.</source>
+        <translation>这里的最好成绩和平常成绩，都是这些书卷在这次练习以及之前的游戏和练习中的成绩。</translation>
+    </message>
+    <message>
+        <source>Mix-ups in this game</source>
+        <translation>本局中弄混的书卷</translation>
+    </message>
+    <message>
+        <source>No wrong clicks in this game.</source>
+        <translation>本局没有点错。</translation>
+    </message>
+    <message>
+        <source>Your most frequent mix-ups in the last 20 games</source>
+        <translation>最近20局中你最常弄混的书卷</translation>
+    </message>
+    <message>
+        <source>None.</source>
+        <translation>无。</translation>
+    </message>
+    <message>
+        <source>The slowest steps of this game</source>
+        <translation>本局最慢的几步</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewChart</name>
+    <message>
+        <source>Chart of the game</source>
+        <translation>本局图表</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>; wrong clicks: %1</source>
+        <translation>；点错：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewHistory</name>
+    <message>
+        <source>Review History</source>
+        <translation>回顾历史记录</translation>
+    </message>
+    <message>
+        <source>Finished games, newest first</source>
+        <translation>已完成的游戏，最新的在前</translation>
+    </message>
+    <message>
+        <source>No game is stored yet. Finish a game to see it here.</source>
+        <translation>还没有保存任何游戏。完成一局游戏后，它就会显示在这里。</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>回顾(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>Nothing is due today.</source>
+        <translation>今天没有需要练习的分类。</translation>
+    </message>
+    <message>
+        <source>All ten sections are due today.</source>
+        <translation>今天十个分类都该练习了。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more section(s)</source>
+        <translation>
+            <numerusform>另外%n个分类</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is due today.</source>
+        <extracomment>%1 names the sections due today; %n counts them.</extracomment>
+        <translation>
+            <numerusform>今天该练习%1了。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>%n天后</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>Opening the score file</source>
+        <translation>打开分数文件</translation>
+    </message>
+    <message>
+        <source>The score file has no table highscores.</source>
+        <translation>分数文件中没有 highscores 表。</translation>
+    </message>
+    <message>
+        <source>The table highscores has no field %1.</source>
+        <translation>highscores 表中没有 %1 字段。</translation>
+    </message>
+    <message>
+        <source>The score file is empty.</source>
+        <translation>分数文件是空的。</translation>
+    </message>
+    <message>
+        <source>The score file is read-only.</source>
+        <translation>分数文件是只读的。</translation>
+    </message>
+    <message>
+        <source>The folder of the score file is read-only, so no score can be stored in it.</source>
+        <translation>分数文件所在的文件夹是只读的，无法在其中保存分数。</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>创建数据文件夹</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>无法创建数据文件夹，因此无法保存分数。</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>打开数据文件夹</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>数据文件夹是只读的，无法在其中保存分数。</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>移开旧分数文件的日志</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>否则它会被回放到新的分数文件中。</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>复制空的分数文件</translation>
+    </message>
+</context>
+<context>
+    <name>Sections</name>
+    <message>
+        <source>Law</source>
+        <translation>律法书</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>历史书</translation>
+    </message>
+    <message>
+        <source>After the Exile</source>
+        <translation>被掳归回后</translation>
+    </message>
+    <message>
+        <source>Poetry and Wisdom</source>
+        <translation>诗歌智慧书</translation>
+    </message>
+    <message>
+        <source>Major Prophets</source>
+        <translation>大先知书</translation>
+    </message>
+    <message>
+        <source>Minor Prophets</source>
+        <translation>小先知书</translation>
+    </message>
+    <message>
+        <source>Gospels and Acts</source>
+        <translation>福音书与使徒行传</translation>
+    </message>
+    <message>
+        <source>Paul&apos;s Letters</source>
+        <translation>保罗书信</translation>
+    </message>
+    <message>
+        <source>Other Letters</source>
+        <translation>普通书信</translation>
+    </message>
+    <message>
+        <source>Revelation</source>
+        <translation>启示录</translation>
+    </message>
+</context>
+<context>
+    <name>WeakSpots</name>
+    <message>
+        <source>%1 took you %2 to find on average</source>
+        <translation>找%1平均用了%2</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book once</source>
+        <translation>轮到%1时点错了一次</translation>
+    </message>
+    <message>
+        <source>when %1 was due, you clicked a wrong book %2 times</source>
+        <translation>轮到%1时点错了%2次</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>；</translation>
+    </message>
+    <message numerus="yes">
+        <source>Chosen from your last %n game(s) and drills: %1.</source>
+        <extracomment>%1 lists why the books were chosen; %n counts the games and drills they were chosen from.</extracomment>
+        <translation>
+            <numerusform>选出这些书卷的依据是你最近%n局游戏和练习：%1。</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
