@@ -16,6 +16,9 @@
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "learn/history.h"
+#include "learn/playerdialogs.h"
+#include "learn/players.h"
+#include "learn/allplayers.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -31,6 +34,7 @@
 #include <QDeadlineTimer>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 #include <array>
@@ -60,6 +64,7 @@ Form1::Form1(const QString& appDir_)
 
     createMenus();
     enableLearnItems();
+    showPlayers(Players::atStart(scoreFile(appDir)));
 }
 
 template <typename Owner>
@@ -133,6 +138,7 @@ void Form1::createMenus()
     }
     mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
+    createPlayerMenu(mnuLearn);
 
     QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
@@ -182,7 +188,7 @@ void Form1::retranslate()
 
 void Form1::showTitle()
 {
-    setWindowTitle(practising ? tr("Quillery: practising %1").arg(catalogue->rangeName(*practising)) : tr("Quillery"));
+    setWindowTitle(Players::windowTitle(players, currentPlayer, practising ? catalogue->rangeName(*practising) : QString()));
 }
 
 void Form1::createBibleMenu(QMenu* mnuOptions)
@@ -288,6 +294,7 @@ void Form1::mnustart_Click()
 void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
 {
     board->takeFocus();
+    playedBy = scope();
     Timer1->start();
     round.start(kind, range, Clock::reading());
     Module1::gameActive = 1;
@@ -384,12 +391,12 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir);
+    Review::showLatest(appDir, scope());
 }
 
 void Form1::mnuReviewHistory_Click()
 {
-    ReviewHistory::showDialog(appDir, this);
+    ReviewHistory::showDialog(appDir, scope(), this);
 }
 
 void Form1::mnuPractiseSection_Click(int section)
@@ -400,7 +407,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), 20));
+        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20));
     if (!weak) {
         QMessageBox::information(this, tr("Quillery"),
                                  tr("Your weak spots are found in the games you finish. Finish a game or a "
@@ -412,7 +419,7 @@ void Form1::mnuPractiseWeakSpots_Click()
 
 void Form1::mnuProgress_Click()
 {
-    Progress* window = Progress::showWindow(appDir);
+    Progress* window = Progress::showWindow(appDir, scope());
     connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
 }
 
@@ -460,7 +467,7 @@ void Form1::finish()
         // A drill is never ranked: it ends in its review.
         practising.reset();
         showTitle();
-        Review::showGame(appDir, stored);
+        Review::showGame(appDir, playedBy, stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -475,7 +482,7 @@ void Form1::finish()
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), finished, Module1::elapsedTime,
+    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
                                          round.takeClicks(), round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
@@ -485,4 +492,90 @@ void Form1::Timer1_Timer()
 {
     Module1::elapsedTime = round.readClock(Clock::reading());
     board->showTime(Module1::elapsedTime);
+}
+
+void Form1::createPlayerMenu(QMenu* mnuLearn)
+{
+    mnuLearn->addSeparator();
+    mnuPlayer = addMenu(mnuLearn, QStringLiteral("mnuPlayer"), QT_TR_NOOP("Pl&ayer"));
+    // A long name is elided in its item; the tool tip gives it whole.
+    mnuPlayer->setToolTipsVisible(true);
+    mnuPlayers = new QActionGroup(this);
+    mnuPlayers->setExclusive(true);
+    mnuPlayer->addSeparator();
+    addItem(mnuPlayer, QStringLiteral("mnuNewPlayer"), QT_TR_NOOP("&New Player..."), {}, &Form1::mnuNewPlayer_Click);
+    mnuRenamePlayer = addItem(mnuPlayer, QStringLiteral("mnuRenamePlayer"), QT_TR_NOOP("&Rename Player..."), {}, &Form1::mnuRenamePlayer_Click);
+    mnuRemovePlayer = addItem(mnuPlayer, QStringLiteral("mnuRemovePlayer"), QT_TR_NOOP("Re&move Player..."), {}, &Form1::mnuRemovePlayer_Click);
+    mnuAllPlayers = addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, &Form1::mnuAllPlayers_Click);
+}
+
+History::Scope Form1::scope() const
+{
+    return {currentPlayer.id, bible};
+}
+
+void Form1::loadPlayers()
+{
+    showPlayers(Players::list(scoreFile(appDir)));
+}
+
+void Form1::showPlayers(const QList<Players::Player>& found)
+{
+    players = found;
+    const QVariant remembered = QSettings().value(QStringLiteral("player"));
+    bool isNumber = false;
+    const qint64 id = remembered.toLongLong(&isNumber);
+    currentPlayer = Players::chosen(players, isNumber ? std::optional(id) : std::nullopt);
+    // With one player the name dialog stays the design's: empty, and its close box keeps the
+    // name last confirmed. Only among several players is a remembered name someone else's.
+    Module1::currentPlayerName = players.size() > 1 ? currentPlayer.name : QString();
+
+    for (QAction* item : mnuPlayers->actions())
+        delete item;
+    const QList<QAction*> items = mnuPlayer->actions();
+    QAction* separator = *std::find_if(items.begin(), items.end(), [](const QAction* item) { return item->isSeparator(); });
+    for (const Players::Player& player : std::as_const(players)) {
+        auto* item = new QAction(PlayerDialogs::menuText(player.name, mnuPlayer->fontMetrics()), mnuPlayers);
+        item->setObjectName(QStringLiteral("mnuPlayer(%1)").arg(player.id));
+        item->setToolTip(player.name);
+        item->setCheckable(true);
+        item->setChecked(player.id == currentPlayer.id);
+        connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });
+        mnuPlayer->insertAction(separator, item);
+    }
+    mnuRemovePlayer->setEnabled(players.size() > 1);
+    showTitle();
+    if (Progress* progress = Progress::shownWindow())
+        progress->setScope(scope());
+    if (Review* review = Review::shownWindow())
+        review->followScope(scope());
+}
+
+void Form1::mnuPlayer_Click(qint64 id)
+{
+    QSettings().setValue(QStringLiteral("player"), id);
+    loadPlayers();
+}
+
+void Form1::mnuNewPlayer_Click()
+{
+    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(appDir), this))
+        mnuPlayer_Click(*added);
+}
+
+void Form1::mnuRenamePlayer_Click()
+{
+    if (PlayerDialogs::renamePlayer(scoreFile(appDir), currentPlayer, this))
+        loadPlayers();
+}
+
+void Form1::mnuRemovePlayer_Click()
+{
+    if (PlayerDialogs::removePlayer(scoreFile(appDir), currentPlayer, this))
+        loadPlayers();
+}
+
+void Form1::mnuAllPlayers_Click()
+{
+    AllPlayers::showWindow(appDir, scope().bible);
 }

@@ -5,6 +5,8 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
+#include "learn/history.h"
+#include "learn/players.h"
 
 #include <QDateTime>
 #include <QKeySequence>
@@ -52,6 +54,11 @@ public slots:
     void mnuPractiseSection_Click(int section);
     void mnuPractiseWeakSpots_Click();
     void mnuProgress_Click();
+    void mnuPlayer_Click(qint64 id);
+    void mnuNewPlayer_Click();
+    void mnuRenamePlayer_Click();
+    void mnuRemovePlayer_Click();
+    void mnuAllPlayers_Click();
     // Another order: asks first while a game is played, then resets the board to its books.
     void mnuBible_Click(Bible chosen);
     // The Progress window's button: the drill starts, and the board comes in front to play it.
@@ -92,6 +99,15 @@ private:
     void startDrill(Round::Kind kind, const Practice::Range& range);
     void beginPlay(Round::Kind kind, const Practice::Range& range);
 
+    // The players' part of the Learn menu.
+    void createPlayerMenu(QMenu* mnuLearn);
+    // The players as the file holds them, the current one as remembered, and what shows them:
+    // the Player items, the title, the name dialog's name and an open Progress.
+    void loadPlayers();
+    void showPlayers(const QList<Players::Player>& found);
+    // Whose games the Learn windows show and a new game is stored under.
+    History::Scope scope() const;
+
     const QString appDir;
     Bible bible;
     const Catalogue* catalogue;
@@ -122,6 +138,16 @@ private:
     // The drill being played, which the window's title names.
     std::optional<Practice::Range> practising;
     QList<QAction*> mnuBible;  // by the Bible's value
+    QMenu* mnuPlayer = nullptr;
+    QActionGroup* mnuPlayers = nullptr;
+    QAction* mnuRenamePlayer = nullptr;
+    QAction* mnuRemovePlayer = nullptr;
+    QAction* mnuAllPlayers = nullptr;
+
+    QList<Players::Player> players;
+    Players::Player currentPlayer;
+    // Whose round is played: a game is stored under the player current at its start.
+    History::Scope playedBy{History::firstPlayer, Bible::Protestant};
 
     // What is being played: the whole board, or a drill of part of it; it dies with the board.
     Round round{*catalogue};

@@ -7,6 +7,7 @@
 // With 10,000, also Learn > Review Last Game, Review History's list and Learn > Progress to
 // their first frames. APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
+#include "bench/historyfill.h"
 
 #include "game/books.h"
 #include "game/sections.h"
@@ -24,86 +25,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr int wrongPerGame = 14;  // with the 66 correct clicks, 80 a game
-
-// A game of the range, a whole game by default: before book n, when n is a multiple of 5 below
-// 70, a wrong click on book n + 1.
-QList<Click> benchGame(float pace, const Practice::Range& range = {})
-{
-    QList<Click> clicks;
-    float seconds = 0;
-    for (int book = range.first; book <= range.last; ++book) {
-        seconds += pace;
-        if (book % 5 == 0 && book / 5 < wrongPerGame)
-            clicks.append({seconds - pace / 2, qint8(book), qint8((book + 1) % Books::count)});
-        clicks.append({seconds, qint8(book), qint8(book)});
-    }
-    return clicks;
-}
-
-void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery query(db);
-    if (!query.prepare(sql))
-        Bench::fail(qPrintable(query.lastError().text()));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        Bench::fail(qPrintable(query.lastError().text()));
-}
-
-// The program lays out the tables with its first game; the games after it go in by SQL, one
-// an hour, the game of benchGame at a pace of 0.8 to 1.78 s a book. Their section times come
-// from their clicks' seconds, as the program's own store takes them.
-void fillHistory(const QString& path, int games)
-{
-    QFile::remove(path + QStringLiteral("-journal"));
-    History::store(path, QDateTime::currentDateTime().addYears(-200), 66, benchGame(1));
-    QStringList sections;
-    for (int section = 0; section < Sections::count; ++section)
-        sections.append(QStringLiteral("(%1, %2, %3)").arg(section).arg(Sections::firstBook(section)).arg(Sections::lastBook(section)));
-    const QString pace = QStringLiteral("(0.8 + (g.id % 50) / 50.0)");
-    const QString name = QStringLiteral("bench-fill");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        if (!db.open())
-            Bench::fail(qPrintable(db.lastError().text()));
-        exec(db, QStringLiteral("PRAGMA cache_size = -1000000"));
-        exec(db, QStringLiteral("BEGIN"));
-        exec(db, QStringLiteral(
-            "WITH RECURSIVE g(id) AS (SELECT 2 UNION ALL SELECT id + 1 FROM g WHERE id < ?) "
-            "INSERT INTO games (id, finished, seconds, wrong_clicks, kind, first_book, last_book) "
-            "SELECT id, strftime('%Y-%m-%dT%H:%M:%S+00:00', ? + id * 3600, 'unixepoch'), 66.0 * PACE, ?, 0, 0, 65 FROM g")
-                 .replace(QStringLiteral("PACE"), pace),
-             {games, QDateTime::currentDateTime().addSecs(-3600LL * (games + 2)).toSecsSinceEpoch(), wrongPerGame});
-        exec(db, QStringLiteral(
-            "WITH RECURSIVE b(book) AS (SELECT 0 UNION ALL SELECT book + 1 FROM b WHERE book < 65), "
-            "p(step, due, clicked) AS (SELECT book + 1.0, book, book FROM b UNION ALL "
-            "SELECT book + 0.5, book, (book + 1) % 66 FROM b WHERE book % 5 = 0 AND book / 5 < ?), "
-            "pattern AS MATERIALIZED (SELECT row_number() OVER (ORDER BY step) - 1 AS n, step, due, clicked FROM p) "
-            "INSERT INTO clicks (game, n, seconds, due, clicked) "
-            "SELECT g.id, pattern.n, pattern.step * PACE, pattern.due, pattern.clicked FROM games AS g CROSS JOIN pattern "
-            "WHERE g.id > 1")
-                 .replace(QStringLiteral("PACE"), pace),
-             {wrongPerGame});
-        exec(db, QStringLiteral(
-            "WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
-            "INSERT INTO section_times (game, section, seconds) "
-            "SELECT g.id, s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
-            "FROM games AS g CROSS JOIN s WHERE g.id > 1")
-                 .arg(sections.join(QStringLiteral(", ")))
-                 .replace(QStringLiteral("PACE"), pace));
-        exec(db, QStringLiteral("COMMIT"));
-    }
-    QSqlDatabase::removeDatabase(name);
-    // On the disk before anything is measured: a finish's commit would otherwise wait for the
-    // kernel to write back the gigabytes the fill left in its cache.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
-        Bench::fail("cannot write the filled history to the disk");
-}
-
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 double msSince(qint64 start)
 {
     return double(Bench::monotonicNs() - start) / 1e6;
@@ -112,20 +34,20 @@ double msSince(qint64 start)
 // The reads and the store that a window or a finish makes, each timed on its own.
 void measureReads(const QString& path, const char* size)
 {
-    const QList<Click> game = benchGame(0.9f);
+    const QList<Click> game = BenchHistory::game(0.9f);
     const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
     qint64 start = Bench::monotonicNs();
-    History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
     Bench::report(figure("finish").constData(), msSince(start));
     start = Bench::monotonicNs();
-    if (!History::latest(path))
+    if (!History::latest(path, firstScope))
         Bench::fail("no latest game");
     Bench::report(figure("latest").constData(), msSince(start));
     start = Bench::monotonicNs();
-    const History::Progress progress = History::progress(path);
+    const History::Progress progress = History::progress(path, firstScope);
     Bench::report(figure("progress_read").constData(), msSince(start));
     start = Bench::monotonicNs();
-    if (History::games(path, std::nullopt, 200).size() != 200)
+    if (History::games(path, firstScope, std::nullopt, 200).size() != 200)
         Bench::fail("no first page");
     Bench::report(figure("first_page").constData(), msSince(start));
 }
@@ -149,12 +71,12 @@ double toFirstFrame(Open&& open)
 void measureWeakSpotReview(const QString& appDir, const char* size, int runs)
 {
     const Practice::Range range{30, 42};
-    const QList<Click> drill = benchGame(0.9f, range);
-    History::store(appDir + QStringLiteral("/highscores.mdb"), QDateTime::currentDateTime(), drill.last().seconds, drill,
+    const QList<Click> drill = BenchHistory::game(0.9f, range);
+    History::store(appDir + QStringLiteral("/highscores.mdb"), firstScope, QDateTime::currentDateTime(), drill.last().seconds, drill,
                    History::Kind::WeakSpotDrill, range);
     const QByteArray figure = QByteArray("weakspot_review_") + size + "_ms";
     for (int run = 0; run < runs; ++run)
-        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir); }));
+        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
 }
 }
 
@@ -173,19 +95,19 @@ int main(int argc, char* argv[])
     if (!QFile::copy(path, emptyFile))
         Bench::fail("cannot keep the empty score file");
 
-    fillHistory(path, 10000);
-    const QList<Click> game = benchGame(0.9f);
+    BenchHistory::fill(path, 10000);
+    const QList<Click> game = BenchHistory::game(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
-        History::store(path, QDateTime::currentDateTime(), game.last().seconds, game);
+        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
         Bench::report("history_store_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir); }));
+        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, nullptr); }));
+        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, firstScope, nullptr); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir); }));
+        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir, firstScope); }));
     measureWeakSpotReview(appDir, "10k", runs);
 
     // The history of 10,000 is kept beside the larger one, so that their reads take turns: a
@@ -195,7 +117,7 @@ int main(int argc, char* argv[])
     if (!QFile::rename(path, smallFile) || !QFile::copy(emptyFile, path))
         Bench::fail("cannot set the history of 10,000 games aside");
     const qint64 start = Bench::monotonicNs();
-    fillHistory(path, 1000000);
+    BenchHistory::fill(path, 1000000);
     Bench::report("history_fill_1m_s", msSince(start) / 1000);
     for (int run = 0; run < runs; ++run) {
         measureReads(smallFile, "10k");

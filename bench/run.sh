@@ -132,6 +132,8 @@ echo "  high-score window" >&2
 run "" env QT_QPA_PLATFORM=offscreen "$bin/bench_scores" "$app" "$runs"
 echo "  game history, 10,000 and 1,000,000 games (the larger file is built in SQL, about 2.5 GB)" >&2
 x11 "$bin/bench_history" "$app" "$runs"
+echo "  switching players, 20 players of 10,000 games" >&2
+x11 "$bin/bench_players" "$app" "$runs"
 echo "  a drill's start beside Start" >&2
 x11 "$bin/bench_drill" "$app" "$runs"
 echo "  76 books: clicks, Start and a drill's start; the board rebuilt for another order" >&2
@@ -199,6 +201,10 @@ figure "Review Last Game's read, 1,000,000 games, against 10,000" ms "$(median l
 figure "Progress's read, 1,000,000 games, against 10,000" ms "$(median progress_read_1m_ms)" "$(median progress_read_10k_ms)" 1.5 "<150"
 figure "Review History's first page, 1,000,000 games, against 10,000" ms "$(median first_page_1m_ms)" "$(median first_page_10k_ms)" 1.5 "<100"
 figure "Review of a weak-spot drill to its first frame, 1,000,000 games, against 10,000" ms "$(median weakspot_review_1m_ms)" "$(median weakspot_review_10k_ms)" 1.5 "<150"
+# Against one player's 10,000 games alone: the other 19 players' games must cost nothing.
+figure "Review Last Game's read, 20 players of 10,000 games, against 10,000" ms "$(median latest_20_players_ms)" "$(median latest_10k_ms)" 1.5 "<150"
+figure "Progress's read, 20 players of 10,000 games, against 10,000" ms "$(median progress_read_20_players_ms)" "$(median progress_read_10k_ms)" 1.5 "<150"
+figure "switching players, board and open Progress, 20 players of 10,000 games" ms "$(median switch_player_ms)" - - "<150"
 figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
 figure "76 books: one correct click, 30 slide steps at the X server" ms "$(median b76_click_ms)" "$(median b76_floor_repaint_ms)" 2 "<8"
 figure "76 books: a section drill's start, against Start" ms "$(median b76_drill_start_ms)" "$(median b76_game_start_ms)" 1 -

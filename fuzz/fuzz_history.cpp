@@ -12,6 +12,8 @@
 #include <cstdint>
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 using Fuzz::check;
 
 QTemporaryDir* workDir = nullptr;
@@ -67,19 +69,19 @@ void checkPoints(const QList<History::TimePoint>& points)
 
 void readHistory(const QString& path)
 {
-    if (const std::optional<History::StoredGame> latest = History::latest(path))
+    if (const std::optional<History::StoredGame> latest = History::latest(path, firstScope))
         checkGame(*latest);
-    const QList<History::GameSummary> page = History::games(path, std::nullopt, 5);
+    const QList<History::GameSummary> page = History::games(path, firstScope, std::nullopt, 5);
     check(page.size() <= 5, "a page holds at most its limit");
     for (const History::GameSummary& summary : page)
         checkSummary(summary);
     for (qsizetype i = 1; i < page.size(); ++i)
         check(page.at(i).id < page.at(i - 1).id, "the list runs newest first");
     if (!page.isEmpty()) {
-        for (const History::GameSummary& older : History::games(path, page.last().id, 5))
+        for (const History::GameSummary& older : History::games(path, firstScope, page.last().id, 5))
             check(older.id < page.last().id, "the next page lies below the first");
-        checkGame(History::game(path, page.last().id));
-        for (const History::PlayedGame& played : History::gamesBefore(path, page.first().id, 3)) {
+        checkGame(History::game(path, firstScope, page.last().id));
+        for (const History::PlayedGame& played : History::gamesBefore(path, firstScope, page.first().id, 3)) {
             checkSummary(played.summary);
             check(played.summary.id < page.first().id, "the games before a game lie below it");
             check(GameFigures::fault(played.clicks, played.summary.range).isEmpty(), "the games before a game are whole");
@@ -88,7 +90,7 @@ void readHistory(const QString& path)
     // What the Progress window and the weak-spot drill read; with two points to a chart, the best
     // so far also comes from the games before the charted ones.
     for (const int points : {History::chartedGames, 2}) {
-        const History::Progress progress = History::progress(path, points);
+        const History::Progress progress = History::progress(path, firstScope, points);
         checkPoints(progress.wholeGames);
         check(progress.bestSoFar.size() == progress.wholeGames.size(), "a best so far at every whole game");
         for (qsizetype i = 0; i < progress.bestSoFar.size(); ++i)
@@ -104,7 +106,7 @@ void readHistory(const QString& path)
         }
         check(progress.wholeGames.size() <= points, "a chart holds at most its points");
     }
-    const QList<QList<Click>> recent = History::recentClicks(path, 20);
+    const QList<QList<Click>> recent = History::recentClicks(path, firstScope, 20);
     check(recent.size() <= 20, "at most the last 20 games");
     for (const QList<Click>& clicks : recent)
         for (const Click& click : clicks)

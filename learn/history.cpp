@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/history.h"
 
+#include "learn/players.h"
 #include "scores/dao.h"
 #include "ui/fatal.h"
 
@@ -17,6 +18,7 @@
 #include <limits>
 
 namespace {
+// Translated when they are shown, not at start-up, before a translation is installed.
 QString storing()
 {
     return QCoreApplication::translate("History", "Storing a finished game");
@@ -25,11 +27,20 @@ QString reading()
 {
     return QCoreApplication::translate("History", "Reading the game history");
 }
+QString readingPlayers()
+{
+    return QCoreApplication::translate("History", "Reading the players");
+}
+QString changingPlayers()
+{
+    return QCoreApplication::translate("History", "Changing the players");
+}
 
 // The history's tables have a version in the file's user_version. Version 0 is the history
 // as builds kept it before there was one: no tables, or games with four or seven columns and
-// clicks in the order of their rowids. Each step of migrations takes a file one version on.
-constexpr int schemaVersion = 1;
+// clicks in the order of their rowids. Version 2 adds the players and the Bible of each game.
+// Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 2;
 
 struct Column {
     QString name;
@@ -52,6 +63,12 @@ const Columns clickColumns = columns({{"game", "INTEGER"}, {"n", "INTEGER"}, {"s
 const Columns sectionTimeColumns = columns({{"game", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
 const Columns scheduleColumns = columns({{"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
 const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
+const Columns playerColumns = columns({{"id", "INTEGER"}, {"name", "TEXT"}});
+const Columns scopedGameColumns = gameColumns + columns({{"player", "INTEGER"}, {"bible", "INTEGER"}});
+const Columns scopedSectionTimeColumns =
+    columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
+const Columns scopedScheduleColumns =
+    columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
 
 QString namesOf(const Columns& list)
 {
@@ -61,37 +78,85 @@ QString namesOf(const Columns& list)
     return names.join(QStringLiteral(", "));
 }
 
+QString secondsColumn()
+{
+    return QStringLiteral("seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %1)").arg(History::longestGame);
+}
+
+QString bookColumn(const QString& name)
+{
+    return QStringLiteral("%1 INTEGER NOT NULL CHECK (%1 BETWEEN 0 AND %2)").arg(name).arg(Books::count - 1);
+}
+
+// The games table, with the columns a version adds after the range and before the last check.
+QString gamesTable(const QString& added)
+{
+    return QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY CHECK (id > 0), "
+                          "finished TEXT NOT NULL CHECK (finished GLOB "
+                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
+                          "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
+                          "kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2), %2 DEFAULT 0, %3 DEFAULT %4, "
+                          "%5CHECK (first_book <= last_book)) STRICT")
+        .arg(secondsColumn(), bookColumn(QStringLiteral("first_book")), bookColumn(QStringLiteral("last_book")))
+        .arg(Books::count - 1)
+        .arg(added);
+}
+
+QString clicksTable()
+{
+    return QStringLiteral("CREATE TABLE clicks (game INTEGER NOT NULL REFERENCES games (id), n INTEGER NOT NULL CHECK (n >= 0), "
+                          "%1, %2, %3, PRIMARY KEY (game, n)) STRICT, WITHOUT ROWID")
+        .arg(secondsColumn(), bookColumn(QStringLiteral("due")), bookColumn(QStringLiteral("clicked")));
+}
+
+QString sectionColumn()
+{
+    return QStringLiteral("section INTEGER NOT NULL CHECK (section BETWEEN 0 AND %1)").arg(Sections::count - 1);
+}
+
+QString boxColumn()
+{
+    return QStringLiteral("box INTEGER NOT NULL CHECK (box BETWEEN 1 AND %1)").arg(Schedule::boxes);
+}
+
 // The tables of version 1. STRICT and the checks keep a wrong value out of the file; the
 // foreign keys keep out a click or section time of a game that is not stored.
 QStringList versionOneTables()
 {
-    const QString seconds = QStringLiteral("seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %1)").arg(History::longestGame);
-    const auto book = [](const QString& name) {
-        return QStringLiteral("%1 INTEGER NOT NULL CHECK (%1 BETWEEN 0 AND %2)").arg(name).arg(Books::count - 1);
-    };
     return {
-        QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY CHECK (id > 0), "
-                       "finished TEXT NOT NULL CHECK (finished GLOB "
-                       "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
-                       "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
-                       "kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2), %2 DEFAULT 0, %3 DEFAULT %4, "
-                       "CHECK (first_book <= last_book)) STRICT")
-            .arg(seconds, book(QStringLiteral("first_book")), book(QStringLiteral("last_book")))
-            .arg(Books::count - 1),
-        QStringLiteral("CREATE TABLE clicks (game INTEGER NOT NULL REFERENCES games (id), n INTEGER NOT NULL CHECK (n >= 0), "
-                       "%1, %2, %3, PRIMARY KEY (game, n)) STRICT, WITHOUT ROWID")
-            .arg(seconds, book(QStringLiteral("due")), book(QStringLiteral("clicked"))),
-        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL REFERENCES games (id), "
-                       "section INTEGER NOT NULL CHECK (section BETWEEN 0 AND %1), %2, PRIMARY KEY (game, section)) "
-                       "STRICT, WITHOUT ROWID")
-            .arg(Sections::count - 1).arg(seconds),
-        QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY CHECK (section BETWEEN 0 AND %1), "
-                       "box INTEGER NOT NULL CHECK (box BETWEEN 1 AND %2), practised TEXT) STRICT")
-            .arg(Sections::count - 1).arg(Schedule::boxes),
+        gamesTable({}),
+        clicksTable(),
+        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL REFERENCES games (id), %1, %2, PRIMARY KEY (game, section)) "
+                       "STRICT, WITHOUT ROWID").arg(sectionColumn(), secondsColumn()),
+        QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY CHECK (section BETWEEN 0 AND %1), %2, practised TEXT) STRICT")
+            .arg(Sections::count - 1).arg(boxColumn()),
         // The best and the recent games of a range, and the best of a section, from an index.
         QStringLiteral("CREATE INDEX games_by_range ON games (first_book, last_book)"),
         QStringLiteral("CREATE INDEX games_by_range_seconds ON games (first_book, last_book, seconds)"),
         QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (section, seconds)"),
+    };
+}
+
+// The tables of version 2: every game, section time and schedule row belongs to a player and a
+// Bible, and every index leads with them, so that one player's reads cost what they cost when
+// the file held only that player's games. A section time's player and Bible are its game's.
+QStringList versionTwoTables()
+{
+    const QString bible = QStringLiteral("bible INTEGER NOT NULL CHECK (bible BETWEEN 0 AND %1)").arg(int(Bible::Orthodox));
+    return {
+        QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                       "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
+        gamesTable(QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1, ").arg(bible)),
+        clicksTable(),
+        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
+                       "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
+                       "STRICT, WITHOUT ROWID").arg(bible, sectionColumn(), secondsColumn()),
+        QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
+                       "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bible, sectionColumn(), boxColumn()),
+        QStringLiteral("CREATE UNIQUE INDEX games_by_player ON games (player, bible, id)"),
+        QStringLiteral("CREATE INDEX games_by_range ON games (player, bible, first_book, last_book)"),
+        QStringLiteral("CREATE INDEX games_by_range_seconds ON games (player, bible, first_book, last_book, seconds)"),
+        QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)"),
     };
 }
 
@@ -117,7 +182,14 @@ QList<std::pair<int, float>> sectionTimes(const QList<Click>& clicks, const Prac
     return times;
 }
 
-enum class Layout { None, Old, Unversioned, Versioned };
+// Versioned: this build's tables (or a later build's); VersionOne: the tables before players,
+// read as the first player's games of the designed 66.
+enum class Layout { None, Old, Unversioned, VersionOne, Versioned };
+
+const QString firstPlayersGames = QStringLiteral("(SELECT %1, %2 AS player, 0 AS bible FROM main.games) AS games")
+                                      .arg(summaryColumns).arg(History::firstPlayer);
+const QString firstPlayersSchedule = QStringLiteral("(SELECT %1 AS player, 0 AS bible, section, box, practised FROM main.schedule) AS schedule")
+                                         .arg(History::firstPlayer);
 
 // One opened score file and the operation under way, so that every failure names both. Its
 // reads run in one transaction, so that they see one state of the file.
@@ -253,27 +325,73 @@ public:
         version = number(QStringLiteral("PRAGMA user_version"));
         if (version < 0)
             fail(QCoreApplication::translate("History", "The history has the version %1, which no build writes.").arg(version));
-        if (version > 0) {
+        if (version >= 2) {
+            checkVersioned(QStringLiteral("players"), playerColumns);
+            checkVersioned(QStringLiteral("games"), scopedGameColumns);
+            checkVersioned(QStringLiteral("clicks"), clickColumns);
+            checkVersioned(QStringLiteral("section_times"), scopedSectionTimeColumns);
+            checkVersioned(QStringLiteral("schedule"), scopedScheduleColumns);
+            readVersionTwo();
+            return layout;
+        }
+        if (version == 1) {
             checkVersioned(QStringLiteral("games"), gameColumns);
             checkVersioned(QStringLiteral("clicks"), clickColumns);
             checkVersioned(QStringLiteral("section_times"), sectionTimeColumns);
             checkVersioned(QStringLiteral("schedule"), scheduleColumns);
-            return layout = Layout::Versioned;
+            readVersionOne();
+            return layout;
         }
         const bool hasGames = unversionedReady(QStringLiteral("games"), {oldGameColumns, gameColumns});
         const bool hasClicks = unversionedReady(QStringLiteral("clicks"), {oldClickColumns});
         if (hasGames != hasClicks)
             fail(QCoreApplication::translate("History", "The table %1 is missing.").arg(hasClicks ? QStringLiteral("games") : QStringLiteral("clicks")));
         hasSchedule = unversionedReady(QStringLiteral("schedule"), {scheduleColumns});
+        schedule = firstPlayersSchedule;
         if (!hasGames)
             return layout = Layout::None;
         clicks = QStringLiteral("(SELECT game, rowid AS n, seconds, due, clicked FROM main.clicks) AS clicks");
         if (columnsOf(QStringLiteral("games")).size() == oldGameColumns.size()) {
             games = QStringLiteral("(SELECT id, finished, seconds, wrong_clicks, 0 AS kind, 0 AS first_book, "
-                                   "%1 AS last_book FROM main.games) AS games").arg(Books::count - 1);
+                                   "%1 AS last_book, %2 AS player, 0 AS bible FROM main.games) AS games")
+                        .arg(Books::count - 1).arg(History::firstPlayer);
             return layout = Layout::Old;
         }
+        games = firstPlayersGames;
         return layout = Layout::Unversioned;
+    }
+
+    // The tables before players are read as the first player's, of the designed 66.
+    void readVersionOne()
+    {
+        games = firstPlayersGames;
+        clicks = QStringLiteral("clicks");
+        sectionTimes = QStringLiteral("(SELECT game, %1 AS player, 0 AS bible, section, seconds FROM main.section_times) AS section_times")
+                           .arg(History::firstPlayer);
+        schedule = firstPlayersSchedule;
+        hasSchedule = true;
+        layout = Layout::VersionOne;
+    }
+
+    void readVersionTwo()
+    {
+        games = QStringLiteral("games");
+        clicks = QStringLiteral("clicks");
+        sectionTimes = QStringLiteral("section_times");
+        schedule = QStringLiteral("schedule");
+        hasSchedule = true;
+        layout = Layout::Versioned;
+    }
+
+    // Whether the section times are stored, rather than found from the clicks.
+    bool hasSectionTimes() const { return layout == Layout::VersionOne || layout == Layout::Versioned; }
+
+    // The scope's values, bound after the values bound so far: every scoped query names the
+    // player and the Bible first.
+    static void bindScope(QSqlQuery& query, const History::Scope& scope)
+    {
+        query.addBindValue(scope.player);
+        query.addBindValue(int(scope.bible));
     }
 
     [[noreturn]] void failValue(qint64 game, const QString& what, const QVariant& value) const
@@ -341,6 +459,8 @@ public:
     // Every query names these tables, never the tables themselves.
     QString games = QStringLiteral("games");
     QString clicks = QStringLiteral("clicks");
+    QString sectionTimes = QStringLiteral("section_times");
+    QString schedule = QStringLiteral("schedule");
     bool hasSchedule = true;
     qint64 version = 0;
     Layout layout = Layout::None;
@@ -362,13 +482,27 @@ QList<Click> clicksOf(const Session& session, qint64 game)
     return clicks;
 }
 
-History::GameSummary summaryById(const Session& session, qint64 id)
+History::GameSummary summaryById(const Session& session, const History::Scope& scope, qint64 id)
 {
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(summaryColumns, session.games));
+    QSqlQuery query = session.prepared(
+        QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id = ?").arg(summaryColumns, session.games));
+    Session::bindScope(query, scope);
     query.addBindValue(id);
     session.run(query);
-    if (!query.next())
+    if (!query.next()) {
+        // A game that the index of the players lists, which the lists are read from, but that
+        // the table does not find is a damaged tree, not a game that is gone.
+        if (session.layout == Layout::Versioned) {
+            QSqlQuery indexed = session.prepared(
+                QStringLiteral("SELECT count(*) FROM games INDEXED BY games_by_player WHERE player = ? AND bible = ? AND id = ?"));
+            Session::bindScope(indexed, scope);
+            indexed.addBindValue(id);
+            session.run(indexed);
+            if (indexed.next() && indexed.value(0).toLongLong() > 0)
+                session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 is in its index but not in the table.").arg(id));
+        }
         session.fail(QCoreApplication::translate("History", "Game %1 is not stored.").arg(id));
+    }
     return session.summaryOf(query);
 }
 
@@ -392,12 +526,14 @@ QList<Click> checkedClicks(const Session& session, const History::GameSummary& s
 
 // The schedule as stored, each row read sensibly; rows of sections that do not exist are left
 // alone.
-Schedule::Entries scheduleOf(const Session& session)
+Schedule::Entries scheduleOf(const Session& session, const History::Scope& scope)
 {
     Schedule::Entries entries{};
     if (!session.hasSchedule)
         return entries;
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT section, box, practised FROM schedule"));
+    QSqlQuery query = session.prepared(
+        QStringLiteral("SELECT section, box, practised FROM %1 WHERE player = ? AND bible = ?").arg(session.schedule));
+    Session::bindScope(query, scope);
     session.run(query);
     while (query.next()) {
         const qint64 section = query.value(0).toLongLong();
@@ -410,8 +546,11 @@ Schedule::Entries scheduleOf(const Session& session)
 using SectionBests = std::array<float, Sections::count>;
 
 // The bests of a file without a version, from every click of the games up to `upTo`.
-SectionBests bestsFromClicks(const Session& session, qint64 upTo)
+// Its games are all the first player's, of the designed 66: another scope has none.
+SectionBests bestsFromClicks(const Session& session, const History::Scope& scope, qint64 upTo)
 {
+    if (scope.player != History::firstPlayer || scope.bible != Bible::Protestant)
+        return {};
     QHash<qint64, Practice::Range> ranges;
     QSqlQuery games = session.prepared(QStringLiteral("SELECT id, first_book, last_book FROM %1 WHERE id <= ?").arg(session.games));
     games.addBindValue(upTo);
@@ -452,23 +591,26 @@ SectionBests bestsFromClicks(const Session& session, qint64 upTo)
 
 // The best seconds of each section over every game and drill up to `upTo` that played all of
 // it; 0: none. Each best is read from the index and checked against the clicks of its game.
-SectionBests sectionBests(const Session& session, qint64 upTo)
+SectionBests sectionBests(const Session& session, const History::Scope& scope, qint64 upTo)
 {
-    if (session.layout != Layout::Versioned)
-        return bestsFromClicks(session, upTo);
+    if (!session.hasSectionTimes())
+        return bestsFromClicks(session, scope, upTo);
     SectionBests bests{};
     QSqlQuery best = session.prepared(QStringLiteral(
-        "SELECT game, seconds FROM section_times WHERE section = ? AND game <= ? ORDER BY seconds LIMIT 1"));
+        "SELECT game, seconds FROM %1 WHERE player = ? AND bible = ? AND section = ? AND game <= ? ORDER BY seconds LIMIT 1")
+            .arg(session.sectionTimes));
     for (int section = 0; section < Sections::count; ++section) {
-        best.bindValue(0, section);
-        best.bindValue(1, upTo);
+        best.bindValue(0, scope.player);
+        best.bindValue(1, int(scope.bible));
+        best.bindValue(2, section);
+        best.bindValue(3, upTo);
         session.run(best);
         if (!best.next())
             continue;
         const qint64 game = best.value(0).toLongLong();
         const float seconds = session.seconds(best.value(1), game, QStringLiteral("a section time of"));
         best.finish();
-        const History::GameSummary summary = summaryById(session, game);
+        const History::GameSummary summary = summaryById(session, scope, game);
         // Clicks are held in single precision; a millisecond is far below what the clock shows.
         const QList<std::pair<int, float>> times = sectionTimes(checkedClicks(session, summary), summary.range);
         const bool made = std::any_of(times.begin(), times.end(), [&](const std::pair<int, float>& time) {
@@ -482,14 +624,16 @@ SectionBests sectionBests(const Session& session, qint64 upTo)
     return bests;
 }
 
-History::StoredGame storedGame(const Session& session, const History::GameSummary& summary)
+History::StoredGame storedGame(const Session& session, const History::Scope& scope, const History::GameSummary& summary)
 {
     History::StoredGame game;
     game.summary = summary;
     game.clicks = checkedClicks(session, summary);
 
     QSqlQuery best = session.prepared(QStringLiteral(
-        "SELECT seconds FROM %1 WHERE first_book = ? AND last_book = ? AND id <= ? ORDER BY seconds LIMIT 1").arg(session.games));
+        "SELECT seconds FROM %1 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "
+        "ORDER BY seconds LIMIT 1").arg(session.games));
+    Session::bindScope(best, scope);
     best.addBindValue(summary.range.first);
     best.addBindValue(summary.range.last);
     best.addBindValue(summary.id);
@@ -497,8 +641,9 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
     game.best = best.next() ? session.seconds(best.value(0), summary.id, QStringLiteral("a best of")) : summary.seconds;
 
     QSqlQuery recent = session.prepared(
-        QStringLiteral("SELECT %1 FROM %2 WHERE first_book = ? AND last_book = ? AND id <= ? ORDER BY id DESC LIMIT 10")
-            .arg(summaryColumns, session.games));
+        QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "
+                       "ORDER BY id DESC LIMIT 10").arg(summaryColumns, session.games));
+    Session::bindScope(recent, scope);
     recent.addBindValue(summary.range.first);
     recent.addBindValue(summary.range.last);
     recent.addBindValue(summary.id);
@@ -514,13 +659,15 @@ History::StoredGame storedGame(const Session& session, const History::GameSummar
     if (newestOfRange != summary.id || game.best > summary.seconds)
         session.fail(QCoreApplication::translate("History", "The games table is damaged: the index of its books misses game %1.").arg(summary.id));
 
-    game.sectionBests = sectionBests(session, summary.id);
+    game.sectionBests = sectionBests(session, scope, summary.id);
 
     // The wrong clicks of the last 20 games up to this one, in the order they were made; the
     // most frequent pairs first, ties by the first made.
     QSqlQuery wrong = session.prepared(QStringLiteral(
-        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN (SELECT id FROM %2 WHERE id <= ? ORDER BY id DESC LIMIT 20) "
+        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN "
+        "(SELECT id FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20) "
         "AND due <> clicked ORDER BY game, n").arg(session.clicks, session.games));
+    Session::bindScope(wrong, scope);
     wrong.addBindValue(summary.id);
     session.run(wrong);
     QList<Click> wrongClicks;
@@ -547,7 +694,7 @@ void toVersionOne(Session& session)
                                          QStringLiteral("ALTER TABLE clicks RENAME TO unversioned_clicks")})
             session.exec(statement);
     }
-    const Schedule::Entries schedule = scheduleOf(session);
+    const Schedule::Entries schedule = scheduleOf(session, {History::firstPlayer, Bible::Protestant});
     const bool hadSchedule = session.hasSchedule;
     if (hadSchedule)
         session.exec(QStringLiteral("DROP TABLE schedule"));
@@ -563,9 +710,6 @@ void toVersionOne(Session& session)
             "row_number() OVER (PARTITION BY game ORDER BY rowid) - 1, seconds, due, clicked FROM unversioned_clicks"));
         session.exec(QStringLiteral("DROP TABLE unversioned_clicks"));
         session.exec(QStringLiteral("DROP TABLE unversioned_games"));
-        session.games = QStringLiteral("games");
-        session.clicks = QStringLiteral("clicks");
-        session.layout = Layout::Versioned;
         QSqlQuery query = session.prepared(QStringLiteral(
             "SELECT c.game, c.seconds, c.due, c.clicked, g.first_book, g.last_book FROM clicks AS c "
             "JOIN games AS g ON g.id = c.game ORDER BY c.game, c.n"));
@@ -605,8 +749,41 @@ void toVersionOne(Session& session)
             session.run(entry);
         }
     }
-    session.hasSchedule = true;
-    session.layout = Layout::Versioned;
+    session.readVersionOne();
+}
+
+// Takes a file of version 1 to version 2: a table of players holding the first one, whose
+// games are all those stored so far, of the designed 66; the schedule becomes theirs. The
+// tables are built anew and filled from the old ones, whose every row the new checks see.
+void toVersionTwo(Session& session)
+{
+    for (const char* statement : {"DROP INDEX IF EXISTS games_by_range", "DROP INDEX IF EXISTS games_by_range_seconds",
+                                  "DROP INDEX IF EXISTS section_times_by_seconds",
+                                  "ALTER TABLE games RENAME TO v1_games", "ALTER TABLE clicks RENAME TO v1_clicks",
+                                  "ALTER TABLE section_times RENAME TO v1_section_times",
+                                  "ALTER TABLE schedule RENAME TO v1_schedule"})
+        session.exec(QString::fromLatin1(statement));
+    for (const QString& statement : versionTwoTables())
+        session.exec(statement);
+    QSqlQuery first = session.prepared(QStringLiteral("INSERT INTO players (id, name) VALUES (?, ?)"));
+    first.addBindValue(History::firstPlayer);
+    first.addBindValue(Players::firstName());
+    session.run(first);
+    const History::Scope owner{History::firstPlayer, Bible::Protestant};
+    for (const QString& sql : {QStringLiteral("INSERT INTO games (%1, player, bible) SELECT %1, ?, ? FROM v1_games").arg(summaryColumns),
+                               QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) "
+                                              "SELECT game, ?, ?, section, seconds FROM v1_section_times"),
+                               QStringLiteral("INSERT INTO schedule (player, bible, section, box, practised) "
+                                              "SELECT ?, ?, section, box, practised FROM v1_schedule")}) {
+        QSqlQuery copy = session.prepared(sql);
+        Session::bindScope(copy, owner);
+        session.run(copy);
+    }
+    for (const char* statement : {"INSERT INTO clicks (game, n, seconds, due, clicked) SELECT game, n, seconds, due, clicked FROM v1_clicks",
+                                  "DROP TABLE v1_section_times", "DROP TABLE v1_clicks", "DROP TABLE v1_games",
+                                  "DROP TABLE v1_schedule"})
+        session.exec(QString::fromLatin1(statement));
+    session.readVersionTwo();
 }
 
 // The latest `points` games of one range that a chart shows, in the order of their finishes,
@@ -616,11 +793,13 @@ struct Charted {
     std::optional<qint64> oldestKey;  // of the earliest stored among them; none: the range has no more
 };
 
-Charted latestOfRange(const Session& session, const Practice::Range& range, int points)
+Charted latestOfRange(const Session& session, const History::Scope& scope, const Practice::Range& range, int points)
 {
     Charted charted;
     QSqlQuery query = session.prepared(QStringLiteral(
-        "SELECT %1 FROM %2 WHERE first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+        "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?")
+            .arg(summaryColumns, session.games));
+    Session::bindScope(query, scope);
     query.addBindValue(range.first);
     query.addBindValue(range.last);
     query.addBindValue(points);
@@ -642,12 +821,14 @@ Charted latestOfRange(const Session& session, const Practice::Range& range, int 
 // stored before them, the fastest are read first from the index of the range's seconds ("+"
 // keeps the key out of the index's choice, which would read every earlier game); the first
 // that finished before every charted game is the last one needed.
-QList<float> bestSoFar(const Session& session, const Charted& whole)
+QList<float> bestSoFar(const Session& session, const History::Scope& scope, const Charted& whole)
 {
     QList<History::TimePoint> earlier;
     if (whole.oldestKey) {
         QSqlQuery query = session.prepared(QStringLiteral(
-            "SELECT %1 FROM %2 WHERE first_book = ? AND last_book = ? AND +id < ? ORDER BY seconds, id").arg(summaryColumns, session.games));
+            "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND +id < ? ORDER BY seconds, id")
+                .arg(summaryColumns, session.games));
+        Session::bindScope(query, scope);
         query.addBindValue(Practice::Range{}.first);
         query.addBindValue(Practice::Range{}.last);
         query.addBindValue(*whole.oldestKey);
@@ -671,33 +852,41 @@ QList<float> bestSoFar(const Session& session, const Charted& whole)
 }
 
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne};
-}
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo};
 
-qint64 History::store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                      Kind kind, const Practice::Range& range)
+// Checks the history's tables and brings them to this build's version, inside a transaction
+// begun for writing, so that no other copy changes them in between; a file of a later build
+// keeps its version and its columns.
+void migrate(Session& session)
 {
-    Session session(scoreFile, storing());
-    session.begin(true);
-    // Checked and migrated inside the transaction, so that no other copy changes the tables in
-    // between; a file of a later build keeps its version and its columns.
     session.historyReady();
     if (session.version < schemaVersion) {
         for (qint64 step = session.version; step < schemaVersion; ++step)
             migrations.at(std::size_t(step))(session);
         session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     }
+}
+}
+
+qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
+                      const QList<Click>& clicks, Kind kind, const Practice::Range& range)
+{
+    Session session(scoreFile, storing());
+    session.begin(true);
+    migrate(session);
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;
 
-    QSqlQuery game = session.prepared(QStringLiteral("INSERT INTO games (%1) VALUES (NULL, ?, ?, ?, ?, ?, ?)").arg(summaryColumns));
+    QSqlQuery game = session.prepared(
+        QStringLiteral("INSERT INTO games (%1, player, bible) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)").arg(summaryColumns));
     game.addBindValue(finishText(finished));
     game.addBindValue(double(seconds));
     game.addBindValue(wrong);
     game.addBindValue(int(kind));
     game.addBindValue(range.first);
     game.addBindValue(range.last);
+    Session::bindScope(game, scope);
     session.run(game);
     const qint64 id = game.lastInsertId().toLongLong();
 
@@ -710,30 +899,36 @@ qint64 History::store(const QString& scoreFile, const QDateTime& finished, float
         click.bindValue(4, int(clicks.at(n).clicked));
         session.run(click);
     }
-    QSqlQuery time = session.prepared(QStringLiteral("INSERT INTO section_times (game, section, seconds) VALUES (?, ?, ?)"));
+    QSqlQuery time = session.prepared(
+        QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) VALUES (?, ?, ?, ?, ?)"));
     for (const auto& [section, sectionSeconds] : sectionTimes(clicks, range)) {
         time.bindValue(0, id);
-        time.bindValue(1, section);
-        time.bindValue(2, double(sectionSeconds));
+        time.bindValue(1, scope.player);
+        time.bindValue(2, int(scope.bible));
+        time.bindValue(3, section);
+        time.bindValue(4, double(sectionSeconds));
         session.run(time);
     }
 
-    const Schedule::Entries before = scheduleOf(session);
+    const Schedule::Entries before = scheduleOf(session, scope);
     const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date());
-    QSqlQuery entry = session.prepared(QStringLiteral("INSERT OR REPLACE INTO schedule (section, box, practised) VALUES (?, ?, ?)"));
+    QSqlQuery entry = session.prepared(
+        QStringLiteral("INSERT OR REPLACE INTO schedule (player, bible, section, box, practised) VALUES (?, ?, ?, ?, ?)"));
     for (int section = 0; section < Sections::count; ++section) {
         if (after[section] == before[section])
             continue;
-        entry.bindValue(0, section);
-        entry.bindValue(1, after[section].box);
-        entry.bindValue(2, after[section].practised.toString(Qt::ISODate));
+        entry.bindValue(0, scope.player);
+        entry.bindValue(1, int(scope.bible));
+        entry.bindValue(2, section);
+        entry.bindValue(3, after[section].box);
+        entry.bindValue(4, after[section].practised.toString(Qt::ISODate));
         session.run(entry);
     }
     session.commit();
     return id;
 }
 
-QList<History::GameSummary> History::games(const QString& scoreFile, std::optional<qint64> before, int limit)
+QList<History::GameSummary> History::games(const QString& scoreFile, const Scope& scope, std::optional<qint64> before, int limit)
 {
     Session session(scoreFile, reading());
     session.begin(false);
@@ -741,8 +936,9 @@ QList<History::GameSummary> History::games(const QString& scoreFile, std::option
     if (session.historyReady() == Layout::None)
         return list;
     QSqlQuery query = session.prepared(before
-        ? QStringLiteral("SELECT %1 FROM %2 WHERE id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games)
-        : QStringLiteral("SELECT %1 FROM %2 ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+        ? QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games)
+        : QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+    Session::bindScope(query, scope);
     if (before)
         query.addBindValue(*before);
     query.addBindValue(limit);
@@ -760,39 +956,42 @@ QList<History::GameSummary> History::games(const QString& scoreFile, std::option
     return list;
 }
 
-std::optional<History::StoredGame> History::latest(const QString& scoreFile)
+std::optional<History::StoredGame> History::latest(const QString& scoreFile, const Scope& scope)
 {
     Session session(scoreFile, reading());
     session.begin(false);
     if (session.historyReady() == Layout::None)
         return std::nullopt;
     QSqlQuery query = session.prepared(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY id DESC LIMIT 1").arg(summaryColumns, session.games));
+        QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 1").arg(summaryColumns, session.games));
+    Session::bindScope(query, scope);
     session.run(query);
     if (!query.next())
         return std::nullopt;
     const GameSummary summary = session.summaryOf(query);
     query.finish();
-    return storedGame(session, summary);
+    return storedGame(session, scope, summary);
 }
 
-History::StoredGame History::game(const QString& scoreFile, qint64 id)
+History::StoredGame History::game(const QString& scoreFile, const Scope& scope, qint64 id)
 {
     Session session(scoreFile, reading());
     session.begin(false);
     if (session.historyReady() == Layout::None)
         session.fail(QCoreApplication::translate("History", "The file holds no game history."));
-    return storedGame(session, summaryById(session, id));
+    return storedGame(session, scope, summaryById(session, scope, id));
 }
 
-QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64 id, int n)
+QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const Scope& scope, qint64 id, int n)
 {
     Session session(scoreFile, reading());
     session.begin(false);
     QList<PlayedGame> played;
     if (session.historyReady() == Layout::None)
         return played;
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id < ? ORDER BY id DESC LIMIT ?")
+                                           .arg(summaryColumns, session.games));
+    Session::bindScope(query, scope);
     query.addBindValue(id);
     query.addBindValue(n);
     session.run(query);
@@ -811,14 +1010,16 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, qint64
     return played;
 }
 
-QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
+QList<QList<Click>> History::recentClicks(const QString& scoreFile, const Scope& scope, int n)
 {
     Session session(scoreFile, reading());
     session.begin(false);
     QList<QList<Click>> games;
     if (session.historyReady() == Layout::None)
         return games;
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT id FROM %1 ORDER BY id DESC LIMIT ?").arg(session.games));
+    QSqlQuery query = session.prepared(
+        QStringLiteral("SELECT id FROM %1 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT ?").arg(session.games));
+    Session::bindScope(query, scope);
     query.addBindValue(n);
     session.run(query);
     QList<qint64> ids;
@@ -829,7 +1030,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, int n)
     return games;
 }
 
-History::Progress History::progress(const QString& scoreFile, int points)
+History::Progress History::progress(const QString& scoreFile, const Scope& scope, int points)
 {
     Session session(scoreFile, reading());
     session.begin(false);
@@ -837,23 +1038,29 @@ History::Progress History::progress(const QString& scoreFile, int points)
     const Layout layout = session.historyReady();
     if (layout == Layout::None)
         return progress;
-    const Schedule::Entries entries = scheduleOf(session);
+    const Schedule::Entries entries = scheduleOf(session, scope);
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].entry = entries[section];
 
-    const Charted whole = latestOfRange(session, Practice::Range{}, points);
+    const Charted whole = latestOfRange(session, scope, Practice::Range{}, points);
     progress.wholeGames = whole.points;
-    progress.bestSoFar = bestSoFar(session, whole);
+    progress.bestSoFar = bestSoFar(session, scope, whole);
     for (int section = 0; section < Sections::count; ++section)
-        progress.sections[section].drills = latestOfRange(session, Practice::ofSection(section), points).points;
+        progress.sections[section].drills = latestOfRange(session, scope, Practice::ofSection(section), points).points;
 
-    const SectionBests bests = sectionBests(session, session.number(QStringLiteral("SELECT max(id) FROM %1").arg(session.games)));
+    QSqlQuery newest = session.prepared(QStringLiteral("SELECT max(id) FROM %1 WHERE player = ? AND bible = ?").arg(session.games));
+    Session::bindScope(newest, scope);
+    session.run(newest);
+    const qint64 newestKey = newest.next() ? newest.value(0).toLongLong() : 0;
+    newest.finish();
+    const SectionBests bests = sectionBests(session, scope, newestKey);
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].best = bests[section];
 
     QSqlQuery errors = session.prepared(QStringLiteral(
-        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN (SELECT id FROM %2 ORDER BY id DESC LIMIT 20)")
-            .arg(session.clicks, session.games));
+        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN "
+        "(SELECT id FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 20)").arg(session.clicks, session.games));
+    Session::bindScope(errors, scope);
     session.run(errors);
     while (errors.next()) {
         const Click click = session.clickOf(errors, 1, errors.value(0).toLongLong());
@@ -883,4 +1090,126 @@ QString History::dateText(const QDate& date, const QLocale& locale)
 {
     //: The form of a date (QLocale::toString pattern): German "d. MMMM yyyy", Korean "yyyy년 M월 d일".
     return locale.toString(date, QCoreApplication::translate("History", "d MMMM yyyy"));
+}
+
+qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)
+{
+    Session session(scoreFile, reading());
+    session.begin(false);
+    if (session.historyReady() == Layout::None)
+        return 0;
+    QSqlQuery query = session.prepared(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ?").arg(session.games));
+    Session::bindScope(query, scope);
+    query.addBindValue(Practice::Range{}.first);
+    query.addBindValue(Practice::Range{}.last);
+    session.run(query);
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+
+// The players live beside the history and are migrated with it: a file from before players has
+// one, the first, who is created when the file is first written.
+
+QString Players::firstName()
+{
+    return QCoreApplication::translate("Players", "Player 1");
+}
+
+QList<Players::Player> Players::list(const QString& scoreFile)
+{
+    Session session(scoreFile, readingPlayers());
+    session.begin(false);
+    session.historyReady();
+    if (session.version < 2)
+        return {{History::firstPlayer, firstName()}};
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT id, name FROM players ORDER BY id"));
+    session.run(query);
+    QList<Player> players;
+    while (query.next()) {
+        const QVariant id = query.value(0);
+        const QVariant name = query.value(1);
+        if (id.typeId() != QMetaType::LongLong || id.toLongLong() <= 0 || name.typeId() != QMetaType::QString
+            || name.toString().trimmed().isEmpty())
+            session.fail(QCoreApplication::translate("History", "The players table is damaged: a player has the key %1 and the name \"%2\".")
+                             .arg(id.toString(), name.toString()));
+        players.append({id.toLongLong(), name.toString()});
+    }
+    if (players.isEmpty())
+        session.fail(QCoreApplication::translate("History", "The players table is damaged: it holds no player."));
+    return players;
+}
+
+namespace {
+// Whether another player than `except` has the name, in a transaction begun for writing.
+bool nameTaken(const Session& session, const QString& name, qint64 except)
+{
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE name = ? AND id <> ?"));
+    query.addBindValue(name);
+    query.addBindValue(except);
+    session.run(query);
+    return query.next() && query.value(0).toLongLong() > 0;
+}
+}
+
+Players::Named Players::add(const QString& scoreFile, const QString& name)
+{
+    const QString kept = name.trimmed();
+    if (kept.isEmpty())
+        return {NameCheck::Empty, 0};
+    Session session(scoreFile, changingPlayers());
+    session.begin(true);
+    migrate(session);
+    if (nameTaken(session, kept, 0))
+        return {NameCheck::Taken, 0};
+    QSqlQuery query = session.prepared(QStringLiteral("INSERT INTO players (name) VALUES (?)"));
+    query.addBindValue(kept);
+    session.run(query);
+    const qint64 id = query.lastInsertId().toLongLong();
+    session.commit();
+    return {NameCheck::Accepted, id};
+}
+
+Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QString& name)
+{
+    const QString kept = name.trimmed();
+    if (kept.isEmpty())
+        return NameCheck::Empty;
+    Session session(scoreFile, changingPlayers());
+    session.begin(true);
+    migrate(session);
+    if (nameTaken(session, kept, id))
+        return NameCheck::Taken;
+    QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ?"));
+    query.addBindValue(kept);
+    query.addBindValue(id);
+    session.run(query);
+    if (query.numRowsAffected() != 1)
+        session.fail(QCoreApplication::translate("History", "Player %1 is not in the file.").arg(id));
+    session.commit();
+    return NameCheck::Accepted;
+}
+
+bool Players::remove(const QString& scoreFile, qint64 id)
+{
+    Session session(scoreFile, changingPlayers());
+    session.begin(true);
+    migrate(session);
+    QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
+    others.addBindValue(id);
+    session.run(others);
+    const qint64 left = others.next() ? others.value(0).toLongLong() : 0;
+    others.finish();
+    if (left == 0 || left == session.number(QStringLiteral("SELECT count(*) FROM players")))
+        return false;
+    // Children first: the foreign keys refuse a game whose clicks are still stored. The score
+    // table has no player and is never touched.
+    for (const char* sql : {"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
+                            "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
+                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM players WHERE id = ?"}) {
+        QSqlQuery query = session.prepared(QString::fromLatin1(sql));
+        query.addBindValue(id);
+        session.run(query);
+    }
+    session.commit();
+    return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
 #include "game/gamerecord.h"
 #include "game/round.h"
 #include "game/sections.h"
@@ -19,6 +20,16 @@
 // are bound, and any failure or damage ends the program naming the file. Every value read is
 // checked, so that a damaged row ends the program rather than showing a wrong figure.
 namespace History {
+// Whose games of which Bible: every store and every read is of one player's games of one Bible.
+struct Scope {
+    qint64 player;
+    Bible bible;
+};
+
+// The key of the player that a file's games from before players belong to, and that a fresh
+// file starts with.
+constexpr qint64 firstPlayer = 1;
+
 // What was played: the whole board, a drill of one section, or a drill of the weak spots.
 using Kind = Round::Kind;
 
@@ -51,17 +62,17 @@ constexpr double longestGame = 1e7;
 
 // Stores a finished game or drill and moves the schedule on by it, creating or widening the
 // tables where a file lacks them, all in one transaction. Gives the stored game's key.
-qint64 store(const QString& scoreFile, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+qint64 store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
              Kind kind = Kind::WholeGame, const Practice::Range& range = {});
 
 // Stored games newest first: at most limit of them, each with a key below `before` (none:
 // from the newest), so that a long history is read a page at a time.
-QList<GameSummary> games(const QString& scoreFile, std::optional<qint64> before, int limit);
+QList<GameSummary> games(const QString& scoreFile, const Scope& scope, std::optional<qint64> before, int limit);
 
 // The latest stored game, or none.
-std::optional<StoredGame> latest(const QString& scoreFile);
-// A stored game by its key; a key that is not stored is fatal.
-StoredGame game(const QString& scoreFile, qint64 id);
+std::optional<StoredGame> latest(const QString& scoreFile, const Scope& scope);
+// A stored game of the scope by its key; a key that is not stored there is fatal.
+StoredGame game(const QString& scoreFile, const Scope& scope, qint64 id);
 
 // A stored game and its clicks, checked.
 struct PlayedGame {
@@ -70,10 +81,10 @@ struct PlayedGame {
 };
 // The n stored games and drills before the one of key `id`, newest first: what a weak-spot
 // drill is compared with. Read by the keys, at a cost that does not grow with the history.
-QList<PlayedGame> gamesBefore(const QString& scoreFile, qint64 id, int n);
+QList<PlayedGame> gamesBefore(const QString& scoreFile, const Scope& scope, qint64 id, int n);
 
 // The clicks of the last n stored games and drills, newest first.
-QList<QList<Click>> recentClicks(const QString& scoreFile, int n);
+QList<QList<Click>> recentClicks(const QString& scoreFile, const Scope& scope, int n);
 
 // A finish and its time, for a chart by date.
 struct TimePoint {
@@ -97,7 +108,10 @@ struct Progress {
 constexpr int chartedGames = 1000;
 // Everything the Progress window shows, with at most `points` whole games and as many drills
 // of each section.
-Progress progress(const QString& scoreFile, int points = chartedGames);
+Progress progress(const QString& scoreFile, const Scope& scope, int points = chartedGames);
+
+// How many whole games the scope has stored.
+qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);
 
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);

@@ -41,12 +41,20 @@ std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QL
 }
 }
 
-Progress* Progress::showWindow(const QString& appDir)
+Progress* Progress::showWindow(const QString& appDir, const History::Scope& scope)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir); }, &Progress::reload);
+    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir, scope); },
+                              [&](Progress* window) { window->setScope(scope); });
 }
 
-Progress::Progress(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
+Progress* Progress::shownWindow()
+{
+    // A closed window lingers until its deferred deletion; it counts as closed already.
+    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
+}
+
+Progress::Progress(const QString& appDir_, const History::Scope& scope_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("Progress"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -132,9 +140,15 @@ void Progress::retranslate()
     reload();
 }
 
+void Progress::setScope(const History::Scope& scope_)
+{
+    scope = scope_;
+    reload();
+}
+
 void Progress::reload()
 {
-    progress = History::progress(scoreFile(appDir));
+    progress = History::progress(scoreFile(appDir), scope);
     const QDate today = QDate::currentDate();
     due = Schedule::dueSections([this] {
         Schedule::Entries entries;
@@ -151,7 +165,7 @@ void Progress::reload()
 
     chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale numbers = locale();
-    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), 5));
+    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), scope, 5));
     for (int section = 0; section < Sections::count; ++section) {
         const History::SectionProgress& s = progress.sections[section];
         auto cell = [&](int column, const QString& text) {

@@ -15,9 +15,14 @@ class QTableWidget;
 class Progress : public QWidget {
     Q_OBJECT
 public:
-    static Progress* showWindow(const QString& appDir);
+    // Shows the scope's progress, in the window open already or a new one.
+    static Progress* showWindow(const QString& appDir, const History::Scope& scope);
+    // The open window, if any.
+    static Progress* shownWindow();
 
-    explicit Progress(const QString& appDir);
+    Progress(const QString& appDir, const History::Scope& scope);
+    // Another player's or Bible's progress.
+    void setScope(const History::Scope& scope);
     void reload();
 
 signals:
@@ -33,6 +38,7 @@ private:
     void showSection(int section);
 
     const QString appDir;
+    History::Scope scope;
     History::Progress progress;
     QList<int> due;
     QLabel* dueToday = nullptr;

@@ -63,25 +63,41 @@ struct Review::Compared {
     std::optional<WeakSpots::Choice> choice;
 };
 
-Review* Review::showLatest(const QString& appDir)
+Review* Review::showLatest(const QString& appDir, const History::Scope& scope)
 {
-    return present(appDir, History::latest(scoreFile(appDir)), true);
+    return present(appDir, scope, History::latest(scoreFile(appDir), scope), true);
 }
 
-Review* Review::showGame(const QString& appDir, qint64 id)
+Review* Review::showGame(const QString& appDir, const History::Scope& scope, qint64 id)
 {
-    return present(appDir, History::game(scoreFile(appDir), id), false);
+    return present(appDir, scope, History::game(scoreFile(appDir), scope, id), false);
 }
 
-Review* Review::present(const QString& appDir, const std::optional<History::StoredGame>& game, bool latest)
+Review* Review::present(const QString& appDir, const History::Scope& scope, const std::optional<History::StoredGame>& game,
+                        bool latest)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir); }, [&](Review* window) {
+    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir, scope); }, [&](Review* window) {
+        window->scope = scope;
         window->followsLatest = latest;
         window->setGame(game);
     });
 }
 
-Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
+Review* Review::shownWindow()
+{
+    // A closed window lingers until its deferred deletion; it counts as closed already.
+    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
+}
+
+void Review::followScope(const History::Scope& scope_)
+{
+    if (!followsLatest)
+        return;
+    scope = scope_;
+    setGame(History::latest(scoreFile(appDir), scope));
+}
+
+Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("Review"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -89,9 +105,11 @@ Review::Review(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(ap
     setLocale(Language::instance().locale());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this](qint64 id) {
+    // The game stored may be another player's, who was current when it started: the window
+    // shows the latest of its own player's.
+    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
         if (followsLatest && isVisible())
-            setGame(History::game(scoreFile(appDir), id));
+            setGame(History::latest(scoreFile(appDir), scope));
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +165,7 @@ QWidget* Review::emptyState()
     return content;
 }
 
-Review::Compared Review::comparedWith(const QString& scoreFile, const History::StoredGame& game)
+Review::Compared Review::comparedWith(const QString& scoreFile, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
     if (game.summary.kind != History::Kind::WeakSpotDrill)
@@ -162,7 +180,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
     for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section)
         compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range));
     QList<QList<Click>> earlierClicks;
-    for (const auto& [earlier, clicks] : History::gamesBefore(scoreFile, game.summary.id, gamesBeforeADrill)) {
+    for (const auto& [earlier, clicks] : History::gamesBefore(scoreFile, scope, game.summary.id, gamesBeforeADrill)) {
         earlierClicks.append(clicks);
         const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range);
         if (played(earlier.range, range)) {
@@ -184,7 +202,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
 QWidget* Review::contentOf(const History::StoredGame& game)
 {
     const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range);
-    const Compared compared = comparedWith(scoreFile(appDir), game);
+    const Compared compared = comparedWith(scoreFile(appDir), scope, game);
     // A child of the window from the start, so that every text is written in its locale.
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);

@@ -20,10 +20,15 @@ class QVBoxLayout;
 class Review : public QWidget {
     Q_OBJECT
 public:
-    static Review* showLatest(const QString& appDir);
-    static Review* showGame(const QString& appDir, qint64 id);
+    static Review* showLatest(const QString& appDir, const History::Scope& scope);
+    static Review* showGame(const QString& appDir, const History::Scope& scope, qint64 id);
 
-    explicit Review(const QString& appDir);
+    Review(const QString& appDir, const History::Scope& scope);
+    // The open window, if any.
+    static Review* shownWindow();
+    // Another player is current: a window on the latest game shows theirs; one opened on a
+    // chosen game stays on it.
+    void followScope(const History::Scope& scope);
     // Fills the window with a game, or with its empty state for none.
     void setGame(const std::optional<History::StoredGame>& game);
 
@@ -36,8 +41,9 @@ private:
     // What the game is compared with: its kind's stored figures, or for a weak-spot drill the
     // same books in the games before it.
     struct Compared;
-    static Compared comparedWith(const QString& scoreFile, const History::StoredGame& game);
-    static Review* present(const QString& appDir, const std::optional<History::StoredGame>& game, bool latest);
+    static Compared comparedWith(const QString& scoreFile, const History::Scope& scope, const History::StoredGame& game);
+    static Review* present(const QString& appDir, const History::Scope& scope, const std::optional<History::StoredGame>& game,
+                           bool latest);
     QWidget* emptyState();
     QWidget* contentOf(const History::StoredGame& game);
     QLabel* headline(const History::StoredGame& game, const Compared& compared, QWidget* content);
@@ -49,6 +55,7 @@ private:
     void openBook(int book);
 
     const QString appDir;
+    History::Scope scope;
     QScrollArea* scroll = nullptr;
     bool followsLatest = false;
     std::optional<History::StoredGame> shownGame;

@@ -16,8 +16,8 @@
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(const QString& scoreFile_, const QLocale& locale, QObject* parent)
-    : QAbstractTableModel(parent), scoreFile(scoreFile_), numbers(locale)
+HistoryModel::HistoryModel(const QString& scoreFile_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent), scoreFile(scoreFile_), scope(scope_), numbers(locale)
 {
     fetchMore({});
 }
@@ -75,7 +75,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !more)
         return;
-    const QList<History::GameSummary> page = History::games(scoreFile, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
+    const QList<History::GameSummary> page = History::games(scoreFile, scope, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
     more = page.size() == pageSize;
     if (page.isEmpty())
         return;
@@ -84,14 +84,15 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-ReviewHistory* ReviewHistory::showDialog(const QString& appDir, QWidget* parent)
+ReviewHistory* ReviewHistory::showDialog(const QString& appDir, const History::Scope& scope, QWidget* parent)
 {
-    auto* dialog = new ReviewHistory(appDir, parent);
+    auto* dialog = new ReviewHistory(appDir, scope, parent);
     dialog->open();
     return dialog;
 }
 
-ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(parent), appDir(appDir_)
+ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope_, QWidget* parent)
+    : QDialog(parent), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -101,7 +102,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, QWidget* parent) : QDialog(
     setWindowTitle(tr("Review History"));
     auto* layout = new QVBoxLayout(this);
 
-    model = new HistoryModel(scoreFile(appDir), locale(), this);
+    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
     view->setAccessibleName(tr("Finished games, newest first"));
@@ -151,7 +152,7 @@ void ReviewHistory::retranslate()
     view->setAccessibleName(tr("Finished games, newest first"));
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     HistoryModel* previous = model;
-    model = new HistoryModel(scoreFile(appDir), locale(), this);
+    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
     view->setModel(model);
     delete previous;
     // A new model resets the header's columns.
@@ -176,5 +177,5 @@ void ReviewHistory::reviewChosen()
         return;
     const qint64 id = model->gameId(rows.first().row());
     accept();
-    Review::showGame(appDir, id);
+    Review::showGame(appDir, scope, id);
 }

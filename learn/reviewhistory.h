@@ -14,7 +14,7 @@ class QTableView;
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    HistoryModel(const QString& scoreFile, const QLocale& locale, QObject* parent = nullptr);
+    HistoryModel(const QString& scoreFile, const History::Scope& scope, const QLocale& locale, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,6 +28,7 @@ public:
 private:
     static constexpr int pageSize = 200;
     const QString scoreFile;
+    const History::Scope scope;
     const QLocale numbers;  // the dialog's, for every figure of the list
     QList<History::GameSummary> games;
     bool more = true;
@@ -37,8 +38,8 @@ private:
 class ReviewHistory : public QDialog {
     Q_OBJECT
 public:
-    static ReviewHistory* showDialog(const QString& appDir, QWidget* parent);
-    ReviewHistory(const QString& appDir, QWidget* parent);
+    static ReviewHistory* showDialog(const QString& appDir, const History::Scope& scope, QWidget* parent);
+    ReviewHistory(const QString& appDir, const History::Scope& scope, QWidget* parent);
 
     QTableView* list() const { return view; }
     void reviewChosen();
@@ -50,6 +51,7 @@ private:
     // The words in the current language, the list read again in its locale.
     void retranslate();
     const QString appDir;
+    const History::Scope scope;
     HistoryModel* model = nullptr;
     QTableView* view = nullptr;
 };

@@ -43,6 +43,8 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Text1->setGeometry(Twips::rect(240, 480, 2175, 285));
     Text1->setFont(Fonts::msSansSerif(8.25, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
+    Text1->setText(Module1::currentPlayerName);
+    Text1->selectAll();
     QPalette textPalette = Text1->palette();
     textPalette.setColor(QPalette::Base, desktopColour);
     textPalette.setColor(QPalette::Text, QColor(0xff, 0xff, 0x00));
@@ -78,6 +80,15 @@ void Form2::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, background);
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    // Among several players the close box answers for the one who is playing, never for an
+    // earlier name; with one player it keeps the name last confirmed, as designed.
+    if (result() != QDialog::Accepted && !Module1::currentPlayerName.isEmpty())
+        Module1::playerName = Module1::currentPlayerName;
+    QDialog::closeEvent(event);
 }
 
 void Form2::Command1_Click()

@@ -8,8 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The name entry dialog of a qualifying time. Ok keeps the typed name; the close box keeps the
-// name confirmed last.
+// The name entry dialog of a qualifying time. It offers the current player's name, selected;
+// Ok keeps the typed name, the close box the current player's.
 class Form2 : public QDialog {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Command1_Click();

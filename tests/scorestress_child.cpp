@@ -15,6 +15,7 @@
 
 #include "game/biblesetting.h"
 #include "learn/history.h"
+#include "learn/players.h"
 #include "scores/dao.h"
 #include "scores/scoretable.h"
 #include "tests/gamefixture.h"
@@ -103,7 +104,7 @@ int fill(const QString& path, const QString& tag, int count, bool reopen, Bible 
 
 // Game n of a day: some wrong clicks, so that games differ in their number of clicks. Every
 // third is a drill of Law, the one after it of the Minor Prophets, which move the schedule.
-void storeGame(const QString& file, const QDate& day, int n, std::mt19937& random)
+void storeGame(const QString& file, const QDate& day, int n, std::mt19937& random, qint64 player = History::firstPlayer)
 {
     const History::Kind kind = n % 3 == 0 ? History::Kind::WholeGame : History::Kind::SectionDrill;
     const Practice::Range range = n % 3 == 0 ? Practice::Range{} : Practice::ofSection(n % 3 == 1 ? 0 : 5);
@@ -116,20 +117,38 @@ void storeGame(const QString& file, const QDate& day, int n, std::mt19937& rando
     const QString name = History::finishText(finished);
     QList<Click> clicks = TestSupport::playedGame(wrong);
     clicks.removeIf([&](const Click& click) { return !range.contains(click.due); });
-    say(QStringLiteral("STORING %1\t%2").arg(name).arg(clicks.size()));
-    History::store(file, finished, clicks.last().seconds, clicks, kind, range);
+    say(QStringLiteral("STORING %1\t%2\t%3").arg(name).arg(clicks.size()).arg(player));
+    History::store(file, {player, Bible::Protestant}, finished, clicks.last().seconds, clicks, kind, range);
     say(QStringLiteral("STORED %1\t%2").arg(name).arg(clicks.size()));
 }
 
+// Games of every player in the file, in turn.
 int games(const QString& file, int day, unsigned seed)
 {
     std::mt19937 random(seed);
     say(QStringLiteral("OPENING"));
+    const QList<Players::Player> players = Players::list(file);
     for (int n = 0;; ++n)
-        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random);
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, players.at(n % players.size()).id);
 }
 
-int fillGames(const QString& file, int day, int count)
+// Players come and go: each is added, plays two games while the first player plays one, and
+// is removed with them.
+int comeAndGo(const QString& file, int day, unsigned seed)
+{
+    std::mt19937 random(seed);
+    say(QStringLiteral("OPENING"));
+    for (int n = 0;; ++n) {
+        const qint64 guest = Players::add(file, QStringLiteral("Guest %1-%2").arg(day).arg(n)).id;
+        for (int g = 0; g < 3; ++g)
+            storeGame(file, QDate(2026, 1, 1).addDays(day), n * 3 + g, random, g == 1 ? History::firstPlayer : guest);
+        say(QStringLiteral("REMOVING %1").arg(guest));
+        Players::remove(file, guest);
+        say(QStringLiteral("REMOVED %1").arg(guest));
+    }
+}
+
+int fillGames(const QString& file, int day, int count, qint64 player)
 {
     std::mt19937 random(static_cast<unsigned>(day));
     say(QStringLiteral("READY"));
@@ -137,7 +156,7 @@ int fillGames(const QString& file, int day, int count)
     if (!std::fgets(go, sizeof go, stdin))
         return 2;
     for (int n = 0; n < count; ++n)
-        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random);
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, player);
     say(QStringLiteral("DONE"));
     return 0;
 }
@@ -154,9 +173,11 @@ int main(int argc, char* argv[])
                     BibleSetting::fromValue(args.value(5)));
     if (args.size() == 4 && args.at(0) == QLatin1String("games"))
         return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
-    if (args.size() == 4 && args.at(0) == QLatin1String("fillgames"))
-        return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt());
+    if (args.size() == 4 && args.at(0) == QLatin1String("comeandgo"))
+        return comeAndGo(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
+    if (args.size() == 5 && args.at(0) == QLatin1String("fillgames"))
+        return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong());
     std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single"
-                         " | games FILE DAY SEED | fillgames FILE DAY COUNT\n");
+                         " | games FILE DAY SEED | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER\n");
     return 2;
 }

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <filesystem>
 
@@ -32,6 +34,9 @@ void TestSupport::prepare()
 {
     previousHandler = qInstallMessageHandler(filterMessages);
     Fonts::installSubstitutes();
+    // The settings of a test program are its own, never the user's; each run starts without.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 }
 
 QString TestSupport::buildAppDir()

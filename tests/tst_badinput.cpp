@@ -127,7 +127,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("no clicks table"), {QStringLiteral("DROP TABLE clicks")}},
         {QStringLiteral("no games table"), {QStringLiteral("DROP TABLE games")}},
         {QStringLiteral("game without clicks"),
-         {QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks) VALUES ('2026-01-01T10:00:00+00:00', 60, 0)")}},
+         {QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks, player, bible) VALUES ('2026-01-01T10:00:00+00:00', 60, 0, 1, 0)")}},
         {QStringLiteral("book 70"), {QStringLiteral("UPDATE clicks SET clicked = 70 WHERE n = (SELECT max(n) FROM clicks)")}},
         {QStringLiteral("book -1"), {QStringLiteral("UPDATE clicks SET due = -1 WHERE n = 0")}},
         {QStringLiteral("clicks cut"), {QStringLiteral("DELETE FROM clicks WHERE due > 40")}},
@@ -146,12 +146,23 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("trigger on highscores"),
          {QStringLiteral("CREATE TRIGGER t AFTER DELETE ON highscores BEGIN DELETE FROM games; END")}},
         {QStringLiteral("view"), {QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1")}},
+        {QStringLiteral("no players table"), {QStringLiteral("DROP TABLE players")}},
+        {QStringLiteral("players table not STRICT"),
+         {QStringLiteral("ALTER TABLE players RENAME TO strict_players"),
+          QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"),
+          QStringLiteral("INSERT INTO players SELECT * FROM strict_players"), QStringLiteral("DROP TABLE strict_players")}},
+        {QStringLiteral("a player of an empty name"), {QStringLiteral("UPDATE players SET name = ' '")}},
+        {QStringLiteral("a player named by a number"),
+         {QStringLiteral("PRAGMA writable_schema = ON"),
+          QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'name TEXT NOT NULL', 'name ANY NOT NULL') WHERE name = 'players'"),
+          QStringLiteral("PRAGMA writable_schema = RESET"), QStringLiteral("UPDATE players SET name = 42")}},
+        {QStringLiteral("no player"), {QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("DELETE FROM players")}},
         {QStringLiteral("schedule with other columns"),
          {QStringLiteral("ALTER TABLE schedule RENAME COLUMN box TO level")}},
         {QStringLiteral("a time of 1e39"), {QStringLiteral("UPDATE games SET seconds = 1e39")}},
         {QStringLiteral("a time of -5 seconds"), {QStringLiteral("UPDATE games SET seconds = -5")}},
         {QStringLiteral("a finish of yesterday"), {QStringLiteral("UPDATE games SET finished = 'yesterday'")}},
-        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times VALUES (0, 0, 0.01)")}},
+        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times VALUES (0, 1, 0, 0, 0.01)")}},
         {QStringLiteral("a section time its clicks do not make"), {QStringLiteral("UPDATE section_times SET seconds = 0.01 WHERE section = 0")}},
         {QStringLiteral("a game of key 2^60"),
          {QStringLiteral("UPDATE clicks SET game = 1152921504606846976"),
@@ -160,7 +171,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("games keyed by text"),
          {QStringLiteral("CREATE TABLE text_games (id TEXT PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
                          "wrong_clicks INTEGER NOT NULL, kind INTEGER NOT NULL, first_book INTEGER NOT NULL, "
-                         "last_book INTEGER NOT NULL) STRICT"),
+                         "last_book INTEGER NOT NULL, player INTEGER NOT NULL, bible INTEGER NOT NULL) STRICT"),
           QStringLiteral("INSERT INTO text_games SELECT * FROM games"), QStringLiteral("DROP TABLE games"),
           QStringLiteral("ALTER TABLE text_games RENAME TO games")}},
     };
@@ -223,6 +234,11 @@ QString scoreFileMessage(const QString& damage)
         {QStringLiteral("trigger on games"), QStringLiteral("it holds the trigger t, which the program never makes.")},
         {QStringLiteral("trigger on highscores"), QStringLiteral("it holds the trigger t, which the program never makes.")},
         {QStringLiteral("view"), QStringLiteral("it holds the view best, which the program never makes.")},
+        {QStringLiteral("no players table"), QStringLiteral("The table players is missing.")},
+        {QStringLiteral("players table not STRICT"), QStringLiteral("The table players is not STRICT.")},
+        {QStringLiteral("a player of an empty name"), QStringLiteral("The players table is damaged: a player has the key 1 and the name \" \".")},
+        {QStringLiteral("a player named by a number"), QStringLiteral("The column name of the table players is of type ANY where TEXT belongs.")},
+        {QStringLiteral("no player"), QStringLiteral("The players table is damaged: it holds no player.")},
         {QStringLiteral("game missing from an index"), QStringLiteral("The games table is damaged: the index of its books misses game 1.")},
     };
     return said.value(damage);
@@ -327,6 +343,11 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a trigger on games, finish") << "highscores.mdb" << "trigger on games" << finish << true;
     QTest::newRow("a trigger on highscores, scores") << "highscores.mdb" << "trigger on highscores" << scores << true;
     QTest::newRow("a view, start") << "highscores.mdb" << "view" << start << true;
+    QTest::newRow("players table missing, start") << "highscores.mdb" << "no players table" << start << true;
+    QTest::newRow("players table not STRICT, start") << "highscores.mdb" << "players table not STRICT" << start << true;
+    QTest::newRow("a player of an empty name, start") << "highscores.mdb" << "a player of an empty name" << start << true;
+    QTest::newRow("a player named by a number, start") << "highscores.mdb" << "a player named by a number" << start << true;
+    QTest::newRow("no player, start") << "highscores.mdb" << "no player" << start << true;
     QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
     QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
 
@@ -489,8 +510,8 @@ void TestBadInput::damagedFile()
         // A million games of the list, each without clicks, then a real one on top.
         finishAGame(folder.path());
         runSql(path, {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                                     "INSERT INTO games (finished, seconds, wrong_clicks) "
-                                     "SELECT '2026-01-01T10:00:00+00:00', 30 + i % 100, 0 FROM n")});
+                                     "INSERT INTO games (finished, seconds, wrong_clicks, player, bible) "
+                                     "SELECT '2026-01-01T10:00:00+00:00', 30 + i % 100, 0, 1, 0 FROM n")});
         finishAGame(folder.path());
     } else if (damage == QLatin1String("1 MB line")) {
         TestSupport::writeFile(path, QByteArray(1024 * 1024, 'x') + "\r\nsecond line\r\n");

@@ -40,6 +40,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 // A clock the test moves by hand; each reading also moves it on a little, so that the
 // start-up wait ends at once.
 struct FakeClock {
@@ -935,7 +937,7 @@ void TestForm1::practiseMenu()
     for (QAction* entry : learn)
         captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(captions, (QStringList{u"&Review Last Game"_s, u"Review &History..."_s, u"-"_s, u"Practise &Section"_s,
-                                    u"Practise My &Weak Spots"_s, u"&Progress"_s}));
+                                    u"Practise My &Weak Spots"_s, u"&Progress"_s, u"-"_s, u"Pl&ayer"_s, u"All Pla&yers..."_s}));
     QStringList sections;
     for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())
         sections.append(entry->text());
@@ -1222,7 +1224,7 @@ void TestForm1::weakSpotDrill()
 {
     QFETCH(bool, history);
     if (history)
-        History::store(folder->file(QStringLiteral("highscores.mdb")), QDateTime::currentDateTime(), 70,
+        History::store(folder->file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
                        TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
     QString message;
     QTimer::singleShot(0, this, [&] {

@@ -99,7 +99,8 @@ private slots:
     void recordMode();
     void everyListingTrimsOneRow();
     void okWithAnEmptyName();
-    void closeBoxKeepsTheNameConfirmedLast();
+    void closeBoxStoresTheCurrentPlayersName();
+    void theNameBoxOffersTheCurrentPlayer();
     void enterAndEscapeDoNotPressOk();
     void namesShowAsTyped_data();
     void namesShowAsTyped();
@@ -129,6 +130,7 @@ void TestHighScores::init()
     QVERIFY(folder->isValid());
     answerers = std::make_unique<QObject>();
     Module1::playerName.clear();
+    Module1::currentPlayerName.clear();
     Module1::scoresViewOnly = 0;
     Module1::elapsedTime = 0;
 }
@@ -266,15 +268,39 @@ void TestHighScores::okWithAnEmptyName()
     QCOMPARE(Module1::playerName, QString());
 }
 
-void TestHighScores::closeBoxKeepsTheNameConfirmedLast()
+void TestHighScores::closeBoxStoresTheCurrentPlayersName()
 {
-    Module1::playerName = QStringLiteral("Ann");
+    // Ben confirmed his name last; Ann is playing now.
+    Module1::playerName = QStringLiteral("Ben");
+    Module1::currentPlayerName = QStringLiteral("Ann");
     answerNextModal(answerers.get(), [](QWidget* dialog) {
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("typed, not confirmed"));
         dialog->close();
     });
     showRecordMode(12.f);
     QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral("Ann"), QStringLiteral("00:12:00")}}));
+}
+
+void TestHighScores::theNameBoxOffersTheCurrentPlayer()
+{
+    Module1::currentPlayerName = QStringLiteral("Ann");
+    QString offered;
+    QString selected;
+    answerNextModal(answerers.get(), [&](QWidget* dialog) {
+        auto* text = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        offered = text->text();
+        selected = text->selectedText();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    showRecordMode(12.f);
+    QCOMPARE(offered, QStringLiteral("Ann"));
+    QCOMPARE(selected, QStringLiteral("Ann"));
+    QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral("Ann"), QStringLiteral("00:12:00")}}));
+    // Typing replaces the offered name.
+    HighScores::closeWindow();
+    answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QStringLiteral("Bea")); });
+    showRecordMode(13.f);
+    QVERIFY(table().contains(StoredScore{QStringLiteral("Bea"), QStringLiteral("00:13:00")}));
 }
 
 void TestHighScores::enterAndEscapeDoNotPressOk()

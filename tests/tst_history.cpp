@@ -13,6 +13,8 @@
 #include <memory>
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(0, 32, 10), Qt::OffsetFromUTC, 3600);
 }
 
@@ -65,7 +67,7 @@ void TestHistory::storeGames(int count, const TestSupport::WrongClicks& wrong)
         QList<Click> clicks = TestSupport::playedGame(wrong);
         for (Click& click : clicks)
             click.seconds += float(n);
-        History::store(scoreFile(), finishAt.addSecs(60 * n), clicks.last().seconds, clicks);
+        History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), clicks.last().seconds, clicks);
     }
 }
 
@@ -79,14 +81,14 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     const QList<QVariantList> scores = side.select(QStringLiteral("SELECT * FROM highscores"));
 
     // Reading an old file finds no game and writes nothing.
-    QVERIFY(!History::latest(scoreFile()));
-    QVERIFY(History::games(scoreFile(), std::nullopt, 10).isEmpty());
+    QVERIFY(!History::latest(scoreFile(), firstScope));
+    QVERIFY(History::games(scoreFile(), firstScope, std::nullopt, 10).isEmpty());
     QCOMPARE(side.select(masterQuery), oldSchema);
 
     const QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {2, 60}}, 1.25f);
-    History::store(scoreFile(), finishAt, 82.5f, clicks);
+    History::store(scoreFile(), firstScope, finishAt, 82.5f, clicks);
 
-    const std::optional<History::StoredGame> game = History::latest(scoreFile());
+    const std::optional<History::StoredGame> game = History::latest(scoreFile(), firstScope);
     QVERIFY(game);
     QCOMPARE(game->summary.finished, QStringLiteral("2026-12-21T00:32:10+01:00"));
     QCOMPARE(game->summary.seconds, 82.5f);
@@ -104,12 +106,14 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{QStringLiteral("clicks"), QStringLiteral("games"), QStringLiteral("games_by_range"),
-                                 QStringLiteral("games_by_range_seconds"), QStringLiteral("schedule"),
-                                 QStringLiteral("section_times"), QStringLiteral("section_times_by_seconds")}));
+    QCOMPARE(added, (QStringList{QStringLiteral("clicks"), QStringLiteral("games"), QStringLiteral("games_by_player"),
+                                 QStringLiteral("games_by_range"), QStringLiteral("games_by_range_seconds"),
+                                 QStringLiteral("players"), QStringLiteral("schedule"), QStringLiteral("section_times"),
+                                 QStringLiteral("section_times_by_seconds"), QStringLiteral("sqlite_autoindex_players_1"),
+                                 QStringLiteral("sqlite_sequence")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
-    History::store(scoreFile(), finishAt.addDays(1), 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), 66, TestSupport::playedGame());
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM games")), (QList<QVariantList>{{2}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{66 * 2 + 3}}));
 }
@@ -135,17 +139,17 @@ void TestHistory::finishText()
 void TestHistory::gamesAreListedNewestFirstAPageAtATime()
 {
     storeGames(7);
-    const QList<History::GameSummary> first = History::games(scoreFile(), std::nullopt, 4);
+    const QList<History::GameSummary> first = History::games(scoreFile(), firstScope, std::nullopt, 4);
     QCOMPARE(first.size(), 4);
     QCOMPARE(first.first().seconds, 66.f + 6);
     QCOMPARE(first.first().finished, QStringLiteral("2026-12-21T00:38:10+01:00"));
-    const QList<History::GameSummary> rest = History::games(scoreFile(), first.last().id, 4);
+    const QList<History::GameSummary> rest = History::games(scoreFile(), firstScope, first.last().id, 4);
     QCOMPARE(rest.size(), 3);
     QList<float> seconds;
     for (const History::GameSummary& game : first + rest)
         seconds.append(game.seconds);
     QCOMPARE(seconds, (QList<float>{72, 71, 70, 69, 68, 67, 66}));
-    QVERIFY(History::games(scoreFile(), rest.last().id, 4).isEmpty());
+    QVERIFY(History::games(scoreFile(), firstScope, rest.last().id, 4).isEmpty());
 }
 
 void TestHistory::aGameIsComparedWithTheOthers()
@@ -155,9 +159,9 @@ void TestHistory::aGameIsComparedWithTheOthers()
     QList<Click> quick = TestSupport::playedGame({{44, 45}, {44, 45}, {44, 39}});
     for (Click& click : quick)
         click.seconds = click.due < 5 ? click.seconds / 2 : click.seconds - 2.5f;
-    History::store(scoreFile(), finishAt.addDays(1), quick.last().seconds, quick);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), quick.last().seconds, quick);
 
-    const std::optional<History::StoredGame> game = History::latest(scoreFile());
+    const std::optional<History::StoredGame> game = History::latest(scoreFile(), firstScope);
     QVERIFY(game);
     QCOMPARE(game->summary.seconds, 63.5f);
     QCOMPARE(game->best, 63.5f);
@@ -174,8 +178,8 @@ void TestHistory::aGameIsComparedWithTheOthers()
 void TestHistory::anOlderGameIsComparedWithTheGamesBeforeIt()
 {
     storeGames(12);
-    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 100);
-    const History::StoredGame third = History::game(scoreFile(), games.at(games.size() - 3).id);
+    const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 100);
+    const History::StoredGame third = History::game(scoreFile(), firstScope, games.at(games.size() - 3).id);
     QCOMPARE(third.summary.seconds, 68.f);
     QCOMPARE(third.recent, (QList<float>{68, 67, 66}));
     QCOMPARE(third.best, 66.f);
@@ -187,12 +191,12 @@ void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
     storeGames(3);
     const Practice::Range law = Practice::ofSection(0);
     const Practice::Range weak{3, 10};
-    History::store(scoreFile(), finishAt.addDays(1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     // A weak-spot drill that ends Law in 0.2 s: no section time of Law, for it began mid-section.
-    History::store(scoreFile(), finishAt.addDays(2), 1.6f, TestSupport::drillOf(weak, 0.2f), History::Kind::WeakSpotDrill, weak);
-    History::store(scoreFile(), finishAt.addDays(3), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), firstScope, finishAt.addDays(2), 1.6f, TestSupport::drillOf(weak, 0.2f), History::Kind::WeakSpotDrill, weak);
+    History::store(scoreFile(), firstScope, finishAt.addDays(3), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
 
-    const std::optional<History::StoredGame> drill = History::latest(scoreFile());
+    const std::optional<History::StoredGame> drill = History::latest(scoreFile(), firstScope);
     QVERIFY(drill);
     QCOMPARE(drill->summary.kind, History::Kind::SectionDrill);
     QCOMPARE(drill->summary.range, law);
@@ -204,10 +208,10 @@ void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
     QCOMPARE(drill->sectionBests[0], 4.f);
     QCOMPARE(drill->sectionBests[1], 9.f);
     // A whole game is still compared with whole games only.
-    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
+    const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
     QCOMPARE(games.size(), 6);
     QCOMPARE(games.at(1).kind, History::Kind::WeakSpotDrill);
-    const History::StoredGame whole = History::game(scoreFile(), games.at(3).id);
+    const History::StoredGame whole = History::game(scoreFile(), firstScope, games.at(3).id);
     QCOMPARE(whole.summary.kind, History::Kind::WholeGame);
     QCOMPARE(whole.best, 66.f);
     QCOMPARE(whole.recent, (QList<float>{68, 67, 66}));
@@ -229,19 +233,19 @@ void TestHistory::oldGamesTableGainsTheDrillColumns()
     const QList<QVariantList> oldSchema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 
     // Read as a whole game, and reading changes nothing.
-    const std::optional<History::StoredGame> old = History::latest(scoreFile());
+    const std::optional<History::StoredGame> old = History::latest(scoreFile(), firstScope);
     QVERIFY(old);
     QCOMPARE(old->summary.kind, History::Kind::WholeGame);
     QVERIFY(old->summary.range.whole());
-    QCOMPARE(History::progress(scoreFile()).wholeGames.size(), 1);
+    QCOMPARE(History::progress(scoreFile(), firstScope).wholeGames.size(), 1);
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), oldSchema);
 
     const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), firstScope, finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     QCOMPARE(side.select(QStringLiteral("SELECT id, kind, first_book, last_book FROM games ORDER BY id")),
              (QList<QVariantList>{{1, 0, 0, 65}, {2, 1, 0, 4}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
-    QCOMPARE(History::game(scoreFile(), 1).summary.seconds, 66.f);
+    QCOMPARE(History::game(scoreFile(), firstScope, 1).summary.seconds, 66.f);
 }
 
 void TestHistory::earlierShapesAreUpgradedOnce_data()
@@ -281,29 +285,33 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     const QList<QVariantList> oldSchema = side.select(masterQuery);
 
     // Read as it is, and reading changes nothing.
-    const std::optional<History::StoredGame> old = History::latest(scoreFile());
+    const std::optional<History::StoredGame> old = History::latest(scoreFile(), firstScope);
     QCOMPARE(bool(old), shape >= 0);
     if (old)
         QCOMPARE(old->sectionBests[0], drills ? 4.f : 10.f);
     QCOMPARE(side.select(masterQuery), oldSchema);
 
     // A slower game, so that the bests are the stored games'.
-    History::store(scoreFile(), finishAt, 198, TestSupport::playedGame({}, 3));
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{1}}));
+    History::store(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{2}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
-                                        "('games', 'clicks', 'section_times', 'schedule') ORDER BY name")),
+                                        "('games', 'clicks', 'section_times', 'schedule', 'players') ORDER BY name")),
              (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
                                   {QStringLiteral("games"), 1, 0},
-                                  {QStringLiteral("schedule"), 1, 0},
+                                  {QStringLiteral("players"), 1, 0},
+                                  {QStringLiteral("schedule"), 1, 1},
                                   {QStringLiteral("section_times"), 1, 1}}));
+    // Every game is the first player's, of the designed 66.
+    QCOMPARE(side.select(QStringLiteral("SELECT id, name FROM players")), (QList<QVariantList>{{1, QStringLiteral("Player 1")}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT DISTINCT player, bible FROM games")), (QList<QVariantList>{{1, 0}}));
     const qsizetype stored = shape < 0 ? 1 : drills ? 3 : 2;
-    QCOMPARE(History::games(scoreFile(), std::nullopt, 10).size(), stored);
-    const std::optional<History::StoredGame> latest = History::latest(scoreFile());
+    QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), stored);
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
     QVERIFY(latest);
     QCOMPARE(latest->sectionBests[0], shape < 0 ? 15.f : drills ? 4.f : 10.f);
     QCOMPARE(latest->sectionBests[1], shape < 0 ? 27.f : 18.f);
     if (old) {
-        const History::StoredGame first = History::game(scoreFile(), 1);
+        const History::StoredGame first = History::game(scoreFile(), firstScope, 1);
         QCOMPARE(first.clicks, slow);
         QCOMPARE(first.summary.finished, QStringLiteral("2026-12-19T10:00:00+01:00"));
         QCOMPARE(first.sectionBests[0], 10.f);
@@ -311,39 +319,39 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     }
     // Law's drill of the day before left it in box 2 to wait two days: the new game did not
     // move it on; every other section was due and moved up.
-    const History::Progress progress = History::progress(scoreFile());
+    const History::Progress progress = History::progress(scoreFile(), firstScope);
     QCOMPARE(progress.sections[0].entry, (Schedule::Entry{2, drills ? QDate(2026, 12, 20) : finishAt.date()}));
     QCOMPARE(progress.sections[1].entry, (Schedule::Entry{2, finishAt.date()}));
 
     QCOMPARE(side.select(QStringLiteral("SELECT * FROM highscores")), scores);
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
-    // Once: the next finish finds version 1 and changes no table.
+    // Once: the next finish finds version 2 and changes no table.
     const QList<QVariantList> upgraded = side.select(masterQuery);
-    History::store(scoreFile(), finishAt.addDays(1), 198, TestSupport::playedGame({}, 3));
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), 198, TestSupport::playedGame({}, 3));
     QCOMPARE(side.select(masterQuery), upgraded);
-    QCOMPARE(History::games(scoreFile(), std::nullopt, 10).size(), stored + 1);
+    QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), stored + 1);
 }
 
 void TestHistory::aLaterBuildsFileStillPlays()
 {
-    History::store(scoreFile(), finishAt, 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     TestSupport::SideConnection side(scoreFile());
     // What a later build may add: columns beside ours, a table of its own, its version.
-    for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN player TEXT"),
+    for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN coach TEXT"),
                                      QStringLiteral("ALTER TABLE clicks ADD COLUMN pressure REAL"),
-                                     QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
-                                     QStringLiteral("PRAGMA user_version = 2")})
+                                     QStringLiteral("CREATE TABLE teams (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
+                                     QStringLiteral("PRAGMA user_version = 3")})
         QVERIFY2(side.exec(statement), qPrintable(side.error));
     const QList<QVariantList> schema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 
-    History::store(scoreFile(), finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / 66));
-    const std::optional<History::StoredGame> latest = History::latest(scoreFile());
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / 66));
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
     QVERIFY(latest);
     QCOMPARE(latest->summary.seconds, 70.f);
     QCOMPARE(latest->best, 66.f);
-    QCOMPARE(History::progress(scoreFile()).wholeGames.size(), 2);
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{2}}));
+    QCOMPARE(History::progress(scoreFile(), firstScope).wholeGames.size(), 2);
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
 }
 
@@ -373,7 +381,7 @@ void TestHistory::wrongRowsCannotBeWritten_data()
 void TestHistory::wrongRowsCannotBeWritten()
 {
     QFETCH(QString, statement);
-    History::store(scoreFile(), finishAt, 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     TestSupport::SideConnection side(scoreFile());
     QVERIFY2(side.exec(QStringLiteral("PRAGMA foreign_keys = ON")), qPrintable(side.error));
     const QString rows = QStringLiteral("SELECT (SELECT group_concat(quote(id) || finished || quote(seconds) || kind) FROM games), "
@@ -399,17 +407,17 @@ void TestHistory::hugeKeysPageAndCompare()
             QVERIFY2(side.exec(statement, {huge}), qPrintable(side.error));
     }
     QList<Click> quick = TestSupport::playedGame({}, 0.5f);
-    History::store(scoreFile(), finishAt.addDays(1), quick.last().seconds, quick);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), quick.last().seconds, quick);
     QList<qint64> ids;
     std::optional<qint64> before;
-    for (QList<History::GameSummary> page; !(page = History::games(scoreFile(), before, 1)).isEmpty(); before = page.last().id)
+    for (QList<History::GameSummary> page; !(page = History::games(scoreFile(), firstScope, before, 1)).isEmpty(); before = page.last().id)
         ids.append(page.last().id);
     QCOMPARE(ids, (QList<qint64>{huge + 1, huge, 1}));
-    const History::StoredGame second = History::game(scoreFile(), huge);
+    const History::StoredGame second = History::game(scoreFile(), firstScope, huge);
     QCOMPARE(second.summary.seconds, 67.f);
     QCOMPARE(second.sectionBests[0], 5.f);
     QCOMPARE(second.recent, (QList<float>{67, 66}));
-    const std::optional<History::StoredGame> latest = History::latest(scoreFile());
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
     QVERIFY(latest);
     QCOMPARE(latest->sectionBests[0], 2.5f);
     QCOMPARE(latest->recent, (QList<float>{33, 67, 66}));
@@ -419,17 +427,17 @@ void TestHistory::aReviewComparesWithTheGamesUpToIt()
 {
     // A slow first game with one mix-up, then a fast one with another.
     const QList<Click> slow = TestSupport::playedGame({{30, 31}}, 2);
-    History::store(scoreFile(), finishAt, slow.last().seconds, slow);
+    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
     const QList<Click> fast = TestSupport::playedGame({{44, 45}, {44, 45}});
-    History::store(scoreFile(), finishAt.addDays(1), fast.last().seconds, fast);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), fast.last().seconds, fast);
 
-    const History::StoredGame first = History::game(scoreFile(), History::games(scoreFile(), std::nullopt, 10).last().id);
+    const History::StoredGame first = History::game(scoreFile(), firstScope, History::games(scoreFile(), firstScope, std::nullopt, 10).last().id);
     QCOMPARE(first.best, 132.f);
     QCOMPARE(first.recent, QList<float>{132});
     QCOMPARE(first.sectionBests[0], 10.f);
     QCOMPARE(first.sectionBests[9], 2.f);
     QCOMPARE(first.frequentMixUps, (QList<GameFigures::MixUp>{{30, 31, 1}}));
-    const std::optional<History::StoredGame> second = History::latest(scoreFile());
+    const std::optional<History::StoredGame> second = History::latest(scoreFile(), firstScope);
     QVERIFY(second);
     QCOMPARE(second->best, 66.f);
     QCOMPARE(second->sectionBests[0], 5.f);
@@ -440,15 +448,15 @@ void TestHistory::progressRunsByDate()
 {
     // The clock was set back two days before the second game, and put right for the third.
     const QList<Click> slow = TestSupport::playedGame({}, 2);
-    History::store(scoreFile(), finishAt, slow.last().seconds, slow);
-    History::store(scoreFile(), finishAt.addDays(-2), 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    History::store(scoreFile(), firstScope, finishAt.addDays(-2), 66, TestSupport::playedGame());
     const QList<Click> middle = TestSupport::playedGame({}, 1.5f);
-    History::store(scoreFile(), finishAt.addDays(1), middle.last().seconds, middle);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), middle.last().seconds, middle);
     const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), finishAt.addDays(1), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
-    History::store(scoreFile(), finishAt.addDays(-3), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), firstScope, finishAt.addDays(-3), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
 
-    const History::Progress progress = History::progress(scoreFile());
+    const History::Progress progress = History::progress(scoreFile(), firstScope);
     QList<QDateTime> dates;
     QList<float> seconds;
     for (const History::TimePoint& point : progress.wholeGames) {
@@ -493,9 +501,9 @@ void TestHistory::progressChartsTheLatestGames()
     QFETCH(QList<float>, bestSoFar);
     for (qsizetype n = 0; n < days.size(); ++n) {
         const QList<Click> clicks = TestSupport::playedGame({}, seconds.at(n) / 66);
-        History::store(scoreFile(), finishAt.addDays(days.at(n)), clicks.last().seconds, clicks);
+        History::store(scoreFile(), firstScope, finishAt.addDays(days.at(n)), clicks.last().seconds, clicks);
     }
-    const History::Progress progress = History::progress(scoreFile(), points);
+    const History::Progress progress = History::progress(scoreFile(), firstScope, points);
     QList<float> shown;
     for (const History::TimePoint& point : progress.wholeGames)
         shown.append(point.seconds);
@@ -507,10 +515,10 @@ void TestHistory::progressChartsTheLatestDrills()
 {
     const Practice::Range law = Practice::ofSection(0);
     for (const float step : {1.f, 0.8f, 1.2f})
-        History::store(scoreFile(), finishAt.addDays(int(step * 10)), 5 * step, TestSupport::drillOf(law, step),
+        History::store(scoreFile(), firstScope, finishAt.addDays(int(step * 10)), 5 * step, TestSupport::drillOf(law, step),
                        History::Kind::SectionDrill, law);
-    History::store(scoreFile(), finishAt, 66, TestSupport::playedGame());
-    const History::Progress progress = History::progress(scoreFile(), 2);
+    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    const History::Progress progress = History::progress(scoreFile(), firstScope, 2);
     QList<QDateTime> dates;
     for (const History::TimePoint& point : progress.sections[0].drills)
         dates.append(point.finished);
@@ -527,11 +535,11 @@ void TestHistory::gamesBeforeAGameComeWithTheirClicks()
     QList<qint64> ids;
     for (qsizetype n = 0; n < played.size(); ++n) {
         const bool drill = n == 1;
-        ids.append(History::store(scoreFile(), finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
+        ids.append(History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
                                   drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
                                   drill ? law : Practice::Range{}));
     }
-    const QList<History::PlayedGame> before = History::gamesBefore(scoreFile(), ids.at(3), 2);
+    const QList<History::PlayedGame> before = History::gamesBefore(scoreFile(), firstScope, ids.at(3), 2);
     QCOMPARE(before.size(), 2);
     QCOMPARE(before.at(0).summary.id, ids.at(2));
     QCOMPARE(before.at(0).clicks, played.at(2));
@@ -539,10 +547,10 @@ void TestHistory::gamesBeforeAGameComeWithTheirClicks()
     QCOMPARE(before.at(1).summary.id, ids.at(1));
     QCOMPARE(before.at(1).summary.range, law);
     QCOMPARE(before.at(1).clicks, played.at(1));
-    const QList<History::PlayedGame> first = History::gamesBefore(scoreFile(), ids.at(1), 20);
+    const QList<History::PlayedGame> first = History::gamesBefore(scoreFile(), firstScope, ids.at(1), 20);
     QCOMPARE(first.size(), 1);
     QCOMPARE(first.at(0).clicks, played.at(0));
-    QVERIFY(History::gamesBefore(scoreFile(), ids.at(0), 20).isEmpty());
+    QVERIFY(History::gamesBefore(scoreFile(), firstScope, ids.at(0), 20).isEmpty());
 }
 
 QTEST_MAIN(TestHistory)

@@ -33,6 +33,7 @@
 
 namespace {
 const QString german = QStringLiteral("de");
+const History::Scope scope{History::firstPlayer, Bible::Protestant};
 const QString marker = QStringLiteral("DE ");
 
 // Stands in front of the German translation: while German is the language, every text of the
@@ -121,7 +122,7 @@ void TestLanguageChange::initTestCase()
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
     // One game stored, so that the lists and the review have rows, dates and figures.
-    History::store(folder->file(QStringLiteral("highscores.mdb")), QDateTime::currentDateTime().addDays(-1), 66,
+    History::store(folder->file(QStringLiteral("highscores.mdb")), scope, QDateTime::currentDateTime().addDays(-1), 66,
                    TestSupport::playedGame({{30, 31}}, 1));
 }
 
@@ -148,11 +149,11 @@ QWidget* TestLanguageChange::open(const QString& window)
         return new Form3(appDir);
     }
     if (window == QLatin1String("Review"))
-        return Review::showLatest(appDir);
+        return Review::showLatest(appDir, scope);
     if (window == QLatin1String("ReviewHistory"))
-        return ReviewHistory::showDialog(appDir, nullptr);
+        return ReviewHistory::showDialog(appDir, scope, nullptr);
     if (window == QLatin1String("Progress"))
-        return Progress::showWindow(appDir);
+        return Progress::showWindow(appDir, scope);
     if (window == QLatin1String("HowToPlay"))
         return HowToPlay::showWindow(appDir);
     return nullptr;

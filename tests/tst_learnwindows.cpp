@@ -11,12 +11,14 @@
 #include "learn/booksentence.h"
 #include "learn/progresschart.h"
 #include "tests/testsupport.h"
+#include "ui/topwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -42,9 +44,17 @@ private slots:
     void cleanup();
     void wrongClicksOfARealGameAreToldBack();
     void aDrillOfLawIsFoundInProgress();
+    void twoPlayersSeeOnlyTheirOwn();
 
 private:
     BookButton* book(int i) const { return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i)); }
+    // Learn > Practise Section > Law by the menu's keys, played with real clicks, Exodus first
+    // where `wrong`; its Review is closed.
+    void playLaw(bool wrong);
+    // Learn > Player > the player at `row` of the submenu, by the menu's keys.
+    void choosePlayer(int row);
+    // Learn > Review History lists that many games.
+    void compareReviewHistoryRows(int rows);
 
     std::unique_ptr<TestSupport::AppFolder> folder;
     QPointer<Form1> form;
@@ -190,6 +200,107 @@ void TestLearnWindows::aDrillOfLawIsFoundInProgress()
     QTRY_COMPARE(form->windowTitle(), QStringLiteral("Quillery: practising History"));
     QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
     QVERIFY(progress->isVisible());
+}
+
+void TestLearnWindows::playLaw(bool wrong)
+{
+    QTRY_VERIFY(form->isActiveWindow());
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    xdotool({QStringLiteral("key"), QStringLiteral("s")});
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget()->objectName() == QLatin1String("mnuPractise"));
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_VERIFY(form->windowTitle().endsWith(QLatin1String(" practising Law")));
+    if (wrong) {
+        clickAt(book(1));
+        QTest::qWait(60);
+    }
+    for (int i = 0; i <= 4; ++i) {
+        clickAt(book(i));
+        QTRY_COMPARE_WITH_TIMEOUT(book(i)->place(), Books::answerSlot(i), 5000);
+    }
+    QWidget* review = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((review = visibleWindow(QStringLiteral("Review"))), 5000);
+    review->close();
+}
+
+void TestLearnWindows::choosePlayer(int row)
+{
+    QTRY_VERIFY(form->isActiveWindow());
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    xdotool({QStringLiteral("key"), QStringLiteral("a")});
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget()->objectName() == QLatin1String("mnuPlayer"));
+    for (int down = 0; down < row; ++down)
+        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void TestLearnWindows::compareReviewHistoryRows(int rows)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 5000);
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 5000);
+    xdotool({QStringLiteral("key"), QStringLiteral("h")});
+    QWidget* history = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((history = visibleWindow(QStringLiteral("ReviewHistory"))), 5000);
+    QCOMPARE(history->findChild<QTableView*>(QStringLiteral("games"))->model()->rowCount(), rows);
+    history->close();
+}
+
+void TestLearnWindows::twoPlayersSeeOnlyTheirOwn()
+{
+    // Learn > Player > New Player..., a name typed, Enter.
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    xdotool({QStringLiteral("key"), QStringLiteral("a")});
+    QTRY_VERIFY(QApplication::activePopupWidget() && QApplication::activePopupWidget()->objectName() == QLatin1String("mnuPlayer"));
+    // The dialog waits inside the menu's key: it is answered from its own wait, once the window
+    // manager has given it the keyboard.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && dialog->objectName() == QLatin1String("PlayerNameDialog") && dialog->isActiveWindow()) {
+            answer.stop();
+            xdotool({QStringLiteral("type"), QStringLiteral("Anna")});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        }
+    });
+    answer.start(200);
+    xdotool({QStringLiteral("key"), QStringLiteral("n")});
+    QTRY_COMPARE_WITH_TIMEOUT(form->windowTitle(), QStringLiteral("Quillery: Anna"), 10000);
+
+    // Anna plays Law cleanly; the first player with a wrong click.
+    playLaw(false);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: Anna"));
+    choosePlayer(0);
+    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Quillery: Player 1"));
+    playLaw(true);
+
+    // Each one's Progress and Review History show only their own drill.
+    QTRY_VERIFY(form->isActiveWindow());
+    xdotool({QStringLiteral("key"), QStringLiteral("alt+l")});
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    xdotool({QStringLiteral("key"), QStringLiteral("p")});
+    QWidget* progress = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((progress = visibleWindow(QStringLiteral("Progress"))), 5000);
+    auto* table = progress->findChild<QTableWidget*>(QStringLiteral("progressSections"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("1"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("tomorrow"));
+    TopWindow::bringToFront(form);
+    compareReviewHistoryRows(1);
+    if (QTest::currentTestFailed())
+        return;
+
+    choosePlayer(1);
+    QTRY_COMPARE(form->windowTitle(), QStringLiteral("Quillery: Anna"));
+    // The open Progress follows: Anna's Law has no wrong click and waits two days.
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("in 2 days"));
+    compareReviewHistoryRows(1);
+    if (QTest::currentTestFailed())
+        return;
 }
 
 QTEST_MAIN(TestLearnWindows)

@@ -21,6 +21,8 @@
 #include <memory>
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 QDateTime daysAgo(int days)
 {
     return QDateTime(QDate::currentDate().addDays(-days), QTime(20, 15));
@@ -53,7 +55,7 @@ private slots:
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
     void storeKnownHistory();
-    Progress* open() { return Progress::showWindow(folder->path()); }
+    Progress* open() { return Progress::showWindow(folder->path(), firstScope); }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
 };
@@ -76,9 +78,9 @@ void TestProgress::storeKnownHistory()
 {
     // Ten days ago a slow game with a mix-up in the Minor Prophets, five days ago a faster clean
     // one, yesterday a drill of Law.
-    History::store(scoreFile(), daysAgo(10), 132, TestSupport::playedGame({{30, 31}}, 2));
-    History::store(scoreFile(), daysAgo(5), 66, TestSupport::playedGame());
-    History::store(scoreFile(), daysAgo(1), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+    History::store(scoreFile(), firstScope, daysAgo(10), 132, TestSupport::playedGame({{30, 31}}, 2));
+    History::store(scoreFile(), firstScope, daysAgo(5), 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, daysAgo(1), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
 }
 
 void TestProgress::emptyHistoryHasEverythingDue()
@@ -202,7 +204,7 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     QVERIFY(first->minimumWidth() > 0 && first->minimumHeight() > 0 && first->minimumSize() != first->maximumSize());
     QCOMPARE(open(), first);
     emit GameEvents::instance().gameStored(
-        History::store(scoreFile(), daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0)));
+        History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0)));
     QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("4.5 s"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -236,7 +238,7 @@ void TestProgress::refreshKeepsTheTableLayout()
     // A drill finished while the window is open, twice.
     for (int day : {0, 0}) {
         emit GameEvents::instance().gameStored(
-            History::store(scoreFile(), daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0)));
+            History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0)));
         QCoreApplication::processEvents();
         checkFilled();
     }

@@ -30,6 +30,8 @@
 #include <memory>
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(0, 32, 10), Qt::OffsetFromUTC, 3600);
 
 QStringList namesOf(const QList<BookSentence*>& sentences)
@@ -136,18 +138,18 @@ void TestReview::cleanup()
 
 void TestReview::storeKnownGames()
 {
-    History::store(scoreFile(), finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
     QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {44, 39}});
     for (Click& click : clicks) {
         if (click.due >= 30)
             click.seconds += 3;
     }
-    History::store(scoreFile(), finishAt, clicks.last().seconds, clicks);
+    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
 }
 
 void TestReview::emptyStateBeforeAnyGame()
 {
-    Review* review = Review::showLatest(folder->path());
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     auto* empty = review->findChild<QLabel*>(QStringLiteral("emptyState"));
@@ -159,7 +161,7 @@ void TestReview::emptyStateBeforeAnyGame()
 void TestReview::reviewOfAKnownGame()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path());
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: 21 December 2026, 1 min 09.0 s"));
     QCOMPARE(review->findChild<QLabel*>(QStringLiteral("headline"))->text(),
@@ -251,11 +253,11 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
     QFETCH(QList<QStringList>, rows);
 
     const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), finishAt.addDays(-1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const Practice::Range range{first, last};
     const QList<Click> clicks = TestSupport::drillOf(range, 0.5f);
-    History::store(scoreFile(), finishAt, clicks.last().seconds, clicks, History::Kind(kind), range);
-    Review* review = Review::showLatest(folder->path());
+    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind(kind), range);
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
@@ -308,7 +310,7 @@ void TestReview::everyNamedBookOpensItsViewer()
     QFETCH(QString, way);
     QFETCH(QString, book);
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path());
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* chart = review->findChild<ReviewChart*>();
     if (way == QLatin1String("link")) {
@@ -332,17 +334,17 @@ void TestReview::everyNamedBookOpensItsViewer()
 void TestReview::oneWindowAtATime()
 {
     storeKnownGames();
-    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
-    Review* first = Review::showLatest(folder->path());
+    const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
+    Review* first = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    Review* again = Review::showGame(folder->path(), games.last().id);
+    Review* again = Review::showGame(folder->path(), firstScope, games.last().id);
     QCOMPARE(again, first);
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
     QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(again->minimumWidth() >= 600 && again->minimumHeight() >= 400);
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Review::showLatest(folder->path()));
+    QVERIFY(Review::showLatest(folder->path(), firstScope));
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
 }
 
@@ -357,12 +359,12 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
 {
     QFETCH(bool, chosen);
     storeKnownGames();
-    const QList<History::GameSummary> games = History::games(scoreFile(), std::nullopt, 10);
-    Review* review = chosen ? Review::showGame(folder->path(), games.last().id) : Review::showLatest(folder->path());
+    const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
+    Review* review = chosen ? Review::showGame(folder->path(), firstScope, games.last().id) : Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    emit GameEvents::instance().gameStored(History::store(scoreFile(), finishAt.addDays(1), next.last().seconds, next));
+    emit GameEvents::instance().gameStored(History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 
@@ -370,8 +372,8 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 {
     storeKnownGames();
     const Practice::Range poetry = Practice::ofSection(3);
-    History::store(scoreFile(), finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), nullptr);
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QAbstractItemModel* model = dialog->list()->model();
     QCOMPARE(model->rowCount(), 3);
@@ -393,7 +395,7 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 void TestReview::namedBooksAreButtonsForAScreenReader()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path());
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     // Each book a sentence names is a button of its full name; pressing it as a screen reader
     // does opens the book.
@@ -422,11 +424,11 @@ void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
 {
     // One whole game at a second a book, with Jonah clicked twice for Obadiah: the drill around
     // Obadiah that it chose, Daniel to Nahum, is played at a second and a half a book.
-    History::store(scoreFile(), finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
     const Practice::Range range{26, 33};
     const QList<Click> clicks = TestSupport::drillOf(range, 1.5f);
-    History::store(scoreFile(), finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
-    Review* review = Review::showLatest(folder->path());
+    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: Practice of Daniel to Nahum, 21 December 2026, 12.0 s"));
@@ -456,7 +458,7 @@ void TestReview::numbersFollowOneLocale()
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     storeKnownGames();
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QTableView* view = dialog->list();
     QStringList shown;
@@ -466,7 +468,7 @@ void TestReview::numbersFollowOneLocale()
     }
     QCOMPARE(shown, (QStringList{QStringLiteral("21 December 2026, 00:32"), QStringLiteral("1 min 09.0 s"), QStringLiteral("3")}));
 
-    Review* review = Review::showLatest(folder->path());
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));

@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "learn/history.h"
+#include "learn/players.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,6 +33,8 @@
 #include <unistd.h>
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 using TestSupport::SideConnection;
 
 // Every row of a query as texts.
@@ -159,10 +162,14 @@ QString checkFile(const QString& path, const Ledger& ledger, int* lost)
     return {};
 }
 
-// What the children said of the games they stored: name -> clicks.
+// What the children said of the games they stored: name -> clicks, and whose each game is;
+// which players they began to remove, and which removes returned.
 struct GameLedger {
     QHash<QString, int> begun;
+    QHash<QString, qint64> playerOf;
     QSet<QString> stored;
+    QSet<qint64> removing;
+    QSet<qint64> removed;
 };
 
 int recordGames(GameLedger& ledger, const QByteArray& output)
@@ -173,11 +180,16 @@ int recordGames(GameLedger& ledger, const QByteArray& output)
         const QString line = QString::fromUtf8(lines.at(i));
         const QString name = line.section(QLatin1Char(' '), 1).section(QLatin1Char('\t'), 0, 0);
         if (line.startsWith(QLatin1String("STORING "))) {
-            ledger.begun.insert(name, line.section(QLatin1Char('\t'), 1).toInt());
+            ledger.begun.insert(name, line.section(QLatin1Char('\t'), 1, 1).toInt());
+            ledger.playerOf.insert(name, line.section(QLatin1Char('\t'), 2, 2).toLongLong());
             pending = name;
         } else if (line.startsWith(QLatin1String("STORED "))) {
             ledger.stored.insert(name);
             pending.clear();
+        } else if (line.startsWith(QLatin1String("REMOVING "))) {
+            ledger.removing.insert(name.toLongLong());
+        } else if (line.startsWith(QLatin1String("REMOVED "))) {
+            ledger.removed.insert(name.toLongLong());
         }
     }
     return pending.isEmpty() ? 0 : 1;
@@ -189,7 +201,7 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
 {
     // The program reads the history first, as its next start would, and meets any hot journal;
     // a damaged latest game would end the test here with the program's message.
-    if (const std::optional<History::StoredGame> latest = History::latest(path); latest && !ledger.begun.contains(latest->summary.finished))
+    if (const std::optional<History::StoredGame> latest = History::latest(path, firstScope); latest && !ledger.begun.contains(latest->summary.finished))
         return QStringLiteral("the latest game %1 was never stored").arg(latest->summary.finished);
     SideConnection side(path);
     if (selectText(side, QStringLiteral("PRAGMA integrity_check")) != QList<QStringList>{{QStringLiteral("ok")}})
@@ -200,14 +212,37 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     if (selectText(side, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('games', 'clicks')"))
         != QList<QStringList>{{QStringLiteral("2")}})
         return ledger.stored.isEmpty() ? side.error : QStringLiteral("the history tables are gone");
+    // A history is of one version, whole: the upgrade's tables come with the version, never apart.
+    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("2")}};
+    const QString newTables = QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player')");
+    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("4") : QStringLiteral("0")}})
+        return QStringLiteral("the history is half upgraded");
+    const QString playerColumn = versioned ? QStringLiteral("player") : QString::number(History::firstPlayer);
     const QList<QStringList> games = selectText(side, QStringLiteral(
-        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1 "
-        "FROM games"));
+        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1, %1 "
+        "FROM games").arg(playerColumn));
+    // A player whose remove began is gone with every game, or there with every game stored.
+    QSet<qint64> players;
+    if (versioned) {
+        for (const QStringList& player : selectText(side, QStringLiteral("SELECT id FROM players")))
+            players.insert(player.at(0).toLongLong());
+    } else {
+        players.insert(History::firstPlayer);
+    }
+    for (qint64 gone : ledger.removed) {
+        if (players.contains(gone))
+            return QStringLiteral("player %1, whose remove returned, is there").arg(gone);
+    }
     QSet<QString> present;
     for (const QStringList& game : games) {
         const QString& name = game.at(0);
         if (!ledger.begun.contains(name))
             return QStringLiteral("game %1 was never stored").arg(name);
+        if (game.at(4).toLongLong() != ledger.playerOf.value(name, History::firstPlayer))
+            return QStringLiteral("game %1 is player %2's, not player %3's").arg(name, game.at(4)).arg(ledger.playerOf.value(name, History::firstPlayer));
+        if (!players.contains(game.at(4).toLongLong()))
+            return QStringLiteral("game %1 belongs to player %2, who is gone").arg(name, game.at(4));
         if (game.at(2).toInt() != ledger.begun.value(name) || game.at(2).toInt() != game.at(3).toInt() + game.at(1).toInt())
             return QStringLiteral("game %1 has %2 of its %3 clicks").arg(name, game.at(2)).arg(ledger.begun.value(name));
         if (present.contains(name))
@@ -216,30 +251,30 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     }
     if (selectText(side, QStringLiteral("SELECT count(*) FROM clicks WHERE game NOT IN (SELECT id FROM games)")) != QList<QStringList>{{QStringLiteral("0")}})
         return QStringLiteral("clicks without their game");
-    // A history is of one version, whole: the upgrade's tables come with the version, never apart.
-    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("1")}};
-    const QString newTables = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range')");
-    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("2") : QStringLiteral("0")}})
-        return QStringLiteral("the history is half upgraded");
     const QString clickOrder = versioned ? QStringLiteral("n") : QStringLiteral("rowid");
     for (const QString& name : ledger.stored) {
-        if (!present.contains(name))
+        if (!present.contains(name) && players.contains(ledger.playerOf.value(name, History::firstPlayer)))
             return QStringLiteral("game %1, whose store returned, is gone").arg(name);
     }
-    // The schedule is what its stored games make of it, replayed in order: none moved it
-    // without being stored, none was stored without moving it.
+    // Each player's schedule is what their stored games make of it, replayed in order: none
+    // moved it without being stored, none was stored without moving it.
     QHash<qint64, QList<Click>> clicksOf;
     for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, %1").arg(clickOrder)))
         clicksOf[row.at(0).toLongLong()].append({row.at(1).toFloat(), qint8(row.at(2).toInt()), qint8(row.at(3).toInt())});
-    Schedule::Entries replayed{};
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book FROM games ORDER BY id")))
-        replayed = Schedule::afterGame(replayed, {row.at(2).toInt(), row.at(3).toInt()}, clicksOf.value(row.at(0).toLongLong()),
-                                       QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date());
-    Schedule::Entries stored{};
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT section, box, practised FROM schedule")))
-        stored[row.at(0).toInt()] = Schedule::fromStored(row.at(1), row.at(2));
-    if (stored != replayed)
-        return QStringLiteral("the schedule is not what its %1 games make of it").arg(games.size());
+    QHash<qint64, Schedule::Entries> replayed;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book, %1 FROM games ORDER BY id").arg(playerColumn)))
+        replayed[row.at(4).toLongLong()] = Schedule::afterGame(replayed.value(row.at(4).toLongLong()), {row.at(2).toInt(), row.at(3).toInt()},
+                                                               clicksOf.value(row.at(0).toLongLong()),
+                                                               QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date());
+    QHash<qint64, Schedule::Entries> stored;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT %1, section, box, practised FROM schedule").arg(playerColumn)))
+        stored[row.at(0).toLongLong()][row.at(1).toInt()] = Schedule::fromStored(row.at(2), row.at(3));
+    for (qint64 player : players) {
+        if (stored.value(player) != replayed.value(player))
+            return QStringLiteral("player %1's schedule is not what their games make of it").arg(player);
+    }
+    if (QSet<qint64>(stored.keyBegin(), stored.keyEnd()) - players != QSet<qint64>())
+        return QStringLiteral("a schedule of a player who is gone");
     return side.error;
 }
 
@@ -308,6 +343,7 @@ private slots:
     void aWaitingCopyTakesAShortGap_data();
     void aWaitingCopyTakesAShortGap();
     void gamesSurviveKills();
+    void removingAPlayerSurvivesKills();
     void upgradeSurvivesKills();
     void twoCopiesFinishGamesAtOnce_data();
     void twoCopiesFinishGamesAtOnce();
@@ -585,6 +621,9 @@ void TestScoreStress::gamesSurviveKills()
         scores.append({QStringLiteral("start-%1").arg(n), QStringLiteral("01:%1:00").arg(n + 10)});
     QString error;
     QVERIFY2(makeScoreFile(file, scores, &error), qPrintable(error));
+    // Three players take turns.
+    for (const QString& name : {QStringLiteral("Anna"), QStringLiteral("Ben")})
+        QCOMPARE(Players::add(file, name).check, Players::NameCheck::Accepted);
 
     std::mt19937 random(20261221u);
     std::uniform_int_distribution<int> delayUs(0, 60000);
@@ -604,6 +643,33 @@ void TestScoreStress::gamesSurviveKills()
           static_cast<long long>(ledger.stored.size()));
     QVERIFY(midStore > 0);
     QVERIFY(!ledger.stored.isEmpty());
+}
+
+void TestScoreStress::removingAPlayerSurvivesKills()
+{
+    const int kills = longTests() ? 200 : 25;
+    const QList<QStringList> scores{{QStringLiteral("Ann"), QStringLiteral("01:00:00")}};
+    QString error;
+    QVERIFY2(makeScoreFile(file, scores, &error), qPrintable(error));
+    std::mt19937 random(20261223u);
+    std::uniform_int_distribution<int> delayUs(0, 80000);
+    GameLedger ledger;
+    int midRemove = 0;
+    for (int k = 0; k < kills; ++k) {
+        QByteArray said;
+        killDuringWork({QStringLiteral("comeandgo"), file, QString::number(k), QString::number(random())},
+                       static_cast<useconds_t>(delayUs(random)), &said);
+        if (QTest::currentTestFailed())
+            return;
+        const qsizetype removing = ledger.removing.size() - ledger.removed.size();
+        recordGames(ledger, said);
+        midRemove += ledger.removing.size() - ledger.removed.size() > removing;
+        const QString fault = checkGames(file, ledger, scores);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
+    }
+    qInfo("%d kills survived, %d during a remove; %lld players removed", kills, midRemove,
+          static_cast<long long>(ledger.removed.size()));
+    QVERIFY(!ledger.removed.isEmpty());
 }
 
 void TestScoreStress::upgradeSurvivesKills()
@@ -634,7 +700,7 @@ void TestScoreStress::upgradeSurvivesKills()
         const QString fault = checkGames(file, ledger, scores);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
         SideConnection side(file);
-        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{1}};
+        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{2}};
     }
     qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
 }
@@ -642,14 +708,17 @@ void TestScoreStress::upgradeSurvivesKills()
 void TestScoreStress::twoCopiesFinishGamesAtOnce_data()
 {
     QTest::addColumn<int>("oldGames");
-    QTest::newRow("a file without a history") << 0;
+    QTest::addColumn<bool>("twoPlayers");
+    QTest::newRow("a file without a history") << 0 << false;
     // Both copies meet the history before its version; one upgrades it, the other waits.
-    QTest::newRow("a file of the history before its version") << 50;
+    QTest::newRow("a file of the history before its version") << 50 << false;
+    QTest::newRow("two current players") << 0 << true;
 }
 
 void TestScoreStress::twoCopiesFinishGamesAtOnce()
 {
     QFETCH(int, oldGames);
+    QFETCH(bool, twoPlayers);
     QString error;
     QVERIFY2(makeScoreFile(file, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}, &error), qPrintable(error));
     GameLedger ledger;
@@ -657,12 +726,14 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
         addUnversionedHistory(file, oldGames, ledger);
     if (QTest::currentTestFailed())
         return;
+    const qint64 second = twoPlayers ? Players::add(file, QStringLiteral("Ben")).id : History::firstPlayer;
     const int gamesEach = 100;
     std::vector<std::unique_ptr<QProcess>> children;
     for (int day : {1, 2}) {
         auto& child = children.emplace_back(std::make_unique<QProcess>());
         child->start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                     {QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach)});
+                     {QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach),
+                      QString::number(day == 1 ? History::firstPlayer : second)});
         QVERIFY(child->waitForStarted());
     }
     for (auto& child : children) {
@@ -682,7 +753,15 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
     }
     QCOMPARE(ledger.stored.size(), 2 * gamesEach + oldGames);
     QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
-    QCOMPARE(History::games(file, std::nullopt, 1000).size(), 2 * gamesEach + oldGames);
+    const int ofSecond = twoPlayers ? gamesEach : 0;
+    QCOMPARE(History::games(file, firstScope, std::nullopt, 1000).size(), 2 * gamesEach + oldGames - ofSecond);
+    if (twoPlayers) {
+        const QList<History::GameSummary> bens = History::games(file, {second, Bible::Protestant}, std::nullopt, 1000);
+        QCOMPARE(bens.size(), gamesEach);
+        // Each game under its own player: the second copy played day 2.
+        for (const History::GameSummary& game : bens)
+            QVERIFY2(game.finished.startsWith(QLatin1String("2026-01-03")), qPrintable(game.finished));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScoreStress)

@@ -16,6 +16,8 @@
 #include <memory>
 
 namespace {
+// The games of a file with one player, of the designed 66.
+const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 const QString python = QStringLiteral("/usr/bin/python3");
 
 struct Answer {
@@ -60,8 +62,8 @@ void TestScreenReader::init()
     QVERIFY(folder->isValid());
     Module1::selectedBook.clear();
     const QString scores = folder->file(QStringLiteral("highscores.mdb"));
-    History::store(scores, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
-    Review* review = Review::showLatest(folder->path());
+    History::store(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
+    Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QTRY_VERIFY(review->isActiveWindow());
 }

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AllPlayers</name>
+    <message>
+        <source>All Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks, last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nenhum</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>players.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players could not be written to %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -292,6 +352,26 @@ Arquivo: %2
         <source>A game is being played. Change the Bible and reset the board?</source>
         <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
     </message>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Pla&amp;yers...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -561,6 +641,30 @@ Arquivo: %2
         <source>The file holds no game history.</source>
         <translation>O arquivo não contém nenhum histórico de partidas.</translation>
     </message>
+    <message>
+        <source>Reading the players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games table is damaged: game %1 is in its index but not in the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players table is damaged: a player has the key %1 and the name &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players table is damaged: it holds no player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player %1 is not in the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -650,6 +754,116 @@ Arquivo: %2
     <message>
         <source>The file does not exist.</source>
         <translation>O arquivo não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerNameDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the player&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a player called %1 already. Choose another name.</source>
+        <extracomment>%1 is the name typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last player cannot be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and forget their games?</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>Player 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillery: %1 practising %2</source>
+        <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>whole game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>section drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weak-spot drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best whole game (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong clicks in the last 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sections due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weakest section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished">Segundos</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation type="unfinished">Cliques errados</translation>
     </message>
 </context>
 <context>

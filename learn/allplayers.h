@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/bible.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+
+// All Players: one row per player with their figures at a glance, and Export... of that table
+// and every player's games as CSV. One window at a time.
+class AllPlayers : public QWidget {
+    Q_OBJECT
+public:
+    static AllPlayers* showWindow(const QString& appDir, Bible bible);
+
+    AllPlayers(const QString& appDir, Bible bible);
+    void reload();
+    // Writes the CSV to the file; a failure is said in a box naming the file.
+    bool exportTo(const QString& path);
+
+private:
+    void exportChosen();
+
+    const QString appDir;
+    Bible bible;
+    QTableWidget* table = nullptr;
+    QPushButton* exportButton = nullptr;
+};

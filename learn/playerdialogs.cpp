@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/playerdialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// Wide enough for any name a person has; a longer one is elided.
+constexpr int longestShownName = 320;
+}
+
+PlayerNameDialog::PlayerNameDialog(const QString& title, const QString& name, Check check_, QWidget* parent)
+    : QDialog(parent), check(std::move(check_))
+{
+    setObjectName(QStringLiteral("PlayerNameDialog"));
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(tr("Name:"), this);
+    prompt->setTextFormat(Qt::PlainText);
+    layout->addWidget(prompt);
+    nameEdit = new QLineEdit(name, this);
+    nameEdit->setObjectName(QStringLiteral("name"));
+    nameEdit->setAccessibleName(tr("Player's name"));
+    nameEdit->selectAll();
+    prompt->setBuddy(nameEdit);
+    layout->addWidget(nameEdit);
+    problem = new QLabel(this);
+    problem->setObjectName(QStringLiteral("problem"));
+    problem->setTextFormat(Qt::PlainText);
+    problem->setWordWrap(true);
+    problem->hide();
+    layout->addWidget(problem);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PlayerNameDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+}
+
+void PlayerNameDialog::accept()
+{
+    switch (check(nameEdit->text())) {
+    case Players::NameCheck::Accepted:
+        QDialog::accept();
+        return;
+    case Players::NameCheck::Empty:
+        problem->setText(tr("Type the player's name."));
+        break;
+    case Players::NameCheck::Taken:
+        //: %1 is the name typed.
+        problem->setText(tr("There is a player called %1 already. Choose another name.")
+                             .arg(PlayerDialogs::elided(nameEdit->text().trimmed(), problem->fontMetrics())));
+        problem->setToolTip(nameEdit->text().trimmed());
+        break;
+    }
+    problem->show();
+    // Tall enough for the wrapped sentence.
+    adjustSize();
+    nameEdit->setFocus();
+    nameEdit->selectAll();
+}
+
+QString PlayerDialogs::elided(const QString& name, const QFontMetrics& metrics)
+{
+    return metrics.elidedText(name, Qt::ElideRight, longestShownName);
+}
+
+QString PlayerDialogs::menuText(const QString& name, const QFontMetrics& metrics)
+{
+    QString text = elided(name, metrics);
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget* parent)
+{
+    qint64 added = 0;
+    PlayerNameDialog dialog(PlayerNameDialog::tr("New Player"), {}, [&](const QString& name) {
+        const Players::Named named = Players::add(scoreFile, name);
+        added = named.id;
+        return named.check;
+    }, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return added;
+}
+
+bool PlayerDialogs::renamePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+{
+    PlayerNameDialog dialog(PlayerNameDialog::tr("Rename Player"), player.name,
+                            [&](const QString& name) { return Players::rename(scoreFile, player.id, name); }, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+{
+    if (Players::list(scoreFile).size() < 2) {
+        QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
+        return false;
+    }
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Quillery"), {}, QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("removePlayer"));
+    question.setTextFormat(Qt::PlainText);
+    //: %1 is the player's name.
+    question.setText(PlayerNameDialog::tr("Remove %1 and forget their games?").arg(elided(player.name, question.fontMetrics())));
+    question.setDefaultButton(QMessageBox::No);
+    question.setToolTip(player.name);
+    if (question.exec() != QMessageBox::Yes)
+        return false;
+    if (!Players::remove(scoreFile, player.id)) {
+        QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
+        return false;
+    }
+    return true;
+}
