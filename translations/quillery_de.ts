@@ -5,60 +5,60 @@
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spieler</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Best whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit ganzes Spiel</translation>
     </message>
     <message>
         <source>Wrong clicks, last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlklicks, letzte 5</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute fällig</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächster Abschnitt</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>players.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>spieler.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The players could not be written to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieler konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@ Datei: %2
     </message>
     <message>
         <source>Pl&amp;ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pieler</translation>
     </message>
     <message>
         <source>&amp;New Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Spieler...</translation>
     </message>
     <message>
         <source>&amp;Rename Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;umbenennen...</translation>
     </message>
     <message>
         <source>Re&amp;move Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler &amp;entfernen...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle Spieler...</translation>
     </message>
 </context>
 <context>
@@ -643,27 +643,27 @@ Datei: %2
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Spieler</translation>
     </message>
     <message>
         <source>Changing the players</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern der Spieler</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 is in its index but not in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle games ist beschädigt: Spiel %1 steht in ihrem Index, aber nicht in der Tabelle.</translation>
     </message>
     <message>
         <source>The players table is damaged: a player has the key %1 and the name &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle players ist beschädigt: Ein Spieler hat den Schlüssel %1 und den Namen „%2“.</translation>
     </message>
     <message>
         <source>The players table is damaged: it holds no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle players ist beschädigt: Sie enthält keinen Spieler.</translation>
     </message>
     <message>
         <source>Player %1 is not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler %1 ist nicht in der Datei.</translation>
     </message>
 </context>
 <context>
@@ -760,110 +760,110 @@ Datei: %2
     <name>PlayerNameDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Spielers</translation>
     </message>
     <message>
         <source>Type the player&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib den Namen des Spielers ein.</translation>
     </message>
     <message>
         <source>There is a player called %1 already. Choose another name.</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt schon einen Spieler namens %1. Wähle einen anderen Namen.</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Spieler</translation>
     </message>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler umbenennen</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte Spieler kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen und die zugehörigen Spiele vergessen?</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Quillery: %1</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1</translation>
     </message>
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1, Übung „%2“</translation>
     </message>
     <message>
         <source>whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>ganzes Spiel</translation>
     </message>
     <message>
         <source>section drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschnittsübung</translation>
     </message>
     <message>
         <source>weak-spot drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwachstellenübung</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit ganzes Spiel (s)</translation>
     </message>
     <message>
         <source>Wrong clicks in the last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlklicks in den letzten 5</translation>
     </message>
     <message>
         <source>Sections due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute fällige Abschnitte</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwächster Abschnitt</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Bücher</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">Sekunden</translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Wrong clicks</source>
-        <translation type="unfinished">Fehlklicks</translation>
+        <translation>Fehlklicks</translation>
     </message>
 </context>
 <context>

@@ -5,60 +5,60 @@
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los jugadores</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadores</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Best whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor partida completa</translation>
     </message>
     <message>
         <source>Wrong clicks, last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Clics equivocados, últimas 5</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Para repasar hoy</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección más débil</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguno</translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>players.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>jugadores.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The players could not be written to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir los jugadores en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@ Archivo: %2
     </message>
     <message>
         <source>Pl&amp;ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugador</translation>
     </message>
     <message>
         <source>&amp;New Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo jugador...</translation>
     </message>
     <message>
         <source>&amp;Rename Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renombrar jugador...</translation>
     </message>
     <message>
         <source>Re&amp;move Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar jugador...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos los jugadores...</translation>
     </message>
 </context>
 <context>
@@ -643,27 +643,27 @@ Archivo: %2
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>leer los jugadores</translation>
     </message>
     <message>
         <source>Changing the players</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar los jugadores</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 is in its index but not in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla games está dañada: la partida %1 está en su índice, pero no en la tabla.</translation>
     </message>
     <message>
         <source>The players table is damaged: a player has the key %1 and the name &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla players está dañada: un jugador tiene la clave %1 y el nombre &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The players table is damaged: it holds no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla players está dañada: no contiene ningún jugador.</translation>
     </message>
     <message>
         <source>Player %1 is not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador %1 no está en el archivo.</translation>
     </message>
 </context>
 <context>
@@ -760,110 +760,110 @@ Archivo: %2
     <name>PlayerNameDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del jugador</translation>
     </message>
     <message>
         <source>Type the player&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el nombre del jugador.</translation>
     </message>
     <message>
         <source>There is a player called %1 already. Choose another name.</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un jugador que se llama %1. Elige otro nombre.</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo jugador</translation>
     </message>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar jugador</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el último jugador.</translation>
     </message>
     <message>
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar a %1 y olvidar sus partidas?</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador 1</translation>
     </message>
     <message>
         <source>Quillery: %1</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1</translation>
     </message>
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1 practicando %2</translation>
     </message>
     <message>
         <source>whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>partida completa</translation>
     </message>
     <message>
         <source>section drill</source>
-        <translation type="unfinished"></translation>
+        <translation>práctica de sección</translation>
     </message>
     <message>
         <source>weak-spot drill</source>
-        <translation type="unfinished"></translation>
+        <translation>práctica de puntos débiles</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor partida completa (s)</translation>
     </message>
     <message>
         <source>Wrong clicks in the last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Clics equivocados en las últimas 5</translation>
     </message>
     <message>
         <source>Sections due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones para repasar hoy</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección más débil</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">Segundos</translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Wrong clicks</source>
-        <translation type="unfinished">Clics equivocados</translation>
+        <translation>Clics equivocados</translation>
     </message>
 </context>
 <context>

@@ -5,60 +5,60 @@
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 플레이어</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>한 게임 수</translation>
     </message>
     <message>
         <source>Best whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 게임 최고 기록</translation>
     </message>
     <message>
         <source>Wrong clicks, last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못 누른 횟수, 최근 5번</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 연습할 분류</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 약한 분류</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기(&amp;E)...</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">없음</translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>내보내기</translation>
     </message>
     <message>
         <source>players.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 파일 (*.csv)</translation>
     </message>
     <message>
         <source>The players could not be written to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 목록을 %1에 쓰지 못했어요: %2</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@ File: %2
     </message>
     <message>
         <source>Pl&amp;ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;New Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>새 플레이어(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Rename Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 이름 바꾸기(&amp;R)...</translation>
     </message>
     <message>
         <source>Re&amp;move Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 삭제(&amp;M)...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 플레이어(&amp;Y)...</translation>
     </message>
 </context>
 <context>
@@ -636,27 +636,27 @@ File: %2
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 읽기</translation>
     </message>
     <message>
         <source>Changing the players</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 바꾸기</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 is in its index but not in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 표가 손상됐어요: %1번 게임이 인덱스에는 있지만 표에는 없어요.</translation>
     </message>
     <message>
         <source>The players table is damaged: a player has the key %1 and the name &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>players 표가 손상됐어요: 키가 %1이고 이름이 &quot;%2&quot;인 플레이어가 있어요.</translation>
     </message>
     <message>
         <source>The players table is damaged: it holds no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>players 표가 손상됐어요: 플레이어가 한 명도 없어요.</translation>
     </message>
     <message>
         <source>Player %1 is not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 플레이어가 파일에 없어요.</translation>
     </message>
 </context>
 <context>
@@ -753,110 +753,110 @@ File: %2
     <name>PlayerNameDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름:</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 이름</translation>
     </message>
     <message>
         <source>Type the player&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>There is a player called %1 already. Choose another name.</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1(이)라는 플레이어가 이미 있어요. 다른 이름을 고르세요.</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>새 플레이어</translation>
     </message>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 이름 바꾸기</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 플레이어는 삭제할 수 없어요.</translation>
     </message>
     <message>
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 플레이어를 삭제하고 게임 기록도 모두 지울까요?</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어 1</translation>
     </message>
     <message>
         <source>Quillery: %1</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1</translation>
     </message>
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1, %2 연습 중</translation>
     </message>
     <message>
         <source>whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 게임</translation>
     </message>
     <message>
         <source>section drill</source>
-        <translation type="unfinished"></translation>
+        <translation>분류별 연습</translation>
     </message>
     <message>
         <source>weak-spot drill</source>
-        <translation type="unfinished"></translation>
+        <translation>약점 연습</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>한 게임 수</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 게임 최고 기록(초)</translation>
     </message>
     <message>
         <source>Wrong clicks in the last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 5번 중 잘못 누른 횟수</translation>
     </message>
     <message>
         <source>Sections due today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 연습할 분류</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 약한 분류</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>종류</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>책</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">초</translation>
+        <translation>초</translation>
     </message>
     <message>
         <source>Wrong clicks</source>
-        <translation type="unfinished">잘못 누른 횟수</translation>
+        <translation>잘못 누른 횟수</translation>
     </message>
 </context>
 <context>

@@ -5,60 +5,60 @@
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os jogadores</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogadores</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jogadas</translation>
     </message>
     <message>
         <source>Best whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida completa</translation>
     </message>
     <message>
         <source>Wrong clicks, last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliques errados, últimas 5</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Para treinar hoje</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção mais fraca</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar...</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nenhum</translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>players.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>jogadores.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The players could not be written to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar os jogadores em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@ Arquivo: %2
     </message>
     <message>
         <source>Pl&amp;ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogador</translation>
     </message>
     <message>
         <source>&amp;New Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo jogador...</translation>
     </message>
     <message>
         <source>&amp;Rename Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renomear jogador...</translation>
     </message>
     <message>
         <source>Re&amp;move Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;mover jogador...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todos os jogadores...</translation>
     </message>
 </context>
 <context>
@@ -643,27 +643,27 @@ Arquivo: %2
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura dos jogadores</translation>
     </message>
     <message>
         <source>Changing the players</source>
-        <translation type="unfinished"></translation>
+        <translation>A alteração dos jogadores</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 is in its index but not in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela games está danificada: a partida %1 está no seu índice, mas não na tabela.</translation>
     </message>
     <message>
         <source>The players table is damaged: a player has the key %1 and the name &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela players está danificada: um jogador tem a chave %1 e o nome &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The players table is damaged: it holds no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tabela players está danificada: ela não contém nenhum jogador.</translation>
     </message>
     <message>
         <source>Player %1 is not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogador %1 não está no arquivo.</translation>
     </message>
 </context>
 <context>
@@ -760,110 +760,110 @@ Arquivo: %2
     <name>PlayerNameDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do jogador</translation>
     </message>
     <message>
         <source>Type the player&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do jogador.</translation>
     </message>
     <message>
         <source>There is a player called %1 already. Choose another name.</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um jogador chamado %1. Escolha outro nome.</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogador</translation>
     </message>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear jogador</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O último jogador não pode ser removido.</translation>
     </message>
     <message>
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1 e esquecer suas partidas?</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador 1</translation>
     </message>
     <message>
         <source>Quillery: %1</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1</translation>
     </message>
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery: %1 praticando %2</translation>
     </message>
     <message>
         <source>whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>partida completa</translation>
     </message>
     <message>
         <source>section drill</source>
-        <translation type="unfinished"></translation>
+        <translation>treino de seção</translation>
     </message>
     <message>
         <source>weak-spot drill</source>
-        <translation type="unfinished"></translation>
+        <translation>treino de pontos fracos</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogador</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jogadas</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor partida completa (s)</translation>
     </message>
     <message>
         <source>Wrong clicks in the last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliques errados nas últimas 5</translation>
     </message>
     <message>
         <source>Sections due today</source>
-        <translation type="unfinished"></translation>
+        <translation>Seções para treinar hoje</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção mais fraca</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>Livros</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">Segundos</translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Wrong clicks</source>
-        <translation type="unfinished">Cliques errados</translation>
+        <translation>Cliques errados</translation>
     </message>
 </context>
 <context>

@@ -5,60 +5,60 @@
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
-        <translation type="unfinished"></translation>
+        <translation>所有玩家</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>已玩局数</translation>
     </message>
     <message>
         <source>Best whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>完整游戏最好成绩</translation>
     </message>
     <message>
         <source>Wrong clicks, last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>点错次数，最近5局</translation>
     </message>
     <message>
         <source>Due today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天该练习</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>最薄弱的分类</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;E)...</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>players.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家.csv</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
         <source>The players could not be written to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将玩家写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -354,23 +354,23 @@ File: %2
     </message>
     <message>
         <source>Pl&amp;ayer</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;New Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建玩家(&amp;N)...</translation>
     </message>
     <message>
         <source>&amp;Rename Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名玩家(&amp;R)...</translation>
     </message>
     <message>
         <source>Re&amp;move Player...</source>
-        <translation type="unfinished"></translation>
+        <translation>删除玩家(&amp;M)...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
-        <translation type="unfinished"></translation>
+        <translation>所有玩家(&amp;Y)...</translation>
     </message>
 </context>
 <context>
@@ -636,27 +636,27 @@ File: %2
     </message>
     <message>
         <source>Reading the players</source>
-        <translation type="unfinished"></translation>
+        <translation>读取玩家</translation>
     </message>
     <message>
         <source>Changing the players</source>
-        <translation type="unfinished"></translation>
+        <translation>更改玩家</translation>
     </message>
     <message>
         <source>The games table is damaged: game %1 is in its index but not in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>games 表已损坏：游戏 %1 在其索引中，但不在表中。</translation>
     </message>
     <message>
         <source>The players table is damaged: a player has the key %1 and the name &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>players 表已损坏：有一个玩家的键是 %1，名字是“%2”。</translation>
     </message>
     <message>
         <source>The players table is damaged: it holds no player.</source>
-        <translation type="unfinished"></translation>
+        <translation>players 表已损坏：其中没有任何玩家。</translation>
     </message>
     <message>
         <source>Player %1 is not in the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有玩家 %1。</translation>
     </message>
 </context>
 <context>
@@ -753,110 +753,110 @@ File: %2
     <name>PlayerNameDialog</name>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>名字：</translation>
     </message>
     <message>
         <source>Player&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家的名字</translation>
     </message>
     <message>
         <source>Type the player&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入玩家的名字。</translation>
     </message>
     <message>
         <source>There is a player called %1 already. Choose another name.</source>
         <extracomment>%1 is the name typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已经有一个叫%1的玩家了。请换一个名字。</translation>
     </message>
     <message>
         <source>New Player</source>
-        <translation type="unfinished"></translation>
+        <translation>新建玩家</translation>
     </message>
     <message>
         <source>Rename Player</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名玩家</translation>
     </message>
     <message>
         <source>The last player cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能删除最后一个玩家。</translation>
     </message>
     <message>
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要删除%1，并忘掉其全部游戏记录吗？</translation>
     </message>
 </context>
 <context>
     <name>Players</name>
     <message>
         <source>Player 1</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 1</translation>
     </message>
     <message>
         <source>Quillery: %1</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery：%1</translation>
     </message>
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillery：%1正在练习%2</translation>
     </message>
     <message>
         <source>whole game</source>
-        <translation type="unfinished"></translation>
+        <translation>完整游戏</translation>
     </message>
     <message>
         <source>section drill</source>
-        <translation type="unfinished"></translation>
+        <translation>分类练习</translation>
     </message>
     <message>
         <source>weak-spot drill</source>
-        <translation type="unfinished"></translation>
+        <translation>薄弱点练习</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>已玩局数</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>完整游戏最好成绩（秒）</translation>
     </message>
     <message>
         <source>Wrong clicks in the last 5</source>
-        <translation type="unfinished"></translation>
+        <translation>最近5局点错次数</translation>
     </message>
     <message>
         <source>Sections due today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天该练习的分类</translation>
     </message>
     <message>
         <source>Weakest section</source>
-        <translation type="unfinished"></translation>
+        <translation>最薄弱的分类</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Books</source>
-        <translation type="unfinished"></translation>
+        <translation>书卷</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished">秒数</translation>
+        <translation>秒数</translation>
     </message>
     <message>
         <source>Wrong clicks</source>
-        <translation type="unfinished">点错次数</translation>
+        <translation>点错次数</translation>
     </message>
 </context>
 <context>
