@@ -275,6 +275,7 @@ void Form1::changeBible(Bible chosen)
     bible = chosen;
     BibleSetting::store(bible);
     catalogue = &Catalogue::of(bible, Language::instance().code());
+    HowToPlay::followBible(bible);
     round = Round(*catalogue);
     // An open score window lists the old order's table; Show HighScores must not bring it back.
     HighScores::closeWindow();
@@ -385,7 +386,7 @@ void Form1::mnuAbout_Click()
 
 void Form1::mnuHowToPlay_Click()
 {
-    HowToPlay::showWindow(appDir);
+    HowToPlay::showWindow(appDir, bible);
 }
 
 void Form1::mnuZoomIn_Click()
