@@ -197,6 +197,10 @@ Datei: %2
         <source>A game is being played. Change the Bible and reset the board?</source>
         <translation>Ein Spiel läuft. Die Bibel wechseln und das Spielfeld zurücksetzen?</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -390,10 +394,6 @@ Datei: %2
         <translation>Ein Spiel</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>Drücke F2 (Spiel &gt; Starten). Die 66 Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>Klicke die Bücher in der Reihenfolge der Bibel an: Zuerst kommt %1, dann %2 und so weiter, zuletzt %3.</translation>
     </message>
@@ -424,6 +424,13 @@ Datei: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Optionen &gt; Vergrößern (Ctrl++) und Verkleinern (Ctrl+-) machen das Spielfeld größer oder kleiner, Originalgröße (Ctrl+0) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>Drücke F2 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke F2 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -764,6 +771,34 @@ Datei: %2
     <message>
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>Der Ordner der Punktedatei ist schreibgeschützt, daher kann darin kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>Anlegen des Datenordners</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>Der Datenordner kann nicht angelegt werden, daher kann kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>Öffnen des Datenordners</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>Der Datenordner ist schreibgeschützt, daher kann darin kein Ergebnis gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>Beiseitelegen des Journals einer früheren Punktedatei</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>Es würde in die neue Punktedatei zurückgespielt.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>Kopieren der leeren Punktedatei</translation>
     </message>
 </context>
 <context>

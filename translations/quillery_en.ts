@@ -197,6 +197,10 @@ File: %2
         <source>A game is being played. Change the Bible and reset the board?</source>
         <translation>A game is being played. Change the Bible and reset the board?</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -390,10 +394,6 @@ File: %2
         <translation>A game</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</translation>
     </message>
@@ -424,6 +424,13 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>Press F2 (Game &gt; Start). The %n book of the Bible is mixed up on the board, and the clock starts.</numerusform>
+            <numerusform>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -764,6 +771,34 @@ File: %2
     <message>
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>The folder of the score file is read-only, so no score can be stored in it.</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>Making the data folder</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>The data folder cannot be made, so no score can be stored.</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>Opening the data folder</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>The data folder is read-only, so no score can be stored in it.</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>Moving aside the journal of an earlier score file</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>It would be played back into the new score file.</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>Copying the empty score file</translation>
     </message>
 </context>
 <context>

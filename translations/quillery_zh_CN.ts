@@ -197,6 +197,10 @@ File: %2
         <source>A game is being played. Change the Bible and reset the board?</source>
         <translation>游戏正在进行。要更换圣经并重置游戏板吗？</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -383,10 +387,6 @@ File: %2
         <translation>一局游戏</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>按 F2（游戏 &gt; 开始）。圣经的66卷书会被打乱放在游戏板上，同时开始计时。</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>按圣经的顺序点击书卷：先点%1，再点%2，依此类推，一直点到%3。</translation>
     </message>
@@ -417,6 +417,12 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>“选项 &gt; 放大”（Ctrl++）和“缩小”（Ctrl+-）可以把游戏板变大或变小，“实际大小”（Ctrl+0）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>按 F2（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -752,6 +758,34 @@ File: %2
     <message>
         <source>The folder of the score file is read-only, so no score can be stored in it.</source>
         <translation>分数文件所在的文件夹是只读的，无法在其中保存分数。</translation>
+    </message>
+    <message>
+        <source>Making the data folder</source>
+        <translation>创建数据文件夹</translation>
+    </message>
+    <message>
+        <source>The data folder cannot be made, so no score can be stored.</source>
+        <translation>无法创建数据文件夹，因此无法保存分数。</translation>
+    </message>
+    <message>
+        <source>Opening the data folder</source>
+        <translation>打开数据文件夹</translation>
+    </message>
+    <message>
+        <source>The data folder is read-only, so no score can be stored in it.</source>
+        <translation>数据文件夹是只读的，无法在其中保存分数。</translation>
+    </message>
+    <message>
+        <source>Moving aside the journal of an earlier score file</source>
+        <translation>移开旧分数文件的日志</translation>
+    </message>
+    <message>
+        <source>It would be played back into the new score file.</source>
+        <translation>否则它会被回放到新的分数文件中。</translation>
+    </message>
+    <message>
+        <source>Copying the empty score file</source>
+        <translation>复制空分数文件</translation>
     </message>
 </context>
 <context>
