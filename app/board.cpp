@@ -44,9 +44,7 @@ void Board::build()
     Command1.reserve(catalogue->count());
     for (int i = 0; i < catalogue->count(); ++i) {
         auto* button = new BookButton(catalogue->caption(i), this);
-        // A shortened caption shows its full name on hover; the design's names need none.
-        if (catalogue->viewerTitle(i) != catalogue->caption(i))
-            button->setToolTip(catalogue->viewerTitle(i));
+        name(button, i);
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit bookClicked(i); });
         button->installEventFilter(this);
@@ -66,6 +64,20 @@ void Board::rebuild(const Catalogue& newCatalogue)
     // The new buttons stand at 100 %: they take the board's zoom as a zoom step would.
     if (scale != 1.0)
         setZoom(std::exchange(scale, 1.0));
+}
+
+void Board::rename(const Catalogue& renamed)
+{
+    catalogue = &renamed;
+    for (int i = 0; i < Command1.size(); ++i)
+        name(Command1[i], i);
+}
+
+void Board::name(BookButton* button, int book)
+{
+    button->setCaption(catalogue->caption(book));
+    // A shortened caption shows its full name on hover; the design's names need none.
+    button->setToolTip(catalogue->viewerTitle(book) != catalogue->caption(book) ? catalogue->viewerTitle(book) : QString());
 }
 
 void Board::layOutStartGrid()

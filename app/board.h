@@ -24,6 +24,9 @@ public:
     // The buttons of another catalogue in place of the old ones, on the start grid at the
     // zoom the board has.
     void rebuild(const Catalogue& newCatalogue);
+    // The same books named in another language: each button's caption, tool tip and
+    // accessible name change; places, slides and what is enabled stay as they are.
+    void rename(const Catalogue& renamed);
     // Every book on its canonical place and enabled, the keyboard on the board.
     void layOutStartGrid();
     // Start's shuffle: each book's place swapped with a drawn partner's.
@@ -61,6 +64,9 @@ private:
     BookButton* neighbour(const BookButton* from, int key) const;
     void updateFocusOrder();
     void placeClockLabel();
+    // A button's caption, its accessible name, and its full name as a tool tip where that
+    // differs from the caption.
+    void name(BookButton* button, int book);
 
     const Catalogue* catalogue;
     const QString appDir;

@@ -32,9 +32,8 @@ void drawBevel(QPainter& painter, const QRect& r, bool sunken)
 BookButton::BookButton(const QString& caption, QWidget* parent)
     : QAbstractButton(parent)
 {
-    setText(caption);
+    setCaption(caption);
     setZoom(zoom);
-    setAccessibleName(caption);
     setFocusPolicy(Qt::TabFocus);
     wrongFlash.setSingleShot(true);
     wrongFlash.setInterval(400);
@@ -45,6 +44,12 @@ void BookButton::flashWrong()
 {
     wrongFlash.start();
     update();
+}
+
+void BookButton::setCaption(const QString& caption)
+{
+    setText(caption);
+    setAccessibleName(caption);
 }
 
 void BookButton::setPicture(const QPixmap& newPicture)

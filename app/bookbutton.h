@@ -16,6 +16,8 @@ public:
     BookButton(const QString& caption, QWidget* parent);
 
     void setPicture(const QPixmap& picture);
+    // The caption shown and the name a screen reader reads.
+    void setCaption(const QString& caption);
 
     Books::Place place() const { return placeTwips; }
     // Moves the button in one operation; its size in twips never changes.

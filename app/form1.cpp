@@ -41,7 +41,8 @@
 #include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_), bible(BibleSetting::stored()), catalogue(&Catalogue::of(bible))
+    : appDir(appDir_), bible(playableBible(BibleSetting::stored())),
+      catalogue(&Catalogue::of(bible, Language::instance().code()))
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -158,10 +159,48 @@ void Form1::createLanguageMenu(QMenu* options)
         item->setData(language.code);
         item->setCheckable(true);
         mnuLanguage->addAction(item);
-        connect(item, &QAction::triggered, this, [code = language.code] { Language::instance().choose(code); });
+        connect(item, &QAction::triggered, this, [this, code = language.code] { mnuLanguage_Click(code); });
     }
     checkLanguage(Language::instance().code());
-    connect(&Language::instance(), &Language::changed, this, &Form1::checkLanguage);
+    connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
+}
+
+Bible Form1::playableBible(Bible stored)
+{
+    return Catalogue::offers(stored, Language::instance().code()) ? stored : Bible::Protestant;
+}
+
+void Form1::mnuLanguage_Click(const QString& code)
+{
+    // A language without the order being played puts its Protestant Bible on the board, which
+    // resets a game: the player is asked first.
+    if (!Catalogue::offers(bible, code) && round.playing()) {
+        const auto answer = QMessageBox::question(this, tr("Quillery"),
+                                                  tr("This language does not offer the Bible being played, so the board "
+                                                     "changes to its Protestant Bible. A game is being played. Change the "
+                                                     "language and reset the board?"));
+        if (answer != QMessageBox::Yes) {
+            checkLanguage(Language::instance().code());
+            return;
+        }
+    }
+    Language::instance().choose(code);
+}
+
+void Form1::followLanguage(const QString& code)
+{
+    checkLanguage(code);
+    for (int order = 0; order < int(mnuBible.size()); ++order)
+        mnuBible[order]->setEnabled(Catalogue::offers(Bible(order), code));
+    if (!Catalogue::offers(bible, code)) {
+        mnuBible[int(Bible::Protestant)]->setChecked(true);
+        changeBible(Bible::Protestant);
+        return;
+    }
+    // The same books under their names in the new language; a game being played goes on.
+    catalogue = &Catalogue::of(bible, code);
+    board->rename(*catalogue);
+    showTitle();
 }
 
 void Form1::checkLanguage(const QString& code)
@@ -206,6 +245,7 @@ void Form1::createBibleMenu(QMenu* mnuOptions)
                                 [this, order] { mnuBible_Click(order); });
         item->setCheckable(true);
         item->setChecked(order == bible);
+        item->setEnabled(Catalogue::offers(order, Language::instance().code()));
         group->addAction(item);
         mnuBible.append(item);
     }
@@ -232,10 +272,16 @@ void Form1::mnuBible_Click(Bible chosen)
             return;
         }
     }
+    changeBible(chosen);
+}
+
+void Form1::changeBible(Bible chosen)
+{
     mnurestart_Click();
     bible = chosen;
     BibleSetting::store(bible);
-    catalogue = &Catalogue::of(bible);
+    catalogue = &Catalogue::of(bible, Language::instance().code());
+    HowToPlay::followBible(bible);
     round = Round(*catalogue);
     // An open score window lists the old order's table; Show HighScores must not bring it back.
     HighScores::closeWindow();
@@ -347,7 +393,7 @@ void Form1::mnuAbout_Click()
 
 void Form1::mnuHowToPlay_Click()
 {
-    HowToPlay::showWindow(appDir);
+    HowToPlay::showWindow(appDir, bible);
 }
 
 void Form1::mnuZoomIn_Click()

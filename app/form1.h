@@ -87,6 +87,15 @@ private:
     // Options > Language: each language named in itself; the current one is checked.
     void createLanguageMenu(QMenu* options);
     void checkLanguage(const QString& code);
+    // A language chosen in the menu; asks first where it would reset a game being played.
+    void mnuLanguage_Click(const QString& code);
+    // The board's names in the new language, and the orders it offers enabled; an order it
+    // does not offer gives way to its Protestant Bible.
+    void followLanguage(const QString& code);
+    // The stored order where the current language offers it, else the Protestant.
+    static Bible playableBible(Bible stored);
+    // Resets the board to the books of another order, named in the current language.
+    void changeBible(Bible chosen);
     // Every caption and title again, in the language now installed.
     void retranslate();
     void showTitle();

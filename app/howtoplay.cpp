@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/howtoplay.h"
 
+#include "bookinfo/form3.h"
 #include "game/books.h"
+#include "game/catalogue.h"
 #include "game/language.h"
+#include "game/module1.h"
 #include "learn/booksentence.h"
 #include "ui/heading.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -31,70 +35,111 @@ QLabel* paragraph(const QString& text, QWidget* parent)
     label->setWordWrap(true);
     return label;
 }
-}
 
-HowToPlay* HowToPlay::showWindow(const QString& appDir)
+// A sentence marks the 66 of the design; the catalogue's place of one of them.
+int placeIn(const Catalogue& catalogue, int designed)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new HowToPlay(appDir); });
+    int book = 0;
+    while (catalogue.key(book) != Books::name(designed))
+        ++book;
+    return book;
 }
 
-HowToPlay::HowToPlay(const QString& appDir_) : QWidget(nullptr, Qt::Window), appDir(appDir_)
+// The sentence's links say the names of the catalogue, in its language.
+void nameLinks(BookSentence* sentence, const Catalogue& catalogue)
+{
+    for (BookLink* link : sentence->findChildren<BookLink*>()) {
+        const QString name = catalogue.fullName(placeIn(catalogue, link->book()));
+        link->setText(name);
+        link->setAccessibleName(name);
+        link->setAccessibleDescription(QCoreApplication::translate("BookLink", "Opens the text of %1").arg(name));
+    }
+}
+}
+
+HowToPlay* HowToPlay::showWindow(const QString& appDir, Bible bible)
+{
+    HowToPlay* window = TopWindow::showOne(openWindow(), [&] { return new HowToPlay(appDir, bible); });
+    followBible(bible);
+    return window;
+}
+
+void HowToPlay::followBible(Bible bible)
+{
+    HowToPlay* window = openWindow();
+    if (!window || window->bible == bible)
+        return;
+    window->bible = bible;
+    window->fill();
+}
+
+HowToPlay::HowToPlay(const QString& appDir_, Bible bible_) : QWidget(nullptr, Qt::Window), appDir(appDir_), bible(bible_)
 {
     setObjectName(QStringLiteral("HowToPlay"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    retranslate();
-    const auto* order = findChild<BookSentence*>(QStringLiteral("order"));
-    resize(std::max(560, order->sizeHint().width() + 24), sizeHint().height());
+    fill();
 }
 
+// As every window, it follows the language on the change event, after the new translation
+// is in place.
 void HowToPlay::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
+        fill();
 }
 
-void HowToPlay::retranslate()
+void HowToPlay::fill()
 {
-    // Numbers are written as the language writes them; English keeps the program's own forms.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    delete layout();
     setLocale(Language::instance().locale());
     setWindowTitle(tr("How to Play"));
-    delete content;
-    content = new QWidget(this);
-    layout()->addWidget(content);
+    const Catalogue& catalogue = Catalogue::of(bible, Language::instance().code());
 
-    auto* layout = new QVBoxLayout(content);
+    auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);
-    layout->addWidget(heading(tr("A game"), content));
-    layout->addWidget(paragraph(tr("Press F2 (Game > Start). The 66 books of the Bible are mixed up on the board, and "
-                                   "the clock starts."), content));
-    auto* order = new BookSentence(tr("Click the books in the order of the Bible: first %1, then %2, and so on to %3.")
-                                       .arg(BookSentence::mark(0), BookSentence::mark(1), BookSentence::mark(Books::count - 1)),
-                                   content);
+    layout->addWidget(heading(tr("A game"), this));
+    layout->addWidget(paragraph(tr("Press F2 (Game > Start). The %n books of the Bible are mixed up on the board, and "
+                                   "the clock starts.", nullptr, catalogue.count()), this));
+    // Every order begins with Genesis and Exodus and ends with Revelation.
+    const int designedLast = Books::count - 1;
+    const QString marked = tr("Click the books in the order of the Bible: first %1, then %2, and so on to %3.")
+                               .arg(BookSentence::mark(0), BookSentence::mark(1), BookSentence::mark(designedLast));
+    auto* order = new BookSentence(marked, this);
     order->setObjectName(QStringLiteral("order"));
-    connect(order, &BookSentence::bookActivated, this, [this](int book) { BookSentence::openText(appDir, book); });
+    nameLinks(order, catalogue);
+    QString named = marked;
+    for (int designed : {0, 1, designedLast})
+        named.replace(BookSentence::mark(designed), catalogue.fullName(placeIn(catalogue, designed)));
+    order->setAccessibleName(named);
+    // The text as the board's viewer shows it.
+    connect(order, &BookSentence::bookActivated, this, [this, books = &catalogue](int designed) {
+        const int book = placeIn(*books, designed);
+        Module1::selectedBook = books->key(book);
+        (new Form3(appDir, books->viewerTitle(book)))->show();
+    });
     layout->addWidget(order);
     layout->addWidget(paragraph(tr("Each book you find slides down to its place below the board. A click on a book "
-                                   "that is not next does nothing, but the clock runs on, so it costs you time."), content));
+                                   "that is not next does nothing, but the clock runs on, so it costs you time."), this));
     layout->addWidget(paragraph(tr("When the last book is found, the clock stops. If your time is one of the 17 best, "
-                                   "you write your name into the score table. Scores > Show HighScores shows it."), content));
-    layout->addWidget(heading(tr("Learning the order"), content));
+                                   "you write your name into the score table. Scores > Show HighScores shows it."), this));
+    layout->addWidget(heading(tr("Learning the order"), this));
     layout->addWidget(paragraph(tr("Learn > Review Last Game (Ctrl+R) shows how your last game went: which books took "
-                                   "you longest and which ones you mixed up. Click a book's name to read about it."), content));
+                                   "you longest and which ones you mixed up. Click a book's name to read about it."), this));
     layout->addWidget(paragraph(tr("Learn > Practise Section lets you play one part of the Bible, Practise My Weak "
                                    "Spots picks the books you find hardest, and Progress shows your times by date and "
-                                   "what to practise today."), content));
-    layout->addWidget(heading(tr("Seeing the board"), content));
+                                   "what to practise today."), this));
+    layout->addWidget(heading(tr("Seeing the board"), this));
     layout->addWidget(paragraph(tr("Options > Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, "
                                    "Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window."),
-                                content));
+                                this));
     layout->addStretch(1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, content);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     layout->addWidget(buttons);
+    resize(std::max(560, order->sizeHint().width() + 24), sizeHint().height());
 }
 
 void HowToPlay::keyPressEvent(QKeyEvent* event)

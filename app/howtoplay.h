@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/bible.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,18 +11,21 @@
 class HowToPlay : public QWidget {
     Q_OBJECT
 public:
-    static HowToPlay* showWindow(const QString& appDir);
+    // Tells of the board of an order, named in the current language.
+    static HowToPlay* showWindow(const QString& appDir, Bible bible);
+    // An open window tells of another order.
+    static void followBible(Bible bible);
 
-    explicit HowToPlay(const QString& appDir);
+    HowToPlay(const QString& appDir, Bible bible);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The words are built anew in the current language, replacing those shown before.
-    void retranslate();
+    // Every paragraph again, for the order and the current language.
+    void fill();
 
     const QString appDir;
-    QWidget* content = nullptr;
+    Bible bible;
 };

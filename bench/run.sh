@@ -99,6 +99,12 @@ for _ in $(seq "$runs"); do
     x11 "$bin/bench_launch" "$bin/bench_start" "$app"
     x11 "$bin/bench_launch" "$bin/bench_floor_start"
 done
+echo "  start-up in German and in Korean, the desktop's language in LANG" >&2
+for _ in $(seq "$runs"); do
+    on_x menu_ "$display" "$bin/bench_launch" "$bin/bench_floor_start" menu
+    on_x de_ "$display" env LANG=de_DE.UTF-8 "$bin/bench_launch" "$bin/bench_start" "$app"
+    on_x ko_ "$display" env LANG=ko_KR.UTF-8 "$bin/bench_launch" "$bin/bench_start" "$app"
+done
 echo "  memory with 11 windows open, desktop window manager" >&2
 for _ in $(seq "$runs"); do
     desktop "$bin/bench_launch" "$bin/bench_floor_start"
@@ -177,6 +183,11 @@ figure() {
 to_mb() { awk -v kb="$1" 'BEGIN { print kb / 1024 }'; }
 # Against a main window with a menu bar, which pays for the font system's start as ours does.
 figure "start-up to first frame (less the 1 s splash wait)" ms "$(median start_ms)" "$(median menu_floor_start_ms)" 1.5 -
+figure "start-up to first frame, German (LANG=de_DE.UTF-8)" ms "$(median de_start_ms)" "$(median menu_floor_start_ms)" 1.5 -
+figure "start-up to first frame, Korean (LANG=ko_KR.UTF-8)" ms "$(median ko_start_ms)" "$(median menu_floor_start_ms)" 1.5 -
+# The translation is installed once on the way to the first frame: none for English.
+figure "translations installed at a German start" "" "$(median de_start_translations_installed)" - - "<=1"
+figure "translations installed at a Korean start" "" "$(median ko_start_translations_installed)" - - "<=1"
 # Not a goal: a main window without a line of text, which never starts the font system.
 figure "  the same, against a floor without text" ms "$(median start_ms)" "$(median floor_start_ms)" - -
 figure "one correct click, 30 slide steps at the X server" ms "$(median click_ms)" "$(median floor_repaint_ms)" 2 "<8"

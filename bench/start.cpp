@@ -47,6 +47,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     Fonts::installSubstitutes();
+    // The desktop's language is installed once, by the start-up, and never again on the way
+    // to the first frame.
+    int translationsInstalled = 0;
+    QObject::connect(&Language::instance(), &Language::changed, [&translationsInstalled] { ++translationsInstalled; });
     Language::instance().startUp();
     const qint64 launched = Bench::launchNs();
     if (argc < 2 || launched < 0)
@@ -83,6 +87,7 @@ int main(int argc, char* argv[])
         Bench::report("phase_wait_end_ms", double(span.lastNs - launched) / 1e6);
         Bench::report("wait_cpu_pct", 100.0 * double(span.lastCpuNs - span.firstCpuNs) / double(wait));
         Bench::report("start_rss_kb", double(Bench::residentKb()));
+        Bench::report("start_translations_installed", translationsInstalled);
         if (Bench::verbose())
             Bench::printResidentBreakdown("at the first frame");
     });

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 namespace {
@@ -98,16 +99,34 @@ Catalogue withTable(const QList<QString>& keys, const QList<int>& sections, cons
     return Catalogue(std::move(books));
 }
 
+// The design's index of each of the 66 books by its key.
+int designIndex(const QString& key)
+{
+    static const QHash<QString, int> index = [] {
+        QHash<QString, int> byKey;
+        for (int book = 0; book < Books::count; ++book)
+            byKey.insert(Books::name(book), book);
+        return byKey;
+    }();
+    return index.value(key);
+}
+
+// The sections of an order of the 66 books: each book keeps the design's.
+QList<int> designSections(const QList<QString>& keys)
+{
+    QList<int> sections;
+    for (const QString& key : keys)
+        sections.append(Books::pictureGroup(designIndex(key)) - 1);
+    return sections;
+}
+
 // An order of the 66 books: each keeps the design's caption, full name and section.
 Catalogue withDesignNames(const QList<QString>& keys)
 {
-    QHash<QString, int> index;
-    for (int book = 0; book < Books::count; ++book)
-        index.insert(Books::name(book), book);
     QList<Catalogue::Book> books;
     books.reserve(keys.size());
     for (const QString& key : keys) {
-        const int book = index.value(key);
+        const int book = designIndex(key);
         books.append({key, Books::name(book), Books::fullName(book), Books::pictureGroup(book) - 1});
     }
     return Catalogue(std::move(books), true);
@@ -127,39 +146,66 @@ const Catalogue& Catalogue::designed()
     return catalogue;
 }
 
-const Catalogue& Catalogue::of(Bible bible)
+bool Catalogue::offers(Bible bible, const QString& language)
 {
-    static const Catalogue luther = [] {
-        QList<QString> keys;
+    const auto in = [&language](std::initializer_list<const char*> codes) {
+        return std::any_of(codes.begin(), codes.end(), [&language](const char* code) { return language == QLatin1String(code); });
+    };
+    switch (bible) {
+    case Bible::Protestant:
+        return true;
+    case Bible::Luther:
+        return in({"en", "de"});
+    case Bible::Catholic:
+        return in({"en", "de", "es", "pt_BR", "fr"});
+    case Bible::Orthodox:
+        return in({"en"});
+    }
+    return false;
+}
+
+const Catalogue& Catalogue::of(Bible bible, const QString& language)
+{
+    const QString named = offers(bible, language) ? language : QStringLiteral("en");
+    // Built on first use and kept: boards and rounds hold on to their catalogue.
+    static std::map<std::pair<Bible, QString>, Catalogue> built;
+    const auto found = built.find({bible, named});
+    if (found != built.end())
+        return found->second;
+    const bool english = named == QLatin1String("en");
+    QList<int> sections;
+    QList<QString> keys;
+    switch (bible) {
+    case Bible::Protestant:
+        if (english)
+            return designed();
+        for (int book = 0; book < Books::count; ++book)
+            keys.append(Books::name(book));
+        sections = designSections(keys);
+        break;
+    case Bible::Luther:
         for (int book = 0; Books::name(book) != QLatin1String("Hebrews"); ++book)
             keys.append(Books::name(book));
         for (const char* key : lutherLetters)
             keys.append(QString::fromLatin1(key));
-        return withDesignNames(keys);
-    }();
-    static const Catalogue catholic = [] {
-        QList<int> sections;
-        QList<QString> keys = keysOf(catholicOldTestament, sections);
-        appendNewTestament(keys, sections);
-        return withTable(keys, sections, QStringLiteral("en-catholic.tsv"));
-    }();
-    static const Catalogue orthodox = [] {
-        QList<int> sections;
-        QList<QString> keys = keysOf(orthodoxOldTestament, sections);
-        appendNewTestament(keys, sections);
-        return withTable(keys, sections, QStringLiteral("en-orthodox.tsv"));
-    }();
-    switch (bible) {
-    case Bible::Protestant:
+        sections = designSections(keys);
+        if (english)
+            return built.emplace(std::pair{bible, named}, withDesignNames(keys)).first->second;
         break;
-    case Bible::Luther:
-        return luther;
     case Bible::Catholic:
-        return catholic;
+        keys = keysOf(catholicOldTestament, sections);
+        appendNewTestament(keys, sections);
+        break;
     case Bible::Orthodox:
-        return orthodox;
+        keys = keysOf(orthodoxOldTestament, sections);
+        appendNewTestament(keys, sections);
+        break;
     }
-    return designed();
+    // The Protestant and Luther orders share the names of the language's Protestant Bible.
+    const QString file = bible == Bible::Catholic   ? named + QStringLiteral("-catholic.tsv")
+                         : bible == Bible::Orthodox ? named + QStringLiteral("-orthodox.tsv")
+                                                    : named + QStringLiteral(".tsv");
+    return built.emplace(std::pair{bible, named}, withTable(keys, sections, file)).first->second;
 }
 
 QString Catalogue::pictureFile(int book) const

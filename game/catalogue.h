@@ -25,8 +25,13 @@ public:
     explicit Catalogue(QList<Book> books, bool designNames = false);
     // The 66 books of the design.
     static const Catalogue& designed();
-    // The catalogue of an order in English; the Protestant one is the design's.
-    static const Catalogue& of(Bible bible);
+    // The catalogue of an order named in a language (a code of Language::offered()); the
+    // English Protestant one is the design's. An order the language does not offer is named
+    // in English.
+    static const Catalogue& of(Bible bible, const QString& language = QStringLiteral("en"));
+    // Whether a language has names for an order: Protestant in every language, Luther's in
+    // English and German, Catholic in all but Korean and Chinese, Orthodox in English.
+    static bool offers(Bible bible, const QString& language);
 
     int count() const { return int(books.size()); }
     QString key(int book) const { return books.at(book).key; }

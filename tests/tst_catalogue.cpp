@@ -6,6 +6,7 @@
 #include "game/biblesetting.h"
 #include "game/books.h"
 #include "game/catalogue.h"
+#include "game/language.h"
 #include "game/names.h"
 #include "game/sections.h"
 #include "tests/testsupport.h"
@@ -27,6 +28,13 @@ int paintedWidth(const QString& caption)
 {
     BookButton button(caption, nullptr);
     return QFontMetrics(button.font()).horizontalAdvance(caption);
+}
+
+const std::initializer_list<Bible> orders = {Bible::Protestant, Bible::Luther, Bible::Catholic, Bible::Orthodox};
+
+QString orderName(Bible bible)
+{
+    return BibleSetting::valueOf(bible);
 }
 
 QStringList keysOf(const Catalogue& catalogue)
@@ -52,6 +60,13 @@ private slots:
     void everySectionIsOneRun_data();
     void everySectionIsOneRun();
     void designedOrderIsTheDesign();
+    void offers_data();
+    void offers();
+    void everyLanguageNamesEveryBook_data();
+    void everyLanguageNamesEveryBook();
+    void namedInALanguage_data();
+    void namedInALanguage();
+    void orderNotOfferedIsNamedInEnglish();
     void captionsFit_data();
     void captionsFit();
     void nameTablesAreWellFormed_data();
@@ -219,13 +234,114 @@ void TestCatalogue::designedOrderIsTheDesign()
     }
 }
 
+void TestCatalogue::offers_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("Protestant in Korean") << Bible::Protestant << "ko" << true;
+    QTest::newRow("Protestant in Chinese") << Bible::Protestant << "zh_CN" << true;
+    QTest::newRow("Luther in German") << Bible::Luther << "de" << true;
+    QTest::newRow("Luther in English") << Bible::Luther << "en" << true;
+    QTest::newRow("no Luther in Spanish") << Bible::Luther << "es" << false;
+    QTest::newRow("Catholic in Portuguese") << Bible::Catholic << "pt_BR" << true;
+    QTest::newRow("Catholic in French") << Bible::Catholic << "fr" << true;
+    QTest::newRow("no Catholic in Korean") << Bible::Catholic << "ko" << false;
+    QTest::newRow("no Catholic in Chinese") << Bible::Catholic << "zh_CN" << false;
+    QTest::newRow("Orthodox in English") << Bible::Orthodox << "en" << true;
+    QTest::newRow("no Orthodox in German") << Bible::Orthodox << "de" << false;
+    QTest::newRow("nothing in an unknown language") << Bible::Catholic << "xx" << false;
+}
+
+void TestCatalogue::offers()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(bool, offered);
+    QCOMPARE(Catalogue::offers(bible, language), offered);
+}
+
+void TestCatalogue::everyLanguageNamesEveryBook_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    for (const Language::Offered& language : Language::offered())
+        for (Bible bible : orders)
+            if (Catalogue::offers(bible, language.code))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language.code, orderName(bible)))) << bible << language.code;
+}
+
+// The order of a language is the order of English: the same books under the same keys, each
+// with a caption and a full name of its own table.
+void TestCatalogue::everyLanguageNamesEveryBook()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    const Catalogue& named = Catalogue::of(bible, language);
+    const Catalogue& english = Catalogue::of(bible);
+    QCOMPARE(named.count(), english.count());
+    QCOMPARE(keysOf(named), keysOf(english));
+    for (int book = 0; book < named.count(); ++book) {
+        QVERIFY2(!named.caption(book).isEmpty(), qPrintable(named.key(book)));
+        QVERIFY2(!named.fullName(book).isEmpty(), qPrintable(named.key(book)));
+        QCOMPARE(named.section(book), english.section(book));
+    }
+    if (language == Language::english())
+        return;
+    // Genesis is named differently in every other language: the table is the language's.
+    QVERIFY2(named.fullName(0) != english.fullName(0), qPrintable(named.fullName(0)));
+    QCOMPARE(named.viewerTitle(0), named.fullName(0));
+}
+
+void TestCatalogue::namedInALanguage_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("fullName");
+    QTest::newRow("German Protestant: Genesis") << Bible::Protestant << "de" << 0 << "Genesis" << "1. Mose" << "Das erste Buch Mose (Genesis)";
+    QTest::newRow("German Luther: 1 Peter after Philemon") << Bible::Luther << "de" << 57 << "1 Peter" << "1. Petrus" << "Der erste Brief des Petrus";
+    QTest::newRow("German Luther: Hebrews after 3 John") << Bible::Luther << "de" << 62 << "Hebrews" << "Hebräer" << "Der Brief an die Hebräer";
+    QTest::newRow("Spanish Catholic: Tobit") << Bible::Catholic << "es" << 16 << "Tobit" << "Tobías" << "Tobías";
+    QTest::newRow("Portuguese Catholic: Revelation") << Bible::Catholic << "pt_BR" << 72 << "Revelations" << "Apocalipse" << "Apocalipse";
+    QTest::newRow("French Catholic: Tobit") << Bible::Catholic << "fr" << 16 << "Tobit" << "Tobie" << "Livre de Tobie";
+    QTest::newRow("Korean: Hebrews") << Bible::Protestant << "ko" << 57 << "Hebrews" << "히브리서" << "히브리서";
+    QTest::newRow("Chinese: Revelation") << Bible::Protestant << "zh_CN" << 65 << "Revelations" << "启示录" << "启示录";
+}
+
+void TestCatalogue::namedInALanguage()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(int, book);
+    QFETCH(QString, key);
+    QFETCH(QString, caption);
+    QFETCH(QString, fullName);
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    QCOMPARE(catalogue.key(book), key);
+    QCOMPARE(catalogue.caption(book), caption);
+    QCOMPARE(catalogue.fullName(book), fullName);
+    QCOMPARE(catalogue.viewerTitle(book), fullName);
+}
+
+// A stored order the language lacks must still give a whole board, never a missing table.
+void TestCatalogue::orderNotOfferedIsNamedInEnglish()
+{
+    QCOMPARE(&Catalogue::of(Bible::Catholic, QStringLiteral("ko")), &Catalogue::of(Bible::Catholic));
+    QCOMPARE(&Catalogue::of(Bible::Orthodox, QStringLiteral("de")), &Catalogue::of(Bible::Orthodox));
+    QCOMPARE(&Catalogue::of(Bible::Protestant, QStringLiteral("en")), &Catalogue::designed());
+}
+
 void TestCatalogue::captionsFit_data()
 {
     QTest::addColumn<QString>("caption");
     QSet<QString> captions;
-    for (Bible bible : {Bible::Protestant, Bible::Luther, Bible::Catholic, Bible::Orthodox})
-        for (int book = 0; book < Catalogue::of(bible).count(); ++book)
-            captions.insert(Catalogue::of(bible).caption(book));
+    for (const Language::Offered& language : Language::offered())
+        for (Bible bible : orders)
+            for (int book = 0; book < Catalogue::of(bible, language.code).count(); ++book)
+                captions.insert(Catalogue::of(bible, language.code).caption(book));
     for (const QString& file : Names::files())
         for (const Names::Row& row : Names::load(file).rows)
             captions.insert(row.caption);

@@ -3,6 +3,8 @@
 // reader finds by their full names, each opening the book's text.
 
 #include "app/howtoplay.h"
+#include "game/catalogue.h"
+#include "game/language.h"
 #include "game/module1.h"
 #include "learn/booksentence.h"
 #include "tests/testsupport.h"
@@ -10,8 +12,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 QAccessibleInterface* buttonNamed(QAccessibleInterface* parent, const QString& name)
@@ -37,6 +43,8 @@ private slots:
     {
         TestSupport::prepare();
         QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     }
     void init();
     void cleanup();
@@ -44,8 +52,12 @@ private slots:
     void oneWindowThatSaysHowAGameGoes();
     void namedBooksOpenTheirTexts_data();
     void namedBooksOpenTheirTexts();
+    void tellsOfTheBoardInItsLanguage_data();
+    void tellsOfTheBoardInItsLanguage();
+    void followsTheLanguageAndTheOrder();
 
 private:
+    QTemporaryDir settings;
     std::unique_ptr<TestSupport::AppFolder> folder;
 };
 
@@ -62,14 +74,31 @@ void TestHowToPlay::cleanup()
         widget->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     folder.reset();
+    Language::instance().choose(Language::english());
+}
+
+namespace {
+QString wordsOf(QWidget* window)
+{
+    QString words;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        words += label->text() + QLatin1Char('\n');
+    return words;
+}
+
+QString orderSentence(QWidget* window)
+{
+    auto* order = window->findChild<BookSentence*>(QStringLiteral("order"));
+    return order ? order->accessibleName() : QString();
+}
 }
 
 void TestHowToPlay::oneWindowThatSaysHowAGameGoes()
 {
-    HowToPlay* window = HowToPlay::showWindow(folder->path());
+    HowToPlay* window = HowToPlay::showWindow(folder->path(), Bible::Protestant);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("How to Play"));
-    QCOMPARE(HowToPlay::showWindow(folder->path()), window);
+    QCOMPARE(HowToPlay::showWindow(folder->path(), Bible::Protestant), window);
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("HowToPlay")).size(), 1);
     QString words;
     for (QLabel* label : window->findChildren<QLabel*>())
@@ -100,7 +129,7 @@ void TestHowToPlay::namedBooksOpenTheirTexts()
 {
     QFETCH(QString, name);
     QFETCH(QString, file);
-    HowToPlay* window = HowToPlay::showWindow(folder->path());
+    HowToPlay* window = HowToPlay::showWindow(folder->path(), Bible::Protestant);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QAccessibleInterface* button = buttonNamed(QAccessible::queryAccessibleInterface(window), name);
     QVERIFY(button);
@@ -108,6 +137,61 @@ void TestHowToPlay::namedBooksOpenTheirTexts()
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
     QCOMPARE(Module1::selectedBook, file);
+}
+
+void TestHowToPlay::tellsOfTheBoardInItsLanguage_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("Catholic") << Bible::Catholic << "en" << "The 73 books" << "Revelation";
+    QTest::newRow("Orthodox") << Bible::Orthodox << "en" << "The 76 books" << "Revelation";
+    QTest::newRow("German") << Bible::Protestant << "de" << "66" << "Die Offenbarung des Johannes";
+    QTest::newRow("Spanish Catholic") << Bible::Catholic << "es" << "73" << "Apocalipsis";
+    QTest::newRow("Korean") << Bible::Protestant << "ko" << "66" << "요한계시록";
+}
+
+// The number of books and the first and last of them are the board's, named in its language.
+void TestHowToPlay::tellsOfTheBoardInItsLanguage()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    QFETCH(QString, last);
+    Language::instance().choose(language);
+    HowToPlay* window = HowToPlay::showWindow(folder->path(), bible);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY2(wordsOf(window).contains(told), qPrintable(wordsOf(window)));
+    QVERIFY2(!wordsOf(window).contains(QStringLiteral("66")) || told.contains(QStringLiteral("66")), qPrintable(wordsOf(window)));
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    QVERIFY2(orderSentence(window).contains(catalogue.fullName(0)), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(last), qPrintable(orderSentence(window)));
+    QCOMPARE(window->locale(), Language::instance().locale());
+    // The last book's link opens its text under its title in the language.
+    QAccessibleInterface* button = buttonNamed(QAccessible::queryAccessibleInterface(window), last);
+    QVERIFY(button);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QWidget* viewer = nullptr;
+    QTRY_VERIFY((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))));
+    QCOMPARE(Module1::selectedBook, QStringLiteral("Revelations"));
+    QCOMPARE(viewer->windowTitle(), catalogue.viewerTitle(catalogue.count() - 1));
+}
+
+// An open window says the same in the language and of the order chosen after it opened.
+void TestHowToPlay::followsTheLanguageAndTheOrder()
+{
+    HowToPlay* window = HowToPlay::showWindow(folder->path(), Bible::Protestant);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(wordsOf(window).contains(QStringLiteral("The 66 books")));
+    Language::instance().choose(QStringLiteral("de"));
+    // The window follows on the language-change event, which Qt posts.
+    QTRY_COMPARE(window->windowTitle(), QCoreApplication::translate("HowToPlay", "How to Play"));
+    QVERIFY2(window->windowTitle() != QStringLiteral("How to Play"), qPrintable(window->windowTitle()));
+    QVERIFY2(orderSentence(window).contains(QStringLiteral("Das erste Buch Mose (Genesis)")), qPrintable(orderSentence(window)));
+    HowToPlay::followBible(Bible::Catholic);
+    QVERIFY2(wordsOf(window).contains(QStringLiteral("73")), qPrintable(wordsOf(window)));
+    QVERIFY2(orderSentence(window).contains(Catalogue::of(Bible::Catholic, QStringLiteral("de")).fullName(0)), qPrintable(orderSentence(window)));
 }
 
 QTEST_MAIN(TestHowToPlay)

@@ -155,7 +155,7 @@ QWidget* TestLanguageChange::open(const QString& window)
     if (window == QLatin1String("Progress"))
         return Progress::showWindow(appDir, scope);
     if (window == QLatin1String("HowToPlay"))
-        return HowToPlay::showWindow(appDir);
+        return HowToPlay::showWindow(appDir, Bible::Protestant);
     return nullptr;
 }
 

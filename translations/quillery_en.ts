@@ -372,6 +372,10 @@ File: %2
         <source>All Pla&amp;yers...</source>
         <translation>All Pla&amp;yers...</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -701,10 +705,6 @@ File: %2
         <translation>A game</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</translation>
     </message>
@@ -735,6 +735,13 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>Press F2 (Game &gt; Start). The %n book of the Bible is mixed up on the board, and the clock starts.</numerusform>
+            <numerusform>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

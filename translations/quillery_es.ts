@@ -372,6 +372,10 @@ Archivo: %2
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos los jugadores...</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -701,10 +705,6 @@ Archivo: %2
         <translation>Una partida</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>Pulsa F2 (Juego &gt; Empezar). Los 66 libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>Haz clic en los libros en el orden de la Biblia: primero %1, luego %2, y así hasta %3.</translation>
     </message>
@@ -735,6 +735,13 @@ Archivo: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Opciones &gt; Acercar (Ctrl++) y Alejar (Ctrl+-) hacen el tablero más grande o más pequeño, Tamaño real (Ctrl+0) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>Pulsa F2 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa F2 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,10 @@ Fichier&#xa0;: %2
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Tous les joueurs...</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -701,10 +705,6 @@ Fichier&#xa0;: %2
         <translation>Une partie</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>Appuie sur F2 (Partie &gt; Commencer). Les 66 livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>Clique sur les livres dans l&apos;ordre de la Bible&#xa0;: le premier est %1, le deuxième %2, et ainsi de suite jusqu&apos;au dernier, %3.</translation>
     </message>
@@ -735,6 +735,13 @@ Fichier&#xa0;: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Options &gt; Zoom avant (Ctrl++) et Zoom arrière (Ctrl+-) agrandissent ou réduisent le plateau, Taille réelle (Ctrl+0) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

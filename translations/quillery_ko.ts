@@ -372,6 +372,10 @@ File: %2
         <source>All Pla&amp;yers...</source>
         <translation>모든 플레이어(&amp;Y)...</translation>
     </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -694,10 +698,6 @@ File: %2
         <translation>게임 한 판</translation>
     </message>
     <message>
-        <source>Press F2 (Game &gt; Start). The 66 books of the Bible are mixed up on the board, and the clock starts.</source>
-        <translation>F2 키(게임 &gt; 시작)를 누르세요. 성경 66권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</translation>
-    </message>
-    <message>
         <source>Click the books in the order of the Bible: first %1, then %2, and so on to %3.</source>
         <translation>성경 순서대로 책을 누르세요. 먼저 %1, 그다음 %2, 이렇게 %3까지 누르면 돼요.</translation>
     </message>
@@ -728,6 +728,12 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>옵션 &gt; 확대(Ctrl++)와 축소(Ctrl+-)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(Ctrl+0)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <translation>
+            <numerusform>F2 키(게임 &gt; 시작)를 누르세요. 성경 %n권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
