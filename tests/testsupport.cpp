@@ -9,10 +9,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 #include <QtGlobal>
 #include <filesystem>
 
@@ -142,11 +145,27 @@ QString TestSupport::xdotool(const QStringList& arguments)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+void TestSupport::clickAt(QPoint global)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
 void TestSupport::clickAt(const QWidget* widget)
 {
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
+    clickAt(widget->mapToGlobal(widget->rect().center()));
+}
+
+void TestSupport::clickItem(QMenu* menu, const QString& name)
+{
+    QTRY_VERIFY(menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed());
+    QAction* item = menu->findChild<QAction*>(name);
+    if (!item)
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->menu()->objectName() == name)
+                item = action;
+    QVERIFY(item);
+    clickAt(menu->mapToGlobal(menu->actionGeometry(item).center()));
 }
 
 QWidget* TestSupport::visibleWindow(const QString& objectName)

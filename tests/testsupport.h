@@ -4,12 +4,14 @@
 #include <QDateTime>
 #include <QFileDevice>
 #include <QList>
+#include <QPoint>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
+class QMenu;
 class QWidget;
 
 namespace TestSupport {
@@ -68,8 +70,12 @@ ProgramRun runOffscreen(const QString& program, const QStringList& arguments,
 // The real-window tests press keys and click as a player does, through xdotool on the X
 // server of DISPLAY. Runs it and gives its output.
 QString xdotool(const QStringList& arguments);
-// A real click, from the X server, at the middle of a widget.
+// A real click, from the X server, at a point of the screen or at the middle of a widget.
+void clickAt(QPoint global);
 void clickAt(const QWidget* widget);
+// A real click on a menu's item (or on the item that opens the submenu of that object name),
+// once the menu is up.
+void clickItem(QMenu* menu, const QString& name);
 // The visible top-level window of that object name, if there is one.
 QWidget* visibleWindow(const QString& objectName);
 

@@ -23,27 +23,10 @@
 
 namespace {
 using TestSupport::clickAt;
+using TestSupport::clickItem;
 using TestSupport::visibleWindow;
 using TestSupport::xdotool;
 
-void clickAt(QPoint global)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
-// A real click on a menu item, once its menu is up.
-void clickItem(QMenu* menu, const QString& name)
-{
-    QTRY_VERIFY(menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed());
-    QAction* item = menu->findChild<QAction*>(name);
-    if (!item)
-        for (QAction* action : menu->actions())
-            if (action->menu() && action->menu()->objectName() == name)
-                item = action;
-    QVERIFY(item);
-    clickAt(menu->mapToGlobal(menu->actionGeometry(item).center()));
-}
 }
 
 class TestBibleGame : public QObject {

@@ -29,30 +29,13 @@
 
 namespace {
 using TestSupport::clickAt;
+using TestSupport::clickItem;
 using TestSupport::visibleWindow;
 using TestSupport::xdotool;
 
 // Set in the child that starts as the program does, in the language of its LANG.
 const char* const childFolder = "QUILLERY_LANGUAGE_CHILD";
 
-void clickAt(QPoint global)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-             QStringLiteral("click"), QStringLiteral("1")});
-}
-
-// A real click on a menu item, once its menu is up.
-void clickItem(QMenu* menu, const QString& name)
-{
-    QTRY_VERIFY(menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed());
-    QAction* item = menu->findChild<QAction*>(name);
-    if (!item)
-        for (QAction* action : menu->actions())
-            if (action->menu() && action->menu()->objectName() == name)
-                item = action;
-    QVERIFY(item);
-    clickAt(menu->mapToGlobal(menu->actionGeometry(item).center()));
-}
 
 BookButton* book(QWidget* form, int i)
 {
