@@ -251,9 +251,9 @@ void TestBible::choosingAnOrderResetsTheBoard()
         QCOMPARE(book(form, i)->place(), Books::canonicalPlace(i));
         QVERIFY(book(form, i)->isVisible());
     }
-    // The history keeps the 66's games only: its Learn items wait for it.
+    // The history keeps every order's games: its Learn items work on the new order's.
     for (const char* item : {"mnuReviewLastGame", "mnuReviewHistory", "mnuPractiseSection(0)", "mnuPractiseWeakSpots", "mnuProgress"})
-        QVERIFY2(!form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
+        QVERIFY2(form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
     // The game that follows is the new order's: its first book is due.
     QTest::keyClick(form, Qt::Key_F2);
     QCOMPARE(Module1::gameActive, qint16(1));
