@@ -109,7 +109,8 @@ QString ReviewChart::barText(int book) const
     for (int clicked : wrong)
         names.append(catalogue.fullName(clicked));
     //: Between two names of the books clicked wrongly while a book was due: "Jonah, Micah".
-    return text + tr("; wrong clicks: %1").arg(names.join(tr(", ")));
+    const QString separator = tr(", ");
+    return text + tr("; wrong clicks: %1").arg(names.join(separator));
 }
 
 void ReviewChart::setCurrent(int book)
