@@ -64,7 +64,6 @@ Form1::Form1(const QString& appDir_)
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     createMenus();
-    enableLearnItems();
     showPlayers(Players::atStart(scoreFile(appDir)));
 }
 
@@ -251,15 +250,6 @@ void Form1::createBibleMenu(QMenu* mnuOptions)
     }
 }
 
-void Form1::enableLearnItems()
-{
-    const bool kept = historyKeepsTheOrder();
-    for (QAction* item : std::as_const(mnuPractiseSection))
-        item->setEnabled(kept);
-    for (QAction* item : {mnuReviewLastGame, mnuReviewHistory, mnuPractiseWeakSpots, mnuProgress})
-        item->setEnabled(kept);
-}
-
 void Form1::mnuBible_Click(Bible chosen)
 {
     if (chosen == bible)
@@ -287,7 +277,7 @@ void Form1::changeBible(Bible chosen)
     HighScores::closeWindow();
     board->rebuild(*catalogue);
     zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
-    enableLearnItems();
+    showScopeInLearnWindows();
 }
 
 void Form1::Form_Load()
@@ -453,7 +443,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20));
+        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20), *catalogue);
     if (!weak) {
         QMessageBox::information(this, tr("Quillery"),
                                  tr("Your weak spots are found in the games you finish. Finish a game or a "
@@ -522,8 +512,7 @@ void Form1::finish()
     Module1::scoresViewOnly = 0;
     HighScores::closeWindow();
     HighScores::showWindow(appDir, bible);
-    if (historyKeepsTheOrder())
-        storeInHistory(finished);
+    storeInHistory(finished);
 }
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
@@ -591,6 +580,11 @@ void Form1::showPlayers(const QList<Players::Player>& found)
     }
     mnuRemovePlayer->setEnabled(players.size() > 1);
     showTitle();
+    showScopeInLearnWindows();
+}
+
+void Form1::showScopeInLearnWindows()
+{
     if (Progress* progress = Progress::shownWindow())
         progress->setScope(scope());
     if (Review* review = Review::shownWindow())

@@ -78,10 +78,6 @@ private:
     QMenu* addMenu(Owner* owner, const QString& name, const char* title);
     QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut = {});
     void createBibleMenu(QMenu* mnuOptions);
-    // The history keeps the designed 66's games only, so far: the Learn items work on it, and
-    // a game of another order is not stored in it.
-    bool historyKeepsTheOrder() const { return bible == Bible::Protestant; }
-    void enableLearnItems();
     template <typename Handler>
     QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler);
     // Options > Language: each language named in itself; the current one is checked.
@@ -114,6 +110,8 @@ private:
     // the Player items, the title, the name dialog's name and an open Progress.
     void loadPlayers();
     void showPlayers(const QList<Players::Player>& found);
+    // Open Learn windows show the games of the player and the Bible now chosen.
+    void showScopeInLearnWindows();
     // Whose games the Learn windows show and a new game is stored under.
     History::Scope scope() const;
 

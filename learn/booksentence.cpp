@@ -115,14 +115,15 @@ QLabel* words(const QString& text, QWidget* parent)
 }
 }
 
-BookLink::BookLink(int book, QWidget* parent) : QPushButton(Books::fullName(book), parent), linkedBook(book)
+BookLink::BookLink(int book, const Catalogue& catalogue, QWidget* parent)
+    : QPushButton(catalogue.fullName(book), parent), linkedBook(book)
 {
     setObjectName(QStringLiteral("bookLink"));
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(Books::fullName(book));
-    setAccessibleDescription(tr("Opens the text of %1").arg(Books::fullName(book)));
+    setAccessibleName(catalogue.fullName(book));
+    setAccessibleDescription(tr("Opens the text of %1").arg(catalogue.fullName(book)));
     // A link in the palette's link colour, as wide as its word, with no button face.
     QFont underlined = font();
     underlined.setUnderline(true);
@@ -132,9 +133,9 @@ BookLink::BookLink(int book, QWidget* parent) : QPushButton(Books::fullName(book
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-BookSentence::BookSentence(const QString& marked, QWidget* parent) : QWidget(parent)
+BookSentence::BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue) : QWidget(parent)
 {
-    setAccessibleName(plainText(marked));
+    setAccessibleName(plainText(marked, catalogue));
     auto* layout = new FlowLayout(this);
     // The spaces round a piece become gaps of the layout, so that no line begins with one.
     bool spaceNext = false;
@@ -150,7 +151,7 @@ BookSentence::BookSentence(const QString& marked, QWidget* parent) : QWidget(par
     qsizetype from = 0;
     for (const QRegularExpressionMatch& match : markPattern().globalMatch(marked)) {
         addWords(marked.mid(from, match.capturedStart() - from));
-        auto* link = new BookLink(match.captured(1).toInt(), this);
+        auto* link = new BookLink(match.captured(1).toInt(), catalogue, this);
         connect(link, &QPushButton::clicked, this, [this, link] { emit bookActivated(link->book()); });
         layout->addWidget(link);
         if (spaceNext)
@@ -166,7 +167,7 @@ QString BookSentence::mark(int book)
     return QChar(markOpen) + QString::number(book) + QChar(markClose);
 }
 
-QString BookSentence::plainText(const QString& marked)
+QString BookSentence::plainText(const QString& marked, const Catalogue& catalogue)
 {
     QString text = marked;
     // Replaced from the end, so that earlier matches keep their places.
@@ -174,13 +175,13 @@ QString BookSentence::plainText(const QString& marked)
     for (const QRegularExpressionMatch& match : markPattern().globalMatch(marked))
         matches.prepend(match);
     for (const QRegularExpressionMatch& match : matches)
-        text.replace(match.capturedStart(), match.capturedLength(), Books::fullName(match.captured(1).toInt()));
+        text.replace(match.capturedStart(), match.capturedLength(), catalogue.fullName(match.captured(1).toInt()));
     return text;
 }
 
-void BookSentence::openText(const QString& appDir, int book)
+void BookSentence::openText(const QString& appDir, int book, const Catalogue& catalogue)
 {
-    // The viewer finds a book by its caption, which is also its text file's name.
-    Module1::selectedBook = Books::name(book);
-    (new Form3(appDir))->show();
+    // The viewer finds a book by its key, which is also its text file's name.
+    Module1::selectedBook = catalogue.key(book);
+    (new Form3(appDir, catalogue.viewerTitle(book)))->show();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/catalogue.h"
+
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -10,7 +12,7 @@
 class BookLink : public QPushButton {
     Q_OBJECT
 public:
-    BookLink(int book, QWidget* parent);
+    BookLink(int book, const Catalogue& catalogue, QWidget* parent);
     int book() const { return linkedBook; }
 
 private:
@@ -18,18 +20,19 @@ private:
 };
 
 // A sentence of plain words and book links, in lines as wide as the window gives it. Its text is written with mark() in
-// the place of every book it names; a screen reader reads the whole sentence as its name.
+// the place of every book it names; a screen reader reads the whole sentence as its name. The
+// books are those of the catalogue given.
 class BookSentence : public QWidget {
     Q_OBJECT
 public:
-    BookSentence(const QString& marked, QWidget* parent);
+    BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue = Catalogue::designed());
 
     // How a book is written into the text of a sentence, for GameFigures::BookText.
     static QString mark(int book);
     // The sentence as it reads, each book by its full name.
-    static QString plainText(const QString& marked);
+    static QString plainText(const QString& marked, const Catalogue& catalogue = Catalogue::designed());
     // Opens the text viewer of a book, as a click on the board in book-information mode does.
-    static void openText(const QString& appDir, int book);
+    static void openText(const QString& appDir, int book, const Catalogue& catalogue = Catalogue::designed());
 
 signals:
     void bookActivated(int book);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& range)
+QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& range, const Catalogue& catalogue)
 {
     if (clicks.isEmpty())
         return QCoreApplication::translate("GameFigures", "The game has no clicks.");
@@ -16,18 +16,20 @@ QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& ra
     for (qsizetype i = 0; i < clicks.size(); ++i) {
         const Click& click = clicks.at(i);
         const qsizetype number = i + 1;
-        if (click.due < 0 || click.due >= Books::count || click.clicked < 0 || click.clicked >= Books::count)
-            return QCoreApplication::translate("GameFigures", "Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).")
-                .arg(number).arg(click.due).arg(click.clicked);
+        const int books = catalogue.count();
+        if (click.due < 0 || click.due >= books || click.clicked < 0 || click.clicked >= books)
+            //: %4 is the last book's number, 65 of the 66 books.
+            return QCoreApplication::translate("GameFigures", "Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).")
+                .arg(number).arg(click.due).arg(click.clicked).arg(books - 1);
         if (!std::isfinite(click.seconds) || click.seconds < last)
             return QCoreApplication::translate("GameFigures", "Click %1 of the game lies before the click ahead of it (%2 s).")
                 .arg(number).arg(click.seconds);
         if (due == end)
             return QCoreApplication::translate("GameFigures", "Click %1 of the game was due %2 where the game had no book due.")
-                .arg(number).arg(Books::name(click.due));
+                .arg(number).arg(catalogue.key(click.due));
         if (click.due != due)
             return QCoreApplication::translate("GameFigures", "Click %1 of the game was due %2 where the game had %3 due.")
-                .arg(number).arg(Books::name(click.due), Books::name(due));
+                .arg(number).arg(catalogue.key(click.due), catalogue.key(due));
         if (click.clicked == click.due)
             ++due;
         last = click.seconds;
@@ -37,10 +39,12 @@ QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& ra
     return {};
 }
 
-GameFigures::Figures GameFigures::of(const QList<Click>& clicks, const Practice::Range& range)
+GameFigures::Figures GameFigures::of(const QList<Click>& clicks, const Practice::Range& range, const Catalogue& catalogue)
 {
     Figures figures;
     figures.range = range;
+    figures.bookSeconds.resize(catalogue.count());
+    figures.wrongWhileDue.resize(catalogue.count());
     float previous = 0;
     for (const Click& click : clicks) {
         if (click.clicked == click.due) {
@@ -51,8 +55,8 @@ GameFigures::Figures GameFigures::of(const QList<Click>& clicks, const Practice:
             ++figures.wrongClicks;
         }
     }
-    for (int book = 0; book < Books::count; ++book) {
-        const int section = Sections::ofBook(book);
+    for (int book = 0; book < catalogue.count(); ++book) {
+        const int section = catalogue.section(book);
         figures.sectionSeconds[section] += figures.bookSeconds[book];
         figures.sectionWrong[section] += int(figures.wrongWhileDue[book].size());
     }
@@ -76,13 +80,22 @@ QList<GameFigures::MixUp> GameFigures::mixUps(const QList<Click>& clicks)
     return found;
 }
 
-QString GameFigures::rangeName(const Practice::Range& range)
+QString GameFigures::rangeName(const Practice::Range& range, const Catalogue& catalogue)
 {
-    const int section = Sections::ofBook(range.first);
-    if (Practice::ofSection(section) == range)
+    const int section = catalogue.section(range.first);
+    if (catalogue.ofSection(section) == range)
         return Sections::name(section);
     //: A part of the Bible, from its first book to its last.
-    return QCoreApplication::translate("GameFigures", "%1 to %2").arg(Books::fullName(range.first), Books::fullName(range.last));
+    return QCoreApplication::translate("GameFigures", "%1 to %2").arg(catalogue.fullName(range.first), catalogue.fullName(range.last));
+}
+
+QList<int> GameFigures::sectionsOf(const Practice::Range& range, const Catalogue& catalogue)
+{
+    QList<int> sections;
+    for (int book = range.first; book <= range.last; ++book)
+        if (sections.isEmpty() || sections.last() != catalogue.section(book))
+            sections.append(catalogue.section(book));
+    return sections;
 }
 
 float GameFigures::secondsOf(const Figures& figures, const Practice::Range& books)
@@ -90,9 +103,9 @@ float GameFigures::secondsOf(const Figures& figures, const Practice::Range& book
     return std::accumulate(figures.bookSeconds.begin() + books.first, figures.bookSeconds.begin() + books.last + 1, 0.f);
 }
 
-QString GameFigures::plainBook(int book)
+GameFigures::BookText GameFigures::plainBooks(const Catalogue& catalogue)
 {
-    return Books::fullName(book);
+    return [&catalogue](int book) { return catalogue.fullName(book); };
 }
 
 QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText, const QLocale& locale)
@@ -160,6 +173,14 @@ float GameFigures::median(QList<float> seconds)
 QString GameFigures::comparison(float seconds, float best, float recentMedian, int recentGames, const QLocale& locale)
 {
     const float behindBest = seconds - best;
+    // Alone, the comparison with the best is a whole sentence with its own full stop.
+    if (recentGames <= 1) {
+        if (seconds <= best)
+            return QCoreApplication::translate("GameFigures", "Your best time so far.");
+        if (std::abs(behindBest) < 0.05f)
+            return QCoreApplication::translate("GameFigures", "Level with your best (%1).").arg(secondsText(best, locale));
+        return QCoreApplication::translate("GameFigures", "%1 slower than your best (%2).").arg(secondsText(behindBest, locale), secondsText(best, locale));
+    }
     QString text;
     if (seconds <= best)
         text = QCoreApplication::translate("GameFigures", "Your best time so far");
@@ -167,8 +188,6 @@ QString GameFigures::comparison(float seconds, float best, float recentMedian, i
         text = QCoreApplication::translate("GameFigures", "Level with your best (%1)").arg(secondsText(best, locale));
     else
         text = QCoreApplication::translate("GameFigures", "%1 slower than your best (%2)").arg(secondsText(behindBest, locale), secondsText(best, locale));
-    if (recentGames <= 1)
-        return text + QLatin1Char('.');
     const float behindUsual = seconds - recentMedian;
     const QString usual = secondsText(recentMedian, locale);
     //: %1 compares with the best time; then how the time compares with the middle of the last %n games (%2 is that time).

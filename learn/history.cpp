@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/history.h"
 
+#include "learn/learncatalogue.h"
 #include "learn/players.h"
 #include "scores/dao.h"
 #include "ui/fatal.h"
@@ -38,9 +39,22 @@ QString changingPlayers()
 
 // The history's tables have a version in the file's user_version. Version 0 is the history
 // as builds kept it before there was one: no tables, or games with four or seven columns and
-// clicks in the order of their rowids. Version 2 adds the players and the Bible of each game.
-// Each step of migrations takes a file one version on.
-constexpr int schemaVersion = 2;
+// clicks in the order of their rowids. Version 2 adds the players and the Bible of each game,
+// version 3 the books of the longer Bibles to the checks of the books. Each step of migrations
+// takes a file one version on.
+constexpr int schemaVersion = 3;
+
+// The last book of the designed 66, which the checks of versions 1 and 2 end at.
+constexpr int designedLastBook = Books::count - 1;
+
+// The last book of the longest Bible, which the checks of version 3 end at.
+int longestLastBook()
+{
+    int books = 0;
+    for (const Bible bible : {Bible::Protestant, Bible::Luther, Bible::Catholic, Bible::Orthodox})
+        books = std::max(books, Learn::catalogue(bible).count());
+    return books - 1;
+}
 
 struct Column {
     QString name;
@@ -83,13 +97,14 @@ QString secondsColumn()
     return QStringLiteral("seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %1)").arg(History::longestGame);
 }
 
-QString bookColumn(const QString& name)
+QString bookColumn(const QString& name, int lastBook)
 {
-    return QStringLiteral("%1 INTEGER NOT NULL CHECK (%1 BETWEEN 0 AND %2)").arg(name).arg(Books::count - 1);
+    return QStringLiteral("%1 INTEGER NOT NULL CHECK (%1 BETWEEN 0 AND %2)").arg(name).arg(lastBook);
 }
 
-// The games table, with the columns a version adds after the range and before the last check.
-QString gamesTable(const QString& added)
+// The games table, with the columns a version adds after the range and before the last check;
+// a row that names no range is a whole game of the designed 66, as before there were ranges.
+QString gamesTable(const QString& added, int lastBook)
 {
     return QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY CHECK (id > 0), "
                           "finished TEXT NOT NULL CHECK (finished GLOB "
@@ -97,16 +112,16 @@ QString gamesTable(const QString& added)
                           "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
                           "kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2), %2 DEFAULT 0, %3 DEFAULT %4, "
                           "%5CHECK (first_book <= last_book)) STRICT")
-        .arg(secondsColumn(), bookColumn(QStringLiteral("first_book")), bookColumn(QStringLiteral("last_book")))
-        .arg(Books::count - 1)
+        .arg(secondsColumn(), bookColumn(QStringLiteral("first_book"), lastBook), bookColumn(QStringLiteral("last_book"), lastBook))
+        .arg(designedLastBook)
         .arg(added);
 }
 
-QString clicksTable()
+QString clicksTable(int lastBook)
 {
     return QStringLiteral("CREATE TABLE clicks (game INTEGER NOT NULL REFERENCES games (id), n INTEGER NOT NULL CHECK (n >= 0), "
                           "%1, %2, %3, PRIMARY KEY (game, n)) STRICT, WITHOUT ROWID")
-        .arg(secondsColumn(), bookColumn(QStringLiteral("due")), bookColumn(QStringLiteral("clicked")));
+        .arg(secondsColumn(), bookColumn(QStringLiteral("due"), lastBook), bookColumn(QStringLiteral("clicked"), lastBook));
 }
 
 QString sectionColumn()
@@ -124,8 +139,8 @@ QString boxColumn()
 QStringList versionOneTables()
 {
     return {
-        gamesTable({}),
-        clicksTable(),
+        gamesTable({}, designedLastBook),
+        clicksTable(designedLastBook),
         QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL REFERENCES games (id), %1, %2, PRIMARY KEY (game, section)) "
                        "STRICT, WITHOUT ROWID").arg(sectionColumn(), secondsColumn()),
         QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY CHECK (section BETWEEN 0 AND %1), %2, practised TEXT) STRICT")
@@ -137,22 +152,21 @@ QStringList versionOneTables()
     };
 }
 
-// The tables of version 2: every game, section time and schedule row belongs to a player and a
-// Bible, and every index leads with them, so that one player's reads cost what they cost when
-// the file held only that player's games. A section time's player and Bible are its game's.
-QStringList versionTwoTables()
+QString bibleColumn()
 {
-    const QString bible = QStringLiteral("bible INTEGER NOT NULL CHECK (bible BETWEEN 0 AND %1)").arg(int(Bible::Orthodox));
+    return QStringLiteral("bible INTEGER NOT NULL CHECK (bible BETWEEN 0 AND %1)").arg(int(Bible::Orthodox));
+}
+
+// The tables of the games, their clicks and section times with the books checked up to the
+// last book given, and every index; versions 2 and 3 differ only in that book.
+QStringList scopedGameTables(int lastBook)
+{
     return {
-        QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
-                       "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
-        gamesTable(QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1, ").arg(bible)),
-        clicksTable(),
+        gamesTable(QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1, ").arg(bibleColumn()), lastBook),
+        clicksTable(lastBook),
         QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
                        "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
-                       "STRICT, WITHOUT ROWID").arg(bible, sectionColumn(), secondsColumn()),
-        QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
-                       "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bible, sectionColumn(), boxColumn()),
+                       "STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), secondsColumn()),
         QStringLiteral("CREATE UNIQUE INDEX games_by_player ON games (player, bible, id)"),
         QStringLiteral("CREATE INDEX games_by_range ON games (player, bible, first_book, last_book)"),
         QStringLiteral("CREATE INDEX games_by_range_seconds ON games (player, bible, first_book, last_book, seconds)"),
@@ -160,19 +174,33 @@ QStringList versionTwoTables()
     };
 }
 
+// The tables of version 2: every game, section time and schedule row belongs to a player and a
+// Bible, and every index leads with them, so that one player's reads cost what they cost when
+// the file held only that player's games. A section time's player and Bible are its game's.
+QStringList versionTwoTables()
+{
+    return QStringList{
+        QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                       "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
+        QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
+                       "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), boxColumn()),
+    } + scopedGameTables(designedLastBook);
+}
+
 // The seconds of each section that a game played whole: from the end of the section before
 // it (or from Start, where the section came first) to its own end. A section whose ends were
 // not both found has none.
-QList<std::pair<int, float>> sectionTimes(const QList<Click>& clicks, const Practice::Range& range)
+// Sections as the catalogue of the game's Bible has them.
+QList<std::pair<int, float>> sectionTimes(const QList<Click>& clicks, const Practice::Range& range, const Catalogue& catalogue)
 {
-    std::array<std::optional<double>, Books::count> foundAt{};
+    QList<std::optional<double>> foundAt(catalogue.count());
     for (const Click& click : clicks)
-        if (click.due == click.clicked && click.due >= 0 && click.due < Books::count)
+        if (click.due == click.clicked && click.due >= 0 && click.due < catalogue.count())
             foundAt[click.due] = click.seconds;
     QList<std::pair<int, float>> times;
     for (int section = 0; section < Sections::count; ++section) {
-        const int first = Sections::firstBook(section);
-        const int last = Sections::lastBook(section);
+        const int first = catalogue.firstBook(section);
+        const int last = catalogue.lastBook(section);
         if (first < range.first || last > range.last)
             continue;
         const std::optional<double> start = first == range.first ? 0 : foundAt[first - 1];
@@ -195,8 +223,9 @@ const QString firstPlayersSchedule = QStringLiteral("(SELECT %1 AS player, 0 AS 
 // reads run in one transaction, so that they see one state of the file.
 class Session {
 public:
-    Session(const QString& file, const QString& operation_)
-        : database(DBEngine::OpenDatabase(file)), operation(operation_)
+    // The games read and stored are of the Bible given.
+    Session(const QString& file, const QString& operation_, Bible bible = Bible::Protestant)
+        : catalogue(Learn::catalogue(bible)), database(DBEngine::OpenDatabase(file)), operation(operation_)
     {
         // Outside any transaction, where SQLite takes it.
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -354,7 +383,7 @@ public:
         if (columnsOf(QStringLiteral("games")).size() == oldGameColumns.size()) {
             games = QStringLiteral("(SELECT id, finished, seconds, wrong_clicks, 0 AS kind, 0 AS first_book, "
                                    "%1 AS last_book, %2 AS player, 0 AS bible FROM main.games) AS games")
-                        .arg(Books::count - 1).arg(History::firstPlayer);
+                        .arg(designedLastBook).arg(History::firstPlayer);
             return layout = Layout::Old;
         }
         games = firstPlayersGames;
@@ -436,12 +465,13 @@ public:
         if (query.value(4).typeId() != QMetaType::LongLong || kind < 0 || kind > 2)
             fail(QCoreApplication::translate("History", "Game %1 is of kind %2, which this program does not know.").arg(summary.id).arg(query.value(4).toString()));
         if (query.value(5).typeId() != QMetaType::LongLong || query.value(6).typeId() != QMetaType::LongLong || first < 0
-            || last >= Books::count || first > last)
-            fail(QCoreApplication::translate("History", "Game %1 plays books %2 to %3, which is no range of 0 to 65.")
-                     .arg(summary.id).arg(query.value(5).toString(), query.value(6).toString()));
+            || last >= catalogue.count() || first > last)
+            //: %4 is the last book's number of the game's Bible, 65 of the 66 books.
+            fail(QCoreApplication::translate("History", "Game %1 plays books %2 to %3, which is no range of 0 to %4.")
+                     .arg(summary.id).arg(query.value(5).toString(), query.value(6).toString()).arg(catalogue.count() - 1));
         summary.kind = History::Kind(kind);
         summary.range = {int(first), int(last)};
-        if ((summary.kind == History::Kind::WholeGame) != summary.range.whole())
+        if ((summary.kind == History::Kind::WholeGame) != (summary.range == catalogue.whole()))
             fail(QCoreApplication::translate("History", "Game %1 is a whole game of books %2 to %3.").arg(summary.id).arg(first).arg(last));
         return summary;
     }
@@ -451,11 +481,13 @@ public:
     {
         const float at = seconds(query.value(column), game, QStringLiteral("a click at"));
         const QString book = QStringLiteral("a click on book");
-        const qint64 due = integer(query.value(column + 1), 0, Books::count - 1, game, book);
-        const qint64 clicked = integer(query.value(column + 2), 0, Books::count - 1, game, book);
+        const qint64 due = integer(query.value(column + 1), 0, catalogue.count() - 1, game, book);
+        const qint64 clicked = integer(query.value(column + 2), 0, catalogue.count() - 1, game, book);
         return {at, qint8(due), qint8(clicked)};
     }
 
+    // The books of the games read and stored.
+    const Catalogue& catalogue;
     // Every query names these tables, never the tables themselves.
     QString games = QStringLiteral("games");
     QString clicks = QStringLiteral("clicks");
@@ -510,9 +542,9 @@ History::GameSummary summaryById(const Session& session, const History::Scope& s
 QList<Click> checkedClicks(const Session& session, const History::GameSummary& summary)
 {
     const QList<Click> clicks = clicksOf(session, summary.id);
-    if (const QString fault = GameFigures::fault(clicks, summary.range); !fault.isEmpty())
+    if (const QString fault = GameFigures::fault(clicks, summary.range, session.catalogue); !fault.isEmpty())
         session.fail(QCoreApplication::translate("History", "Game %1 is damaged. %2").arg(summary.id).arg(fault));
-    const int wrong = GameFigures::of(clicks, summary.range).wrongClicks;
+    const int wrong = GameFigures::of(clicks, summary.range, session.catalogue).wrongClicks;
     if (wrong != summary.wrongClicks)
         session.fail(QCoreApplication::translate("History", "Game %1 counts %2 wrong clicks, its clicks hold %3.")
                          .arg(summary.id).arg(summary.wrongClicks).arg(wrong));
@@ -564,7 +596,7 @@ SectionBests bestsFromClicks(const Session& session, const History::Scope& scope
             return;
         if (!ranges.contains(game))
             session.fail(QCoreApplication::translate("History", "The clicks of game %1 belong to no stored game.").arg(game));
-        for (const auto& [section, seconds] : sectionTimes(clicks, ranges.value(game))) {
+        for (const auto& [section, seconds] : sectionTimes(clicks, ranges.value(game), session.catalogue)) {
             if (!seen[section] || seconds < bests[section])
                 bests[section] = seconds;
             seen[section] = true;
@@ -612,7 +644,7 @@ SectionBests sectionBests(const Session& session, const History::Scope& scope, q
         best.finish();
         const History::GameSummary summary = summaryById(session, scope, game);
         // Clicks are held in single precision; a millisecond is far below what the clock shows.
-        const QList<std::pair<int, float>> times = sectionTimes(checkedClicks(session, summary), summary.range);
+        const QList<std::pair<int, float>> times = sectionTimes(checkedClicks(session, summary), summary.range, session.catalogue);
         const bool made = std::any_of(times.begin(), times.end(), [&](const std::pair<int, float>& time) {
             return time.first == section && std::abs(time.second - seconds) < 1e-3f;
         });
@@ -701,7 +733,7 @@ void toVersionOne(Session& session)
     for (const QString& statement : versionOneTables())
         session.exec(statement);
     if (layout != Layout::None) {
-        const QString kind = layout == Layout::Old ? QStringLiteral("0, 0, %1").arg(Books::count - 1)
+        const QString kind = layout == Layout::Old ? QStringLiteral("0, 0, %1").arg(designedLastBook)
                                                    : QStringLiteral("kind, first_book, last_book");
         session.exec(QStringLiteral("INSERT INTO games (%1) SELECT id, finished, seconds, wrong_clicks, %2 FROM unversioned_games")
                          .arg(summaryColumns, kind));
@@ -719,7 +751,7 @@ void toVersionOne(Session& session)
         Practice::Range range;
         QList<Click> clicks;
         const auto add = [&] {
-            for (const auto& [section, seconds] : sectionTimes(clicks, range)) {
+            for (const auto& [section, seconds] : sectionTimes(clicks, range, Learn::catalogue(Bible::Protestant))) {
                 time.bindValue(0, current);
                 time.bindValue(1, section);
                 time.bindValue(2, double(seconds));
@@ -786,6 +818,28 @@ void toVersionTwo(Session& session)
     session.readVersionTwo();
 }
 
+// Takes a file of version 2 to version 3: the games, their clicks and section times in tables
+// whose checks let in the books of every Bible, filled from the old ones row for row. The
+// players and the schedule stay as they are.
+void toVersionThree(Session& session)
+{
+    for (const char* statement : {"DROP INDEX games_by_player", "DROP INDEX games_by_range", "DROP INDEX games_by_range_seconds",
+                                  "DROP INDEX section_times_by_seconds",
+                                  "ALTER TABLE games RENAME TO v2_games", "ALTER TABLE clicks RENAME TO v2_clicks",
+                                  "ALTER TABLE section_times RENAME TO v2_section_times"})
+        session.exec(QString::fromLatin1(statement));
+    for (const QString& statement : scopedGameTables(longestLastBook()))
+        session.exec(statement);
+    for (const QString& statement : {
+             QStringLiteral("INSERT INTO games (%1, player, bible) SELECT %1, player, bible FROM v2_games").arg(summaryColumns),
+             QStringLiteral("INSERT INTO clicks (game, n, seconds, due, clicked) SELECT game, n, seconds, due, clicked FROM v2_clicks"),
+             QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) "
+                            "SELECT game, player, bible, section, seconds FROM v2_section_times"),
+             QStringLiteral("DROP TABLE v2_section_times"), QStringLiteral("DROP TABLE v2_clicks"), QStringLiteral("DROP TABLE v2_games")})
+        session.exec(statement);
+    session.readVersionTwo();
+}
+
 // The latest `points` games of one range that a chart shows, in the order of their finishes,
 // read from the index of the range, which keeps them in the order they were stored.
 struct Charted {
@@ -829,8 +883,8 @@ QList<float> bestSoFar(const Session& session, const History::Scope& scope, cons
             "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND +id < ? ORDER BY seconds, id")
                 .arg(summaryColumns, session.games));
         Session::bindScope(query, scope);
-        query.addBindValue(Practice::Range{}.first);
-        query.addBindValue(Practice::Range{}.last);
+        query.addBindValue(session.catalogue.whole().first);
+        query.addBindValue(session.catalogue.whole().last);
         query.addBindValue(*whole.oldestKey);
         session.run(query);
         while (query.next()) {
@@ -852,7 +906,7 @@ QList<float> bestSoFar(const Session& session, const History::Scope& scope, cons
 }
 
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo};
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree};
 
 // Checks the history's tables and brings them to this build's version, inside a transaction
 // begun for writing, so that no other copy changes them in between; a file of a later build
@@ -871,7 +925,7 @@ void migrate(Session& session)
 qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
                       const QList<Click>& clicks, Kind kind, const Practice::Range& range)
 {
-    Session session(scoreFile, storing());
+    Session session(scoreFile, storing(), scope.bible);
     session.begin(true);
     migrate(session);
     int wrong = 0;
@@ -901,7 +955,7 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
     }
     QSqlQuery time = session.prepared(
         QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) VALUES (?, ?, ?, ?, ?)"));
-    for (const auto& [section, sectionSeconds] : sectionTimes(clicks, range)) {
+    for (const auto& [section, sectionSeconds] : sectionTimes(clicks, range, session.catalogue)) {
         time.bindValue(0, id);
         time.bindValue(1, scope.player);
         time.bindValue(2, int(scope.bible));
@@ -911,7 +965,7 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
     }
 
     const Schedule::Entries before = scheduleOf(session, scope);
-    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date());
+    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date(), session.catalogue);
     QSqlQuery entry = session.prepared(
         QStringLiteral("INSERT OR REPLACE INTO schedule (player, bible, section, box, practised) VALUES (?, ?, ?, ?, ?)"));
     for (int section = 0; section < Sections::count; ++section) {
@@ -930,7 +984,7 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
 
 QList<History::GameSummary> History::games(const QString& scoreFile, const Scope& scope, std::optional<qint64> before, int limit)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     QList<GameSummary> list;
     if (session.historyReady() == Layout::None)
@@ -958,7 +1012,7 @@ QList<History::GameSummary> History::games(const QString& scoreFile, const Scope
 
 std::optional<History::StoredGame> History::latest(const QString& scoreFile, const Scope& scope)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     if (session.historyReady() == Layout::None)
         return std::nullopt;
@@ -975,7 +1029,7 @@ std::optional<History::StoredGame> History::latest(const QString& scoreFile, con
 
 History::StoredGame History::game(const QString& scoreFile, const Scope& scope, qint64 id)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     if (session.historyReady() == Layout::None)
         session.fail(QCoreApplication::translate("History", "The file holds no game history."));
@@ -984,7 +1038,7 @@ History::StoredGame History::game(const QString& scoreFile, const Scope& scope, 
 
 QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const Scope& scope, qint64 id, int n)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     QList<PlayedGame> played;
     if (session.historyReady() == Layout::None)
@@ -1012,7 +1066,7 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const 
 
 QList<QList<Click>> History::recentClicks(const QString& scoreFile, const Scope& scope, int n)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     QList<QList<Click>> games;
     if (session.historyReady() == Layout::None)
@@ -1032,7 +1086,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, const Scope&
 
 History::Progress History::progress(const QString& scoreFile, const Scope& scope, int points)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     Progress progress;
     const Layout layout = session.historyReady();
@@ -1042,11 +1096,11 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].entry = entries[section];
 
-    const Charted whole = latestOfRange(session, scope, Practice::Range{}, points);
+    const Charted whole = latestOfRange(session, scope, session.catalogue.whole(), points);
     progress.wholeGames = whole.points;
     progress.bestSoFar = bestSoFar(session, scope, whole);
     for (int section = 0; section < Sections::count; ++section)
-        progress.sections[section].drills = latestOfRange(session, scope, Practice::ofSection(section), points).points;
+        progress.sections[section].drills = latestOfRange(session, scope, session.catalogue.ofSection(section), points).points;
 
     QSqlQuery newest = session.prepared(QStringLiteral("SELECT max(id) FROM %1 WHERE player = ? AND bible = ?").arg(session.games));
     Session::bindScope(newest, scope);
@@ -1064,7 +1118,7 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
     session.run(errors);
     while (errors.next()) {
         const Click click = session.clickOf(errors, 1, errors.value(0).toLongLong());
-        SectionProgress& s = progress.sections[Sections::ofBook(click.due)];
+        SectionProgress& s = progress.sections[session.catalogue.section(click.due)];
         s.recentWrong += click.due != click.clicked;
         ++s.recentClicks;
     }
@@ -1094,15 +1148,15 @@ QString History::dateText(const QDate& date, const QLocale& locale)
 
 qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)
 {
-    Session session(scoreFile, reading());
+    Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     if (session.historyReady() == Layout::None)
         return 0;
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT count(*) FROM %1 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ?").arg(session.games));
     Session::bindScope(query, scope);
-    query.addBindValue(Practice::Range{}.first);
-    query.addBindValue(Practice::Range{}.last);
+    query.addBindValue(session.catalogue.whole().first);
+    query.addBindValue(session.catalogue.whole().last);
     session.run(query);
     return query.next() ? query.value(0).toLongLong() : 0;
 }

@@ -5,6 +5,7 @@
 #include "game/gameevents.h"
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "learn/progresschart.h"
 #include "scores/scoretable.h"
 #include "ui/pictures.h"
@@ -28,12 +29,12 @@ QPointer<Progress>& openWindow()
 }
 
 // Each section's wrong clicks in the games given, none for a section none of them played.
-std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QList<Click>>& games)
+std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QList<Click>>& games, const Catalogue& catalogue)
 {
     std::array<std::optional<int>, Sections::count> wrong;
     for (const QList<Click>& clicks : games) {
         for (const Click& click : clicks) {
-            std::optional<int>& count = wrong[Sections::ofBook(click.due)];
+            std::optional<int>& count = wrong[catalogue.section(click.due)];
             count = count.value_or(0) + (click.clicked != click.due ? 1 : 0);
         }
     }
@@ -165,7 +166,7 @@ void Progress::reload()
 
     chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale numbers = locale();
-    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), scope, 5));
+    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), scope, 5), Learn::catalogue(scope.bible));
     for (int section = 0; section < Sections::count; ++section) {
         const History::SectionProgress& s = progress.sections[section];
         auto cell = [&](int column, const QString& text) {

@@ -7,6 +7,7 @@
 #include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
+#include "learn/learncatalogue.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
 #include "scores/scoretable.h"
@@ -40,9 +41,9 @@ QIcon swatch(const QColor& colour)
 }
 
 // The books of a section that a game over the range played.
-Practice::Range partOf(int section, const Practice::Range& range)
+Practice::Range partOf(int section, const Practice::Range& range, const Catalogue& catalogue)
 {
-    return {std::max(Sections::firstBook(section), range.first), std::min(Sections::lastBook(section), range.last)};
+    return {std::max(catalogue.firstBook(section), range.first), std::min(catalogue.lastBook(section), range.last)};
 }
 
 bool played(const Practice::Range& range, const Practice::Range& books)
@@ -136,7 +137,7 @@ void Review::setGame(const std::optional<History::StoredGame>& game)
     setWindowTitle(game->summary.kind == History::Kind::WholeGame
                        ? tr("Review: %1, %2").arg(date, time)
                        //: The window's title: the part of the Bible a drill played, its date and its time.
-                       : tr("Review: Practice of %1, %2, %3").arg(GameFigures::rangeName(game->summary.range), date, time));
+                       : tr("Review: Practice of %1, %2, %3").arg(GameFigures::rangeName(game->summary.range, Learn::catalogue(scope.bible)), date, time));
     scroll->setWidget(contentOf(*game));
 }
 
@@ -172,36 +173,38 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
         return compared;
     // A weak-spot drill's books are seldom a stored range of their own: they are compared with
     // the same books in the games and drills before it, which also chose them.
+    const Catalogue& catalogue = Learn::catalogue(scope.bible);
     const Practice::Range& range = game.summary.range;
-    const GameFigures::Figures own = GameFigures::of(game.clicks, range);
+    const GameFigures::Figures own = GameFigures::of(game.clicks, range, catalogue);
     compared.ofTheseBooks = true;
     compared.best = game.summary.seconds;
     compared.recent = {game.summary.seconds};
-    for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section)
-        compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range));
+    const QList<int> sections = GameFigures::sectionsOf(range, catalogue);
+    for (int section : sections)
+        compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range, catalogue));
     QList<QList<Click>> earlierClicks;
     for (const auto& [earlier, clicks] : History::gamesBefore(scoreFile, scope, game.summary.id, gamesBeforeADrill)) {
         earlierClicks.append(clicks);
-        const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range);
+        const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range, catalogue);
         if (played(earlier.range, range)) {
             const float seconds = GameFigures::secondsOf(figures, range);
             compared.best = std::min(compared.best, seconds);
             if (compared.recent.size() < usualGames)
                 compared.recent.append(seconds);
         }
-        for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section) {
-            const Practice::Range part = partOf(section, range);
+        for (int section : sections) {
+            const Practice::Range part = partOf(section, range, catalogue);
             if (played(earlier.range, part))
                 compared.sectionBests[section] = std::min(compared.sectionBests[section], GameFigures::secondsOf(figures, part));
         }
     }
-    compared.choice = WeakSpots::choose(earlierClicks);
+    compared.choice = WeakSpots::choose(earlierClicks, catalogue);
     return compared;
 }
 
 QWidget* Review::contentOf(const History::StoredGame& game)
 {
-    const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range);
+    const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range, Learn::catalogue(scope.bible));
     const Compared compared = comparedWith(scoreFile(appDir), scope, game);
     // A child of the window from the start, so that every text is written in its locale.
     auto* content = new QWidget(this);
@@ -228,7 +231,8 @@ QLabel* Review::headline(const History::StoredGame& game, const Compared& compar
     const QString text = game.summary.kind == History::Kind::WholeGame
         ? tr("%1: %2, %n wrong click(s). %3", "", wrong).arg(date, time, comparison)
         //: %1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.
-        : tr("Practice of %1, %2: %3, %n wrong click(s). %4", "", wrong).arg(GameFigures::rangeName(game.summary.range), date, time, comparison);
+        : tr("Practice of %1, %2: %3, %n wrong click(s). %4", "", wrong)
+              .arg(GameFigures::rangeName(game.summary.range, Learn::catalogue(scope.bible)), date, time, comparison);
     auto* label = new QLabel(text, content);
     label->setObjectName(QStringLiteral("headline"));
     label->setTextFormat(Qt::PlainText);
@@ -243,7 +247,7 @@ QLabel* Review::headline(const History::StoredGame& game, const Compared& compar
 
 void Review::addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content)
 {
-    auto* chart = new ReviewChart(figures, content);
+    auto* chart = new ReviewChart(figures, Learn::catalogue(scope.bible), content);
     layout->addWidget(chart, 1);
     auto* barLine = new QLabel(content);
     barLine->setObjectName(QStringLiteral("barLine"));
@@ -260,10 +264,9 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
 {
     const QLocale numbers = locale();
     // The sections the game played: all ten in a whole game, those of its books in a drill.
+    const Catalogue& catalogue = Learn::catalogue(scope.bible);
     const Practice::Range& range = figures.range;
-    QList<int> sections;
-    for (int section = Sections::ofBook(range.first); section <= Sections::ofBook(range.last); ++section)
-        sections.append(section);
+    const QList<int> sections = GameFigures::sectionsOf(range, catalogue);
     auto* table = new QTableWidget(int(sections.size()), 4, content);
     table->setObjectName(QStringLiteral("sections"));
     table->setAccessibleName(tr("Sections of this game"));
@@ -289,9 +292,9 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
         QTableWidgetItem* bestCell = cell(3, best > 0 ? GameFigures::secondsText(best, numbers) : QStringLiteral("\u2013"));
         if (best <= 0)
             bestCell->setData(Qt::AccessibleTextRole, tr("none"));
-        if (compared.ofTheseBooks && !played(range, Practice::ofSection(section)))
+        if (compared.ofTheseBooks && !played(range, catalogue.ofSection(section)))
             bestCell->setToolTip(tr("Your best for %1 in this drill and the games and drills before it.")
-                                     .arg(GameFigures::rangeName(partOf(section, range))));
+                                     .arg(GameFigures::rangeName(partOf(section, range, catalogue), catalogue)));
     }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
@@ -303,7 +306,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
 void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content)
 {
     // A sentence wraps between its words and its books when the window is narrow.
-    auto* sentence = new BookSentence(marked, content);
+    auto* sentence = new BookSentence(marked, content, Learn::catalogue(scope.bible));
     sentence->setObjectName(name);
     connect(sentence, &BookSentence::bookActivated, this, &Review::openBook);
     words->addWidget(sentence);
@@ -351,5 +354,5 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
 
 void Review::openBook(int book)
 {
-    BookSentence::openText(appDir, book);
+    BookSentence::openText(appDir, book, Learn::catalogue(scope.bible));
 }

@@ -16,8 +16,8 @@ constexpr double markSize = 7;  // a wrong-click mark's diameter, and its pitch
 constexpr double widestBar = 48;  // a short drill's few bars stay bars
 }
 
-ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
-    : QWidget(parent), figures(figures_), current(figures_.range.first)
+ReviewChart::ReviewChart(const GameFigures::Figures& figures_, const Catalogue& catalogue_, QWidget* parent)
+    : QWidget(parent), figures(figures_), catalogue(catalogue_), current(figures_.range.first)
 {
     setObjectName(QStringLiteral("chart"));
     setFocusPolicy(Qt::StrongFocus);
@@ -30,7 +30,7 @@ ReviewChart::ReviewChart(const GameFigures::Figures& figures_, QWidget* parent)
     for (double s = 0; s <= scaleSeconds + 1e-6; s += tickStep)
         axisLabelWidth = std::max(axisLabelWidth, fontMetrics().horizontalAdvance(tickText(s)));
     for (int book = figures.range.first; book <= figures.range.last; ++book)
-        widestName = std::max(widestName, fontMetrics().horizontalAdvance(Books::fullName(book)));
+        widestName = std::max(widestName, fontMetrics().horizontalAdvance(catalogue.fullName(book)));
 }
 
 QSize ReviewChart::sizeHint() const
@@ -101,14 +101,16 @@ int ReviewChart::bookAt(QPointF point) const
 
 QString ReviewChart::barText(int book) const
 {
-    QString text = tr("%1: %2").arg(Books::fullName(book), GameFigures::secondsText(figures.bookSeconds[book], locale()));
+    QString text = tr("%1: %2").arg(catalogue.fullName(book), GameFigures::secondsText(figures.bookSeconds[book], locale()));
     const QList<int>& wrong = figures.wrongWhileDue[book];
     if (wrong.isEmpty())
         return text;
     QStringList names;
     for (int clicked : wrong)
-        names.append(Books::fullName(clicked));
-    return text + tr("; wrong clicks: %1").arg(names.join(QStringLiteral(", ")));
+        names.append(catalogue.fullName(clicked));
+    //: Between two names of the books clicked wrongly while a book was due: "Jonah, Micah".
+    const QString separator = tr(", ");
+    return text + tr("; wrong clicks: %1").arg(names.join(separator));
 }
 
 void ReviewChart::setCurrent(int book)
@@ -194,7 +196,7 @@ void ReviewChart::drawBars(QPainter& p, const ChartStyle::Colours& colours) cons
     const Practice::Range& range = figures.range;
     for (int book = range.first; book <= range.last; ++book) {
         const QRectF bar = barRect(book);
-        p.fillRect(bar, Sections::colour(Sections::ofBook(book)));
+        p.fillRect(bar, Sections::colour(catalogue.section(book)));
         // The wrong clicks, stacked above the bar, at most six drawn.
         const qsizetype wrong = std::min<qsizetype>(figures.wrongWhileDue[book].size(), 6);
         p.setPen(QPen(colours.outline, 1));
@@ -229,19 +231,20 @@ void ReviewChart::drawNames(QPainter& p, const ChartStyle::Colours& colours) con
     if (bookNames) {
         for (int book = range.first; book <= range.last; ++book)
             p.drawText(QRectF(slotLeft(book), plot.bottom() + 3, pitch(), metrics.height()), Qt::AlignCenter,
-                       Books::fullName(book));
+                       catalogue.fullName(book));
     }
     const double bandTop = plot.bottom() + 3 + (bookNames ? metrics.height() + 2 : 0);
-    const int firstSection = Sections::ofBook(range.first);
-    for (int section = firstSection; section <= Sections::ofBook(range.last); ++section) {
-        const double left = slotLeft(std::max(Sections::firstBook(section), range.first));
-        const double right = slotLeft(std::min(Sections::lastBook(section), range.last) + 1);
+    const QList<int> sections = GameFigures::sectionsOf(range, catalogue);
+    for (qsizetype row = 0; row < sections.size(); ++row) {
+        const int section = sections.at(row);
+        const double left = slotLeft(std::max(catalogue.firstBook(section), range.first));
+        const double right = slotLeft(std::min(catalogue.lastBook(section), range.last) + 1);
         p.fillRect(QRectF(left + 1, bandTop, right - left - 2, 4), Sections::colour(section));
         const QString name = bookNames ? metrics.elidedText(Sections::name(section), Qt::ElideRight, int(right - left))
                                        : Sections::name(section);
         const double textWidth = metrics.horizontalAdvance(name) + 4;
         const double x = std::clamp((left + right - textWidth) / 2, 0.0, width() - textWidth);
-        const double y = bandTop + 6 + (bookNames ? 0 : (section - firstSection) % 2) * (metrics.height() + 2);
+        const double y = bandTop + 6 + (bookNames ? 0 : int(row % 2)) * (metrics.height() + 2);
         p.drawText(QRectF(x, y, textWidth, metrics.height()), Qt::AlignCenter, name);
     }
 }

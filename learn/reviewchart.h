@@ -8,14 +8,15 @@
 
 class QPainter;
 
-// The chart of one game: a bar for each book played (all 66 in a whole game) in canonical
-// order, as high as the seconds it took to find, in its section's colour, with a mark above it
+// The chart of one game: a bar for each book played (all of them in a whole game) in the order
+// of the game's Bible, as high as the seconds it took to find, in its section's colour, with a mark above it
 // for each wrong click made while it was due, and the section names along the axis. A bar is chosen by pointer or by the
 // arrow keys; a click, Enter or Space opens its book.
 class ReviewChart : public QWidget {
     Q_OBJECT
 public:
-    explicit ReviewChart(const GameFigures::Figures& figures, QWidget* parent = nullptr);
+    // The figures of a game of the catalogue's books.
+    ReviewChart(const GameFigures::Figures& figures, const Catalogue& catalogue, QWidget* parent = nullptr);
 
     // The bar's rectangle, and the book under a point (-1 for none); for the tooltip and tests.
     QRectF barRect(int book) const;
@@ -51,6 +52,7 @@ private:
     void setCurrent(int book);
 
     GameFigures::Figures figures;
+    const Catalogue& catalogue;
     double scaleSeconds = 1;  // the seconds at the top of the plot area
     double tickStep = 1;
     int current = 0;

@@ -3,6 +3,7 @@
 #include "learn/reviewhistory.h"
 
 #include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "learn/review.h"
 #include "scores/scoretable.h"
 
@@ -48,7 +49,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
         const QString when = tr("%1, %2").arg(History::dateText(game.finished, numbers), numbers.toString(finished.time(), QStringLiteral("HH:mm")));
         // A drill says what it practised, so that its time is not read as a whole game's.
         return game.kind == History::Kind::WholeGame ? when
-                                                     : tr("%1, practice of %2").arg(when, GameFigures::rangeName(game.range));
+                                                     : tr("%1, practice of %2").arg(when, GameFigures::rangeName(game.range, Learn::catalogue(scope.bible)));
     }
     case 1: return GameFigures::secondsText(game.seconds, numbers);
     default: return numbers.toString(game.wrongClicks);

@@ -10,14 +10,14 @@ int Schedule::waitDays(int box)
     return 1 << (std::clamp(box, 1, boxes) - 1);
 }
 
-Schedule::Outcome Schedule::outcome(int section, const Practice::Range& range, const QList<Click>& clicks)
+Schedule::Outcome Schedule::outcome(int section, const Practice::Range& range, const QList<Click>& clicks, const Catalogue& catalogue)
 {
-    const bool wrong = std::any_of(clicks.begin(), clicks.end(), [section](const Click& click) {
-        return click.due != click.clicked && Sections::ofBook(click.due) == section;
+    const bool wrong = std::any_of(clicks.begin(), clicks.end(), [&](const Click& click) {
+        return click.due != click.clicked && catalogue.section(click.due) == section;
     });
     if (wrong)
         return Outcome::Wrong;
-    const bool covered = range.first <= Sections::firstBook(section) && range.last >= Sections::lastBook(section);
+    const bool covered = range.first <= catalogue.firstBook(section) && range.last >= catalogue.lastBook(section);
     return covered ? Outcome::Clean : Outcome::Untouched;
 }
 
@@ -36,10 +36,10 @@ Schedule::Entry Schedule::after(const Entry& entry, Outcome outcome, const QDate
 }
 
 Schedule::Entries Schedule::afterGame(Entries entries, const Practice::Range& range, const QList<Click>& clicks,
-                                      const QDate& date)
+                                      const QDate& date, const Catalogue& catalogue)
 {
     for (int section = 0; section < Sections::count; ++section)
-        entries[section] = after(entries[section], outcome(section, range, clicks), date);
+        entries[section] = after(entries[section], outcome(section, range, clicks, catalogue), date);
     return entries;
 }
 

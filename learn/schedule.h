@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/catalogue.h"
 #include "game/gamerecord.h"
 #include "game/practice.h"
 #include "game/sections.h"
@@ -28,11 +29,14 @@ int waitDays(int box);
 
 enum class Outcome { Untouched, Clean, Wrong };
 // What a finished game or drill over the range means for a section: a wrong click while one
-// of its books was due, all of it found without one, or neither.
-Outcome outcome(int section, const Practice::Range& range, const QList<Click>& clicks);
+// of its books was due, all of it found without one, or neither. Sections as the catalogue of
+// the game's Bible has them.
+Outcome outcome(int section, const Practice::Range& range, const QList<Click>& clicks,
+                const Catalogue& catalogue = Catalogue::designed());
 Entry after(const Entry& entry, Outcome outcome, const QDate& date);
 // Every section's entry after a finished game or drill on the date.
-Entries afterGame(Entries entries, const Practice::Range& range, const QList<Click>& clicks, const QDate& date);
+Entries afterGame(Entries entries, const Practice::Range& range, const QList<Click>& clicks, const QDate& date,
+                  const Catalogue& catalogue = Catalogue::designed());
 
 // Never practised, waited long enough, or practised on a date still to come (a clock set
 // back): due today.

@@ -3,15 +3,15 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace {
 // Each book's wrong clicks while it was due, and the seconds and times it took to find.
 struct Tally {
-    std::array<int, Books::count> wrong{};
-    std::array<double, Books::count> seconds{};
-    std::array<int, Books::count> found{};
+    explicit Tally(int books) : wrong(books), seconds(books), found(books) {}
+    QList<int> wrong;
+    QList<double> seconds;
+    QList<int> found;
 
     double mean(int book) const { return found[book] ? seconds[book] / found[book] : 0.0; }
     // The mean step of every book found.
@@ -22,9 +22,9 @@ struct Tally {
     }
 };
 
-Tally tally(const QList<QList<Click>>& games)
+Tally tally(const QList<QList<Click>>& games, int books)
 {
-    Tally t;
+    Tally t(books);
     for (const QList<Click>& clicks : games) {
         // A game's or drill's first step counts from its start.
         float previous = 0;
@@ -42,14 +42,13 @@ Tally tally(const QList<QList<Click>>& games)
 }
 }
 
-std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& games)
+std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& games, const Catalogue& catalogue)
 {
-    const Tally t = tally(games);
+    const Tally t = tally(games, catalogue.count());
     if (std::all_of(t.found.begin(), t.found.end(), [](int n) { return n == 0; }))
         return std::nullopt;
-    std::array<int, Books::count> worst{};
-    for (int book = 0; book < Books::count; ++book)
-        worst[book] = book;
+    QList<int> worst(catalogue.count());
+    std::iota(worst.begin(), worst.end(), 0);
     std::stable_sort(worst.begin(), worst.end(), [&](int a, int b) {
         return t.wrong[a] != t.wrong[b] ? t.wrong[a] > t.wrong[b] : t.mean(a) > t.mean(b);
     });
@@ -68,7 +67,7 @@ std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& ga
     }
     bool below = true;
     while (range.size() < shortest) {
-        if ((below && range.first > 0) || range.last == Books::count - 1)
+        if ((below && range.first > 0) || range.last == catalogue.count() - 1)
             --range.first;
         else
             ++range.last;
@@ -77,9 +76,9 @@ std::optional<WeakSpots::Choice> WeakSpots::choose(const QList<QList<Click>>& ga
     return choice;
 }
 
-std::optional<Practice::Range> WeakSpots::range(const QList<QList<Click>>& games)
+std::optional<Practice::Range> WeakSpots::range(const QList<QList<Click>>& games, const Catalogue& catalogue)
 {
-    const std::optional<Choice> choice = choose(games);
+    const std::optional<Choice> choice = choose(games, catalogue);
     return choice ? std::optional(choice->range) : std::nullopt;
 }
 

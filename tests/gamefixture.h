@@ -12,12 +12,12 @@ namespace TestSupport {
 // Wrong clicks made while a book was due: {due, clicked}.
 using WrongClicks = QList<std::pair<int, int>>;
 
-// The clicks of a whole game: book n is found at (n + 1) * step seconds, and each wrong click
-// while it is due comes half a step before, in the order given.
-inline QList<Click> playedGame(const WrongClicks& wrong = {}, float step = 1)
+// The clicks of a whole game of that many books: book n is found at (n + 1) * step seconds,
+// and each wrong click while it is due comes half a step before, in the order given.
+inline QList<Click> playedGame(const WrongClicks& wrong = {}, float step = 1, int books = Books::count)
 {
     QList<Click> clicks;
-    for (int book = 0; book < Books::count; ++book) {
+    for (int book = 0; book < books; ++book) {
         for (const auto& [due, clicked] : wrong) {
             if (due == book)
                 clicks.append({(float(book) + 0.5f) * step, qint8(due), qint8(clicked)});

@@ -8,13 +8,18 @@
 //                                                table of the order BIBLE names (the 66's without);
 //                                                MODE "reopen" opens the file again for each row,
 //                                                "single" stores them all through one set
-//   scorestress_child games FILE DAY SEED        stores whole games and drills, finished on day
+//   scorestress_child games FILE DAY SEED [ORDERS]
+//                                                stores whole games and drills, finished on day
 //                                                DAY of 2026 a second apart, until it is killed
-//   scorestress_child fillgames FILE DAY COUNT   after "go" on stdin, stores COUNT games
+//   scorestress_child fillgames FILE DAY COUNT PLAYER [ORDERS]
+//                                                after "go" on stdin, stores COUNT games
+// ORDERS names the Bibles of the games in turn, as the settings name them ("protestant,catholic");
+// the 66's without.
 // A game is named by its finish, as stored.
 
 #include "game/biblesetting.h"
 #include "learn/history.h"
+#include "learn/learncatalogue.h"
 #include "learn/players.h"
 #include "scores/dao.h"
 #include "scores/scoretable.h"
@@ -104,10 +109,12 @@ int fill(const QString& path, const QString& tag, int count, bool reopen, Bible 
 
 // Game n of a day: some wrong clicks, so that games differ in their number of clicks. Every
 // third is a drill of Law, the one after it of the Minor Prophets, which move the schedule.
-void storeGame(const QString& file, const QDate& day, int n, std::mt19937& random, qint64 player = History::firstPlayer)
+void storeGame(const QString& file, const QDate& day, int n, std::mt19937& random, qint64 player = History::firstPlayer,
+               Bible bible = Bible::Protestant)
 {
+    const Catalogue& catalogue = Learn::catalogue(bible);
     const History::Kind kind = n % 3 == 0 ? History::Kind::WholeGame : History::Kind::SectionDrill;
-    const Practice::Range range = n % 3 == 0 ? Practice::Range{} : Practice::ofSection(n % 3 == 1 ? 0 : 5);
+    const Practice::Range range = n % 3 == 0 ? catalogue.whole() : catalogue.ofSection(n % 3 == 1 ? 0 : 5);
     std::uniform_int_distribution<int> book(range.first, range.last);
     TestSupport::WrongClicks wrong;
     for (int w = n % 7; w > 0; --w)
@@ -115,21 +122,29 @@ void storeGame(const QString& file, const QDate& day, int n, std::mt19937& rando
     wrong.removeIf([](const std::pair<int, int>& click) { return click.first == click.second; });
     const QDateTime finished(day, QTime(0, 0).addSecs(n), Qt::UTC);
     const QString name = History::finishText(finished);
-    QList<Click> clicks = TestSupport::playedGame(wrong);
+    QList<Click> clicks = TestSupport::playedGame(wrong, 1, catalogue.count());
     clicks.removeIf([&](const Click& click) { return !range.contains(click.due); });
-    say(QStringLiteral("STORING %1\t%2\t%3").arg(name).arg(clicks.size()).arg(player));
-    History::store(file, {player, Bible::Protestant}, finished, clicks.last().seconds, clicks, kind, range);
+    say(QStringLiteral("STORING %1\t%2\t%3\t%4").arg(name).arg(clicks.size()).arg(player).arg(int(bible)));
+    History::store(file, {player, bible}, finished, clicks.last().seconds, clicks, kind, range);
     say(QStringLiteral("STORED %1\t%2").arg(name).arg(clicks.size()));
 }
 
-// Games of every player in the file, in turn.
-int games(const QString& file, int day, unsigned seed)
+QList<Bible> ordersOf(const QString& names)
+{
+    QList<Bible> orders;
+    for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        orders.append(BibleSetting::fromValue(name));
+    return orders.isEmpty() ? QList<Bible>{Bible::Protestant} : orders;
+}
+
+// Games of every player in the file, in turn, and of each order in turn.
+int games(const QString& file, int day, unsigned seed, const QList<Bible>& orders)
 {
     std::mt19937 random(seed);
     say(QStringLiteral("OPENING"));
     const QList<Players::Player> players = Players::list(file);
     for (int n = 0;; ++n)
-        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, players.at(n % players.size()).id);
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, players.at(n % players.size()).id, orders.at(n % orders.size()));
 }
 
 // Players come and go: each is added, plays two games while the first player plays one, and
@@ -148,7 +163,7 @@ int comeAndGo(const QString& file, int day, unsigned seed)
     }
 }
 
-int fillGames(const QString& file, int day, int count, qint64 player)
+int fillGames(const QString& file, int day, int count, qint64 player, const QList<Bible>& orders)
 {
     std::mt19937 random(static_cast<unsigned>(day));
     say(QStringLiteral("READY"));
@@ -156,7 +171,7 @@ int fillGames(const QString& file, int day, int count, qint64 player)
     if (!std::fgets(go, sizeof go, stdin))
         return 2;
     for (int n = 0; n < count; ++n)
-        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, player);
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, player, orders.at(n % orders.size()));
     say(QStringLiteral("DONE"));
     return 0;
 }
@@ -171,13 +186,13 @@ int main(int argc, char* argv[])
     if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fill"))
         return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"),
                     BibleSetting::fromValue(args.value(5)));
-    if (args.size() == 4 && args.at(0) == QLatin1String("games"))
-        return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
+    if ((args.size() == 4 || args.size() == 5) && args.at(0) == QLatin1String("games"))
+        return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt(), ordersOf(args.value(4)));
     if (args.size() == 4 && args.at(0) == QLatin1String("comeandgo"))
         return comeAndGo(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
-    if (args.size() == 5 && args.at(0) == QLatin1String("fillgames"))
-        return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong());
+    if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fillgames"))
+        return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong(), ordersOf(args.value(5)));
     std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single"
-                         " | games FILE DAY SEED | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER\n");
+                         " | games FILE DAY SEED [ORDERS] | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER [ORDERS]\n");
     return 2;
 }

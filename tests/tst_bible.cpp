@@ -12,6 +12,9 @@
 #include "game/module1.h"
 #include "game/twips.h"
 #include "game/zoom.h"
+#include "learn/history.h"
+#include "learn/progress.h"
+#include "learn/review.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -24,6 +27,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -79,6 +83,7 @@ private slots:
     void scoreFileFromBefore();
     void viewerOfAnAddedBook_data();
     void viewerOfAnAddedBook();
+    void aGameOfAnOrderIsItsOwnInTheLearnWindows();
 
 private:
     void openForm();
@@ -251,9 +256,9 @@ void TestBible::choosingAnOrderResetsTheBoard()
         QCOMPARE(book(form, i)->place(), Books::canonicalPlace(i));
         QVERIFY(book(form, i)->isVisible());
     }
-    // The history keeps the 66's games only: its Learn items wait for it.
+    // The history keeps every order's games: its Learn items work on the new order's.
     for (const char* item : {"mnuReviewLastGame", "mnuReviewHistory", "mnuPractiseSection(0)", "mnuPractiseWeakSpots", "mnuProgress"})
-        QVERIFY2(!form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
+        QVERIFY2(form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
     // The game that follows is the new order's: its first book is due.
     QTest::keyClick(form, Qt::Key_F2);
     QCOMPARE(Module1::gameActive, qint16(1));
@@ -404,6 +409,36 @@ void TestBible::viewerOfAnAddedBook()
     QTRY_VERIFY((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))));
     QCOMPARE(viewer->windowTitle(), title);
     QCOMPARE(viewer->findChildren<QLabel*>().first()->text(), firstRow);
+}
+
+void TestBible::aGameOfAnOrderIsItsOwnInTheLearnWindows()
+{
+    // A Catholic game with real clicks is stored under its order, with all its 73 books.
+    choose(Bible::Catholic);
+    playWholeGame(QStringLiteral("Anna"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString file = folder->file(QStringLiteral("highscores.mdb"));
+    const std::optional<History::StoredGame> game = History::latest(file, {History::firstPlayer, Bible::Catholic});
+    QVERIFY(game);
+    QCOMPARE(game->summary.range, Catalogue::of(Bible::Catholic).whole());
+    QVERIFY(!History::latest(file, {History::firstPlayer, Bible::Protestant}));
+
+    // The open Review and Progress follow a change of Bible, as they follow a change of player.
+    form->findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
+    form->findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
+    QVERIFY(Review::shownWindow() && Progress::shownWindow());
+    const auto lastPractised = [] {
+        return Progress::shownWindow()->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 1)->text();
+    };
+    const QString played = History::dateText(game->summary.finished);
+    QCOMPARE(lastPractised(), played);
+    QVERIFY2(Review::shownWindow()->windowTitle().contains(played), qPrintable(Review::shownWindow()->windowTitle()));
+    choose(Bible::Protestant);
+    QCOMPARE(lastPractised(), QStringLiteral("never"));
+    QCOMPARE(Review::shownWindow()->windowTitle(), QStringLiteral("Review"));
+    choose(Bible::Catholic);
+    QCOMPARE(lastPractised(), played);
 }
 
 QTEST_MAIN(TestBible)

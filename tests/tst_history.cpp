@@ -293,7 +293,7 @@ void TestHistory::earlierShapesAreUpgradedOnce()
 
     // A slower game, so that the bests are the stored games'.
     History::store(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{2}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
                                         "('games', 'clicks', 'section_times', 'schedule', 'players') ORDER BY name")),
              (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
@@ -366,12 +366,12 @@ void TestHistory::wrongRowsCannotBeWritten_data()
     QTest::newRow("a finish of 'yesterday'") << "UPDATE games SET finished = 'yesterday'";
     QTest::newRow("a game of key 0") << "UPDATE games SET id = 0";
     QTest::newRow("a game of kind 7") << "UPDATE games SET kind = 7";
-    QTest::newRow("a drill of books 60 to 70") << "UPDATE games SET kind = 1, first_book = 60, last_book = 70";
+    QTest::newRow("a drill of books 60 to 80") << "UPDATE games SET kind = 1, first_book = 60, last_book = 80";
     QTest::newRow("a count of wrong clicks as text") << "UPDATE games SET wrong_clicks = 'none'";
     QTest::newRow("a click of game 999999") << "INSERT INTO clicks (game, n, seconds, due, clicked) VALUES (999999, 0, 0.01, 4, 4)";
     QTest::newRow("a second click 0 of a game") << "INSERT INTO clicks (game, n, seconds, due, clicked) VALUES (1, 0, 0.01, 4, 4)";
     QTest::newRow("a click at 'NaN'") << "UPDATE clicks SET seconds = 'NaN' WHERE n = 3";
-    QTest::newRow("a click on book 70") << "UPDATE clicks SET clicked = 70 WHERE n = 3";
+    QTest::newRow("a click on book 80") << "UPDATE clicks SET clicked = 80 WHERE n = 3";
     QTest::newRow("a section time of game 999999") << "INSERT INTO section_times (game, section, seconds) VALUES (999999, 0, 0.01)";
     QTest::newRow("a section time of section 10") << "UPDATE section_times SET section = 10 WHERE section = 9";
     QTest::newRow("a schedule of box 9") << "UPDATE schedule SET box = 9";

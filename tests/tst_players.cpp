@@ -3,6 +3,7 @@
 // before players under its first player, and the dialogs that add, rename and remove them.
 
 #include "app/form1.h"
+#include "game/catalogue.h"
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
@@ -249,7 +250,9 @@ void TestPlayers::perPlayerQueries()
         QVERIFY(!History::latest(scoreFile(), catholic));
         QVERIFY(History::games(scoreFile(), catholic, std::nullopt, 10).isEmpty());
         QVERIFY(History::progress(scoreFile(), catholic).wholeGames.isEmpty());
-        History::store(scoreFile(), catholic, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / 66));
+        const int books = Catalogue::of(Bible::Catholic).count();
+        History::store(scoreFile(), catholic, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / float(books), books),
+                       History::Kind::WholeGame, Catalogue::of(Bible::Catholic).whole());
         QCOMPARE(History::latest(scoreFile(), catholic)->best, 70.f);
         QCOMPARE(History::latest(scoreFile(), annas)->summary.id, annasDrill);
         QCOMPARE(History::progress(scoreFile(), annas).sections[1].entry.practised, finishAt.date());
@@ -274,7 +277,7 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // first player's; the new player has none of them.
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     TestSupport::SideConnection side(scoreFile());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{2}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
     QCOMPARE(side.select(QStringLiteral("SELECT id, player, bible FROM games")), (QList<QVariantList>{{1, 1, 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{67}}));
     QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),

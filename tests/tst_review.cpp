@@ -500,7 +500,7 @@ void TestReview::chartsFollowThePalette()
     palette.setColor(QPalette::Text, text);
     std::unique_ptr<QWidget> widget;
     if (chart == QLatin1String("review")) {
-        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})));
+        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})), Catalogue::designed());
     } else {
         auto progress = std::make_unique<ProgressChart>();
         progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}}, {90, 70});

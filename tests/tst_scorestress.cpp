@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "learn/history.h"
+#include "learn/learncatalogue.h"
 #include "learn/players.h"
 
 #include <algorithm>
@@ -167,6 +168,7 @@ QString checkFile(const QString& path, const Ledger& ledger, int* lost)
 struct GameLedger {
     QHash<QString, int> begun;
     QHash<QString, qint64> playerOf;
+    QHash<QString, int> bibleOf;  // none: the 66's
     QSet<QString> stored;
     QSet<qint64> removing;
     QSet<qint64> removed;
@@ -182,6 +184,7 @@ int recordGames(GameLedger& ledger, const QByteArray& output)
         if (line.startsWith(QLatin1String("STORING "))) {
             ledger.begun.insert(name, line.section(QLatin1Char('\t'), 1, 1).toInt());
             ledger.playerOf.insert(name, line.section(QLatin1Char('\t'), 2, 2).toLongLong());
+            ledger.bibleOf.insert(name, line.section(QLatin1Char('\t'), 3, 3).toInt());
             pending = name;
         } else if (line.startsWith(QLatin1String("STORED "))) {
             ledger.stored.insert(name);
@@ -213,15 +216,16 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         != QList<QStringList>{{QStringLiteral("2")}})
         return ledger.stored.isEmpty() ? side.error : QStringLiteral("the history tables are gone");
     // A history is of one version, whole: the upgrade's tables come with the version, never apart.
-    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("2")}};
+    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("3")}};
     const QString newTables = QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player')");
     if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("4") : QStringLiteral("0")}})
         return QStringLiteral("the history is half upgraded");
     const QString playerColumn = versioned ? QStringLiteral("player") : QString::number(History::firstPlayer);
+    const QString bibleColumn = versioned ? QStringLiteral("bible") : QStringLiteral("0");
     const QList<QStringList> games = selectText(side, QStringLiteral(
-        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1, %1 "
-        "FROM games").arg(playerColumn));
+        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1, %1, %2, "
+        "kind, first_book, last_book FROM games").arg(playerColumn, bibleColumn));
     // A player whose remove began is gone with every game, or there with every game stored.
     QSet<qint64> players;
     if (versioned) {
@@ -243,6 +247,14 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
             return QStringLiteral("game %1 is player %2's, not player %3's").arg(name, game.at(4)).arg(ledger.playerOf.value(name, History::firstPlayer));
         if (!players.contains(game.at(4).toLongLong()))
             return QStringLiteral("game %1 belongs to player %2, who is gone").arg(name, game.at(4));
+        // Under its own order: a whole game plays every book of it, a drill a section of it.
+        if (game.at(5).toInt() != ledger.bibleOf.value(name))
+            return QStringLiteral("game %1 is of Bible %2, not of Bible %3").arg(name, game.at(5)).arg(ledger.bibleOf.value(name));
+        const Catalogue& catalogue = Learn::catalogue(Bible(game.at(5).toInt()));
+        const Practice::Range range{game.at(7).toInt(), game.at(8).toInt()};
+        if (game.at(6).toInt() == int(History::Kind::WholeGame) ? range != catalogue.whole()
+                                                                 : range != catalogue.ofSection(catalogue.section(range.first)))
+            return QStringLiteral("game %1 plays books %2 to %3, no range of its order").arg(name, game.at(7), game.at(8));
         if (game.at(2).toInt() != ledger.begun.value(name) || game.at(2).toInt() != game.at(3).toInt() + game.at(1).toInt())
             return QStringLiteral("game %1 has %2 of its %3 clicks").arg(name, game.at(2)).arg(ledger.begun.value(name));
         if (present.contains(name))
@@ -261,20 +273,28 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     QHash<qint64, QList<Click>> clicksOf;
     for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, %1").arg(clickOrder)))
         clicksOf[row.at(0).toLongLong()].append({row.at(1).toFloat(), qint8(row.at(2).toInt()), qint8(row.at(3).toInt())});
-    QHash<qint64, Schedule::Entries> replayed;
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book, %1 FROM games ORDER BY id").arg(playerColumn)))
-        replayed[row.at(4).toLongLong()] = Schedule::afterGame(replayed.value(row.at(4).toLongLong()), {row.at(2).toInt(), row.at(3).toInt()},
-                                                               clicksOf.value(row.at(0).toLongLong()),
-                                                               QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date());
-    QHash<qint64, Schedule::Entries> stored;
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT %1, section, box, practised FROM schedule").arg(playerColumn)))
-        stored[row.at(0).toLongLong()][row.at(1).toInt()] = Schedule::fromStored(row.at(2), row.at(3));
-    for (qint64 player : players) {
-        if (stored.value(player) != replayed.value(player))
-            return QStringLiteral("player %1's schedule is not what their games make of it").arg(player);
+    // Each player has a schedule of each Bible, moved by that Bible's games only.
+    using Owner = std::pair<qint64, int>;
+    QHash<Owner, Schedule::Entries> replayed;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book, %1, %2 FROM games ORDER BY id")
+                                                   .arg(playerColumn, bibleColumn))) {
+        const Owner owner{row.at(4).toLongLong(), row.at(5).toInt()};
+        replayed[owner] = Schedule::afterGame(replayed.value(owner), {row.at(2).toInt(), row.at(3).toInt()},
+                                              clicksOf.value(row.at(0).toLongLong()),
+                                              QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date(),
+                                              Learn::catalogue(Bible(owner.second)));
     }
-    if (QSet<qint64>(stored.keyBegin(), stored.keyEnd()) - players != QSet<qint64>())
-        return QStringLiteral("a schedule of a player who is gone");
+    QHash<Owner, Schedule::Entries> stored;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT %1, %2, section, box, practised FROM schedule").arg(playerColumn, bibleColumn)))
+        stored[{row.at(0).toLongLong(), row.at(1).toInt()}][row.at(2).toInt()] = Schedule::fromStored(row.at(3), row.at(4));
+    QSet<Owner> owners(stored.keyBegin(), stored.keyEnd());
+    owners.unite(QSet<Owner>(replayed.keyBegin(), replayed.keyEnd()));
+    for (const Owner& owner : std::as_const(owners)) {
+        if (!players.contains(owner.first))
+            return QStringLiteral("a schedule of a player who is gone");
+        if (stored.value(owner) != replayed.value(owner))
+            return QStringLiteral("player %1's schedule of Bible %2 is not what their games make of it").arg(owner.first).arg(owner.second);
+    }
     return side.error;
 }
 
@@ -342,6 +362,7 @@ private slots:
     void twoCopiesOfTwoOrders();
     void aWaitingCopyTakesAShortGap_data();
     void aWaitingCopyTakesAShortGap();
+    void gamesSurviveKills_data();
     void gamesSurviveKills();
     void removingAPlayerSurvivesKills();
     void upgradeSurvivesKills();
@@ -613,8 +634,17 @@ void TestScoreStress::aWaitingCopyTakesAShortGap()
     qInfo("stored in %lld ms, in the gaps after %d holds of %d ms", static_cast<long long>(elapsed.elapsed()), gaps, holdMs);
 }
 
+void TestScoreStress::gamesSurviveKills_data()
+{
+    QTest::addColumn<QString>("orders");
+    QTest::newRow("the designed 66") << QString();
+    // Whole games and drills of each order in turn, every one whole or absent under its own.
+    QTest::newRow("two orders") << QStringLiteral("catholic,orthodox,protestant");
+}
+
 void TestScoreStress::gamesSurviveKills()
 {
+    QFETCH(QString, orders);
     const int kills = longTests() ? 200 : 25;
     QList<QStringList> scores;
     for (int n = 0; n < 17; ++n)
@@ -631,8 +661,10 @@ void TestScoreStress::gamesSurviveKills()
     int midStore = 0;
     for (int k = 0; k < kills; ++k) {
         QByteArray said;
-        killDuringWork({QStringLiteral("games"), file, QString::number(k), QString::number(random())},
-                       static_cast<useconds_t>(delayUs(random)), &said);
+        QStringList arguments{QStringLiteral("games"), file, QString::number(k), QString::number(random())};
+        if (!orders.isEmpty())
+            arguments.append(orders);
+        killDuringWork(arguments, static_cast<useconds_t>(delayUs(random)), &said);
         if (QTest::currentTestFailed())
             return;
         midStore += recordGames(ledger, said);
@@ -700,7 +732,7 @@ void TestScoreStress::upgradeSurvivesKills()
         const QString fault = checkGames(file, ledger, scores);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
         SideConnection side(file);
-        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{2}};
+        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{3}};
     }
     qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
 }
@@ -709,16 +741,19 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce_data()
 {
     QTest::addColumn<int>("oldGames");
     QTest::addColumn<bool>("twoPlayers");
-    QTest::newRow("a file without a history") << 0 << false;
+    QTest::addColumn<QString>("orders");
+    QTest::newRow("a file without a history") << 0 << false << QString();
     // Both copies meet the history before its version; one upgrades it, the other waits.
-    QTest::newRow("a file of the history before its version") << 50 << false;
-    QTest::newRow("two current players") << 0 << true;
+    QTest::newRow("a file of the history before its version") << 50 << false << QString();
+    QTest::newRow("two current players") << 0 << true << QString();
+    QTest::newRow("games of two orders") << 50 << false << QStringLiteral("protestant,catholic");
 }
 
 void TestScoreStress::twoCopiesFinishGamesAtOnce()
 {
     QFETCH(int, oldGames);
     QFETCH(bool, twoPlayers);
+    QFETCH(QString, orders);
     QString error;
     QVERIFY2(makeScoreFile(file, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}, &error), qPrintable(error));
     GameLedger ledger;
@@ -732,8 +767,9 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
     for (int day : {1, 2}) {
         auto& child = children.emplace_back(std::make_unique<QProcess>());
         child->start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                     {QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach),
-                      QString::number(day == 1 ? History::firstPlayer : second)});
+                     QStringList{QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach),
+                                 QString::number(day == 1 ? History::firstPlayer : second)}
+                         + (orders.isEmpty() ? QStringList() : QStringList{orders}));
         QVERIFY(child->waitForStarted());
     }
     for (auto& child : children) {
@@ -754,7 +790,10 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
     QCOMPARE(ledger.stored.size(), 2 * gamesEach + oldGames);
     QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
     const int ofSecond = twoPlayers ? gamesEach : 0;
-    QCOMPARE(History::games(file, firstScope, std::nullopt, 1000).size(), 2 * gamesEach + oldGames - ofSecond);
+    const qsizetype catholic = std::count(ledger.bibleOf.cbegin(), ledger.bibleOf.cend(), int(Bible::Catholic));
+    QCOMPARE(catholic, orders.isEmpty() ? 0 : gamesEach);
+    QCOMPARE(History::games(file, firstScope, std::nullopt, 1000).size(), 2 * gamesEach + oldGames - ofSecond - catholic);
+    QCOMPARE(History::games(file, {History::firstPlayer, Bible::Catholic}, std::nullopt, 1000).size(), catholic);
     if (twoPlayers) {
         const QList<History::GameSummary> bens = History::games(file, {second, Bible::Protestant}, std::nullopt, 1000);
         QCOMPARE(bens.size(), gamesEach);

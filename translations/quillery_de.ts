@@ -514,10 +514,6 @@ Datei: %2
         <translation>Das Spiel hat keine Klicks.</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>Klick %1 des Spiels nennt ein Buch außerhalb von 0 bis 65 (dran: %2, angeklickt: %3).</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>Klick %1 des Spiels liegt zeitlich vor dem Klick davor (%2 s).</translation>
     </message>
@@ -532,6 +528,23 @@ Datei: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>Das Spiel endet mit %1 von %2 gefundenen Büchern.</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>Klick %1 des Spiels nennt ein Buch außerhalb von 0 bis %4 (dran: %2, angeklickt: %3).</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>Deine bisher beste Zeit.</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>Genauso schnell wie deine Bestzeit (%1).</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>%1 langsamer als deine Bestzeit (%2).</translation>
     </message>
 </context>
 <context>
@@ -602,10 +615,6 @@ Datei: %2
         <translation>Spiel %1 ist von der Art %2, die dieses Programm nicht kennt.</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis 65.</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>Spiel %1 ist ein ganzes Spiel mit den Büchern %2 bis %3.</translation>
     </message>
@@ -668,6 +677,11 @@ Datei: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>Spieler %1 ist nicht in der Datei.</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis %4.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1110,11 @@ Datei: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>; Fehlklicks: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -514,10 +514,6 @@ File: %2
         <translation>The game has no clicks.</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>Click %1 of the game lies before the click ahead of it (%2 s).</translation>
     </message>
@@ -532,6 +528,23 @@ File: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>The game ends with %1 books of %2 found.</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>Your best time so far.</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>Level with your best (%1).</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>%1 slower than your best (%2).</translation>
     </message>
 </context>
 <context>
@@ -602,10 +615,6 @@ File: %2
         <translation>Game %1 is of kind %2, which this program does not know.</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>Game %1 plays books %2 to %3, which is no range of 0 to 65.</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>Game %1 is a whole game of books %2 to %3.</translation>
     </message>
@@ -668,6 +677,11 @@ File: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>Player %1 is not in the file.</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>Game %1 plays books %2 to %3, which is no range of 0 to %4.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1110,11 @@ File: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>; wrong clicks: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

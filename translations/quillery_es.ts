@@ -514,10 +514,6 @@ Archivo: %2
         <translation>La partida no tiene ningún clic.</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>El clic %1 de la partida indica un libro que no está entre 0 y 65 (tocaba %2, se hizo clic en %3).</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>El clic %1 de la partida es anterior al clic que lo precede (%2 s).</translation>
     </message>
@@ -532,6 +528,23 @@ Archivo: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>La partida termina con %1 de %2 libros encontrados.</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>El clic %1 de la partida indica un libro que no está entre 0 y %4 (tocaba %2, se hizo clic en %3).</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>Tu mejor tiempo hasta ahora.</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>Igual que tu mejor tiempo (%1).</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>%1 más lento que tu mejor tiempo (%2).</translation>
     </message>
 </context>
 <context>
@@ -602,10 +615,6 @@ Archivo: %2
         <translation>La partida %1 es de tipo %2, un tipo que este programa no conoce.</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y 65.</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>La partida %1 es una partida completa de los libros del %2 al %3.</translation>
     </message>
@@ -668,6 +677,11 @@ Archivo: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>El jugador %1 no está en el archivo.</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y %4.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1110,11 @@ Archivo: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>; clics equivocados: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

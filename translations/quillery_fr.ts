@@ -514,10 +514,6 @@ Fichier&#xa0;: %2
         <translation>La partie ne compte aucun clic.</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>Le clic %1 de la partie désigne un livre qui n&apos;est pas entre 0 et 65 (attendu&#xa0;: %2, cliqué&#xa0;: %3).</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>Le clic %1 de la partie a lieu avant le clic qui le précède (%2 s).</translation>
     </message>
@@ -532,6 +528,23 @@ Fichier&#xa0;: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>La partie se termine avec %1 livres trouvés sur %2.</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>Le clic %1 de la partie désigne un livre qui n&apos;est pas entre 0 et %4 (attendu&#xa0;: %2, cliqué&#xa0;: %3).</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>Ton meilleur temps jusqu&apos;ici.</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>Aussi rapide que ton meilleur temps (%1).</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>%1 de plus que ton meilleur temps (%2).</translation>
     </message>
 </context>
 <context>
@@ -602,10 +615,6 @@ Fichier&#xa0;: %2
         <translation>La partie %1 est de type %2, un type que ce programme ne connaît pas.</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et 65.</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>La partie %1 est une partie complète des livres %2 à %3.</translation>
     </message>
@@ -668,6 +677,11 @@ Fichier&#xa0;: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>Le joueur %1 n&apos;est pas dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et %4.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1110,11 @@ Fichier&#xa0;: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>&#xa0;; mauvais clics&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

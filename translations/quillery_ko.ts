@@ -507,10 +507,6 @@ File: %2
         <translation>게임에 누른 기록이 없어요.</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>게임의 %1번째 누른 기록에 0부터 65까지의 범위를 벗어난 책이 있어요(차례였던 책: %2, 누른 책: %3).</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>게임의 %1번째 누른 기록이 바로 앞의 누른 기록보다 이른 시간이에요(%2초).</translation>
     </message>
@@ -525,6 +521,23 @@ File: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>책 %2권 중 %1권을 찾은 채로 게임이 끝나요.</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>게임의 %1번째 누른 기록에 0부터 %4까지의 범위를 벗어난 책이 있어요(차례였던 책: %2, 누른 책: %3).</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>지금까지 가장 좋은 기록이에요.</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>최고 기록(%1)과 같아요.</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>최고 기록(%2)보다 %1 느려요.</translation>
     </message>
 </context>
 <context>
@@ -595,10 +608,6 @@ File: %2
         <translation>%1번 게임의 종류가 %2인데, 이 프로그램이 모르는 종류예요.</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 65 안의 범위가 아니에요.</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>%1번 게임은 책 %2부터 %3까지의 전체 게임이에요.</translation>
     </message>
@@ -661,6 +670,11 @@ File: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>%1 플레이어가 파일에 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 %4 안의 범위가 아니에요.</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1100,11 @@ File: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>; 잘못 누른 책: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

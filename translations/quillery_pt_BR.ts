@@ -514,10 +514,6 @@ Arquivo: %2
         <translation>A partida não tem nenhum clique.</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>O clique %1 da partida indica um livro que não está entre 0 e 65 (era a vez de %2, foi clicado %3).</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>O clique %1 da partida acontece antes do clique anterior (%2 s).</translation>
     </message>
@@ -532,6 +528,23 @@ Arquivo: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>A partida termina com %1 de %2 livros encontrados.</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>O clique %1 da partida indica um livro que não está entre 0 e %4 (era a vez de %2, foi clicado %3).</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>Seu melhor tempo até agora.</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>Igual ao seu melhor tempo (%1).</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>%1 mais lento que o seu melhor tempo (%2).</translation>
     </message>
 </context>
 <context>
@@ -602,10 +615,6 @@ Arquivo: %2
         <translation>A partida %1 é do tipo %2, um tipo que este programa não conhece.</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e 65.</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>A partida %1 é uma partida completa dos livros de %2 a %3.</translation>
     </message>
@@ -668,6 +677,11 @@ Arquivo: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>O jogador %1 não está no arquivo.</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e %4.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1110,11 @@ Arquivo: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>; cliques errados: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

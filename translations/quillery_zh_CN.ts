@@ -507,10 +507,6 @@ File: %2
         <translation>本局游戏没有任何点击。</translation>
     </message>
     <message>
-        <source>Click %1 of the game names a book outside 0 to 65 (due %2, clicked %3).</source>
-        <translation>本局第%1次点击的书卷不在0至65之内（应点：%2，点了：%3）。</translation>
-    </message>
-    <message>
         <source>Click %1 of the game lies before the click ahead of it (%2 s).</source>
         <translation>本局第%1次点击的时间早于前一次点击（%2秒）。</translation>
     </message>
@@ -525,6 +521,23 @@ File: %2
     <message>
         <source>The game ends with %1 books of %2 found.</source>
         <translation>本局游戏结束时，%2卷书中找到了%1卷。</translation>
+    </message>
+    <message>
+        <source>Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).</source>
+        <extracomment>%4 is the last book&apos;s number, 65 of the 66 books.</extracomment>
+        <translation>本局第%1次点击的书卷不在0至%4之内（应点：%2，点了：%3）。</translation>
+    </message>
+    <message>
+        <source>Your best time so far.</source>
+        <translation>这是你目前的最好成绩。</translation>
+    </message>
+    <message>
+        <source>Level with your best (%1).</source>
+        <translation>与你的最好成绩（%1）持平。</translation>
+    </message>
+    <message>
+        <source>%1 slower than your best (%2).</source>
+        <translation>比你的最好成绩（%2）慢%1。</translation>
     </message>
 </context>
 <context>
@@ -595,10 +608,6 @@ File: %2
         <translation>游戏 %1 的类型是 %2，本程序不认识这种类型。</translation>
     </message>
     <message>
-        <source>Game %1 plays books %2 to %3, which is no range of 0 to 65.</source>
-        <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至65之间的范围。</translation>
-    </message>
-    <message>
         <source>Game %1 is a whole game of books %2 to %3.</source>
         <translation>游戏 %1 是书卷 %2 至 %3 的完整游戏。</translation>
     </message>
@@ -661,6 +670,11 @@ File: %2
     <message>
         <source>Player %1 is not in the file.</source>
         <translation>文件中没有玩家 %1。</translation>
+    </message>
+    <message>
+        <source>Game %1 plays books %2 to %3, which is no range of 0 to %4.</source>
+        <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
+        <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至%4之间的范围。</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1100,11 @@ File: %2
     <message>
         <source>; wrong clicks: %1</source>
         <translation>；点错：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
