@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/howtoplay.h"
 
-#include "bookinfo/form3.h"
-#include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "learn/booksentence.h"
 #include "ui/heading.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -34,26 +30,6 @@ QLabel* paragraph(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
-}
-
-// A sentence marks the 66 of the design; the catalogue's place of one of them.
-int placeIn(const Catalogue& catalogue, int designed)
-{
-    int book = 0;
-    while (catalogue.key(book) != Books::name(designed))
-        ++book;
-    return book;
-}
-
-// The sentence's links say the names of the catalogue, in its language.
-void nameLinks(BookSentence* sentence, const Catalogue& catalogue)
-{
-    for (BookLink* link : sentence->findChildren<BookLink*>()) {
-        const QString name = catalogue.fullName(placeIn(catalogue, link->book()));
-        link->setText(name);
-        link->setAccessibleName(name);
-        link->setAccessibleDescription(QCoreApplication::translate("BookLink", "Opens the text of %1").arg(name));
-    }
 }
 }
 
@@ -104,22 +80,13 @@ void HowToPlay::fill()
     layout->addWidget(paragraph(tr("Press F2 (Game > Start). The %n books of the Bible are mixed up on the board, and "
                                    "the clock starts.", nullptr, catalogue.count()), this));
     // Every order begins with Genesis and Exodus and ends with Revelation.
-    const int designedLast = Books::count - 1;
     const QString marked = tr("Click the books in the order of the Bible: first %1, then %2, and so on to %3.")
-                               .arg(BookSentence::mark(0), BookSentence::mark(1), BookSentence::mark(designedLast));
-    auto* order = new BookSentence(marked, this);
+                               .arg(BookSentence::mark(0), BookSentence::mark(1), BookSentence::mark(catalogue.count() - 1));
+    auto* order = new BookSentence(marked, this, catalogue);
     order->setObjectName(QStringLiteral("order"));
-    nameLinks(order, catalogue);
-    QString named = marked;
-    for (int designed : {0, 1, designedLast})
-        named.replace(BookSentence::mark(designed), catalogue.fullName(placeIn(catalogue, designed)));
-    order->setAccessibleName(named);
     // The text as the board's viewer shows it.
-    connect(order, &BookSentence::bookActivated, this, [this, books = &catalogue](int designed) {
-        const int book = placeIn(*books, designed);
-        Module1::selectedBook = books->key(book);
-        (new Form3(appDir, books->viewerTitle(book)))->show();
-    });
+    connect(order, &BookSentence::bookActivated, this,
+            [this, books = &catalogue](int book) { BookSentence::openText(appDir, book, *books); });
     layout->addWidget(order);
     layout->addWidget(paragraph(tr("Each book you find slides down to its place below the board. A click on a book "
                                    "that is not next does nothing, but the clock runs on, so it costs you time."), this));

@@ -58,10 +58,6 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
     : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
 {
     setObjectName(QStringLiteral("Progress"));
-    // Its numbers and dates follow the language of its words, whatever the desktop's locale,
-    // so that no figure mixes the digits of two scripts.
-    setLocale(Language::instance().locale());
-    setWindowTitle(tr("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // An open window reads the history again after every game or drill stored.
@@ -96,12 +92,6 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
 
     table = new QTableWidget(Sections::count, 5, this);
     table->setObjectName(QStringLiteral("progressSections"));
-    table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
-                                            "drills, and when each is due"));
-    table->setHorizontalHeaderLabels({tr("Section"), tr("Last practised"), tr("Best"),
-                                      tr("Wrong clicks in the last five"), tr("Due")});
-    table->horizontalHeaderItem(3)->setToolTip(tr("Wrong clicks while a book of the section was due, in your "
-                                                              "last five games and drills"));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -119,17 +109,22 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
     setTabOrder(chart, table);
     setMinimumSize(560, 520);
     resize(820, 680);
+    retranslate();
 }
 
 void Progress::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        reload();
+    }
 }
 
 void Progress::retranslate()
 {
+    // Its numbers and dates follow the language of its words, whatever the desktop's locale,
+    // so that no figure mixes the digits of two scripts.
     setLocale(Language::instance().locale());
     setWindowTitle(tr("Progress"));
     table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
@@ -138,7 +133,6 @@ void Progress::retranslate()
                                       tr("Wrong clicks in the last five"), tr("Due")});
     table->horizontalHeaderItem(3)->setToolTip(tr("Wrong clicks while a book of the section was due, in your "
                                                   "last five games and drills"));
-    reload();
 }
 
 void Progress::setScope(const History::Scope& scope_)
