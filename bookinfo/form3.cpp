@@ -17,9 +17,36 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// Row i's place in the window, as designed.
+QRect designedRow(int i)
+{
+    return Twips::rect(240, 240 + 240 * i, 3255, 255);
+}
+
+// Korean and Chinese glyphs come from a fallback font whose taller ascent lowers the row's
+// baseline until their feet fall out of the fixed row; the label grows upwards by the
+// difference, so they stand on the design font's baseline, whole, as a Latin row does.
+void showRow(QLabel* row, int i, const QString& text)
+{
+    QTextLayout layout(text, row->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal drop = line.isValid() ? line.ascent() - QFontMetricsF(row->font()).ascent() : 0;
+    const QRect placed = designedRow(i).adjusted(0, -int(std::floor(std::max<qreal>(drop, 0))), 0, 0);
+    // The row's own size holds whatever the text is: a long line is cut, never widened.
+    row->setFixedSize(placed.size());
+    row->move(placed.topLeft());
+    row->setText(text);
+}
+}
 
 Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), appDir(appDir_), title(title_)
 {
@@ -37,14 +64,11 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
     for (int i = 0; i < rowCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
-        label->setGeometry(Twips::rect(240, 240 + 240 * i, 3255, 255));
         label->setFont(rowFont);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(false);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(false);
-        // The row's own size holds whatever the text is: a long line is cut, never widened.
-        label->setFixedSize(label->size());
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
         label->setPalette(colours);
@@ -85,7 +109,7 @@ void Form3::Form_Load()
     bookLines = text.lines;
     lineCount = qint16(text.lineCount);
     for (int i = 0; i < rowCount; ++i)
-        Label1[i]->setText(bookLines[i]);
+        showRow(Label1[i], i, bookLines[i]);
     topLine = 0;
 }
 
@@ -198,7 +222,7 @@ void Form3::redrawRows()
     for (int i = 0; i < rowCount; ++i) {
         // At the lowest position of a full buffer the last row lies past entry 150.
         const int entry = topLine + i;
-        Label1[i]->setText(entry < maxBookLines ? bookLines[entry] : QString());
+        showRow(Label1[i], i, entry < maxBookLines ? bookLines[entry] : QString());
     }
 }
 
