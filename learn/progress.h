@@ -33,7 +33,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The words in the current language, the figures read again in its locale.
+    // The words in the current language, and its locale for the figures.
     void retranslate();
     void showSection(int section);
 
