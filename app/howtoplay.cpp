@@ -10,7 +10,6 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -53,6 +52,7 @@ HowToPlay::HowToPlay(const QString& appDir_, Bible bible_) : QWidget(nullptr, Qt
 {
     setObjectName(QStringLiteral("HowToPlay"));
     setAttribute(Qt::WA_DeleteOnClose);
+    TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     fill();
 }
@@ -109,11 +109,3 @@ void HowToPlay::fill()
     resize(std::max(560, order->sizeHint().width() + 24), sizeHint().height());
 }
 
-void HowToPlay::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

@@ -20,7 +20,6 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Every paragraph again, for the order and the current language.

@@ -59,6 +59,7 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
 {
     setObjectName(QStringLiteral("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
+    TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // An open window reads the history again after every game or drill stored.
     connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {

@@ -105,6 +105,7 @@ Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(n
     // so that no figure mixes the digits of two scripts.
     setLocale(Language::instance().locale());
     setAttribute(Qt::WA_DeleteOnClose);
+    TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // The game stored may be another player's, who was current when it started: the window
     // shows the latest of its own player's.

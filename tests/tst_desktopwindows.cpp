@@ -94,6 +94,8 @@ private slots:
 
     void aboutTakesOnlyCharacterKeys_data();
     void aboutTakesOnlyCharacterKeys();
+    void escapeClosesTheWindowsOfTheMenus_data();
+    void escapeClosesTheWindowsOfTheMenus();
     void finishAsksTheNameBeforeTheLastSlide();
     void minimizedWindowsComeBack_data();
     void minimizedWindowsComeBack();
@@ -204,6 +206,33 @@ void TestDesktopWindows::aboutTakesOnlyCharacterKeys()
         xdotool({QStringLiteral("key"), QStringLiteral("x")});
         QTRY_VERIFY(about.isNull() || !about->isVisible());
     }
+}
+
+void TestDesktopWindows::escapeClosesTheWindowsOfTheMenus_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Review Last Game") << "mnuReviewLastGame" << "Review";
+    QTest::newRow("Progress") << "mnuProgress" << "Progress";
+    QTest::newRow("How to Play") << "mnuHowToPlay" << "HowToPlay";
+}
+
+// Windows that are not dialogs close on Escape too, as a player expects of a window opened
+// for a look.
+void TestDesktopWindows::escapeClosesTheWindowsOfTheMenus()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    showForm();
+    form->findChild<QAction*>(item)->trigger();
+    QPointer<QWidget> shown = visibleWindow(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(shown)});
+    QTRY_VERIFY(shown->isActiveWindow());
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    QTRY_VERIFY(shown.isNull() || !shown->isVisible());
+    QVERIFY(form->isVisible());
 }
 
 void TestDesktopWindows::finishAsksTheNameBeforeTheLastSlide()

@@ -2,6 +2,8 @@
 #include "ui/topwindow.h"
 
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +24,12 @@ public:
 private:
     QWidget* window;
 };
+}
+
+void TopWindow::closeOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 void TopWindow::bringToFront(QWidget* window)

@@ -21,6 +21,10 @@ Window* showOne(QPointer<Window>& open, Make&& make)
     return showOne(open, make, [](Window*) {});
 }
 
+// Escape closes the window, as it closes a dialog: for the program's windows that are not
+// dialogs (Review, Progress, How to Play).
+void closeOnEscape(QWidget* window);
+
 // A window without a minimize box must not stay minimized: some window managers offer the
 // button whatever the hints say, and a window without a task-bar button would then be lost.
 // Such a minimize is undone at once.
