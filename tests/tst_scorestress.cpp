@@ -38,6 +38,43 @@ namespace {
 const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 using TestSupport::SideConnection;
 
+// Copies of the stress child run side by side: each started with its arguments and ready before
+// any begins, so that their writes overlap. A copy that fails or says anything on its error
+// output fails the test.
+struct Copies {
+    QList<QByteArray> outputs;  // what each wrote to its standard output
+    qint64 writingMs = 0;       // from the start signal until the last had finished
+};
+
+void runAtOnce(const QList<QStringList>& arguments, Copies& run)
+{
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QStringList& childArguments : arguments) {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->start(QStringLiteral(QUILLERY_STRESS_CHILD), childArguments);
+        QVERIFY(child->waitForStarted());
+    }
+    for (auto& child : children) {
+        QVERIFY(child->waitForReadyRead(10000));
+        QCOMPARE(child->readLine(), QByteArray("READY\n"));
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (auto& child : children) {
+        child->write("go\n");
+        QVERIFY(child->waitForBytesWritten(10000));
+    }
+    for (auto& child : children) {
+        QVERIFY(child->waitForFinished(120000));
+        const QByteArray said = child->readAllStandardError();
+        QVERIFY2(said.isEmpty(), said.constData());
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+        run.outputs.append(child->readAllStandardOutput());
+    }
+    run.writingMs = elapsed.elapsed();
+}
+
 // Every row of a query as texts.
 QList<QStringList> selectText(SideConnection& side, const QString& sql)
 {
@@ -456,33 +493,18 @@ void TestScoreStress::twoCopiesShareTheFile()
     QVERIFY2(makeScoreFile(file, {}, &error), qPrintable(error));
 
     const QStringList tags{QStringLiteral("first"), QStringLiteral("second")};
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (const QString& tag : tags) {
-        auto& child = children.emplace_back(std::make_unique<QProcess>());
-        child->start(QStringLiteral(QUILLERY_STRESS_CHILD), {QStringLiteral("fill"), file, tag, QString::number(rowsEach), mode});
-        QVERIFY(child->waitForStarted());
-    }
-    // Both are ready before either begins, so that their writes overlap.
-    for (auto& child : children) {
-        QVERIFY(child->waitForReadyRead(10000));
-        QCOMPARE(child->readLine(), QByteArray("READY\n"));
-    }
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (auto& child : children) {
-        child->write("go\n");
-        QVERIFY(child->waitForBytesWritten(10000));
-    }
+    QList<QStringList> arguments;
+    for (const QString& tag : tags)
+        arguments.append({QStringLiteral("fill"), file, tag, QString::number(rowsEach), mode});
+    Copies run;
+    runAtOnce(arguments, run);
+    if (QTest::currentTestFailed())
+        return;
 
     QMultiHash<QString, QString> stored;
     QStringList scores;
-    for (auto& child : children) {
-        QVERIFY(child->waitForFinished(120000));
-        const QByteArray said = child->readAllStandardError();
-        QVERIFY2(said.isEmpty(), said.constData());
-        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child->exitCode(), 0);
-        for (const QByteArray& line : child->readAllStandardOutput().split('\n')) {
+    for (const QByteArray& output : std::as_const(run.outputs)) {
+        for (const QByteArray& line : output.split('\n')) {
             if (line.startsWith("STORED ")) {
                 const QString rest = QString::fromUtf8(line.mid(7));
                 stored.insert(rest.section(QLatin1Char('\t'), 0, 0), rest.section(QLatin1Char('\t'), 1));
@@ -490,7 +512,7 @@ void TestScoreStress::twoCopiesShareTheFile()
             }
         }
     }
-    const qint64 writing = elapsed.elapsed();
+    const qint64 writing = run.writingMs;
     QCOMPARE(stored.size(), tags.size() * rowsEach);
 
     SideConnection side(file);
@@ -542,27 +564,13 @@ void TestScoreStress::twoCopiesOfTwoOrders()
     QVERIFY2(makeScoreFile(file, {}, &error), qPrintable(error));
     constexpr int rowsEach = 200;
     const QList<std::pair<QString, QString>> copies{{QStringLiteral("first"), first}, {QStringLiteral("second"), second}};
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (const auto& [tag, order] : copies) {
-        auto& child = children.emplace_back(std::make_unique<QProcess>());
-        child->start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                     {QStringLiteral("fill"), file, tag, QString::number(rowsEach), QStringLiteral("reopen"), order});
-        QVERIFY(child->waitForStarted());
-    }
-    for (auto& child : children) {
-        QVERIFY(child->waitForReadyRead(10000));
-        QCOMPARE(child->readLine(), QByteArray("READY\n"));
-    }
-    for (auto& child : children) {
-        child->write("go\n");
-        QVERIFY(child->waitForBytesWritten(10000));
-    }
-    for (auto& child : children) {
-        QVERIFY(child->waitForFinished(120000));
-        const QByteArray said = child->readAllStandardError();
-        QVERIFY2(said.isEmpty(), said.constData());
-        QCOMPARE(child->exitCode(), 0);
-    }
+    QList<QStringList> arguments;
+    for (const auto& [tag, order] : copies)
+        arguments.append({QStringLiteral("fill"), file, tag, QString::number(rowsEach), QStringLiteral("reopen"), order});
+    Copies run;
+    runAtOnce(arguments, run);
+    if (QTest::currentTestFailed())
+        return;
 
     SideConnection side(file);
     QCOMPARE(selectText(side, QStringLiteral("PRAGMA integrity_check")), (QList<QStringList>{{QStringLiteral("ok")}}));
@@ -763,30 +771,17 @@ void TestScoreStress::twoCopiesFinishGamesAtOnce()
         return;
     const qint64 second = twoPlayers ? Players::add(file, QStringLiteral("Ben")).id : History::firstPlayer;
     const int gamesEach = 100;
-    std::vector<std::unique_ptr<QProcess>> children;
-    for (int day : {1, 2}) {
-        auto& child = children.emplace_back(std::make_unique<QProcess>());
-        child->start(QStringLiteral(QUILLERY_STRESS_CHILD),
-                     QStringList{QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach),
-                                 QString::number(day == 1 ? History::firstPlayer : second)}
+    QList<QStringList> arguments;
+    for (int day : {1, 2})
+        arguments.append(QStringList{QStringLiteral("fillgames"), file, QString::number(day), QString::number(gamesEach),
+                                     QString::number(day == 1 ? History::firstPlayer : second)}
                          + (orders.isEmpty() ? QStringList() : QStringList{orders}));
-        QVERIFY(child->waitForStarted());
-    }
-    for (auto& child : children) {
-        QVERIFY(child->waitForReadyRead(10000));
-        QCOMPARE(child->readLine(), QByteArray("READY\n"));
-    }
-    for (auto& child : children) {
-        child->write("go\n");
-        QVERIFY(child->waitForBytesWritten(10000));
-    }
-    for (auto& child : children) {
-        QVERIFY(child->waitForFinished(120000));
-        const QByteArray said = child->readAllStandardError();
-        QVERIFY2(said.isEmpty(), said.constData());
-        QCOMPARE(child->exitCode(), 0);
-        QCOMPARE(recordGames(ledger, child->readAllStandardOutput()), 0);
-    }
+    Copies run;
+    runAtOnce(arguments, run);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QByteArray& output : std::as_const(run.outputs))
+        QCOMPARE(recordGames(ledger, output), 0);
     QCOMPARE(ledger.stored.size(), 2 * gamesEach + oldGames);
     QCOMPARE(checkGames(file, ledger, {{QStringLiteral("Ann"), QStringLiteral("01:00:00")}}), QString());
     const int ofSecond = twoPlayers ? gamesEach : 0;
