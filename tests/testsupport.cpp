@@ -168,6 +168,15 @@ void TestSupport::clickItem(QMenu* menu, const QString& name)
     clickAt(menu->mapToGlobal(menu->actionGeometry(item).center()));
 }
 
+void TestSupport::closeWindows(QWidget* mainWindow)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != mainWindow)
+            widget->close();
+    delete mainWindow;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QWidget* TestSupport::visibleWindow(const QString& objectName)
 {
     for (QWidget* widget : QApplication::topLevelWidgets())

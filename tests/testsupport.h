@@ -76,6 +76,9 @@ void clickAt(const QWidget* widget);
 // A real click on a menu's item (or on the item that opens the submenu of that object name),
 // once the menu is up.
 void clickItem(QMenu* menu, const QString& name);
+// After a test of the main window: closes every other top-level window, deletes the main
+// window (if any) and what was closed, so that the next test starts with no window.
+void closeWindows(QWidget* mainWindow);
 // The visible top-level window of that object name, if there is one.
 QWidget* visibleWindow(const QString& objectName);
 

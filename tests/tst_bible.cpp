@@ -121,11 +121,8 @@ void TestBible::openForm()
 
 void TestBible::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
+    TestSupport::closeWindows(form);
     form = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     folder.reset();
 }
 

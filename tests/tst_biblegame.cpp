@@ -66,11 +66,7 @@ void TestBibleGame::init()
 
 void TestBibleGame::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget != form)
-            widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestSupport::closeWindows(form);
     folder.reset();
 }
 

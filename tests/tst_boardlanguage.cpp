@@ -115,11 +115,8 @@ void TestBoardLanguage::openForm()
 
 void TestBoardLanguage::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
+    TestSupport::closeWindows(form);
     form = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     folder.reset();
     Language::instance().choose(Language::english());
 }

@@ -112,11 +112,7 @@ void TestLanguageWindows::openForm()
 
 void TestLanguageWindows::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget != form)
-            widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestSupport::closeWindows(form);
     folder.reset();
     Language::instance().choose(Language::english());
 }

@@ -72,11 +72,7 @@ void TestLearnWindows::init()
 
 void TestLearnWindows::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget != form)
-            widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TestSupport::closeWindows(form);
     folder.reset();
 }
 
