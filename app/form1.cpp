@@ -241,7 +241,7 @@ void Form1::createBibleMenu(QMenu* mnuOptions)
     }};
     for (const auto& [order, caption] : orders) {
         QAction* item = addItem(menu, QStringLiteral("mnuBible(%1)").arg(int(order)), caption, {},
-                                [this, order] { mnuBible_Click(order); });
+                                [this, chosen = order] { mnuBible_Click(chosen); });
         item->setCheckable(true);
         item->setChecked(order == bible);
         item->setEnabled(Catalogue::offers(order, Language::instance().code()));

@@ -541,7 +541,7 @@ History::GameSummary summaryById(const Session& session, const History::Scope& s
 // A game's clicks, which must be the whole of a game of its range, ending at its time.
 QList<Click> checkedClicks(const Session& session, const History::GameSummary& summary)
 {
-    const QList<Click> clicks = clicksOf(session, summary.id);
+    QList<Click> clicks = clicksOf(session, summary.id);
     if (const QString fault = GameFigures::fault(clicks, summary.range, session.catalogue); !fault.isEmpty())
         session.fail(QCoreApplication::translate("History", "Game %1 is damaged. %2").arg(summary.id).arg(fault));
     const int wrong = GameFigures::of(clicks, summary.range, session.catalogue).wrongClicks;

@@ -246,7 +246,7 @@ QLabel* Review::headline(const History::StoredGame& game, const Compared& compar
     return label;
 }
 
-void Review::addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content)
+void Review::addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content) const
 {
     auto* chart = new ReviewChart(figures, Learn::catalogue(scope.bible), content);
     layout->addWidget(chart, 1);
@@ -304,7 +304,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
     return table;
 }
 
-void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content)
+void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content) const
 {
     // A sentence wraps between its words and its books when the window is narrow.
     auto* sentence = new BookSentence(marked, content, Learn::catalogue(scope.bible));

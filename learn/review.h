@@ -47,11 +47,11 @@ private:
     QWidget* emptyState();
     QWidget* contentOf(const History::StoredGame& game);
     QLabel* headline(const History::StoredGame& game, const Compared& compared, QWidget* content);
-    void addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content);
+    void addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content) const;
     QTableWidget* sectionTable(const GameFigures::Figures& figures, const Compared& compared, QWidget* content);
     QVBoxLayout* words(const History::StoredGame& game, const GameFigures::Figures& figures,
                        const Compared& compared, QWidget* content);
-    void addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content);
+    void addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content) const;
     void openBook(int book);
 
     const QString appDir;

@@ -148,7 +148,7 @@ QString checkSchema(QSqlDatabase& db)
     if (!schema.exec(QStringLiteral("SELECT name, CAST(sql AS TEXT) FROM main.sqlite_schema")))
         return schema.lastError().text();
     while (schema.next()) {
-        if (const QString foreign = foreignObject(schema.value(0).toString(), schema.value(1).toString()); !foreign.isEmpty())
+        if (QString foreign = foreignObject(schema.value(0).toString(), schema.value(1).toString()); !foreign.isEmpty())
             return foreign;
     }
     if (schema.lastError().type() != QSqlError::NoError)

@@ -17,11 +17,11 @@ play=(
 package=(dpkg-dev)
 # A virtual X server with two window managers, the tools that drive and look at its windows,
 # a session bus with the accessibility bus and its Python client (what a screen reader sees),
-# the validators of the installed files, and clang with libFuzzer.
+# the validators of the installed files, clang with libFuzzer, and the layout and lint tools.
 test=(
     xvfb xauth x11-utils matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 libfaketime
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format-14 clang-tidy-14
     lintian
 )
 

@@ -148,15 +148,15 @@ void TestBookTexts::bookText()
     for (int n = 0; n < lines.size(); ++n) {
         QByteArray line = lines[n];
         const QByteArray where = "line " + QByteArray::number(n + 1);
-        QVERIFY2(line.endsWith('\r'), QByteArray(where + " does not end in CR LF"));
+        QVERIFY2(line.endsWith('\r'), QByteArray(where + " does not end in CR LF").constData());
         line.chop(1);
         for (const char c : line)
-            QVERIFY2(isPrintable(static_cast<unsigned char>(c)), QByteArray(where + " has a byte that is not printable"));
+            QVERIFY2(isPrintable(static_cast<unsigned char>(c)), QByteArray(where + " has a byte that is not printable").constData());
 
         // The texts are ASCII, where Latin-1 and Windows-1252 agree.
         const QString text = QString::fromLatin1(line);
         const int width = metrics.horizontalAdvance(text);
-        QVERIFY2(width <= rowWidth, QByteArray(where + " is " + QByteArray::number(width) + " px wide: " + line));
+        QVERIFY2(width <= rowWidth, QByteArray(where + " is " + QByteArray::number(width) + " px wide: " + line).constData());
 
         const QRegularExpressionMatch match = chaptersLine.match(text);
         if (match.hasMatch()) {

@@ -129,7 +129,7 @@ QByteArray journalOfAKilledStore(const QString& dir)
                                     "INSERT INTO highscores (Name, score) SELECT 'player ' || i, printf('%02d:00:00', i % 60) FROM n"))
         && side.exec(QStringLiteral("PRAGMA synchronous = OFF")) && side.exec(QStringLiteral("BEGIN"))
         && side.exec(QStringLiteral("INSERT INTO games (finished) VALUES ('2026-12-21T08:00:00+01:00')"));
-    const QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
+    QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
     side.exec(QStringLiteral("ROLLBACK"));
     return journal;
 }
