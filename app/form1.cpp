@@ -15,7 +15,7 @@
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/allplayers.h"
@@ -25,7 +25,7 @@
 #include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
+#include "store/sqlitehistory.h"
+
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>

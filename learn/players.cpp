@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/players.h"
 
+#include "store/sqlitehistory.h"
+
 #include "game/sections.h"
 #include "learn/gamefigures.h"
 #include "learn/schedule.h"
