@@ -55,7 +55,7 @@ private slots:
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
     void storeKnownHistory();
-    Progress* open() { return Progress::showWindow(folder->path(), firstScope); }
+    Progress* open() { return Progress::showWindow(folder->path(), TestSupport::storeOf(scoreFile()), firstScope); }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
 };
