@@ -15,7 +15,7 @@
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitestore.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/allplayers.h"
@@ -25,7 +25,7 @@
 #include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
@@ -41,7 +41,7 @@
 #include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_), bible(playableBible(BibleSetting::stored())),
+    : appDir(appDir_), store(std::make_shared<SqliteStore>(scoreFile(appDir))), bible(playableBible(BibleSetting::stored())),
       catalogue(&Catalogue::of(bible, Language::instance().code()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -427,12 +427,12 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir, scope());
+    Review::showLatest(appDir, store, scope());
 }
 
 void Form1::mnuReviewHistory_Click()
 {
-    ReviewHistory::showDialog(appDir, scope(), this);
+    ReviewHistory::showDialog(appDir, store, scope(), this);
 }
 
 void Form1::mnuPractiseSection_Click(int section)
@@ -443,7 +443,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20), *catalogue);
+        WeakSpots::range(store->recentClicks(scope(), 20), *catalogue);
     if (!weak) {
         QMessageBox::information(this, tr("Quillery"),
                                  tr("Your weak spots are found in the games you finish. Finish a game or a "
@@ -455,7 +455,7 @@ void Form1::mnuPractiseWeakSpots_Click()
 
 void Form1::mnuProgress_Click()
 {
-    Progress* window = Progress::showWindow(appDir, scope());
+    Progress* window = Progress::showWindow(appDir, store, scope());
     connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
 }
 
@@ -503,7 +503,7 @@ void Form1::finish()
         // A drill is never ranked: it ends in its review.
         practising.reset();
         showTitle();
-        Review::showGame(appDir, playedBy, stored);
+        Review::showGame(appDir, store, playedBy, stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -517,7 +517,7 @@ void Form1::finish()
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
+    const qint64 stored = store->store(playedBy, finished, Module1::elapsedTime,
                                          round.takeClicks(), round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
@@ -551,7 +551,7 @@ History::Scope Form1::scope() const
 
 void Form1::loadPlayers()
 {
-    showPlayers(Players::list(scoreFile(appDir)));
+    showPlayers(store->players());
 }
 
 void Form1::showPlayers(const QList<Players::Player>& found)
@@ -599,23 +599,23 @@ void Form1::mnuPlayer_Click(qint64 id)
 
 void Form1::mnuNewPlayer_Click()
 {
-    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(appDir), this))
+    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(*store, this))
         mnuPlayer_Click(*added);
 }
 
 void Form1::mnuRenamePlayer_Click()
 {
-    if (PlayerDialogs::renamePlayer(scoreFile(appDir), currentPlayer, this))
+    if (PlayerDialogs::renamePlayer(*store, currentPlayer, this))
         loadPlayers();
 }
 
 void Form1::mnuRemovePlayer_Click()
 {
-    if (PlayerDialogs::removePlayer(scoreFile(appDir), currentPlayer, this))
+    if (PlayerDialogs::removePlayer(*store, currentPlayer, this))
         loadPlayers();
 }
 
 void Form1::mnuAllPlayers_Click()
 {
-    AllPlayers::showWindow(appDir, scope().bible);
+    AllPlayers::showWindow(appDir, store, scope().bible);
 }

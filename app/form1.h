@@ -5,13 +5,15 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
-#include "learn/history.h"
+#include "store/gamestore.h"
+#include "store/history.h"
 #include "learn/players.h"
 
 #include <QDateTime>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -116,6 +118,8 @@ private:
     History::Scope scope() const;
 
     const QString appDir;
+    // Where the players and their games are kept; windows opened from here share it.
+    const std::shared_ptr<GameStore> store;
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;

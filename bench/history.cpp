@@ -11,7 +11,8 @@
 
 #include "game/books.h"
 #include "game/sections.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -75,8 +76,9 @@ void measureWeakSpotReview(const QString& appDir, const char* size, int runs)
     History::store(appDir + QStringLiteral("/highscores.mdb"), firstScope, QDateTime::currentDateTime(), drill.last().seconds, drill,
                    History::Kind::WeakSpotDrill, range);
     const QByteArray figure = QByteArray("weakspot_review_") + size + "_ms";
+    const auto store = std::make_shared<SqliteStore>(appDir + QStringLiteral("/highscores.mdb"));
     for (int run = 0; run < runs; ++run)
-        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
+        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir, store, firstScope); }));
 }
 }
 
@@ -96,6 +98,7 @@ int main(int argc, char* argv[])
         Bench::fail("cannot keep the empty score file");
 
     BenchHistory::fill(path, 10000);
+    const auto store = std::make_shared<SqliteStore>(path);
     const QList<Click> game = BenchHistory::game(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
@@ -103,11 +106,11 @@ int main(int argc, char* argv[])
         Bench::report("history_store_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
+        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir, store, firstScope); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, firstScope, nullptr); }));
+        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, store, firstScope, nullptr); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir, firstScope); }));
+        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir, store, firstScope); }));
     measureWeakSpotReview(appDir, "10k", runs);
 
     // The history of 10,000 is kept beside the larger one, so that their reads take turns: a

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/allplayers.h"
 
+
 #include "learn/gamefigures.h"
 #include "learn/players.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
@@ -25,15 +26,17 @@ QPointer<AllPlayers>& openWindow()
 }
 }
 
-AllPlayers* AllPlayers::showWindow(const QString& appDir, Bible bible)
+AllPlayers* AllPlayers::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new AllPlayers(appDir, bible); }, [&](AllPlayers* window) {
+    return TopWindow::showOne(openWindow(), [&] { return new AllPlayers(appDir, store, bible); }, [&](AllPlayers* window) {
+        window->store = store;
         window->bible = bible;
         window->reload();
     });
 }
 
-AllPlayers::AllPlayers(const QString& appDir_, Bible bible_) : QWidget(nullptr, Qt::Window), appDir(appDir_), bible(bible_)
+AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_, Bible bible_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), bible(bible_)
 {
     setObjectName(QStringLiteral("AllPlayers"));
     setLocale(QLocale::c());
@@ -68,7 +71,7 @@ AllPlayers::AllPlayers(const QString& appDir_, Bible bible_) : QWidget(nullptr, 
 
 void AllPlayers::reload()
 {
-    const QList<Players::Overview> rows = Players::overview(scoreFile(appDir), bible, QDate::currentDate());
+    const QList<Players::Overview> rows = Players::overview(*store, bible, QDate::currentDate());
     const QLocale numbers = locale();
     table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -101,7 +104,7 @@ bool AllPlayers::exportTo(const QString& path)
 {
     QSaveFile file(path);
     // UTF-8 with its mark, which tells a spreadsheet the encoding.
-    const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + Players::csv(scoreFile(appDir), bible, QDate::currentDate()).toUtf8();
+    const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + Players::csv(*store, bible, QDate::currentDate()).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
     QMessageBox::warning(this, QStringLiteral("Quillery"),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/players.h"
 
+#include "store/sqlitestore.h"
+
 #include "game/sections.h"
 #include "learn/gamefigures.h"
 #include "learn/schedule.h"
@@ -21,7 +23,7 @@ QList<Players::Player> Players::atStart(const QString& scoreFile)
 {
     if (!QFileInfo::exists(scoreFile))
         return {{History::firstPlayer, firstName()}};
-    return list(scoreFile);
+    return SqliteStore(scoreFile).players();
 }
 
 QString Players::windowTitle(const QList<Player>& players, const Player& current, const QString& practising)
@@ -36,18 +38,18 @@ QString Players::windowTitle(const QList<Player>& players, const Player& current
                                 : QCoreApplication::translate("Players", "Quillery: %1 practising %2").arg(current.name, practising);
 }
 
-QList<Players::Overview> Players::overview(const QString& scoreFile, Bible bible, const QDate& today)
+QList<Players::Overview> Players::overview(const GameStore& store, Bible bible, const QDate& today)
 {
     QList<Overview> rows;
-    for (const Player& player : list(scoreFile)) {
+    for (const Player& player : store.players()) {
         const History::Scope scope{player.id, bible};
         Overview row;
         row.player = player;
-        row.wholeGames = History::wholeGameCount(scoreFile, scope);
-        const History::Progress progress = History::progress(scoreFile, scope);
+        row.wholeGames = store.wholeGameCount(scope);
+        const History::Progress progress = store.progress(scope, History::chartedGames);
         if (!progress.bestSoFar.isEmpty())
             row.best = progress.bestSoFar.last();
-        for (const History::GameSummary& game : History::games(scoreFile, scope, std::nullopt, 5))
+        for (const History::GameSummary& game : store.games(scope, std::nullopt, 5))
             row.recentWrong += game.wrongClicks;
         Schedule::Entries entries;
         int mostWrong = 0;
@@ -97,7 +99,7 @@ QString csvLine(const QStringList& fields)
 }
 }
 
-QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today)
+QString Players::csv(const GameStore& store, Bible bible, const QDate& today)
 {
     // Figures as a spreadsheet reads them in any locale: a point before the decimals, no
     // group separators.
@@ -109,14 +111,14 @@ QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today)
                             QCoreApplication::translate("Players", "Weakest section"), QCoreApplication::translate("Players", "Date"),
                             QCoreApplication::translate("Players", "Kind"), QCoreApplication::translate("Players", "Books"),
                             QCoreApplication::translate("Players", "Seconds"), QCoreApplication::translate("Players", "Wrong clicks")});
-    for (const Overview& row : overview(scoreFile, bible, today)) {
+    for (const Overview& row : overview(store, bible, today)) {
         const QStringList player{row.player.name, numbers.toString(row.wholeGames),
                                  row.best > 0 ? numbers.toString(row.best, 'f', 2) : QString(), numbers.toString(row.recentWrong),
                                  numbers.toString(row.dueToday), row.weakestSection ? Sections::name(*row.weakestSection) : QString()};
         const History::Scope scope{row.player.id, bible};
         std::optional<qint64> before;
         bool any = false;
-        for (QList<History::GameSummary> page; !(page = History::games(scoreFile, scope, before, 1000)).isEmpty(); before = page.last().id) {
+        for (QList<History::GameSummary> page; !(page = store.games(scope, before, 1000)).isEmpty(); before = page.last().id) {
             for (const History::GameSummary& game : std::as_const(page))
                 text += csvLine(player + QStringList{game.finished, kindText(game.kind), GameFigures::rangeName(game.range),
                                                      numbers.toString(game.seconds, 'f', 2), numbers.toString(game.wrongClicks)});

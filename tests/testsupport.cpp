@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
+#include "store/sqlitestore.h"
+
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -183,4 +185,9 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
         if (widget->objectName() == objectName && widget->isVisible())
             return widget;
     return nullptr;
+}
+
+std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)
+{
+    return std::make_shared<SqliteStore>(scoreFile);
 }

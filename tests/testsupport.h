@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/gamestore.h"
+
 #include <QDateTime>
 #include <QFileDevice>
 #include <QList>
@@ -10,11 +12,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 class QMenu;
 class QWidget;
 
 namespace TestSupport {
+// The store of the score file, as the main window makes it for the windows it opens.
+std::shared_ptr<GameStore> storeOf(const QString& scoreFile);
+
 // Installs the message filter that drops the offscreen platform's note about size hints,
 // and the fonts the program uses. Call from initTestCase().
 void prepare();

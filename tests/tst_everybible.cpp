@@ -4,7 +4,7 @@
 
 #include "game/catalogue.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/reviewhistory.h"
 #include "learn/schedule.h"
@@ -165,11 +165,11 @@ void TestEveryBible::theHistoryListsTheChosenOrdersGames()
     const QList<Click> drill = TestSupport::drillOf(wisdom, 1);
     History::store(scoreFile(), {History::firstPlayer, Bible::Catholic}, finishAt.addSecs(60), drill.last().seconds, drill,
                    History::Kind::SectionDrill, wisdom);
-    HistoryModel catholicGames(scoreFile(), {History::firstPlayer, Bible::Catholic}, QLocale::c());
+    HistoryModel catholicGames(TestSupport::storeOf(scoreFile()), {History::firstPlayer, Bible::Catholic}, QLocale::c());
     QCOMPARE(catholicGames.rowCount(), 1);
     QVERIFY2(catholicGames.data(catholicGames.index(0, 0), Qt::DisplayRole).toString().contains(QStringLiteral("Poetry and Wisdom")),
              qPrintable(catholicGames.data(catholicGames.index(0, 0), Qt::DisplayRole).toString()));
-    HistoryModel protestantGames(scoreFile(), {History::firstPlayer, Bible::Protestant}, QLocale::c());
+    HistoryModel protestantGames(TestSupport::storeOf(scoreFile()), {History::firstPlayer, Bible::Protestant}, QLocale::c());
     QCOMPARE(protestantGames.rowCount(), 1);
     QCOMPARE(History::progress(scoreFile(), {History::firstPlayer, Bible::Catholic}).sections[3].drills.size(), 1);
     QVERIFY(History::progress(scoreFile(), {History::firstPlayer, Bible::Protestant}).sections[3].drills.isEmpty());

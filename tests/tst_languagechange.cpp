@@ -7,7 +7,7 @@
 #include "game/language.h"
 #include "game/module1.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -149,11 +149,11 @@ QWidget* TestLanguageChange::open(const QString& window)
         return new Form3(appDir);
     }
     if (window == QLatin1String("Review"))
-        return Review::showLatest(appDir, scope);
+        return Review::showLatest(appDir, TestSupport::storeOf(scoreFile(appDir)), scope);
     if (window == QLatin1String("ReviewHistory"))
-        return ReviewHistory::showDialog(appDir, scope, nullptr);
+        return ReviewHistory::showDialog(appDir, TestSupport::storeOf(scoreFile(appDir)), scope, nullptr);
     if (window == QLatin1String("Progress"))
-        return Progress::showWindow(appDir, scope);
+        return Progress::showWindow(appDir, TestSupport::storeOf(scoreFile(appDir)), scope);
     if (window == QLatin1String("HowToPlay"))
         return HowToPlay::showWindow(appDir, Bible::Protestant);
     return nullptr;

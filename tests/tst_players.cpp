@@ -7,7 +7,7 @@
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/progress.h"
@@ -449,7 +449,7 @@ void TestPlayers::csvHasEveryPlayersGames()
     const qint64 jo = addPlayer(odd);
     History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     History::store(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
-    const QString csv = Players::csv(scoreFile(), Bible::Protestant, finishAt.date());
+    const QString csv = Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Player,Games played,Best whole game (s),Wrong clicks in the last 5,Sections due today,"
                                            "Weakest section,Date,Kind,Books,Seconds,Wrong clicks"));
@@ -469,7 +469,7 @@ void TestPlayers::allPlayersOverview()
     for (int n = 0; n < 7; ++n)
         History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
     // The day after: what a wrong click sent back to the first box is due again.
-    const QList<Players::Overview> rows = Players::overview(scoreFile(), Bible::Protestant, finishAt.date().addDays(1));
+    const QList<Players::Overview> rows = Players::overview(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date().addDays(1));
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).wholeGames, 0);
     QCOMPARE(rows.at(0).best, 0.f);
@@ -489,7 +489,7 @@ void TestPlayers::allPlayersWindowExports()
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
     History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    AllPlayers window(folder->path(), Bible::Protestant);
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), odd);
@@ -503,7 +503,7 @@ void TestPlayers::allPlayersWindowExports()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(scoreFile(), Bible::Protestant, QDate::currentDate()));
+    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, QDate::currentDate()));
     QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior \u05e9\u05e8\u05d4\"")));
 
     // A folder that is not there: said in a box naming the file, and nothing else happens.
@@ -526,7 +526,7 @@ void TestPlayers::newPlayerByEnter()
         QTest::keyClicks(name, QStringLiteral("Anna"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(), nullptr);
+    const std::optional<qint64> added = PlayerDialogs::newPlayer(*TestSupport::storeOf(scoreFile()), nullptr);
     QVERIFY(added);
     QCOMPARE(Players::list(scoreFile()).last(), (Players::Player{*added, QStringLiteral("Anna")}));
 }
@@ -558,7 +558,7 @@ void TestPlayers::refusedNameKeepsTheDialogOpen()
         name->setText(QStringLiteral("Ben"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(), nullptr);
+    const std::optional<qint64> added = PlayerDialogs::newPlayer(*TestSupport::storeOf(scoreFile()), nullptr);
     QVERIFY(stillOpen);
     QCOMPARE(problem, said);
     QVERIFY(added);
@@ -576,7 +576,7 @@ void TestPlayers::renameStartsWithTheName()
         QTest::keyClicks(name, QStringLiteral("Annie"));
         QTest::keyClick(name, Qt::Key_Enter);
     });
-    QVERIFY(PlayerDialogs::renamePlayer(scoreFile(), {anna, QStringLiteral("Anna")}, nullptr));
+    QVERIFY(PlayerDialogs::renamePlayer(*TestSupport::storeOf(scoreFile()), {anna, QStringLiteral("Anna")}, nullptr));
     QCOMPARE(offered, QStringLiteral("Anna"));
     QCOMPARE(Players::list(scoreFile()).last().name, QStringLiteral("Annie"));
 }
@@ -599,7 +599,7 @@ void TestPlayers::removeAsksFirst()
         asked = box->text();
         QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    QCOMPARE(PlayerDialogs::removePlayer(scoreFile(), {anna, QStringLiteral("Anna")}, nullptr), yes);
+    QCOMPARE(PlayerDialogs::removePlayer(*TestSupport::storeOf(scoreFile()), {anna, QStringLiteral("Anna")}, nullptr), yes);
     QCOMPARE(asked, QStringLiteral("Remove Anna and forget their games?"));
     QCOMPARE(Players::list(scoreFile()).size(), yes ? 1 : 2);
     QCOMPARE(History::games(scoreFile(), {anna, Bible::Protestant}, std::nullopt, 10).size(), yes ? 0 : 1);
@@ -614,7 +614,7 @@ void TestPlayers::removeTheLastSaysSo()
         said = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    QVERIFY(!PlayerDialogs::removePlayer(scoreFile(), Players::list(scoreFile()).first(), nullptr));
+    QVERIFY(!PlayerDialogs::removePlayer(*TestSupport::storeOf(scoreFile()), Players::list(scoreFile()).first(), nullptr));
     QCOMPARE(said, QStringLiteral("The last player cannot be removed."));
     QCOMPARE(Players::list(scoreFile()).size(), 1);
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);

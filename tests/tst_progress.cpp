@@ -4,7 +4,7 @@
 
 #include "game/gameevents.h"
 #include "game/practice.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/progresschart.h"
 #include "tests/gamefixture.h"
@@ -55,7 +55,7 @@ private slots:
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
     void storeKnownHistory();
-    Progress* open() { return Progress::showWindow(folder->path(), firstScope); }
+    Progress* open() { return Progress::showWindow(folder->path(), TestSupport::storeOf(scoreFile()), firstScope); }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
 };

@@ -7,7 +7,7 @@
 #include "game/module1.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progresschart.h"
 #include "learn/review.h"
 #include "learn/reviewchart.h"
@@ -149,7 +149,7 @@ void TestReview::storeKnownGames()
 
 void TestReview::emptyStateBeforeAnyGame()
 {
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     auto* empty = review->findChild<QLabel*>(QStringLiteral("emptyState"));
@@ -161,7 +161,7 @@ void TestReview::emptyStateBeforeAnyGame()
 void TestReview::reviewOfAKnownGame()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: 21 December 2026, 1 min 09.0 s"));
     QCOMPARE(review->findChild<QLabel*>(QStringLiteral("headline"))->text(),
@@ -257,7 +257,7 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
     const Practice::Range range{first, last};
     const QList<Click> clicks = TestSupport::drillOf(range, 0.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind(kind), range);
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
@@ -310,7 +310,7 @@ void TestReview::everyNamedBookOpensItsViewer()
     QFETCH(QString, way);
     QFETCH(QString, book);
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* chart = review->findChild<ReviewChart*>();
     if (way == QLatin1String("link")) {
@@ -335,16 +335,16 @@ void TestReview::oneWindowAtATime()
 {
     storeKnownGames();
     const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
-    Review* first = Review::showLatest(folder->path(), firstScope);
+    Review* first = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    Review* again = Review::showGame(folder->path(), firstScope, games.last().id);
+    Review* again = Review::showGame(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, games.last().id);
     QCOMPARE(again, first);
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
     QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(again->minimumWidth() >= 600 && again->minimumHeight() >= 400);
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Review::showLatest(folder->path(), firstScope));
+    QVERIFY(Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope));
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
 }
 
@@ -360,7 +360,7 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QFETCH(bool, chosen);
     storeKnownGames();
     const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
-    Review* review = chosen ? Review::showGame(folder->path(), firstScope, games.last().id) : Review::showLatest(folder->path(), firstScope);
+    Review* review = chosen ? Review::showGame(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, games.last().id) : Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
@@ -373,7 +373,7 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
     storeKnownGames();
     const Practice::Range poetry = Practice::ofSection(3);
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QAbstractItemModel* model = dialog->list()->model();
     QCOMPARE(model->rowCount(), 3);
@@ -395,7 +395,7 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 void TestReview::namedBooksAreButtonsForAScreenReader()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     // Each book a sentence names is a button of its full name; pressing it as a screen reader
     // does opens the book.
@@ -428,7 +428,7 @@ void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
     const Practice::Range range{26, 33};
     const QList<Click> clicks = TestSupport::drillOf(range, 1.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: Practice of Daniel to Nahum, 21 December 2026, 12.0 s"));
@@ -458,7 +458,7 @@ void TestReview::numbersFollowOneLocale()
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     storeKnownGames();
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QTableView* view = dialog->list();
     QStringList shown;
@@ -468,7 +468,7 @@ void TestReview::numbersFollowOneLocale()
     }
     QCOMPARE(shown, (QStringList{QStringLiteral("21 December 2026, 00:32"), QStringLiteral("1 min 09.0 s"), QStringLiteral("3")}));
 
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));

@@ -4,7 +4,7 @@
 // reader can press, and which stands where it reports it, for a real click.
 
 #include "game/module1.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/review.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
@@ -63,7 +63,7 @@ void TestScreenReader::init()
     Module1::selectedBook.clear();
     const QString scores = folder->file(QStringLiteral("highscores.mdb"));
     History::store(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scores), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QTRY_VERIFY(review->isActiveWindow());
 }
