@@ -974,11 +974,11 @@ Archivo: %2
     </message>
     <message>
         <source> No drill of %1 yet.</source>
-        <translation> Todavía no hay prácticas de %1.</translation>
+        <translation> Todavía no hay prácticas de la sección %1.</translation>
     </message>
     <message>
         <source> Drills of %1: %2; best %3.</source>
-        <translation> Prácticas de %1: %2; mejor tiempo %3.</translation>
+        <translation> Prácticas de la sección %1: %2; mejor tiempo %3.</translation>
     </message>
     <message>
         <source>Finish a game to see your times by date.</source>
@@ -1002,7 +1002,7 @@ Archivo: %2
     </message>
     <message>
         <source>Drills of %1</source>
-        <translation>Prácticas de %1</translation>
+        <translation>Prácticas (%1)</translation>
     </message>
 </context>
 <context>
