@@ -447,7 +447,7 @@ Archivo: %2
     <message>
         <source>Start</source>
         <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
-        <translation>Inicio</translation>
+        <translation>la salida</translation>
     </message>
     <message>
         <source>%1 to %2: %3</source>
@@ -693,7 +693,7 @@ Archivo: %2
     </message>
     <message>
         <source>%1, practice of %2</source>
-        <translation>%1, práctica de %2</translation>
+        <translation>%1, práctica (%2)</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -958,7 +958,7 @@ Archivo: %2
     </message>
     <message>
         <source>Drill of %1, %2: %3</source>
-        <translation>Práctica de %1, %2: %3</translation>
+        <translation>Práctica de la sección %1, %2: %3</translation>
     </message>
     <message>
         <source>Whole game, %1: %2</source>
@@ -974,11 +974,11 @@ Archivo: %2
     </message>
     <message>
         <source> No drill of %1 yet.</source>
-        <translation> Todavía no hay prácticas de %1.</translation>
+        <translation> Todavía no hay prácticas de la sección %1.</translation>
     </message>
     <message>
         <source> Drills of %1: %2; best %3.</source>
-        <translation> Prácticas de %1: %2; mejor tiempo %3.</translation>
+        <translation> Prácticas de la sección %1: %2; mejor tiempo %3.</translation>
     </message>
     <message>
         <source>Finish a game to see your times by date.</source>
@@ -986,7 +986,7 @@ Archivo: %2
     </message>
     <message>
         <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
-        <translation>Todavía no hay ninguna partida completa ni práctica de %1: termina una para ver tus tiempos por fecha.</translation>
+        <translation>Todavía no hay ninguna partida completa ni práctica de la sección %1: termina una para ver tus tiempos por fecha.</translation>
     </message>
     <message>
         <source>d MMM yyyy</source>
@@ -1002,7 +1002,7 @@ Archivo: %2
     </message>
     <message>
         <source>Drills of %1</source>
-        <translation>Prácticas de %1</translation>
+        <translation>Prácticas (%1)</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@ Archivo: %2
     </message>
     <message>
         <source>Review: Practice of %1, %2, %3</source>
-        <translation>Repaso: práctica de %1, %2, %3</translation>
+        <translation>Repaso: práctica (%1), %2, %3</translation>
     </message>
     <message>
         <source>Finish a game to see how it went.</source>
@@ -1036,8 +1036,8 @@ Archivo: %2
         <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
         <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
         <translation>
-            <numerusform>Práctica de %1, %2: %3, %n clic equivocado. %4</numerusform>
-            <numerusform>Práctica de %1, %2: %3, %n clics equivocados. %4</numerusform>
+            <numerusform>Práctica (%1), %2: %3, %n clic equivocado. %4</numerusform>
+            <numerusform>Práctica (%1), %2: %3, %n clics equivocados. %4</numerusform>
         </translation>
     </message>
     <message>

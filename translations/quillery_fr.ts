@@ -282,7 +282,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation>&amp;Revoir la dernière partie</translation>
+        <translation>&amp;Bilan de la dernière partie</translation>
     </message>
     <message>
         <source>Review &amp;History...</source>
@@ -736,7 +736,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Apprendre &gt; Revoir la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
+        <translation>Apprendre &gt; Bilan de la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
     </message>
     <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
@@ -1133,7 +1133,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation>&amp;Revoir</translation>
+        <translation>&amp;Voir le bilan</translation>
     </message>
 </context>
 <context>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Games played</source>
-        <translation>한 게임 수</translation>
+        <translation>게임한 횟수</translation>
     </message>
     <message>
         <source>Best whole game</source>
@@ -840,7 +840,7 @@ File: %2
     </message>
     <message>
         <source>Games played</source>
-        <translation>한 게임 수</translation>
+        <translation>게임한 횟수</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
@@ -1145,7 +1145,7 @@ File: %2
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1 그리고 %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -1288,7 +1288,7 @@ File: %2
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1 그리고 %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>, </source>

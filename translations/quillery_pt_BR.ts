@@ -230,7 +230,7 @@ Arquivo: %2
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Redefinir</translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -290,11 +290,11 @@ Arquivo: %2
     </message>
     <message>
         <source>Practise &amp;Section</source>
-        <translation>Praticar &amp;seção</translation>
+        <translation>Treinar uma &amp;seção</translation>
     </message>
     <message>
         <source>Practise My &amp;Weak Spots</source>
-        <translation>Praticar meus pontos &amp;fracos</translation>
+        <translation>Treinar meus pontos &amp;fracos</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
@@ -318,7 +318,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Quillery: practising %1</source>
-        <translation>Quillery: praticando %1</translation>
+        <translation>Quillery: treinando %1</translation>
     </message>
     <message>
         <source>Quillery</source>
@@ -326,7 +326,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
+        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois treine.</translation>
     </message>
     <message>
         <source>&amp;Bible</source>
@@ -740,7 +740,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
-        <translation>Aprender &gt; Praticar seção deixa você jogar uma parte da Bíblia, Praticar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
+        <translation>Aprender &gt; Treinar uma seção deixa você jogar uma parte da Bíblia, Treinar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
     </message>
     <message>
         <source>Seeing the board</source>
@@ -828,7 +828,7 @@ Arquivo: %2
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation>Quillery: %1 praticando %2</translation>
+        <translation>Quillery: %1 treinando %2</translation>
     </message>
     <message>
         <source>whole game</source>
@@ -903,7 +903,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
-        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando praticar cada uma</translation>
+        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando treinar cada uma</translation>
     </message>
     <message>
         <source>Section</source>
@@ -931,11 +931,11 @@ Arquivo: %2
     </message>
     <message>
         <source>Practise</source>
-        <translation>Praticar</translation>
+        <translation>Treinar</translation>
     </message>
     <message>
         <source>Practise %1</source>
-        <translation>Praticar %1</translation>
+        <translation>Treinar %1</translation>
     </message>
     <message>
         <source>never</source>
@@ -1121,7 +1121,7 @@ Arquivo: %2
     <name>ReviewHistory</name>
     <message>
         <source>Review History</source>
-        <translation>Revisar histórico</translation>
+        <translation>Histórico de partidas</translation>
     </message>
     <message>
         <source>Finished games, newest first</source>
@@ -1140,11 +1140,11 @@ Arquivo: %2
     <name>Schedule</name>
     <message>
         <source>Nothing is due today.</source>
-        <translation>Hoje não há nada para praticar.</translation>
+        <translation>Hoje não há nada para treinar.</translation>
     </message>
     <message>
         <source>All ten sections are due today.</source>
-        <translation>Hoje é dia de praticar as dez seções.</translation>
+        <translation>Hoje é dia de treinar as dez seções.</translation>
     </message>
     <message numerus="yes">
         <source>%n more section(s)</source>
@@ -1166,8 +1166,8 @@ Arquivo: %2
         <source>%1 is due today.</source>
         <extracomment>%1 names the sections due today; %n counts them.</extracomment>
         <translation>
-            <numerusform>Hoje é dia de praticar %1.</numerusform>
-            <numerusform>Hoje é dia de praticar %1.</numerusform>
+            <numerusform>Hoje é dia de treinar %1.</numerusform>
+            <numerusform>Hoje é dia de treinar %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -1253,19 +1253,19 @@ Arquivo: %2
     </message>
     <message>
         <source>After the Exile</source>
-        <translation>Depois do Exílio</translation>
+        <translation>Depois do exílio</translation>
     </message>
     <message>
         <source>Poetry and Wisdom</source>
-        <translation>Poesia e Sabedoria</translation>
+        <translation>Poesia e sabedoria</translation>
     </message>
     <message>
         <source>Major Prophets</source>
-        <translation>Profetas Maiores</translation>
+        <translation>Profetas maiores</translation>
     </message>
     <message>
         <source>Minor Prophets</source>
-        <translation>Profetas Menores</translation>
+        <translation>Profetas menores</translation>
     </message>
     <message>
         <source>Gospels and Acts</source>
@@ -1277,7 +1277,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Other Letters</source>
-        <translation>Cartas Gerais</translation>
+        <translation>Cartas gerais</translation>
     </message>
     <message>
         <source>Revelation</source>

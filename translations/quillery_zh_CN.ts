@@ -274,7 +274,7 @@ File: %2
     </message>
     <message>
         <source>Show Wrong Clicks</source>
-        <translation>显示点错</translation>
+        <translation>显示点错的书卷</translation>
     </message>
     <message>
         <source>&amp;Learn</source>
