@@ -735,10 +735,6 @@ Datei: %2
         <translation>Die Reihenfolge lernen</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Lernen &gt; Rückblick auf das letzte Spiel (Ctrl+R) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Mit Lernen &gt; Abschnitt üben spielst du nur einen Teil der Bibel, Meine Schwachstellen üben wählt die Bücher aus, die dir am schwersten fallen, und Fortschritt zeigt deine Zeiten nach Datum und was du heute üben solltest.</translation>
     </message>
@@ -746,16 +742,20 @@ Datei: %2
         <source>Seeing the board</source>
         <translation>Die Ansicht des Spielfelds</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Optionen &gt; Vergrößern (Ctrl++) und Verkleinern (Ctrl+-) machen das Spielfeld größer oder kleiner, Originalgröße (Ctrl+0) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Drücke F2 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
-            <numerusform>Drücke F2 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke %1 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke %1 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Lernen &gt; Rückblick auf das letzte Spiel (%1) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Optionen &gt; Vergrößern (%1) und Verkleinern (%2) machen das Spielfeld größer oder kleiner, Originalgröße (%3) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
     </message>
 </context>
 <context>

@@ -735,10 +735,6 @@ Archivo: %2
         <translation>Aprender el orden</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Repasar la última partida (Ctrl+R) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Aprender &gt; Practicar una sección te deja jugar una parte de la Biblia, Practicar mis puntos débiles elige los libros que más te cuestan, y Progreso muestra tus tiempos por fecha y lo que te toca practicar hoy.</translation>
     </message>
@@ -746,16 +742,20 @@ Archivo: %2
         <source>Seeing the board</source>
         <translation>Ver el tablero</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opciones &gt; Acercar (Ctrl++) y Alejar (Ctrl+-) hacen el tablero más grande o más pequeño, Tamaño real (Ctrl+0) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pulsa F2 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
-            <numerusform>Pulsa F2 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa %1 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa %1 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Repasar la última partida (%1) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opciones &gt; Acercar (%1) y Alejar (%2) hacen el tablero más grande o más pequeño, Tamaño real (%3) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
     </message>
 </context>
 <context>

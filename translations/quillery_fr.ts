@@ -735,10 +735,6 @@ Fichier&#xa0;: %2
         <translation>Apprendre l&apos;ordre</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Apprendre &gt; Revoir la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Apprendre &gt; S&apos;entraîner sur une section te fait jouer une partie de la Bible, S&apos;entraîner sur mes points faibles choisit les livres qui te donnent le plus de mal, et Progrès montre tes temps par date et ce que tu devrais travailler aujourd&apos;hui.</translation>
     </message>
@@ -746,16 +742,20 @@ Fichier&#xa0;: %2
         <source>Seeing the board</source>
         <translation>Voir le plateau</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Options &gt; Zoom avant (Ctrl++) et Zoom arrière (Ctrl+-) agrandissent ou réduisent le plateau, Taille réelle (Ctrl+0) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Apprendre &gt; Revoir la dernière partie (%1) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom avant (%1) et Zoom arrière (%2) agrandissent ou réduisent le plateau, Taille réelle (%3) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
     </message>
 </context>
 <context>

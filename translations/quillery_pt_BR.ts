@@ -735,10 +735,6 @@ Arquivo: %2
         <translation>Aprendendo a ordem</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Revisar última partida (Ctrl+R) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Aprender &gt; Praticar seção deixa você jogar uma parte da Bíblia, Praticar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
     </message>
@@ -746,16 +742,20 @@ Arquivo: %2
         <source>Seeing the board</source>
         <translation>Vendo o tabuleiro</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opções &gt; Ampliar (Ctrl++) e Reduzir (Ctrl+-) deixam o tabuleiro maior ou menor, Tamanho real (Ctrl+0) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Revisar última partida (%1) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opções &gt; Ampliar (%1) e Reduzir (%2) deixam o tabuleiro maior ou menor, Tamanho real (%3) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
     </message>
 </context>
 <context>

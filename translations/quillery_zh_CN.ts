@@ -728,10 +728,6 @@ File: %2
         <translation>熟记顺序</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>“学习 &gt; 回顾上一局”（Ctrl+R）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>“学习 &gt; 分类练习”让你只玩圣经的一部分，“练习我的薄弱点”会挑出你觉得最难的书卷，“进度”会按日期显示你的用时，并告诉你今天该练习什么。</translation>
     </message>
@@ -739,15 +735,19 @@ File: %2
         <source>Seeing the board</source>
         <translation>查看游戏板</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>“选项 &gt; 放大”（Ctrl++）和“缩小”（Ctrl+-）可以把游戏板变大或变小，“实际大小”（Ctrl+0）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>按 F2（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
+            <numerusform>按 %1（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>“学习 &gt; 回顾上一局”（%1）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>“选项 &gt; 放大”（%1）和“缩小”（%2）可以把游戏板变大或变小，“实际大小”（%3）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
     </message>
 </context>
 <context>
