@@ -94,7 +94,7 @@ Catalogue withTable(const QList<QString>& keys, const QList<int>& sections, cons
         const auto row = byKey.constFind(keys[i]);
         if (row == byKey.cend())
             qFatal("The built-in book names %s lack %s", qPrintable(file), qPrintable(keys[i]));
-        books.append({keys[i], row->caption, row->fullName, sections[i]});
+        books.append({keys[i], row->caption, row->fullName, sections[i], row->inSentence});
     }
     return Catalogue(std::move(books));
 }
@@ -127,7 +127,7 @@ Catalogue withDesignNames(const QList<QString>& keys)
     books.reserve(keys.size());
     for (const QString& key : keys) {
         const int book = designIndex(key);
-        books.append({key, Books::name(book), Books::fullName(book), Books::pictureGroup(book) - 1});
+        books.append({key, Books::name(book), Books::fullName(book), Books::pictureGroup(book) - 1, {}});
     }
     return Catalogue(std::move(books), true);
 }

@@ -19,6 +19,7 @@ public:
         QString caption;
         QString fullName;
         int section = 0;  // 0 to 9; the picture is the section's marble
+        QString inSentence; // the name inside running text; the full name where empty
     };
 
     // With design names, the books are named as the 66 of the design name them.
@@ -37,6 +38,11 @@ public:
     QString key(int book) const { return books.at(book).key; }
     QString caption(int book) const { return books.at(book).caption; }
     QString fullName(int book) const { return books.at(book).fullName; }
+    // The name running text uses ("Als 3. Mose (Levitikus) dran war"); titles keep the full name.
+    QString sentenceName(int book) const
+    {
+        return books.at(book).inSentence.isEmpty() ? fullName(book) : books.at(book).inSentence;
+    }
     int section(int book) const { return books.at(book).section; }
     // The viewer's title: the design's caption where the order uses the design's names (the
     // design titles its viewer so), the full name elsewhere.

@@ -69,7 +69,7 @@ QHash<QString, QString> fullNames(const QString& table)
         return names;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         const QStringList fields = line.split(u'\t');
-        if (!line.startsWith(u'#') && fields.size() == 3)
+        if (!line.startsWith(u'#') && fields.size() >= 3)
             names.insert(fields[0], fields[2].trimmed());
     }
     return names;

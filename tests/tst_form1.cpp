@@ -1264,7 +1264,7 @@ void TestForm1::boardOfAnyLength()
     QList<Catalogue::Book> list;
     for (int book = 0; book < books; ++book) {
         const QString name = QStringLiteral("Book %1").arg(book + 1);
-        list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1});
+        list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1, name});
     }
     const Catalogue catalogue(list);
     Board board(catalogue, folder->path(), nullptr);

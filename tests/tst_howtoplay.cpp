@@ -157,7 +157,7 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage_data()
                               << "Revelation";
     QTest::newRow("German") << Bible::Protestant << "de"
                             << "66"
-                            << "Die Offenbarung des Johannes";
+                            << "Offenbarung";
     QTest::newRow("Spanish Catholic") << Bible::Catholic << "es"
                                       << "73"
                                       << "Apocalipsis";
@@ -179,7 +179,7 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage()
     QVERIFY2(wordsOf(window).contains(told), qPrintable(wordsOf(window)));
     QVERIFY2(!wordsOf(window).contains(QStringLiteral("66")) || told.contains(QStringLiteral("66")), qPrintable(wordsOf(window)));
     const Catalogue& catalogue = Catalogue::of(bible, language);
-    QVERIFY2(orderSentence(window).contains(catalogue.fullName(0)), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(catalogue.sentenceName(0)), qPrintable(orderSentence(window)));
     QVERIFY2(orderSentence(window).contains(last), qPrintable(orderSentence(window)));
     QCOMPARE(window->locale(), Language::instance().locale());
     // The last book's link opens its text under its title in the language.
@@ -202,10 +202,10 @@ void TestHowToPlay::followsTheLanguageAndTheOrder()
     // The window follows on the language-change event, which Qt posts.
     QTRY_COMPARE(window->windowTitle(), QCoreApplication::translate("HowToPlay", "How to Play"));
     QVERIFY2(window->windowTitle() != QStringLiteral("How to Play"), qPrintable(window->windowTitle()));
-    QVERIFY2(orderSentence(window).contains(QStringLiteral("Das erste Buch Mose (Genesis)")), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(QStringLiteral("Zuerst kommt 1. Mose (Genesis),")), qPrintable(orderSentence(window)));
     HowToPlay::followBible(Bible::Catholic);
     QVERIFY2(wordsOf(window).contains(QStringLiteral("73")), qPrintable(wordsOf(window)));
-    QVERIFY2(orderSentence(window).contains(Catalogue::of(Bible::Catholic, QStringLiteral("de")).fullName(0)), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(Catalogue::of(Bible::Catholic, QStringLiteral("de")).sentenceName(0)), qPrintable(orderSentence(window)));
 }
 
 void TestHowToPlay::namesShortcutsAsTheMenusShowThem_data()

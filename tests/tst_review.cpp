@@ -3,6 +3,8 @@
 // known.
 
 #include "game/books.h"
+#include "game/catalogue.h"
+#include "game/language.h"
 #include "game/gameevents.h"
 #include "game/module1.h"
 #include "learn/booksentence.h"
@@ -28,6 +30,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 // The games of a file with one player, of the designed 66.
@@ -111,6 +115,8 @@ private slots:
     void numbersFollowOneLocale();
     void chartsFollowThePalette_data();
     void chartsFollowThePalette();
+    void sentencesNameBooksAsRunningTextDoes_data();
+    void sentencesNameBooksAsRunningTextDoes();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -473,6 +479,37 @@ void TestReview::numbersFollowOneLocale()
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
     QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+void TestReview::sentencesNameBooksAsRunningTextDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("mixUp");
+    QTest::newRow("German") << "de" << Bible::Protestant
+                            << "Als 3. Mose (Levitikus) dran war, wurde 4. Mose (Numeri) angeklickt: 4. Mose (Numeri) kommt 1 Buch später.";
+    QTest::newRow("German Catholic") << "de" << Bible::Catholic
+                                     << "Als Levitikus dran war, wurde Numeri angeklickt: Numeri kommt 1 Buch später.";
+    QTest::newRow("French Catholic") << "fr" << Bible::Catholic
+                                     << "Quand il fallait trouver Lévitique, tu as cliqué sur Nombres\u00a0: Nombres vient 1 livre après.";
+}
+
+// A name inside a sentence is the one running text uses, without the title's article.
+void TestReview::sentencesNameBooksAsRunningTextDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(Bible, bible);
+    QFETCH(QString, mixUp);
+    Language::instance().choose(language);
+    const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
+    const History::Scope scope{History::firstPlayer, bible};
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const QList<Click> clicks = TestSupport::playedGame({{2, 3}}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, clicks.last().seconds, clicks, History::Kind::WholeGame, catalogue.whole());
+    Review* review = Review::showLatest(folder->path(), scope);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QStringList sentences = namesOf(review->findChildren<BookSentence*>());
+    QVERIFY2(sentences.contains(mixUp), qPrintable(sentences.join(QLatin1Char('\n'))));
 }
 
 void TestReview::chartsFollowThePalette_data()

@@ -20,7 +20,7 @@ Catalogue catalogueOf(int n)
     QList<Catalogue::Book> books;
     for (int book = 0; book < n; ++book) {
         const QString name = QStringLiteral("Book %1").arg(book + 1);
-        books.append({name, name, name, 0});
+        books.append({name, name, name, 0, name});
     }
     return Catalogue(books);
 }
