@@ -107,7 +107,7 @@ void Form1::createMenus()
     mnuScores->addSeparator();
     mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("Options"));
+    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("&Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
     mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
     mnuBookInfo->setCheckable(true);
@@ -140,7 +140,7 @@ void Form1::createMenus()
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
 
-    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
+    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
     mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);

@@ -287,14 +287,38 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::newRow("Exit") << "mnugame" << "&Game" << "mnuExit" << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_X);
     QTest::newRow("Show HighScores") << "mnuScores" << "&Scores" << "mnushowscores" << "Show HighScores" << QKeySequence();
     QTest::newRow("Clear Scoreboard") << "mnuScores" << "&Scores" << "mnuclearscoreboard" << "Clear Scoreboard" << QKeySequence();
-    QTest::newRow("Show Book Info") << "mnuOptions" << "Options" << "mnuBookInfo" << "Show Book Info" << QKeySequence();
-    QTest::newRow("About") << "mnuHelp" << "Help" << "mnuAbout" << "About" << QKeySequence();
-    QTest::newRow("How to Play") << "mnuHelp" << "Help" << "mnuHowToPlay" << "&How to Play" << QKeySequence(Qt::Key_F1);
-    QTest::newRow("Zoom In") << "mnuOptions" << "Options" << "mnuZoomIn" << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
-    QTest::newRow("Zoom Out") << "mnuOptions" << "Options" << "mnuZoomOut" << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
-    QTest::newRow("Actual Size") << "mnuOptions" << "Options" << "mnuActualSize" << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
-    QTest::newRow("Fit Board to Window") << "mnuOptions" << "Options" << "mnuFitBoard" << "&Fit Board to Window" << QKeySequence();
-    QTest::newRow("Show Wrong Clicks") << "mnuOptions" << "Options" << "mnuShowWrongClicks" << "Show Wrong Clicks" << QKeySequence();
+    QTest::newRow("Show Book Info") << "mnuOptions"
+                                    << "&Options"
+                                    << "mnuBookInfo"
+                                    << "Show Book Info" << QKeySequence();
+    QTest::newRow("About") << "mnuHelp"
+                           << "&Help"
+                           << "mnuAbout"
+                           << "About" << QKeySequence();
+    QTest::newRow("How to Play") << "mnuHelp"
+                                 << "&Help"
+                                 << "mnuHowToPlay"
+                                 << "&How to Play" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("Zoom In") << "mnuOptions"
+                             << "&Options"
+                             << "mnuZoomIn"
+                             << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
+    QTest::newRow("Zoom Out") << "mnuOptions"
+                              << "&Options"
+                              << "mnuZoomOut"
+                              << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
+    QTest::newRow("Actual Size") << "mnuOptions"
+                                 << "&Options"
+                                 << "mnuActualSize"
+                                 << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
+    QTest::newRow("Fit Board to Window") << "mnuOptions"
+                                         << "&Options"
+                                         << "mnuFitBoard"
+                                         << "&Fit Board to Window" << QKeySequence();
+    QTest::newRow("Show Wrong Clicks") << "mnuOptions"
+                                       << "&Options"
+                                       << "mnuShowWrongClicks"
+                                       << "Show Wrong Clicks" << QKeySequence();
     QTest::newRow("Review Last Game") << "mnuLearn" << "&Learn" << "mnuReviewLastGame" << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
     QTest::newRow("Review History") << "mnuLearn" << "&Learn" << "mnuReviewHistory" << "Review &History..." << QKeySequence();
 }
@@ -360,7 +384,7 @@ void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
     QStringList titles;
     for (QAction* menu : form->menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{u"&Game"_s, u"&Scores"_s, u"Options"_s, u"&Learn"_s, u"Help"_s}));
+    QCOMPARE(titles, (QStringList{u"&Game"_s, u"&Scores"_s, u"&Options"_s, u"&Learn"_s, u"&Help"_s}));
 }
 
 void TestForm1::onlyFinishedGamesAreRecorded_data()

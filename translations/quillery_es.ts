@@ -249,10 +249,6 @@ Archivo: %2
         <translation>Borrar tabla de puntuaciones</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Mostrar información del libro</translation>
     </message>
@@ -299,10 +295,6 @@ Archivo: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progreso</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,14 @@ Archivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>

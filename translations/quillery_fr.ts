@@ -249,10 +249,6 @@ Fichier&#xa0;: %2
         <translation>Effacer le tableau des scores</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Afficher les infos sur le livre</translation>
     </message>
@@ -299,10 +295,6 @@ Fichier&#xa0;: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progrès</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,14 @@ Fichier&#xa0;: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
     </message>
 </context>
 <context>

@@ -249,10 +249,6 @@ File: %2
         <translation>최고 기록 지우기</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>옵션</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>책 정보 보기</translation>
     </message>
@@ -299,10 +295,6 @@ File: %2
     <message>
         <source>&amp;Progress</source>
         <translation>진도(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,14 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>옵션(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
     </message>
 </context>
 <context>

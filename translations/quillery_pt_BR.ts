@@ -249,10 +249,6 @@ Arquivo: %2
         <translation>Limpar recordes</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Mostrar informações do livro</translation>
     </message>
@@ -299,10 +295,6 @@ Arquivo: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progresso</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,14 @@ Arquivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 <context>

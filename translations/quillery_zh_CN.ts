@@ -249,10 +249,6 @@ File: %2
         <translation>清空高分榜</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>显示书卷信息</translation>
     </message>
@@ -299,10 +295,6 @@ File: %2
     <message>
         <source>&amp;Progress</source>
         <translation>进度(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,14 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
