@@ -173,15 +173,12 @@ void Form1::mnuLanguage_Click(const QString& code)
 {
     // A language without the order being played puts its Protestant Bible on the board, which
     // resets a game: the player is asked first.
-    if (!Catalogue::offers(bible, code) && round.playing()) {
-        const auto answer = QMessageBox::question(this, tr("Quillery"),
-                                                  tr("This language does not offer the Bible being played, so the board "
-                                                     "changes to its Protestant Bible. A game is being played. Change the "
-                                                     "language and reset the board?"));
-        if (answer != QMessageBox::Yes) {
-            checkLanguage(Language::instance().code());
-            return;
-        }
+    if (!Catalogue::offers(bible, code)
+        && !mayResetGame(tr("This language does not offer the Bible being played, so the board "
+                            "changes to its Protestant Bible. A game is being played. Change the "
+                            "language and reset the board?"))) {
+        checkLanguage(Language::instance().code());
+        return;
     }
     Language::instance().choose(code);
 }
@@ -254,15 +251,16 @@ void Form1::mnuBible_Click(Bible chosen)
 {
     if (chosen == bible)
         return;
-    if (round.playing()) {
-        const auto answer = QMessageBox::question(this, tr("Quillery"),
-                                                  tr("A game is being played. Change the Bible and reset the board?"));
-        if (answer != QMessageBox::Yes) {
-            mnuBible[int(bible)]->setChecked(true);
-            return;
-        }
+    if (!mayResetGame(tr("A game is being played. Change the Bible and reset the board?"))) {
+        mnuBible[int(bible)]->setChecked(true);
+        return;
     }
     changeBible(chosen);
+}
+
+bool Form1::mayResetGame(const QString& question)
+{
+    return !round.playing() || QMessageBox::question(this, tr("Quillery"), question) == QMessageBox::Yes;
 }
 
 void Form1::changeBible(Bible chosen)
@@ -339,6 +337,8 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
+    if (!mayResetGame(tr("A game is being played. Start the practice and reset the board?")))
+        return;
     if (Module1::gameActive == 1)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);

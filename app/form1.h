@@ -90,6 +90,8 @@ private:
     void followLanguage(const QString& code);
     // The stored order where the current language offers it, else the Protestant.
     static Bible playableBible(Bible stored);
+    // Whether a change that resets the board may go on: the player is asked while a game is played.
+    bool mayResetGame(const QString& question);
     // Resets the board to the books of another order, named in the current language.
     void changeBible(Bible chosen);
     // Every caption and title again, in the language now installed.

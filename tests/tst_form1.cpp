@@ -166,6 +166,8 @@ private slots:
     void sectionDrill();
     void startAndResetEndADrill_data();
     void startAndResetEndADrill();
+    void practiseAsksBeforeItEndsAGame_data();
+    void practiseAsksBeforeItEndsAGame();
     void boardOfAnyLength_data();
     void boardOfAnyLength();
     void arrowKeysMoveToTheNeighbouringPlace_data();
@@ -1054,6 +1056,48 @@ void TestForm1::startAndResetEndADrill()
     QVERIFY(placeOf(form, 44) != Books::answerSlot(44));
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
+void TestForm1::practiseAsksBeforeItEndsAGame_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("a game, answered No: it goes on") << true << QMessageBox::No;
+    QTest::newRow("a game, answered Yes: the drill") << true << QMessageBox::Yes;
+    QTest::newRow("no game: nothing asked") << false << QMessageBox::NoButton;
+}
+
+// Practise Section resets the board as a change of Bible does, and asks as it does.
+void TestForm1::practiseAsksBeforeItEndsAGame()
+{
+    QFETCH(bool, playing);
+    QFETCH(QMessageBox::StandardButton, answer);
+    clock.stepPerReading = 0;
+    if (playing) {
+        startGame();
+        clickBook(0);
+    }
+    QString asked;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->button(answer)->click();
+        }
+    });
+    action(form, "mnuPractiseSection(7)")->trigger();
+    QCOMPARE(asked.isEmpty(), !playing);
+    if (playing)
+        QVERIFY2(asked.startsWith(QLatin1String("A game is being played.")) && asked.endsWith(QLatin1String("reset the board?")),
+                 qPrintable(asked));
+    if (answer == QMessageBox::No) {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+        QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+        clickBook(1);
+        QCOMPARE(placeOf(form, 1), Books::answerSlot(1));
+        return;
+    }
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising %1").arg(Sections::name(7)));
+    QVERIFY(!bookButton(form, 0)->isEnabled());
 }
 
 void TestForm1::screenReaderHearsTheTime()

@@ -376,6 +376,10 @@ Datei: %2
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Übung beginnen und das Spielfeld zurücksetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -376,6 +376,10 @@ File: %2
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>A game is being played. Start the practice and reset the board?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -376,6 +376,10 @@ Archivo: %2
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Empezar la práctica y reiniciar el tablero?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

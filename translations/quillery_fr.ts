@@ -376,6 +376,10 @@ Fichier&#xa0;: %2
         <source>&amp;Help</source>
         <translation>A&amp;ide</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Une partie est en cours. Commencer l’entraînement et réinitialiser le plateau ?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -376,6 +376,10 @@ File: %2
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>게임이 진행 중이에요. 연습을 시작하고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

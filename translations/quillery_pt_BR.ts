@@ -376,6 +376,10 @@ Arquivo: %2
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Há um jogo em andamento. Começar a prática e reiniciar o tabuleiro?</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

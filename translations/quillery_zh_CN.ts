@@ -376,6 +376,10 @@ File: %2
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>游戏正在进行。要开始练习并重置游戏板吗？</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
