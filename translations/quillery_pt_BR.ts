@@ -566,6 +566,23 @@ Arquivo: %2
         <source>Place %1: %2, %3</source>
         <translation>%1º lugar: %2, %3</translation>
     </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bíblia católica</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bíblia ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>History</name>

@@ -559,6 +559,23 @@ File: %2
         <source>Place %1: %2, %3</source>
         <translation>第%1名：%2，%3</translation>
     </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>天主教圣经</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>东正教圣经</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>路德顺序</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
