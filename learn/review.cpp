@@ -7,6 +7,7 @@
 #include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
+#include "learn/chartstyle.h"
 #include "learn/learncatalogue.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
@@ -31,12 +32,12 @@ QPointer<Review>& openWindow()
     return window;
 }
 
-QIcon swatch(const QColor& colour)
+QIcon swatch(const QColor& colour, const QPalette& palette)
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    p.fillRect(QRect(4, 4, 24, 24), colour);
+    ChartStyle::fill(p, QRectF(4, 4, 24, 24), colour, ChartStyle::of(palette));
     return QIcon(pixmap);
 }
 
@@ -286,7 +287,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
             table->setItem(row, column, item);
             return item;
         };
-        cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section)));
+        cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section), palette()));
         cell(1, GameFigures::secondsText(figures.sectionSeconds[section], numbers));
         cell(2, numbers.toString(figures.sectionWrong[section]));
         const float best = compared.sectionBests[section];

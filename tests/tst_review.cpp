@@ -115,6 +115,10 @@ private slots:
     void numbersFollowOneLocale();
     void chartsFollowThePalette_data();
     void chartsFollowThePalette();
+    void chartNamesItsBarsAsTheyFit_data();
+    void chartNamesItsBarsAsTheyFit();
+    void aColourNearTheGroundIsEdged_data();
+    void aColourNearTheGroundIsEdged();
     void sentencesNameBooksAsRunningTextDoes_data();
     void sentencesNameBooksAsRunningTextDoes();
 
@@ -479,6 +483,69 @@ void TestReview::numbersFollowOneLocale()
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
     QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+void TestReview::chartNamesItsBarsAsTheyFit_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("the Law in English: full names") << Bible::Protestant << "en" << 4 << "Genesis";
+    QTest::newRow("the Law in German: the captions") << Bible::Protestant << "de" << 4 << "1. Mose";
+    QTest::newRow("the Law, Catholic German: the captions") << Bible::Catholic << "de" << 4 << "Genesis";
+    QTest::newRow("a whole game: no room") << Bible::Protestant << "de" << 65 << "";
+}
+
+// Under a drill's few bars the books are named: by their full names where these fit, else by
+// the board's captions.
+void TestReview::chartNamesItsBarsAsTheyFit()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(int, last);
+    QFETCH(QString, first);
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const Practice::Range range{0, last};
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(range, 1.5f), range, catalogue), catalogue);
+    chart.resize(760, 300);
+    QCOMPARE(chart.nameUnderBar(0), first);
+    if (!first.isEmpty()) {
+        QCOMPARE(chart.nameUnderBar(last), first == catalogue.caption(0) ? catalogue.caption(last) : catalogue.fullName(last));
+        QVERIFY(chart.fontMetrics().horizontalAdvance(chart.nameUnderBar(0)) < chart.barRect(1).left() - chart.barRect(0).left());
+    }
+}
+
+void TestReview::aColourNearTheGroundIsEdged_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("edged");
+    QTest::newRow("Gospels on white") << QColor(Qt::white) << QColor(Qt::black) << true;
+    QTest::newRow("Gospels on a dark ground") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1) << false;
+}
+
+// The Gospels' near-white bars stand off a white chart by an edge; on a dark one they need none.
+void TestReview::aColourNearTheGroundIsEdged()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(bool, edged);
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    const Practice::Range gospels{39, 43};
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(gospels, 1.5f), gospels), Catalogue::designed());
+    chart.setPalette(palette);
+    chart.resize(760, 300);
+    const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF bar = chart.barRect(39);
+    const QColor side = picture.pixelColor(QPointF(bar.left() + 0.5, bar.center().y()).toPoint() * int(picture.devicePixelRatio()));
+    const QColor inside = picture.pixelColor(bar.center().toPoint() * int(picture.devicePixelRatio()));
+    QCOMPARE(inside, Sections::colour(6));
+    QCOMPARE(side != inside, edged);
+    if (edged)
+        QVERIFY2(std::abs(side.lightness() - base.lightness()) > 80, qPrintable(side.name()));
 }
 
 void TestReview::sentencesNameBooksAsRunningTextDoes_data()
