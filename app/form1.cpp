@@ -469,7 +469,7 @@ void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
         Module1::selectedBook = catalogue->key(Index);
-        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
+        (new Form3(appDir, catalogue->caption(Index)))->show();
         return;
     }
     switch (round.click(Index, round.secondsAt(Clock::reading()))) {

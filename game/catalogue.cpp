@@ -231,7 +231,7 @@ QString Catalogue::rangeName(const Practice::Range& range) const
     if (ofSection(first) == range)
         return Sections::name(first);
     //: A practice range of the board, from its first book to its last.
-    return QCoreApplication::translate("Practice", "%1 to %2").arg(viewerTitle(range.first), viewerTitle(range.last));
+    return QCoreApplication::translate("Practice", "%1 to %2").arg(titleName(range.first), titleName(range.last));
 }
 
 QSizeF Catalogue::boardSize() const

@@ -44,9 +44,10 @@ public:
         return books.at(book).inSentence.isEmpty() ? fullName(book) : books.at(book).inSentence;
     }
     int section(int book) const { return books.at(book).section; }
-    // The viewer's title: the design's caption where the order uses the design's names (the
-    // design titles its viewer so), the full name elsewhere.
-    QString viewerTitle(int book) const { return designNames ? caption(book) : fullName(book); }
+    // The name a window's title and the board's tool tip give a book: the design's caption where
+    // the order uses the design's names (the design shows no other), the full name elsewhere.
+    // The viewer is titled by the caption, which its title bar holds whole.
+    QString titleName(int book) const { return designNames ? caption(book) : fullName(book); }
     QString pictureFile(int book) const;
     // A section's books follow each other, but not every order puts the sections in the same
     // order (the Orthodox one has the twelve before Isaiah).

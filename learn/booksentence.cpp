@@ -183,5 +183,5 @@ void BookSentence::openText(const QString& appDir, int book, const Catalogue& ca
 {
     // The viewer finds a book by its key, which is also its text file's name.
     Module1::selectedBook = catalogue.key(book);
-    (new Form3(appDir, catalogue.viewerTitle(book)))->show();
+    (new Form3(appDir, catalogue.caption(book)))->show();
 }

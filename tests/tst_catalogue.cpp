@@ -231,7 +231,7 @@ void TestCatalogue::designedOrderIsTheDesign()
         QCOMPARE(designed.caption(book), Books::name(book));
         QCOMPARE(designed.fullName(book), Books::fullName(book));
         QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
-        QCOMPARE(designed.viewerTitle(book), Books::name(book));
+        QCOMPARE(designed.titleName(book), Books::name(book));
     }
     for (int section = 0; section < Sections::count; ++section) {
         QCOMPARE(designed.firstBook(section), Sections::firstBook(section));
@@ -295,7 +295,7 @@ void TestCatalogue::everyLanguageNamesEveryBook()
         return;
     // Genesis is named differently in every other language: the table is the language's.
     QVERIFY2(named.fullName(0) != english.fullName(0), qPrintable(named.fullName(0)));
-    QCOMPARE(named.viewerTitle(0), named.fullName(0));
+    QCOMPARE(named.titleName(0), named.fullName(0));
 }
 
 void TestCatalogue::namedInALanguage_data()
@@ -328,7 +328,7 @@ void TestCatalogue::namedInALanguage()
     QCOMPARE(catalogue.key(book), key);
     QCOMPARE(catalogue.caption(book), caption);
     QCOMPARE(catalogue.fullName(book), fullName);
-    QCOMPARE(catalogue.viewerTitle(book), fullName);
+    QCOMPARE(catalogue.titleName(book), fullName);
 }
 
 // A stored order the language lacks must still give a whole board, never a missing table.

@@ -189,7 +189,7 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage()
     QWidget* viewer = nullptr;
     QTRY_VERIFY((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))));
     QCOMPARE(Module1::selectedBook, QStringLiteral("Revelations"));
-    QCOMPARE(viewer->windowTitle(), catalogue.viewerTitle(catalogue.count() - 1));
+    QCOMPARE(viewer->windowTitle(), catalogue.caption(catalogue.count() - 1));
 }
 
 // An open window says the same in the language and of the order chosen after it opened.
