@@ -22,6 +22,7 @@ public:
 
 private:
     void exportChosen();
+    void fitToContents();
 
     const QString appDir;
     Bible bible;
