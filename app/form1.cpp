@@ -427,7 +427,7 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir, scope());
+    Review::showLatest(appDir, scope(), this);
 }
 
 void Form1::mnuReviewHistory_Click()

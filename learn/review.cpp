@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -65,9 +66,15 @@ struct Review::Compared {
     std::optional<WeakSpots::Choice> choice;
 };
 
-Review* Review::showLatest(const QString& appDir, const History::Scope& scope)
+Review* Review::showLatest(const QString& appDir, const History::Scope& scope, QWidget* parent)
 {
-    return present(appDir, scope, History::latest(scoreFile(appDir), scope), true);
+    const std::optional<History::StoredGame> game = History::latest(scoreFile(appDir), scope);
+    if (!game) {
+        // One sentence needs no window of its own.
+        QMessageBox::information(parent, QStringLiteral("Quillery"), tr("Finish a game to see how it went."));
+        return nullptr;
+    }
+    return present(appDir, scope, game, true);
 }
 
 Review* Review::showGame(const QString& appDir, const History::Scope& scope, qint64 id)

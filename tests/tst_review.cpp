@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
@@ -159,8 +161,23 @@ void TestReview::storeKnownGames()
 
 void TestReview::emptyStateBeforeAnyGame()
 {
+    // Review Last Game with nothing stored: the sentence in a message, not a whole window.
+    QString said;
+    QTimer::singleShot(0, this, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!Review::showLatest(folder->path(), firstScope));
+    QCOMPARE(said, QStringLiteral("Finish a game to see how it went."));
+    QVERIFY(!TestSupport::visibleWindow(QStringLiteral("Review")));
+
+    // An open review of the latest game shows the empty state for a player with none.
+    storeKnownGames();
     Review* review = Review::showLatest(folder->path(), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
+    review->followScope({History::firstPlayer, Bible::Catholic});
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     auto* empty = review->findChild<QLabel*>(QStringLiteral("emptyState"));
     QVERIFY(empty && empty->isVisible());
