@@ -90,6 +90,12 @@ void Board::layOutStartGrid()
     takeFocus();
 }
 
+void Board::showBooks(bool shown)
+{
+    for (BookButton* button : std::as_const(Command1))
+        button->setVisible(shown);
+}
+
 void Board::shuffle()
 {
     for (int i = 0; i < Command1.size(); ++i) {

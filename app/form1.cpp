@@ -3,6 +3,7 @@
 
 #include "app/board.h"
 #include "app/frmsplash.h"
+#include "app/gamepause.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
 #include "game/biblesetting.h"
@@ -98,6 +99,8 @@ void Form1::createMenus()
     mnustart = addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
     mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
     mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
+    mnugame->addSeparator();
+    pause = new GamePause(mnugame, round, *board, *Timer1);
 
     QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
     mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
@@ -357,6 +360,7 @@ void Form1::mnurestart_Click()
     Module1::gameActive = 0;
     Timer1->stop();
     round.reset();
+    pause->end();
     board->layOutStartGrid();
 }
 

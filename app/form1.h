@@ -16,6 +16,7 @@
 #include <utility>
 
 class Board;
+class GamePause;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -126,6 +127,7 @@ private:
     QAction* mnustart = nullptr;
     QAction* mnurestart = nullptr;
     QAction* mnuExit = nullptr;
+    GamePause* pause = nullptr;
     QAction* mnushowscores = nullptr;
     QAction* mnuclearscoreboard = nullptr;
     QAction* mnuBookInfo = nullptr;

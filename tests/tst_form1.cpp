@@ -166,6 +166,9 @@ private slots:
     void sectionDrill();
     void startAndResetEndADrill_data();
     void startAndResetEndADrill();
+    void pauseStopsTheClockAndHidesTheBooks_data();
+    void pauseStopsTheClockAndHidesTheBooks();
+    void resetEndsAPause();
     void practiseAsksBeforeItEndsAGame_data();
     void practiseAsksBeforeItEndsAGame();
     void boardOfAnyLength_data();
@@ -1056,6 +1059,76 @@ void TestForm1::startAndResetEndADrill()
     QVERIFY(placeOf(form, 44) != Books::answerSlot(44));
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+}
+
+void TestForm1::pauseStopsTheClockAndHidesTheBooks_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("P") << int(Qt::Key_P);
+    QTest::newRow("the Pause key") << int(Qt::Key_Pause);
+}
+
+// A paused game can neither be timed nor studied; resumed, it is timed without the pause.
+void TestForm1::pauseStopsTheClockAndHidesTheBooks()
+{
+    QFETCH(int, key);
+    const QList<QAction*> game = form->findChild<QMenu*>(QStringLiteral("mnugame"))->actions();
+    QCOMPARE(game.size(), 5);
+    QVERIFY(game.at(3)->isSeparator());
+    QCOMPARE(game.at(4), action(form, "mnuPause"));
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+    clock.now = 1000;
+    startGame();
+    clock.now = 1002;
+    clickBook(0);
+    clock.now = 1004;
+    form->Timer1_Timer();
+    QTest::keyClick(form, Qt::Key(key));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(label->text(), QStringLiteral("00:04:00"));
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("Res&ume"));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY2(!bookButton(form, i)->isVisible(), qPrintable(QString::number(i)));
+
+    clock.now = 1064;
+    QTest::keyClick(form, Qt::Key(key));
+    QVERIFY(timer->isActive());
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY(bookButton(form, i)->isVisible());
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+    clock.now = 1065;
+    form->Timer1_Timer();
+    QCOMPARE(label->text(), QStringLiteral("00:05:00"));
+    clickBook(1);
+    QCOMPARE(placeOf(form, 1), Books::answerSlot(1));
+}
+
+void TestForm1::resetEndsAPause()
+{
+    // Before a game there is nothing to pause.
+    action(form, "mnuPause")->trigger();
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    QVERIFY(bookButton(form, 0)->isVisible());
+
+    clock.now = 1000;
+    startGame();
+    clock.now = 1003;
+    form->Timer1_Timer();
+    action(form, "mnuPause")->trigger();
+    action(form, "mnurestart")->trigger();
+    // Reset as designed: the books on their places, the clock off with the last time shown.
+    QVERIFY(allOnCanonicalPlaces(form));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY(bookButton(form, i)->isVisible());
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("00:03:00"));
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
 }
 
 void TestForm1::practiseAsksBeforeItEndsAGame_data()

@@ -552,6 +552,17 @@ Datei: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>

@@ -552,6 +552,17 @@ Archivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>

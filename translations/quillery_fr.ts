@@ -552,6 +552,17 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>

@@ -545,6 +545,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>계속하기(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>일시 정지(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>

@@ -552,6 +552,17 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;tomar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
