@@ -178,6 +178,13 @@ QWidget* Review::emptyState()
 Review::Compared Review::comparedWith(const QString& scoreFile, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
+    if (game.summary.kind == History::Kind::SectionDrill) {
+        // The headline's best is the table's: the section in every game and drill so far,
+        // whole games too, not only the drills of it.
+        const float sectionBest = game.sectionBests[Learn::catalogue(scope.bible).section(game.summary.range.first)];
+        if (sectionBest > 0)
+            compared.best = std::min(compared.best, sectionBest);
+    }
     if (game.summary.kind != History::Kind::WeakSpotDrill)
         return compared;
     // A weak-spot drill's books are seldom a stored range of their own: they are compared with
@@ -341,6 +348,8 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
         words->addWidget(heading(tr("Why these books"), content));
         addSentence(words, WeakSpots::reason(*compared.choice, BookSentence::mark, numbers), QStringLiteral("drillReason"), content);
         plain(tr("Your best and your usual time here are of these books in this drill and the games and drills before it."));
+    } else if (game.summary.kind == History::Kind::SectionDrill) {
+        plain(tr("Your best here is of this section in every game and drill so far; your usual time is of your drills of it."));
     }
 
     words->addWidget(heading(tr("Mix-ups in this game"), content));

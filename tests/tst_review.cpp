@@ -117,6 +117,7 @@ private slots:
     void numbersFollowOneLocale();
     void chartsFollowThePalette_data();
     void chartsFollowThePalette();
+    void aDrillsBestIsTheTablesBest();
     void chartNamesItsBarsAsTheyFit_data();
     void chartNamesItsBarsAsTheyFit();
     void aColourNearTheGroundIsEdged_data();
@@ -500,6 +501,29 @@ void TestReview::numbersFollowOneLocale()
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
     QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+// A section drill's headline compares with the best its table shows: the section in every game
+// and drill, and the words say so.
+void TestReview::aDrillsBestIsTheTablesBest()
+{
+    // The Law in 5 s within a whole game, then a drill of it in 10 s.
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame());
+    const Practice::Range law{0, 4};
+    const QList<Click> clicks = TestSupport::drillOf(law, 2);
+    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::SectionDrill, law);
+    Review* review = Review::showLatest(folder->path(), firstScope);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QString headline = review->findChild<QLabel*>(QStringLiteral("headline"))->text();
+    QVERIFY2(headline.endsWith(QLatin1String("10.0 s, 0 wrong clicks. 5.0 s slower than your best (5.0 s).")), qPrintable(headline));
+    auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("5.0 s"));
+    QStringList words;
+    for (QLabel* label : review->findChildren<QLabel*>())
+        words.append(label->text());
+    QVERIFY2(words.contains(QStringLiteral("Your best here is of this section in every game and drill so far; your usual time "
+                                           "is of your drills of it.")),
+             qPrintable(words.join(QLatin1Char('\n'))));
 }
 
 void TestReview::chartNamesItsBarsAsTheyFit_data()

@@ -1128,6 +1128,10 @@ Datei: %2
         <source>The slowest steps of this game</source>
         <translation>Die langsamsten Schritte dieses Spiels</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Deine Bestzeit bezieht sich hier auf diesen Abschnitt in allen bisherigen Spielen und Übungen, deine übliche Zeit auf deine Übungen dieses Abschnitts.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>

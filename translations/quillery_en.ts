@@ -1128,6 +1128,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>The slowest steps of this game</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>

@@ -1128,6 +1128,10 @@ Archivo: %2
         <source>The slowest steps of this game</source>
         <translation>Los pasos más lentos de esta partida</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Tu mejor tiempo se refiere aquí a esta sección en todas tus partidas y prácticas hasta ahora; tu tiempo habitual, a tus prácticas de ella.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>

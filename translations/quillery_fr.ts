@@ -1128,6 +1128,10 @@ Fichier&#xa0;: %2
         <source>The slowest steps of this game</source>
         <translation>Les étapes les plus lentes de cette partie</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Ici, ton meilleur temps porte sur cette section dans toutes tes parties et tous tes exercices jusqu’ici ; ton temps habituel, sur tes exercices de cette section.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>

@@ -1118,6 +1118,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>이 게임에서 가장 오래 걸린 단계</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>여기 나온 최고 기록은 지금까지의 모든 게임과 연습에서 이 분류를 찾은 기록이고, 평소 기록은 이 분류를 연습한 기록이에요.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>

@@ -1128,6 +1128,10 @@ Arquivo: %2
         <source>The slowest steps of this game</source>
         <translation>Os passos mais lentos desta partida</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Aqui, o seu melhor tempo é desta seção em todas as partidas e treinos até agora; o seu tempo normal é dos seus treinos dela.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>

@@ -1118,6 +1118,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>本局最慢的几步</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>这里的最好成绩是这个类别在你至今所有游戏和练习中的成绩；平常成绩来自你对它的练习。</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
