@@ -77,7 +77,7 @@ void Board::name(BookButton* button, int book)
 {
     button->setCaption(catalogue->caption(book));
     // A shortened caption shows its full name on hover; the design's names need none.
-    button->setToolTip(catalogue->viewerTitle(book) != catalogue->caption(book) ? catalogue->viewerTitle(book) : QString());
+    button->setToolTip(catalogue->titleName(book) != catalogue->caption(book) ? catalogue->titleName(book) : QString());
 }
 
 void Board::layOutStartGrid()
@@ -88,6 +88,12 @@ void Board::layOutStartGrid()
         Command1[i]->show();
     }
     takeFocus();
+}
+
+void Board::showBooks(bool shown)
+{
+    for (BookButton* button : std::as_const(Command1))
+        button->setVisible(shown);
 }
 
 void Board::shuffle()

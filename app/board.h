@@ -35,6 +35,8 @@ public:
     void layOutDrill(const Practice::Range& range);
     // The keyboard on the board, Tab in the order of the places as they are now.
     void takeFocus();
+    // Every book hidden during a pause, or shown again; the layouts show them too.
+    void showBooks(bool shown);
     // A correctly clicked book travels to its answer slot.
     void slide(int book);
     // A wrong click on the book shown for a moment; the book stays where it is.

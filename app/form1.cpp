@@ -3,6 +3,7 @@
 
 #include "app/board.h"
 #include "app/frmsplash.h"
+#include "app/gamepause.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
 #include "game/biblesetting.h"
@@ -98,6 +99,8 @@ void Form1::createMenus()
     mnustart = addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
     mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
     mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
+    mnugame->addSeparator();
+    pause = new GamePause(mnugame, round, *board, *Timer1);
 
     QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
     mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
@@ -107,7 +110,7 @@ void Form1::createMenus()
     mnuScores->addSeparator();
     mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("Options"));
+    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("&Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
     mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
     mnuBookInfo->setCheckable(true);
@@ -140,7 +143,7 @@ void Form1::createMenus()
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
 
-    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
+    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
     mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
@@ -173,15 +176,12 @@ void Form1::mnuLanguage_Click(const QString& code)
 {
     // A language without the order being played puts its Protestant Bible on the board, which
     // resets a game: the player is asked first.
-    if (!Catalogue::offers(bible, code) && round.playing()) {
-        const auto answer = QMessageBox::question(this, tr("Quillery"),
-                                                  tr("This language does not offer the Bible being played, so the board "
-                                                     "changes to its Protestant Bible. A game is being played. Change the "
-                                                     "language and reset the board?"));
-        if (answer != QMessageBox::Yes) {
-            checkLanguage(Language::instance().code());
-            return;
-        }
+    if (!Catalogue::offers(bible, code)
+        && !mayResetGame(tr("This language does not offer the Bible being played, so the board "
+                            "changes to its Protestant Bible. A game is being played. Change the "
+                            "language and reset the board?"))) {
+        checkLanguage(Language::instance().code());
+        return;
     }
     Language::instance().choose(code);
 }
@@ -254,15 +254,16 @@ void Form1::mnuBible_Click(Bible chosen)
 {
     if (chosen == bible)
         return;
-    if (round.playing()) {
-        const auto answer = QMessageBox::question(this, tr("Quillery"),
-                                                  tr("A game is being played. Change the Bible and reset the board?"));
-        if (answer != QMessageBox::Yes) {
-            mnuBible[int(bible)]->setChecked(true);
-            return;
-        }
+    if (!mayResetGame(tr("A game is being played. Change the Bible and reset the board?"))) {
+        mnuBible[int(bible)]->setChecked(true);
+        return;
     }
     changeBible(chosen);
+}
+
+bool Form1::mayResetGame(const QString& question)
+{
+    return !round.playing() || QMessageBox::question(this, tr("Quillery"), question) == QMessageBox::Yes;
 }
 
 void Form1::changeBible(Bible chosen)
@@ -339,6 +340,8 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
+    if (!mayResetGame(tr("A game is being played. Start the practice and reset the board?")))
+        return;
     if (Module1::gameActive == 1)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
@@ -357,6 +360,7 @@ void Form1::mnurestart_Click()
     Module1::gameActive = 0;
     Timer1->stop();
     round.reset();
+    pause->end();
     board->layOutStartGrid();
 }
 
@@ -427,7 +431,7 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir, store, scope());
+    Review::showLatest(appDir, store, scope(), this);
 }
 
 void Form1::mnuReviewHistory_Click()
@@ -469,7 +473,7 @@ void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
         Module1::selectedBook = catalogue->key(Index);
-        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
+        (new Form3(appDir, catalogue->caption(Index)))->show();
         return;
     }
     switch (round.click(Index, round.secondsAt(Clock::reading()))) {

@@ -18,6 +18,7 @@
 #include <utility>
 
 class Board;
+class GamePause;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -92,6 +93,8 @@ private:
     void followLanguage(const QString& code);
     // The stored order where the current language offers it, else the Protestant.
     static Bible playableBible(Bible stored);
+    // Whether a change that resets the board may go on: the player is asked while a game is played.
+    bool mayResetGame(const QString& question);
     // Resets the board to the books of another order, named in the current language.
     void changeBible(Bible chosen);
     // Every caption and title again, in the language now installed.
@@ -128,6 +131,7 @@ private:
     QAction* mnustart = nullptr;
     QAction* mnurestart = nullptr;
     QAction* mnuExit = nullptr;
+    GamePause* pause = nullptr;
     QAction* mnushowscores = nullptr;
     QAction* mnuclearscoreboard = nullptr;
     QAction* mnuBookInfo = nullptr;

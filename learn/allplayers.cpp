@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/allplayers.h"
 
-
+#include "game/language.h"
 #include "learn/gamefigures.h"
 #include "learn/players.h"
 #include "store/scoretable.h"
@@ -9,6 +9,11 @@
 #include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -39,7 +44,8 @@ AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_
     : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), bible(bible_)
 {
     setObjectName(QStringLiteral("AllPlayers"));
-    setLocale(QLocale::c());
+    // Its figures follow the language of its words ("19,7 s" in German), as Review's do.
+    setLocale(Language::instance().locale());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("All Players"));
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
@@ -55,8 +61,8 @@ AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->setTextElideMode(Qt::ElideRight);
+    // Every column as wide as its words; a window too narrow for them scrolls.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(table);
     auto* buttons = new QDialogButtonBox(this);
     exportButton = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
@@ -65,8 +71,22 @@ AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_
     connect(exportButton, &QPushButton::clicked, this, &AllPlayers::exportChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(buttons);
-    resize(720, 360);
     reload();
+    fitToContents();
+}
+
+void AllPlayers::fitToContents()
+{
+    // Every column whole, a long name and the German headings too, as far as the screen allows.
+    table->resizeColumnsToContents();
+    const int columns = table->horizontalHeader()->length();
+    const int rows = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * table->frameWidth();
+    const QSize wanted(columns + frame + margins.left() + margins.right() + table->verticalScrollBar()->sizeHint().width(),
+                       rows + frame + margins.top() + margins.bottom() + layout()->spacing() + exportButton->sizeHint().height());
+    const QSize room = screen()->availableGeometry().size() * 9 / 10;
+    resize(wanted.expandedTo(QSize(480, 240)).boundedTo(room));
 }
 
 void AllPlayers::reload()
@@ -83,7 +103,7 @@ void AllPlayers::reload()
             table->setItem(r, column, item);
             return item;
         };
-        // The item shows a name as typed, elided where long; its tool tip gives it whole.
+        // The item shows a name as typed; its tool tip gives it whole too.
         cell(0, row.player.name, false)->setToolTip(row.player.name);
         cell(1, numbers.toString(row.wholeGames));
         cell(2, row.best > 0 ? GameFigures::secondsText(row.best, numbers) : tr("none"));
@@ -95,7 +115,12 @@ void AllPlayers::reload()
 
 void AllPlayers::exportChosen()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export"), tr("players.csv"), tr("CSV files (*.csv)"));
+    // Offered in the player's documents (or home) folder, not wherever the program was started.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export"), QDir(folder).filePath(tr("players.csv")),
+                                                      tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         exportTo(path);
 }

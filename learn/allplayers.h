@@ -24,6 +24,7 @@ public:
 
 private:
     void exportChosen();
+    void fitToContents();
 
     const QString appDir;
     std::shared_ptr<GameStore> store;

@@ -46,7 +46,7 @@ struct MixUp {
 QList<MixUp> mixUps(const QList<Click>& clicks);
 
 // What a drill played as the Learn windows name it: a section's name ("Minor Prophets"),
-// otherwise its first and last book in full ("Song of Solomon to Isaiah").
+// otherwise its first and last book as running text names them ("Song of Solomon to Isaiah").
 QString rangeName(const Practice::Range& range, const Catalogue& catalogue = Catalogue::designed());
 // The sections whose books a range holds, in the catalogue's order (the Orthodox one has the
 // Minor Prophets before the Major).
@@ -54,9 +54,9 @@ QList<int> sectionsOf(const Practice::Range& range, const Catalogue& catalogue);
 // The seconds that the books first to last took in a game's figures.
 float secondsOf(const Figures& figures, const Practice::Range& books);
 
-// How a book name is written into a sentence: its full name, or as a link in a window.
+// How a book name is written into a sentence: its name in running text, or as a link in a window.
 using BookText = std::function<QString(int book)>;
-// The full names of the catalogue's books.
+// The catalogue's books as running text names them.
 BookText plainBooks(const Catalogue& catalogue);
 
 // "When Obadiah was due, you clicked Jonah: Jonah comes 1 book later." with "3 times" after

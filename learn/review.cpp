@@ -8,6 +8,7 @@
 #include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
+#include "learn/chartstyle.h"
 #include "learn/learncatalogue.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -32,12 +34,12 @@ QPointer<Review>& openWindow()
     return window;
 }
 
-QIcon swatch(const QColor& colour)
+QIcon swatch(const QColor& colour, const QPalette& palette)
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    p.fillRect(QRect(4, 4, 24, 24), colour);
+    ChartStyle::fill(p, QRectF(4, 4, 24, 24), colour, ChartStyle::of(palette));
     return QIcon(pixmap);
 }
 
@@ -65,9 +67,14 @@ struct Review::Compared {
     std::optional<WeakSpots::Choice> choice;
 };
 
-Review* Review::showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope)
+Review* Review::showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent)
 {
     const std::optional<History::StoredGame> latest = store->latest(scope);
+    if (!latest) {
+        // One sentence needs no window of its own.
+        QMessageBox::information(parent, QStringLiteral("Quillery"), tr("Finish a game to see how it went."));
+        return nullptr;
+    }
     return present(appDir, std::move(store), scope, latest, true);
 }
 
@@ -175,6 +182,13 @@ QWidget* Review::emptyState()
 Review::Compared Review::comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
+    if (game.summary.kind == History::Kind::SectionDrill) {
+        // The headline's best is the table's: the section in every game and drill so far,
+        // whole games too, not only the drills of it.
+        const float sectionBest = game.sectionBests[Learn::catalogue(scope.bible).section(game.summary.range.first)];
+        if (sectionBest > 0)
+            compared.best = std::min(compared.best, sectionBest);
+    }
     if (game.summary.kind != History::Kind::WeakSpotDrill)
         return compared;
     // A weak-spot drill's books are seldom a stored range of their own: they are compared with
@@ -291,7 +305,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
             table->setItem(row, column, item);
             return item;
         };
-        cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section)));
+        cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section), palette()));
         cell(1, GameFigures::secondsText(figures.sectionSeconds[section], numbers));
         cell(2, numbers.toString(figures.sectionWrong[section]));
         const float best = compared.sectionBests[section];
@@ -338,6 +352,8 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
         words->addWidget(heading(tr("Why these books"), content));
         addSentence(words, WeakSpots::reason(*compared.choice, BookSentence::mark, numbers), QStringLiteral("drillReason"), content);
         plain(tr("Your best and your usual time here are of these books in this drill and the games and drills before it."));
+    } else if (game.summary.kind == History::Kind::SectionDrill) {
+        plain(tr("Your best here is of this section in every game and drill so far; your usual time is of your drills of it."));
     }
 
     words->addWidget(heading(tr("Mix-ups in this game"), content));

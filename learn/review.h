@@ -17,12 +17,15 @@ class QVBoxLayout;
 // The Review window: one stored game explained in a headline, a chart, a table of the
 // sections and the mix-ups in words; every book it names opens its text viewer. One window
 // at a time; showing it again brings it to the front with the chosen game.
-// Opened on the latest game, or on none yet, it moves on to each game stored while it is open;
+// Opened on the latest game, it moves on to each game stored while it is open, and shows an
+// empty state where another player has none;
 // opened on a chosen game, it stays on it.
 class Review : public QWidget {
     Q_OBJECT
 public:
-    static Review* showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
+    // With no game stored yet, a message says so and no window opens (none is given back).
+    static Review* showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+                              QWidget* parent = nullptr);
     static Review* showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id);
 
     Review(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);

@@ -105,7 +105,7 @@ QHash<QString, QString> fullNames(const QString& table)
         return names;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         const QStringList fields = line.split(u'\t');
-        if (!line.startsWith(u'#') && fields.size() == 3)
+        if (!line.startsWith(u'#') && fields.size() >= 3)
             names.insert(fields[0], fields[2].trimmed());
     }
     return names;
@@ -120,8 +120,10 @@ QStringList allNames(const QString& table)
         return names;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
         const QStringList fields = line.split(u'\t');
-        if (!line.startsWith(u'#') && fields.size() == 3)
-            names << fields[1] << fields[2].trimmed();
+        // Caption, full name and, where the table has one, the name inside a sentence.
+        if (!line.startsWith(u'#') && fields.size() >= 3)
+            for (const QString& name : fields.mid(1))
+                names << name.trimmed();
     }
     return names;
 }

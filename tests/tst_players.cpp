@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "game/catalogue.h"
+#include "game/language.h"
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
@@ -18,7 +19,14 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -110,6 +118,9 @@ private slots:
     void csvHasEveryPlayersGames();
     void allPlayersOverview();
     void allPlayersWindowExports();
+    void allPlayersFitsItsWordsInTheLanguage_data();
+    void allPlayersFitsItsWordsInTheLanguage();
+    void exportIsOfferedInThePlayersFolder();
 
     void newPlayerByEnter();
     void refusedNameKeepsTheDialogOpen_data();
@@ -482,6 +493,63 @@ void TestPlayers::allPlayersOverview()
     // Mark's wrong click keeps the Gospels in the first box; every other section waits two days.
     QCOMPARE(rows.at(1).dueToday, 1);
     QCOMPARE(rows.at(1).weakestSection, std::optional<int>(6));
+}
+
+void TestPlayers::allPlayersFitsItsWordsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("English") << "en"
+                             << "19.7 s";
+    QTest::newRow("German") << "de"
+                            << "19,7 s";
+    QTest::newRow("Portuguese") << "pt_BR"
+                                << "19,7 s";
+}
+
+// Names and headings whole at the window's first size, and figures as the language writes them.
+void TestPlayers::allPlayersFitsItsWordsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, best);
+    Language::instance().choose(language);
+    const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
+    const QString name = QStringLiteral("Maximiliane Sommerfeld-Oberhausen");
+    const qint64 player = addPlayer(name);
+    History::store(scoreFile(), {player, Bible::Protestant}, finishAt, 19.7f, TestSupport::playedGame({}, 0.29f));
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
+    QCOMPARE(table->item(1, 2)->text(), best);
+    const QFontMetrics metrics = table->fontMetrics();
+    QVERIFY2(table->visualItemRect(table->item(1, 0)).width() > metrics.horizontalAdvance(name),
+             qPrintable(QString::number(table->visualItemRect(table->item(1, 0)).width())));
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(QStringLiteral("%1: %2 < %3, window %4").arg(table->horizontalHeaderItem(column)->text()).arg(header->sectionSize(column)).arg(header->sectionSizeHint(column)).arg(window.width())));
+    QVERIFY(window.screen()->availableGeometry().contains(window.geometry()));
+}
+
+void TestPlayers::exportIsOfferedInThePlayersFolder()
+{
+    // Started from another folder, which the export must not offer.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    window.show();
+    QString offered;
+    answerNextModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        offered = files->directory().absolutePath();
+        files->reject();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("export"))->click();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(offered, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    QVERIFY(offered != QDir(folder->path()).absolutePath());
 }
 
 void TestPlayers::allPlayersWindowExports()

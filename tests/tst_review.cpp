@@ -3,6 +3,8 @@
 // known.
 
 #include "game/books.h"
+#include "game/catalogue.h"
+#include "game/language.h"
 #include "game/gameevents.h"
 #include "game/module1.h"
 #include "learn/booksentence.h"
@@ -19,6 +21,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
@@ -28,6 +32,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 // The games of a file with one player, of the designed 66.
@@ -111,6 +117,13 @@ private slots:
     void numbersFollowOneLocale();
     void chartsFollowThePalette_data();
     void chartsFollowThePalette();
+    void aDrillsBestIsTheTablesBest();
+    void chartNamesItsBarsAsTheyFit_data();
+    void chartNamesItsBarsAsTheyFit();
+    void aColourNearTheGroundIsEdged_data();
+    void aColourNearTheGroundIsEdged();
+    void sentencesNameBooksAsRunningTextDoes_data();
+    void sentencesNameBooksAsRunningTextDoes();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -149,8 +162,23 @@ void TestReview::storeKnownGames()
 
 void TestReview::emptyStateBeforeAnyGame()
 {
+    // Review Last Game with nothing stored: the sentence in a message, not a whole window.
+    QString said;
+    QTimer::singleShot(0, this, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope));
+    QCOMPARE(said, QStringLiteral("Finish a game to see how it went."));
+    QVERIFY(!TestSupport::visibleWindow(QStringLiteral("Review")));
+
+    // An open review of the latest game shows the empty state for a player with none.
+    storeKnownGames();
     Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
+    review->followScope({History::firstPlayer, Bible::Catholic});
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     auto* empty = review->findChild<QLabel*>(QStringLiteral("emptyState"));
     QVERIFY(empty && empty->isVisible());
@@ -473,6 +501,123 @@ void TestReview::numbersFollowOneLocale()
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
     QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+// A section drill's headline compares with the best its table shows: the section in every game
+// and drill, and the words say so.
+void TestReview::aDrillsBestIsTheTablesBest()
+{
+    // The Law in 5 s within a whole game, then a drill of it in 10 s.
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame());
+    const Practice::Range law{0, 4};
+    const QList<Click> clicks = TestSupport::drillOf(law, 2);
+    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::SectionDrill, law);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QString headline = review->findChild<QLabel*>(QStringLiteral("headline"))->text();
+    QVERIFY2(headline.endsWith(QLatin1String("10.0 s, 0 wrong clicks. 5.0 s slower than your best (5.0 s).")), qPrintable(headline));
+    auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("5.0 s"));
+    QStringList words;
+    for (QLabel* label : review->findChildren<QLabel*>())
+        words.append(label->text());
+    QVERIFY2(words.contains(QStringLiteral("Your best here is of this section in every game and drill so far; your usual time "
+                                           "is of your drills of it.")),
+             qPrintable(words.join(QLatin1Char('\n'))));
+}
+
+void TestReview::chartNamesItsBarsAsTheyFit_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("the Law in English: full names") << Bible::Protestant << "en" << 4 << "Genesis";
+    QTest::newRow("the Law in German: the captions") << Bible::Protestant << "de" << 4 << "1. Mose";
+    QTest::newRow("the Law, Catholic German: the captions") << Bible::Catholic << "de" << 4 << "Genesis";
+    QTest::newRow("a whole game: no room") << Bible::Protestant << "de" << 65 << "";
+}
+
+// Under a drill's few bars the books are named: by their full names where these fit, else by
+// the board's captions.
+void TestReview::chartNamesItsBarsAsTheyFit()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(int, last);
+    QFETCH(QString, first);
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const Practice::Range range{0, last};
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(range, 1.5f), range, catalogue), catalogue);
+    chart.resize(760, 300);
+    QCOMPARE(chart.nameUnderBar(0), first);
+    if (!first.isEmpty()) {
+        QCOMPARE(chart.nameUnderBar(last), first == catalogue.caption(0) ? catalogue.caption(last) : catalogue.fullName(last));
+        QVERIFY(chart.fontMetrics().horizontalAdvance(chart.nameUnderBar(0)) < chart.barRect(1).left() - chart.barRect(0).left());
+    }
+}
+
+void TestReview::aColourNearTheGroundIsEdged_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("edged");
+    QTest::newRow("Gospels on white") << QColor(Qt::white) << QColor(Qt::black) << true;
+    QTest::newRow("Gospels on a dark ground") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1) << false;
+}
+
+// The Gospels' near-white bars stand off a white chart by an edge; on a dark one they need none.
+void TestReview::aColourNearTheGroundIsEdged()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(bool, edged);
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    const Practice::Range gospels{39, 43};
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(gospels, 1.5f), gospels), Catalogue::designed());
+    chart.setPalette(palette);
+    chart.resize(760, 300);
+    const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF bar = chart.barRect(39);
+    const QColor side = picture.pixelColor(QPointF(bar.left() + 0.5, bar.center().y()).toPoint() * int(picture.devicePixelRatio()));
+    const QColor inside = picture.pixelColor(bar.center().toPoint() * int(picture.devicePixelRatio()));
+    QCOMPARE(inside, Sections::colour(6));
+    QCOMPARE(side != inside, edged);
+    if (edged)
+        QVERIFY2(std::abs(side.lightness() - base.lightness()) > 80, qPrintable(side.name()));
+}
+
+void TestReview::sentencesNameBooksAsRunningTextDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("mixUp");
+    QTest::newRow("German") << "de" << Bible::Protestant
+                            << "Als 3. Mose (Levitikus) dran war, wurde 4. Mose (Numeri) angeklickt: 4. Mose (Numeri) kommt 1 Buch später.";
+    QTest::newRow("German Catholic") << "de" << Bible::Catholic
+                                     << "Als Levitikus dran war, wurde Numeri angeklickt: Numeri kommt 1 Buch später.";
+    QTest::newRow("French Catholic") << "fr" << Bible::Catholic
+                                     << "Quand il fallait trouver Lévitique, tu as cliqué sur Nombres\u00a0: Nombres vient 1 livre après.";
+}
+
+// A name inside a sentence is the one running text uses, without the title's article.
+void TestReview::sentencesNameBooksAsRunningTextDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(Bible, bible);
+    QFETCH(QString, mixUp);
+    Language::instance().choose(language);
+    const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
+    const History::Scope scope{History::firstPlayer, bible};
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const QList<Click> clicks = TestSupport::playedGame({{2, 3}}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, clicks.last().seconds, clicks, History::Kind::WholeGame, catalogue.whole());
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), scope);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QStringList sentences = namesOf(review->findChildren<BookSentence*>());
+    QVERIFY2(sentences.contains(mixUp), qPrintable(sentences.join(QLatin1Char('\n'))));
 }
 
 void TestReview::chartsFollowThePalette_data()

@@ -20,11 +20,14 @@ Catalogue catalogueOf(int n)
     QList<Catalogue::Book> books;
     for (int book = 0; book < n; ++book) {
         const QString name = QStringLiteral("Book %1").arg(book + 1);
-        books.append({name, name, name, 0});
+        books.append({name, name, name, 0, name});
     }
     return Catalogue(books);
 }
 }
+
+// Pauses of a round as readings of the clock, from and to.
+using Pauses = QList<std::pair<double, double>>;
 
 Q_DECLARE_METATYPE(Round::Answer)
 
@@ -39,6 +42,8 @@ private slots:
     void wholeGameOfAnyCatalogue_data();
     void wholeGameOfAnyCatalogue();
     void clockReadings();
+    void pausesAreLeftOutOfTheTime_data();
+    void pausesAreLeftOutOfTheTime();
     void designedCatalogue();
     void boardOfAnyCatalogue_data();
     void boardOfAnyCatalogue();
@@ -192,6 +197,44 @@ void TestRound::boardOfAnyCatalogue()
     QFETCH(int, books);
     QFETCH(double, width);
     QCOMPARE(catalogueOf(books).boardSize(), QSizeF(width, Zoom::boardHeight));
+}
+
+void TestRound::pausesAreLeftOutOfTheTime_data()
+{
+    // Readings of the clock: the start at 100, pauses as (from, to), the clicks of a round of
+    // three books at the readings given, and the seconds the finish stores.
+    QTest::addColumn<Pauses>("pauses");
+    QTest::addColumn<QList<double>>("clicks");
+    QTest::addColumn<float>("seconds");
+    QTest::newRow("no pause") << Pauses{} << QList<double>{102, 104, 106} << 6.f;
+    QTest::newRow("one pause of a minute") << Pauses{{103, 163}} << QList<double>{102, 164, 166} << 6.f;
+    QTest::newRow("two pauses") << Pauses{{101, 111}, {112, 142}} << QList<double>{143, 144, 145} << 5.f;
+}
+
+void TestRound::pausesAreLeftOutOfTheTime()
+{
+    QFETCH(Pauses, pauses);
+    QFETCH(QList<double>, clicks);
+    QFETCH(float, seconds);
+    const Catalogue three = catalogueOf(3);
+    Round round(three);
+    round.start(Round::Kind::WholeGame, three.whole(), 100);
+    qsizetype paused = 0;
+    for (int book = 0; book < 3; ++book) {
+        for (; paused < pauses.size() && pauses.at(paused).first < clicks.at(book); ++paused) {
+            const auto [from, to] = pauses.at(paused);
+            round.pause(from);
+            QVERIFY(round.paused());
+            // While paused the time stands still and a click does not count.
+            QCOMPARE(round.secondsAt(to), round.secondsAt(from));
+            QCOMPARE(round.click(book, round.secondsAt(to)), Round::Answer::Ignored);
+            round.resume(to);
+            QVERIFY(!round.paused());
+        }
+        QCOMPARE(round.click(book, round.secondsAt(clicks.at(book))), book == 2 ? Round::Answer::Finished : Round::Answer::Correct);
+    }
+    QCOMPARE(round.readClock(clicks.last()), seconds);
+    QCOMPARE(round.takeClicks().last().seconds, seconds);
 }
 
 QTEST_GUILESS_MAIN(TestRound)

@@ -249,10 +249,6 @@ Datei: %2
         <translation>Bestenliste löschen</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Infos zum Buch anzeigen</translation>
     </message>
@@ -299,10 +295,6 @@ Datei: %2
     <message>
         <source>&amp;Progress</source>
         <translation>Fort&amp;schritt</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,18 @@ Datei: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Übung beginnen und das Spielfeld zurücksetzen?</translation>
     </message>
 </context>
 <context>
@@ -548,6 +552,17 @@ Datei: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -561,6 +576,23 @@ Datei: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Platz %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Katholische Bibel</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Orthodoxe Bibel</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>Luthers Reihenfolge</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -735,10 +767,6 @@ Datei: %2
         <translation>Die Reihenfolge lernen</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Lernen &gt; Rückblick auf das letzte Spiel (Ctrl+R) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Mit Lernen &gt; Abschnitt üben spielst du nur einen Teil der Bibel, Meine Schwachstellen üben wählt die Bücher aus, die dir am schwersten fallen, und Fortschritt zeigt deine Zeiten nach Datum und was du heute üben solltest.</translation>
     </message>
@@ -746,16 +774,20 @@ Datei: %2
         <source>Seeing the board</source>
         <translation>Die Ansicht des Spielfelds</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Optionen &gt; Vergrößern (Ctrl++) und Verkleinern (Ctrl+-) machen das Spielfeld größer oder kleiner, Originalgröße (Ctrl+0) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Drücke F2 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
-            <numerusform>Drücke F2 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke %1 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke %1 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Lernen &gt; Rückblick auf das letzte Spiel (%1) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Optionen &gt; Vergrößern (%1) und Verkleinern (%2) machen das Spielfeld größer oder kleiner, Originalgröße (%3) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1127,10 @@ Datei: %2
     <message>
         <source>The slowest steps of this game</source>
         <translation>Die langsamsten Schritte dieses Spiels</translation>
+    </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Deine Bestzeit bezieht sich hier auf diesen Abschnitt in allen bisherigen Spielen und Übungen, deine übliche Zeit auf deine Übungen dieses Abschnitts.</translation>
     </message>
 </context>
 <context>

@@ -249,10 +249,6 @@ Archivo: %2
         <translation>Borrar tabla de puntuaciones</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Mostrar información del libro</translation>
     </message>
@@ -299,10 +295,6 @@ Archivo: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progreso</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,18 @@ Archivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Empezar la práctica y reiniciar el tablero?</translation>
     </message>
 </context>
 <context>
@@ -548,6 +552,17 @@ Archivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -561,6 +576,23 @@ Archivo: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Puesto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Biblia católica</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Biblia ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>orden de Lutero</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -735,10 +767,6 @@ Archivo: %2
         <translation>Aprender el orden</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Repasar la última partida (Ctrl+R) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Aprender &gt; Practicar una sección te deja jugar una parte de la Biblia, Practicar mis puntos débiles elige los libros que más te cuestan, y Progreso muestra tus tiempos por fecha y lo que te toca practicar hoy.</translation>
     </message>
@@ -746,16 +774,20 @@ Archivo: %2
         <source>Seeing the board</source>
         <translation>Ver el tablero</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opciones &gt; Acercar (Ctrl++) y Alejar (Ctrl+-) hacen el tablero más grande o más pequeño, Tamaño real (Ctrl+0) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pulsa F2 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
-            <numerusform>Pulsa F2 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa %1 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa %1 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Repasar la última partida (%1) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opciones &gt; Acercar (%1) y Alejar (%2) hacen el tablero más grande o más pequeño, Tamaño real (%3) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1127,10 @@ Archivo: %2
     <message>
         <source>The slowest steps of this game</source>
         <translation>Los pasos más lentos de esta partida</translation>
+    </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Tu mejor tiempo se refiere aquí a esta sección en todas tus partidas y prácticas hasta ahora; tu tiempo habitual, a tus prácticas de ella.</translation>
     </message>
 </context>
 <context>

@@ -249,10 +249,6 @@ Fichier&#xa0;: %2
         <translation>Effacer le tableau des scores</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Afficher les infos sur le livre</translation>
     </message>
@@ -299,10 +295,6 @@ Fichier&#xa0;: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progrès</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,18 @@ Fichier&#xa0;: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Une partie est en cours. Commencer l’entraînement et réinitialiser le plateau ?</translation>
     </message>
 </context>
 <context>
@@ -548,6 +552,17 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -561,6 +576,23 @@ Fichier&#xa0;: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Rang %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bible catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bible orthodoxe</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordre de Luther</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -735,10 +767,6 @@ Fichier&#xa0;: %2
         <translation>Apprendre l&apos;ordre</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Apprendre &gt; Bilan de la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Apprendre &gt; S&apos;entraîner sur une section te fait jouer une partie de la Bible, S&apos;entraîner sur mes points faibles choisit les livres qui te donnent le plus de mal, et Progrès montre tes temps par date et ce que tu devrais travailler aujourd&apos;hui.</translation>
     </message>
@@ -746,16 +774,20 @@ Fichier&#xa0;: %2
         <source>Seeing the board</source>
         <translation>Voir le plateau</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Options &gt; Zoom avant (Ctrl++) et Zoom arrière (Ctrl+-) agrandissent ou réduisent le plateau, Taille réelle (Ctrl+0) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Apprendre &gt; Revoir la dernière partie (%1) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom avant (%1) et Zoom arrière (%2) agrandissent ou réduisent le plateau, Taille réelle (%3) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1127,10 @@ Fichier&#xa0;: %2
     <message>
         <source>The slowest steps of this game</source>
         <translation>Les étapes les plus lentes de cette partie</translation>
+    </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Ici, ton meilleur temps porte sur cette section dans toutes tes parties et tous tes exercices jusqu’ici ; ton temps habituel, sur tes exercices de cette section.</translation>
     </message>
 </context>
 <context>

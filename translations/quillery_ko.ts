@@ -249,10 +249,6 @@ File: %2
         <translation>최고 기록 지우기</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>옵션</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>책 정보 보기</translation>
     </message>
@@ -299,10 +295,6 @@ File: %2
     <message>
         <source>&amp;Progress</source>
         <translation>진도(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,18 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>옵션(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>게임이 진행 중이에요. 연습을 시작하고 게임판을 처음으로 되돌릴까요?</translation>
     </message>
 </context>
 <context>
@@ -541,6 +545,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>계속하기(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>일시 정지(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -554,6 +569,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>%1위: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>가톨릭 성경</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>정교회 성경</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>루터 순서</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -728,10 +760,6 @@ File: %2
         <translation>순서 익히기</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>배우기 &gt; 지난 게임 돌아보기(Ctrl+R)에서는 지난 게임이 어땠는지 보여 줘요. 어떤 책을 찾는 데 가장 오래 걸렸는지, 어떤 책을 헷갈렸는지 알 수 있어요. 책 이름을 누르면 그 책에 대해 읽을 수 있어요.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>배우기 &gt; 분류별 연습에서는 성경의 한 부분만 골라서 게임할 수 있어요. 내 약점 연습은 가장 어려워하는 책들을 골라 주고, 진도는 날짜별 기록과 오늘 연습할 것을 보여 줘요.</translation>
     </message>
@@ -739,15 +767,19 @@ File: %2
         <source>Seeing the board</source>
         <translation>게임판 보기</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>옵션 &gt; 확대(Ctrl++)와 축소(Ctrl+-)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(Ctrl+0)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>F2 키(게임 &gt; 시작)를 누르세요. 성경 %n권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</numerusform>
+            <numerusform>%1 키(게임 &gt; 시작)를 누르세요. 성경 %n권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>배우기 &gt; 지난 게임 돌아보기(%1)에서는 지난 게임이 어땠는지 보여 줘요. 어떤 책을 찾는 데 가장 오래 걸렸는지, 어떤 책을 헷갈렸는지 알 수 있어요. 책 이름을 누르면 그 책에 대해 읽을 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>옵션 &gt; 확대(%1)와 축소(%2)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(%3)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1117,10 @@ File: %2
     <message>
         <source>The slowest steps of this game</source>
         <translation>이 게임에서 가장 오래 걸린 단계</translation>
+    </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>여기 나온 최고 기록은 지금까지의 모든 게임과 연습에서 이 분류를 찾은 기록이고, 평소 기록은 이 분류를 연습한 기록이에요.</translation>
     </message>
 </context>
 <context>

@@ -249,10 +249,6 @@ Arquivo: %2
         <translation>Limpar recordes</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opções</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Mostrar informações do livro</translation>
     </message>
@@ -299,10 +295,6 @@ Arquivo: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progresso</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,18 @@ Arquivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Há um jogo em andamento. Começar a prática e reiniciar o tabuleiro?</translation>
     </message>
 </context>
 <context>
@@ -548,6 +552,17 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;tomar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -561,6 +576,23 @@ Arquivo: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>%1º lugar: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bíblia católica</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bíblia ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -735,10 +767,6 @@ Arquivo: %2
         <translation>Aprendendo a ordem</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Revisar última partida (Ctrl+R) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Aprender &gt; Treinar uma seção deixa você jogar uma parte da Bíblia, Treinar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
     </message>
@@ -746,16 +774,20 @@ Arquivo: %2
         <source>Seeing the board</source>
         <translation>Vendo o tabuleiro</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opções &gt; Ampliar (Ctrl++) e Reduzir (Ctrl+-) deixam o tabuleiro maior ou menor, Tamanho real (Ctrl+0) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Revisar última partida (%1) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opções &gt; Ampliar (%1) e Reduzir (%2) deixam o tabuleiro maior ou menor, Tamanho real (%3) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1127,10 @@ Arquivo: %2
     <message>
         <source>The slowest steps of this game</source>
         <translation>Os passos mais lentos desta partida</translation>
+    </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Aqui, o seu melhor tempo é desta seção em todas as partidas e treinos até agora; o seu tempo normal é dos seus treinos dela.</translation>
     </message>
 </context>
 <context>

@@ -249,10 +249,6 @@ File: %2
         <translation>清空高分榜</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>显示书卷信息</translation>
     </message>
@@ -299,10 +295,6 @@ File: %2
     <message>
         <source>&amp;Progress</source>
         <translation>进度(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
     </message>
     <message>
         <source>About</source>
@@ -375,6 +367,18 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>游戏正在进行。要开始练习并重置游戏板吗？</translation>
     </message>
 </context>
 <context>
@@ -541,6 +545,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>继续(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -554,6 +569,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>第%1名：%2，%3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>天主教圣经</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>东正教圣经</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>路德顺序</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -728,10 +760,6 @@ File: %2
         <translation>熟记顺序</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>“学习 &gt; 回顾上一局”（Ctrl+R）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>“学习 &gt; 分类练习”让你只玩圣经的一部分，“练习我的薄弱点”会挑出你觉得最难的书卷，“进度”会按日期显示你的用时，并告诉你今天该练习什么。</translation>
     </message>
@@ -739,15 +767,19 @@ File: %2
         <source>Seeing the board</source>
         <translation>查看游戏板</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>“选项 &gt; 放大”（Ctrl++）和“缩小”（Ctrl+-）可以把游戏板变大或变小，“实际大小”（Ctrl+0）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>按 F2（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
+            <numerusform>按 %1（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>“学习 &gt; 回顾上一局”（%1）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>“选项 &gt; 放大”（%1）和“缩小”（%2）可以把游戏板变大或变小，“实际大小”（%3）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1117,10 @@ File: %2
     <message>
         <source>The slowest steps of this game</source>
         <translation>本局最慢的几步</translation>
+    </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>这里的最好成绩是这个类别在你至今所有游戏和练习中的成绩；平常成绩来自你对它的练习。</translation>
     </message>
 </context>
 <context>
