@@ -7,6 +7,7 @@
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(10, 0), Qt::OffsetFromUTC, 3600);
@@ -108,6 +111,8 @@ private slots:
     void csvFields_data();
     void csvFields();
     void csvHasEveryPlayersGames();
+    void csvNamesTheBooksOfTheGamesOrder_data();
+    void csvNamesTheBooksOfTheGamesOrder();
     void allPlayersOverview();
     void allPlayersWindowExports();
 
@@ -452,15 +457,50 @@ void TestPlayers::csvHasEveryPlayersGames()
     const QString csv = Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Player,Games played,Best whole game (s),Wrong clicks in the last 5,Sections due today,"
-                                           "Weakest section,Date,Kind,Books,Seconds,Wrong clicks"));
+                                           "Weakest section,Date,Bible,Kind,Books,Seconds,Wrong clicks"));
     // The first player has no game: one row with their figures. Jo's two games, newest first,
     // the name quoted once in each.
-    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,"));
-    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
+    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,,"));
+    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,Protestant,whole game,"
                                          "Genesis to Revelation,70.00,0"));
-    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelation,66.00,1")));
+    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,Protestant,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
     QCOMPARE(lines.size(), 5);
+}
+
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("bibleName");
+    QTest::newRow("Catholic") << Bible::Catholic << QStringLiteral("Catholic");
+    QTest::newRow("Orthodox") << Bible::Orthodox << QStringLiteral("Orthodox");
+}
+
+// The books of a longer order lie past the 66's table, and its sections hold other books: each
+// game is named through its own order's catalogue.
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, bibleName);
+    const Catalogue& catalogue = Learn::catalogue(bible);
+    const History::Scope scope{History::firstPlayer, bible};
+    const Practice::Range afterTheExile = catalogue.ofSection(2);
+    const Practice::Range lastBooks{catalogue.count() - 3, catalogue.count() - 1};
+    const QList<Click> whole = TestSupport::playedGame({}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, whole.last().seconds, whole, History::Kind::WholeGame, catalogue.whole());
+    const QList<Click> section = TestSupport::drillOf(afterTheExile, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(60), section.last().seconds, section, History::Kind::SectionDrill, afterTheExile);
+    const QList<Click> weak = TestSupport::drillOf(lastBooks, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(120), weak.last().seconds, weak, History::Kind::WeakSpotDrill, lastBooks);
+
+    const QStringList lines = Players::csv(*TestSupport::storeOf(scoreFile()), bible, finishAt.date()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    const auto gameColumns = [](const QString& line) { return line.split(QLatin1Char(',')).mid(7, 3); };
+    QCOMPARE(gameColumns(lines.at(1)), QStringList({bibleName, QStringLiteral("weak-spot drill"),
+                                                    QStringLiteral("%1 to %2").arg(catalogue.fullName(lastBooks.first),
+                                                                                   catalogue.fullName(lastBooks.last))}));
+    QCOMPARE(gameColumns(lines.at(2)), QStringList({bibleName, QStringLiteral("section drill"), QStringLiteral("After the Exile")}));
+    QCOMPARE(gameColumns(lines.at(3)), QStringList({bibleName, QStringLiteral("whole game"), QStringLiteral("Genesis to Revelation")}));
 }
 
 void TestPlayers::allPlayersOverview()
