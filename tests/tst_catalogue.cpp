@@ -225,7 +225,7 @@ void TestCatalogue::designedOrderIsTheDesign()
         QCOMPARE(designed.key(book), Books::name(book));
         QCOMPARE(designed.caption(book), Books::name(book));
         QCOMPARE(designed.fullName(book), Books::fullName(book));
-        QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
+        QCOMPARE(designed.pictureFile(book), QStringLiteral("marble%1.bmp").arg(Books::pictureGroup(book)));
         QCOMPARE(designed.viewerTitle(book), Books::name(book));
     }
     for (int section = 0; section < Sections::count; ++section) {

@@ -191,12 +191,12 @@ void TestPlayers::perPlayerQueries()
     // The first player: two slow games with a mix-up in Law. Anna: one fast clean game and a
     // drill of Law, stored between them.
     const QList<Click> slow = TestSupport::playedGame({{2, 3}}, 2);
-    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
-    const qint64 annasGame = History::store(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
-    const Practice::Range law = Practice::ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    const qint64 annasGame = TestSupport::storeWholeGame(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     const qint64 annasDrill = History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
                                              History::Kind::SectionDrill, law);
-    const qint64 firstsLast = History::store(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
+    const qint64 firstsLast = TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
                                              TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
 
     if (query == QLatin1String("latest")) {
@@ -231,12 +231,12 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(recent.size(), 2);
         QCOMPARE(recent.first(), TestSupport::drillOf(law, 0.8f));
     } else if (query == QLatin1String("progress")) {
-        const History::Progress first = History::progress(scoreFile(), firstScope);
+        const History::Progress first = History::progress(scoreFile(), firstScope, History::chartedGames);
         QCOMPARE(first.wholeGames.size(), 2);
         QCOMPARE(first.bestSoFar.last(), slow.last().seconds);
         QVERIFY(first.sections[0].drills.isEmpty());
         QCOMPARE(first.sections[0].recentWrong, 2);
-        const History::Progress annasProgress = History::progress(scoreFile(), annas);
+        const History::Progress annasProgress = History::progress(scoreFile(), annas, History::chartedGames);
         QCOMPARE(annasProgress.wholeGames.size(), 1);
         QCOMPARE(annasProgress.bestSoFar, QList<float>{66.f});
         QCOMPARE(annasProgress.sections[0].drills.size(), 1);
@@ -244,9 +244,9 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(annasProgress.sections[0].recentWrong, 0);
     } else if (query == QLatin1String("schedule")) {
         // Law: the first player's wrong clicks keep it in box 1, Anna's clean game moved it up.
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 1);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[0].entry.box, 2);
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[1].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 1);
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[0].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[1].entry.box, 2);
     } else if (query == QLatin1String("count")) {
         QCOMPARE(History::wholeGameCount(scoreFile(), annas), 1);
         QCOMPARE(History::wholeGameCount(scoreFile(), firstScope), 2);
@@ -254,13 +254,13 @@ void TestPlayers::perPlayerQueries()
         const History::Scope catholic{anna, Bible::Catholic};
         QVERIFY(!History::latest(scoreFile(), catholic));
         QVERIFY(History::games(scoreFile(), catholic, std::nullopt, 10).isEmpty());
-        QVERIFY(History::progress(scoreFile(), catholic).wholeGames.isEmpty());
+        QVERIFY(History::progress(scoreFile(), catholic, History::chartedGames).wholeGames.isEmpty());
         const int books = Catalogue::of(Bible::Catholic).count();
         History::store(scoreFile(), catholic, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / float(books), books),
                        History::Kind::WholeGame, Catalogue::of(Bible::Catholic).whole());
         QCOMPARE(History::latest(scoreFile(), catholic)->best, 70.f);
         QCOMPARE(History::latest(scoreFile(), annas)->summary.id, annasDrill);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[1].entry.practised, finishAt.date());
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[1].entry.practised, finishAt.date());
     } else {
         QFAIL("unknown query");
     }
@@ -274,8 +274,8 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // Read as it is: the first player's, before anything is written.
     QCOMPARE(Players::list(scoreFile()), (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}}));
     QCOMPARE(History::latest(scoreFile(), firstScope)->summary.id, 1);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 3);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].best, 5.f);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 3);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].best, 5.f);
     QVERIFY(!History::latest(scoreFile(), {History::firstPlayer, Bible::Luther}));
 
     // The first change migrates: the old game, its clicks, section times and schedule are the
@@ -354,9 +354,9 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     TestSupport::SideConnection side(scoreFile());
     QVERIFY(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Anna', '00:50:00')")));
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
+    const Practice::Range law = Catalogue::designed().ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
     History::store(scoreFile(), {anna, Bible::Catholic}, finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const auto counts = [&](const QString& player) {
         QList<QVariantList> rows;
@@ -452,8 +452,8 @@ void TestPlayers::csvHasEveryPlayersGames()
 {
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
     const QString csv = Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Player,Games played,Best whole game (s),Wrong clicks in the last 5,Sections due today,"
@@ -507,7 +507,7 @@ void TestPlayers::allPlayersOverview()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     for (int n = 0; n < 7; ++n)
-        History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
+        TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
     // The day after: what a wrong click sent back to the first box is due again.
     const QList<Players::Overview> rows = Players::overview(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date().addDays(1));
     QCOMPARE(rows.size(), 2);
@@ -528,7 +528,7 @@ void TestPlayers::allPlayersWindowExports()
 {
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
@@ -632,7 +632,7 @@ void TestPlayers::removeAsksFirst()
 {
     QFETCH(bool, yes);
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
     QString asked;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -647,7 +647,7 @@ void TestPlayers::removeAsksFirst()
 
 void TestPlayers::removeTheLastSaysSo()
 {
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     QString said;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -687,9 +687,9 @@ void TestPlayers::longNamesAreElided()
 void TestPlayers::playerMenuSwitchesEverything()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
     Form1 form(folder->path());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery: Player 1"));
     QStringList items;
@@ -703,7 +703,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY(progress);
     const auto historyBest = [&] { return progress->findChild<QTableWidget*>()->item(1, 2)->text(); };
     const auto bestOf = [&](const History::Scope& scope) {
-        return GameFigures::secondsText(History::progress(scoreFile(), scope).sections[1].best, QLocale::c());
+        return GameFigures::secondsText(History::progress(scoreFile(), scope, History::chartedGames).sections[1].best, QLocale::c());
     };
     QCOMPARE(historyBest(), bestOf(firstScope));
 

@@ -170,9 +170,9 @@ void TestRound::designedCatalogue()
     QCOMPARE(designed.count(), Books::count);
     for (int book = 0; book < Books::count; ++book) {
         QCOMPARE(designed.caption(book), Books::name(book));
-        QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
+        QCOMPARE(designed.pictureFile(book), QStringLiteral("marble%1.bmp").arg(Books::pictureGroup(book)));
     }
-    QCOMPARE(designed.whole(), Practice::Range{});
+    QCOMPARE(designed.whole(), (Practice::Range{0, Books::count - 1}));
 }
 
 void TestRound::boardOfAnyCatalogue_data()
