@@ -293,7 +293,7 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
         QStringLiteral("Seconds to find each of the %1 books").arg(last - first + 1)));
     const QImage picture = chart->grab().toImage();
     QCOMPARE(picture.pixelColor((lastBar.center() * picture.devicePixelRatio()).toPoint()),
-             Sections::colour(Sections::ofBook(last)));
+             Sections::colour(Catalogue::designed().section(last)));
 }
 
 void TestReview::everyNamedBookOpensItsViewer_data()
