@@ -60,6 +60,8 @@ public:
 
     void begin(bool writing)
     {
+        if (writing)
+            database.checkWritable(operation);
         exec(writing ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         inTransaction = true;
     }
