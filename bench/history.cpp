@@ -38,14 +38,14 @@ void measureReads(const QString& path, const char* size)
     const QList<Click> game = BenchHistory::game(0.9f);
     const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
     qint64 start = Bench::monotonicNs();
-    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, Catalogue::designed().whole());
     Bench::report(figure("finish").constData(), msSince(start));
     start = Bench::monotonicNs();
     if (!History::latest(path, firstScope))
         Bench::fail("no latest game");
     Bench::report(figure("latest").constData(), msSince(start));
     start = Bench::monotonicNs();
-    const History::Progress progress = History::progress(path, firstScope);
+    const History::Progress progress = History::progress(path, firstScope, History::chartedGames);
     Bench::report(figure("progress_read").constData(), msSince(start));
     start = Bench::monotonicNs();
     if (History::games(path, firstScope, std::nullopt, 200).size() != 200)
@@ -102,7 +102,7 @@ int main(int argc, char* argv[])
     const QList<Click> game = BenchHistory::game(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
-        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, Catalogue::designed().whole());
         Bench::report("history_store_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run)

@@ -5,6 +5,7 @@
 
 #include "game/sections.h"
 #include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "learn/schedule.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,22 @@ QString kindText(History::Kind kind)
     return {};
 }
 
+// The order a game was played in, as a column of the export names it.
+QString bibleText(Bible bible)
+{
+    switch (bible) {
+    case Bible::Protestant:
+        return QCoreApplication::translate("Players", "Protestant");
+    case Bible::Luther:
+        return QCoreApplication::translate("Players", "Protestant, Luther's order");
+    case Bible::Catholic:
+        return QCoreApplication::translate("Players", "Catholic");
+    case Bible::Orthodox:
+        return QCoreApplication::translate("Players", "Orthodox");
+    }
+    return {};
+}
+
 QString csvLine(const QStringList& fields)
 {
     QStringList quoted;
@@ -109,8 +126,10 @@ QString Players::csv(const GameStore& store, Bible bible, const QDate& today)
                             QCoreApplication::translate("Players", "Wrong clicks in the last 5"),
                             QCoreApplication::translate("Players", "Sections due today"),
                             QCoreApplication::translate("Players", "Weakest section"), QCoreApplication::translate("Players", "Date"),
-                            QCoreApplication::translate("Players", "Kind"), QCoreApplication::translate("Players", "Books"),
+                            QCoreApplication::translate("Players", "Bible"), QCoreApplication::translate("Players", "Kind"), QCoreApplication::translate("Players", "Books"),
                             QCoreApplication::translate("Players", "Seconds"), QCoreApplication::translate("Players", "Wrong clicks")});
+    // The books of a game are named as its own order names them, in the current language.
+    const Catalogue& catalogue = Learn::catalogue(bible);
     for (const Overview& row : overview(store, bible, today)) {
         const QStringList player{row.player.name, numbers.toString(row.wholeGames),
                                  row.best > 0 ? numbers.toString(row.best, 'f', 2) : QString(), numbers.toString(row.recentWrong),
@@ -120,12 +139,13 @@ QString Players::csv(const GameStore& store, Bible bible, const QDate& today)
         bool any = false;
         for (QList<History::GameSummary> page; !(page = store.games(scope, before, 1000)).isEmpty(); before = page.last().id) {
             for (const History::GameSummary& game : std::as_const(page))
-                text += csvLine(player + QStringList{game.finished, kindText(game.kind), GameFigures::rangeName(game.range),
+                text += csvLine(player + QStringList{game.finished, bibleText(bible), kindText(game.kind),
+                                                     GameFigures::rangeName(game.range, catalogue),
                                                      numbers.toString(game.seconds, 'f', 2), numbers.toString(game.wrongClicks)});
             any = true;
         }
         if (!any)
-            text += csvLine(player + QStringList{QString(), QString(), QString(), QString(), QString()});
+            text += csvLine(player + QStringList{QString(), QString(), QString(), QString(), QString(), QString()});
     }
     return text;
 }

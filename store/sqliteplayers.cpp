@@ -9,6 +9,10 @@
 using namespace SqliteHistory;
 
 namespace {
+// The players' table holds no book: its sessions check books by no order in particular, and a
+// migration they run reads each version's games by the order that version kept.
+constexpr Bible playersOnly = Bible::Protestant;
+
 QString readingPlayers()
 {
     return QCoreApplication::translate("History", "Reading the players");
@@ -25,7 +29,7 @@ QString changingPlayers()
 
 QList<Players::Player> Players::list(const QString& scoreFile)
 {
-    Session session(scoreFile, readingPlayers());
+    Session session(scoreFile, readingPlayers(), playersOnly);
     session.begin(false);
     session.historyReady();
     if (session.version < 2)
@@ -64,7 +68,7 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
     const QString kept = name.trimmed();
     if (kept.isEmpty())
         return {NameCheck::Empty, 0};
-    Session session(scoreFile, changingPlayers());
+    Session session(scoreFile, changingPlayers(), playersOnly);
     session.begin(true);
     migrate(session);
     if (nameTaken(session, kept, 0))
@@ -82,7 +86,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     const QString kept = name.trimmed();
     if (kept.isEmpty())
         return NameCheck::Empty;
-    Session session(scoreFile, changingPlayers());
+    Session session(scoreFile, changingPlayers(), playersOnly);
     session.begin(true);
     migrate(session);
     if (nameTaken(session, kept, id))
@@ -99,7 +103,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
 
 bool Players::remove(const QString& scoreFile, qint64 id)
 {
-    Session session(scoreFile, changingPlayers());
+    Session session(scoreFile, changingPlayers(), playersOnly);
     session.begin(true);
     migrate(session);
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));

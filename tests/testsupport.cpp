@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
+#include "learn/learncatalogue.h"
+#include "store/sqlitehistory.h"
 #include "store/sqlitestore.h"
 
 #include "ui/fonts.h"
@@ -190,4 +192,10 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
 std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)
 {
     return std::make_shared<SqliteStore>(scoreFile);
+}
+
+qint64 TestSupport::storeWholeGame(const QString& scoreFile, const History::Scope& scope, const QDateTime& finished, float seconds,
+                                   const QList<Click>& clicks)
+{
+    return History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
 }

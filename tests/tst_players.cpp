@@ -8,6 +8,7 @@
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
@@ -38,6 +39,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(10, 0), Qt::OffsetFromUTC, 3600);
@@ -116,6 +119,8 @@ private slots:
     void csvFields_data();
     void csvFields();
     void csvHasEveryPlayersGames();
+    void csvNamesTheBooksOfTheGamesOrder_data();
+    void csvNamesTheBooksOfTheGamesOrder();
     void allPlayersOverview();
     void allPlayersWindowExports();
     void allPlayersFitsItsWordsInTheLanguage_data();
@@ -197,12 +202,12 @@ void TestPlayers::perPlayerQueries()
     // The first player: two slow games with a mix-up in Law. Anna: one fast clean game and a
     // drill of Law, stored between them.
     const QList<Click> slow = TestSupport::playedGame({{2, 3}}, 2);
-    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
-    const qint64 annasGame = History::store(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
-    const Practice::Range law = Practice::ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    const qint64 annasGame = TestSupport::storeWholeGame(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     const qint64 annasDrill = History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
                                              History::Kind::SectionDrill, law);
-    const qint64 firstsLast = History::store(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
+    const qint64 firstsLast = TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
                                              TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
 
     if (query == QLatin1String("latest")) {
@@ -237,12 +242,12 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(recent.size(), 2);
         QCOMPARE(recent.first(), TestSupport::drillOf(law, 0.8f));
     } else if (query == QLatin1String("progress")) {
-        const History::Progress first = History::progress(scoreFile(), firstScope);
+        const History::Progress first = History::progress(scoreFile(), firstScope, History::chartedGames);
         QCOMPARE(first.wholeGames.size(), 2);
         QCOMPARE(first.bestSoFar.last(), slow.last().seconds);
         QVERIFY(first.sections[0].drills.isEmpty());
         QCOMPARE(first.sections[0].recentWrong, 2);
-        const History::Progress annasProgress = History::progress(scoreFile(), annas);
+        const History::Progress annasProgress = History::progress(scoreFile(), annas, History::chartedGames);
         QCOMPARE(annasProgress.wholeGames.size(), 1);
         QCOMPARE(annasProgress.bestSoFar, QList<float>{66.f});
         QCOMPARE(annasProgress.sections[0].drills.size(), 1);
@@ -250,9 +255,9 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(annasProgress.sections[0].recentWrong, 0);
     } else if (query == QLatin1String("schedule")) {
         // Law: the first player's wrong clicks keep it in box 1, Anna's clean game moved it up.
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 1);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[0].entry.box, 2);
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[1].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 1);
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[0].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[1].entry.box, 2);
     } else if (query == QLatin1String("count")) {
         QCOMPARE(History::wholeGameCount(scoreFile(), annas), 1);
         QCOMPARE(History::wholeGameCount(scoreFile(), firstScope), 2);
@@ -260,13 +265,13 @@ void TestPlayers::perPlayerQueries()
         const History::Scope catholic{anna, Bible::Catholic};
         QVERIFY(!History::latest(scoreFile(), catholic));
         QVERIFY(History::games(scoreFile(), catholic, std::nullopt, 10).isEmpty());
-        QVERIFY(History::progress(scoreFile(), catholic).wholeGames.isEmpty());
+        QVERIFY(History::progress(scoreFile(), catholic, History::chartedGames).wholeGames.isEmpty());
         const int books = Catalogue::of(Bible::Catholic).count();
         History::store(scoreFile(), catholic, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / float(books), books),
                        History::Kind::WholeGame, Catalogue::of(Bible::Catholic).whole());
         QCOMPARE(History::latest(scoreFile(), catholic)->best, 70.f);
         QCOMPARE(History::latest(scoreFile(), annas)->summary.id, annasDrill);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[1].entry.practised, finishAt.date());
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[1].entry.practised, finishAt.date());
     } else {
         QFAIL("unknown query");
     }
@@ -280,8 +285,8 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // Read as it is: the first player's, before anything is written.
     QCOMPARE(Players::list(scoreFile()), (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}}));
     QCOMPARE(History::latest(scoreFile(), firstScope)->summary.id, 1);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 3);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].best, 5.f);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 3);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].best, 5.f);
     QVERIFY(!History::latest(scoreFile(), {History::firstPlayer, Bible::Luther}));
 
     // The first change migrates: the old game, its clicks, section times and schedule are the
@@ -360,9 +365,9 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     TestSupport::SideConnection side(scoreFile());
     QVERIFY(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Anna', '00:50:00')")));
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
+    const Practice::Range law = Catalogue::designed().ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
     History::store(scoreFile(), {anna, Bible::Catholic}, finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const auto counts = [&](const QString& player) {
         QList<QVariantList> rows;
@@ -458,27 +463,62 @@ void TestPlayers::csvHasEveryPlayersGames()
 {
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
     const QString csv = Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Player,Games played,Best whole game (s),Wrong clicks in the last 5,Sections due today,"
-                                           "Weakest section,Date,Kind,Books,Seconds,Wrong clicks"));
+                                           "Weakest section,Date,Bible,Kind,Books,Seconds,Wrong clicks"));
     // The first player has no game: one row with their figures. Jo's two games, newest first,
     // the name quoted once in each.
-    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,"));
-    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
+    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,,"));
+    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,Protestant,whole game,"
                                          "Genesis to Revelation,70.00,0"));
-    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelation,66.00,1")));
+    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,Protestant,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
     QCOMPARE(lines.size(), 5);
+}
+
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("bibleName");
+    QTest::newRow("Catholic") << Bible::Catholic << QStringLiteral("Catholic");
+    QTest::newRow("Orthodox") << Bible::Orthodox << QStringLiteral("Orthodox");
+}
+
+// The books of a longer order lie past the 66's table, and its sections hold other books: each
+// game is named through its own order's catalogue.
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, bibleName);
+    const Catalogue& catalogue = Learn::catalogue(bible);
+    const History::Scope scope{History::firstPlayer, bible};
+    const Practice::Range afterTheExile = catalogue.ofSection(2);
+    const Practice::Range lastBooks{catalogue.count() - 3, catalogue.count() - 1};
+    const QList<Click> whole = TestSupport::playedGame({}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, whole.last().seconds, whole, History::Kind::WholeGame, catalogue.whole());
+    const QList<Click> section = TestSupport::drillOf(afterTheExile, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(60), section.last().seconds, section, History::Kind::SectionDrill, afterTheExile);
+    const QList<Click> weak = TestSupport::drillOf(lastBooks, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(120), weak.last().seconds, weak, History::Kind::WeakSpotDrill, lastBooks);
+
+    const QStringList lines = Players::csv(*TestSupport::storeOf(scoreFile()), bible, finishAt.date()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    const auto gameColumns = [](const QString& line) { return line.split(QLatin1Char(',')).mid(7, 3); };
+    QCOMPARE(gameColumns(lines.at(1)), QStringList({bibleName, QStringLiteral("weak-spot drill"),
+                                                    QStringLiteral("%1 to %2").arg(catalogue.fullName(lastBooks.first),
+                                                                                   catalogue.fullName(lastBooks.last))}));
+    QCOMPARE(gameColumns(lines.at(2)), QStringList({bibleName, QStringLiteral("section drill"), QStringLiteral("After the Exile")}));
+    QCOMPARE(gameColumns(lines.at(3)), QStringList({bibleName, QStringLiteral("whole game"), QStringLiteral("Genesis to Revelation")}));
 }
 
 void TestPlayers::allPlayersOverview()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     for (int n = 0; n < 7; ++n)
-        History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
+        TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
     // The day after: what a wrong click sent back to the first box is due again.
     const QList<Players::Overview> rows = Players::overview(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date().addDays(1));
     QCOMPARE(rows.size(), 2);
@@ -516,7 +556,8 @@ void TestPlayers::allPlayersFitsItsWordsInTheLanguage()
     const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
     const QString name = QStringLiteral("Maximiliane Sommerfeld-Oberhausen");
     const qint64 player = addPlayer(name);
-    History::store(scoreFile(), {player, Bible::Protestant}, finishAt, 19.7f, TestSupport::playedGame({}, 0.29f));
+    History::store(scoreFile(), {player, Bible::Protestant}, finishAt, 19.7f, TestSupport::playedGame({}, 0.29f),
+                   History::Kind::WholeGame, Catalogue::designed().whole());
     AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -556,7 +597,7 @@ void TestPlayers::allPlayersWindowExports()
 {
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
@@ -660,7 +701,7 @@ void TestPlayers::removeAsksFirst()
 {
     QFETCH(bool, yes);
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
     QString asked;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -675,7 +716,7 @@ void TestPlayers::removeAsksFirst()
 
 void TestPlayers::removeTheLastSaysSo()
 {
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     QString said;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -715,9 +756,9 @@ void TestPlayers::longNamesAreElided()
 void TestPlayers::playerMenuSwitchesEverything()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
     Form1 form(folder->path());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery: Player 1"));
     QStringList items;
@@ -731,7 +772,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY(progress);
     const auto historyBest = [&] { return progress->findChild<QTableWidget*>()->item(1, 2)->text(); };
     const auto bestOf = [&](const History::Scope& scope) {
-        return GameFigures::secondsText(History::progress(scoreFile(), scope).sections[1].best, QLocale::c());
+        return GameFigures::secondsText(History::progress(scoreFile(), scope, History::chartedGames).sections[1].best, QLocale::c());
     };
     QCOMPARE(historyBest(), bestOf(firstScope));
 

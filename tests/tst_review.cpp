@@ -151,13 +151,13 @@ void TestReview::cleanup()
 
 void TestReview::storeKnownGames()
 {
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
     QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {44, 39}});
     for (Click& click : clicks) {
         if (click.due >= 30)
             click.seconds += 3;
     }
-    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
 }
 
 void TestReview::emptyStateBeforeAnyGame()
@@ -280,7 +280,7 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
     QFETCH(int, last);
     QFETCH(QList<QStringList>, rows);
 
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     History::store(scoreFile(), firstScope, finishAt.addDays(-1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const Practice::Range range{first, last};
     const QList<Click> clicks = TestSupport::drillOf(range, 0.5f);
@@ -321,7 +321,7 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
         QStringLiteral("Seconds to find each of the %1 books").arg(last - first + 1)));
     const QImage picture = chart->grab().toImage();
     QCOMPARE(picture.pixelColor((lastBar.center() * picture.devicePixelRatio()).toPoint()),
-             Sections::colour(Sections::ofBook(last)));
+             Sections::colour(Catalogue::designed().section(last)));
 }
 
 void TestReview::everyNamedBookOpensItsViewer_data()
@@ -392,14 +392,14 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    emit GameEvents::instance().gameStored(History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
+    emit GameEvents::instance().gameStored(TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 
 void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 {
     storeKnownGames();
-    const Practice::Range poetry = Practice::ofSection(3);
+    const Practice::Range poetry = Catalogue::designed().ofSection(3);
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
     ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -452,7 +452,7 @@ void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
 {
     // One whole game at a second a book, with Jonah clicked twice for Obadiah: the drill around
     // Obadiah that it chose, Daniel to Nahum, is played at a second and a half a book.
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
     const Practice::Range range{26, 33};
     const QList<Click> clicks = TestSupport::drillOf(range, 1.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
@@ -508,7 +508,8 @@ void TestReview::numbersFollowOneLocale()
 void TestReview::aDrillsBestIsTheTablesBest()
 {
     // The Law in 5 s within a whole game, then a drill of it in 10 s.
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame(), History::Kind::WholeGame,
+                   Catalogue::designed().whole());
     const Practice::Range law{0, 4};
     const QList<Click> clicks = TestSupport::drillOf(law, 2);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::SectionDrill, law);
@@ -576,7 +577,7 @@ void TestReview::aColourNearTheGroundIsEdged()
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
     const Practice::Range gospels{39, 43};
-    ReviewChart chart(GameFigures::of(TestSupport::drillOf(gospels, 1.5f), gospels), Catalogue::designed());
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(gospels, 1.5f), gospels, Catalogue::designed()), Catalogue::designed());
     chart.setPalette(palette);
     chart.resize(760, 300);
     const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -645,7 +646,7 @@ void TestReview::chartsFollowThePalette()
     palette.setColor(QPalette::Text, text);
     std::unique_ptr<QWidget> widget;
     if (chart == QLatin1String("review")) {
-        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})), Catalogue::designed());
+        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}}), Catalogue::designed().whole(), Catalogue::designed()), Catalogue::designed());
     } else {
         auto progress = std::make_unique<ProgressChart>();
         progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}}, {90, 70});
