@@ -5,9 +5,12 @@
 #include "ui/fonts.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor designBackground(0x80, 0x00, 0x00);
+const QColor highContrastFocus(0xff, 0xff, 0x00);
 
 // A two-pixel bevel: light above and left, dark below and right; inverted while pressed.
 // Drawn as one-pixel fills: a translucent line is split across a thread pool by the raster
@@ -49,7 +52,18 @@ void BookButton::flashWrong()
 void BookButton::setCaption(const QString& caption)
 {
     setText(caption);
-    setAccessibleName(caption);
+}
+
+void BookButton::setHighContrast(bool on, const QColor& sectionColour)
+{
+    contrast = on;
+    edge = sectionColour;
+    update();
+}
+
+int BookButton::scaled(int pixels) const
+{
+    return std::max(1, int(std::lround(pixels * zoom)));
 }
 
 void BookButton::setPicture(const QPixmap& newPicture)
@@ -76,9 +90,41 @@ QSize BookButton::sizeHint() const
     return Zoom::rect(0, 0, Books::buttonWidth, Books::buttonHeight, zoom).size();
 }
 
+void BookButton::paintHighContrast(QPainter& painter)
+{
+    const QRect face = rect();
+    painter.fillRect(face, Qt::black);
+    // The section is told by a wide edge as well as by its colour.
+    const int edgeWidth = scaled(6);
+    painter.fillRect(QRect(0, 0, edgeWidth, height()), edge);
+    const QRect captionArea = face.adjusted(edgeWidth, 0, 0, 0).translated(isDown() ? QPoint(1, 1) : QPoint(0, 0));
+    painter.setPen(hasFocus() ? highContrastFocus : Qt::white);
+    painter.drawText(captionArea, Qt::AlignCenter, text());
+    if (hasFocus()) {
+        const int frame = scaled(2);
+        painter.fillRect(QRect(0, 0, width(), frame), highContrastFocus);
+        painter.fillRect(QRect(0, height() - frame, width(), frame), highContrastFocus);
+        painter.fillRect(QRect(0, 0, frame, height()), highContrastFocus);
+        painter.fillRect(QRect(width() - frame, 0, frame, height()), highContrastFocus);
+    }
+}
+
 void BookButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (contrast)
+        paintHighContrast(painter);
+    else
+        paintDesign(painter);
+    // Off a drill's range: the board keeps its shape, the range stands out.
+    if (!isEnabled())
+        painter.fillRect(rect(), QColor(0, 0, 0, 170));
+    if (wrongFlash.isActive())
+        painter.fillRect(rect(), QColor(0xff, 0x00, 0x00, 160));
+}
+
+void BookButton::paintDesign(QPainter& painter)
+{
     const bool sunken = isDown();
     const QRect face = rect();
     painter.fillRect(face, designBackground);
@@ -101,9 +147,4 @@ void BookButton::paintEvent(QPaintEvent*)
     }
     painter.drawText(captionArea, Qt::AlignCenter, text());
     drawBevel(painter, face, sunken);
-    // Off a drill's range: the board keeps its shape, the range stands out.
-    if (!isEnabled())
-        painter.fillRect(face, QColor(0, 0, 0, 170));
-    if (wrongFlash.isActive())
-        painter.fillRect(face, QColor(0xff, 0x00, 0x00, 160));
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+class AccessOptions;
 class Board;
 class QAction;
 class QActionGroup;
@@ -119,6 +120,7 @@ private:
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;
+    AccessOptions* access = nullptr;
     QTimer* Timer1 = nullptr;
 
     QAction* mnustart = nullptr;

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Auf diesem Computer wurde kein Sprachdienst gefunden. Vorlesen braucht speech-dispatcher mit einer installierten Stimme.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Suche %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 fertig. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, noch nicht</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Geschafft in %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -375,6 +402,18 @@ Datei: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>Vor&amp;lesen</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>
@@ -756,6 +795,10 @@ Datei: %2
             <numerusform>Drücke F2 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
             <numerusform>Drücke F2 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Tippe die ersten Buchstaben eines Buchnamens, um zu dem Buch zu springen, und drücke die Eingabetaste, um es anzuklicken. Optionen &gt; Vorlesen sagt das nächste gesuchte Buch an, Töne spielt einen Ton für jedes richtige und falsche Buch, und Hoher Kontrast zeigt weiße Namen auf schwarzen Knöpfen. Das Spiel merkt sich diese Optionen.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1325,28 @@ Datei: %2
     <message>
         <source>Revelation</source>
         <translation>Offenbarung</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

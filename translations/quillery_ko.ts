@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>이 컴퓨터에서 음성 서비스를 찾지 못했습니다. 말하기를 쓰려면 음성이 설치된 speech-dispatcher가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>%1을(를) 찾으세요</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 완성. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, 아직 아닙니다</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>%1 만에 끝냈습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -376,6 +403,18 @@ File: %2
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
     </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>말하기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>소리(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>고대비(&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -748,6 +787,10 @@ File: %2
         <translation>
             <numerusform>F2 키(게임 &gt; 시작)를 누르세요. 성경 %n권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>책 이름의 첫 글자를 입력하면 그 책으로 이동하고, Enter를 누르면 그 책을 누릅니다. 옵션 &gt; 말하기는 다음에 찾을 책을 소리 내어 읽어 주고, 소리는 맞는 책과 틀린 책마다 소리를 내며, 고대비는 검은 단추에 흰 이름을 보여 줍니다. 게임은 이 옵션들을 기억합니다.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1312,26 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>요한계시록</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/rememberedoptions.h"
+
+#include "game/zoom.h"
+
+#include <QAction>
+#include <QSettings>
+#include <algorithm>
+
+namespace {
+const QString zoomKey = QStringLiteral("zoom");
+}
+
+void RememberedOptions::bind(QAction* item, const QString& key)
+{
+    item->setCheckable(true);
+    // Only a value written as a boolean counts; a hand-edited word means unchecked.
+    item->setChecked(QSettings().value(key).toString() == QLatin1String("true"));
+    QObject::connect(item, &QAction::toggled, item, [key](bool on) { QSettings().setValue(key, on); });
+}
+
+double RememberedOptions::zoom()
+{
+    bool isNumber = false;
+    const int percent = QSettings().value(zoomKey).toString().toInt(&isNumber);
+    const bool isStep = isNumber && std::find(Zoom::steps.begin(), Zoom::steps.end(), percent) != Zoom::steps.end();
+    return isStep ? percent / 100.0 : 1.0;
+}
+
+void RememberedOptions::storeZoom(double scale)
+{
+    QSettings().setValue(zoomKey, int(scale * 100 + 0.5));
+}

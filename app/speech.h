@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+class QThread;
+class QTextToSpeech;
+
+// What the game speaks through: the desktop's speech service in the program; a test gives one
+// that records the phrases.
+class Speaker : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Whether anything can be heard; known once the service has answered.
+    virtual bool available() const = 0;
+    // Speaks a phrase at once; a phrase still being spoken stops. Never waits for the service.
+    virtual void say(const QString& phrase) = 0;
+    virtual void setLanguage(const QLocale& language) = 0;
+
+signals:
+    void availabilityChanged(bool available);
+};
+
+// The desktop's speech service (speech-dispatcher through QTextToSpeech), on a thread of its
+// own: connecting to the service and handing it a phrase never hold the board.
+class DesktopSpeaker : public Speaker {
+    Q_OBJECT
+
+public:
+    explicit DesktopSpeaker(QObject* parent);
+    ~DesktopSpeaker() override;
+
+    bool available() const override { return ready; }
+    void say(const QString& phrase) override;
+    void setLanguage(const QLocale& language) override;
+
+private:
+    QThread* thread;
+    // Lives on the thread, with the engine as its child; only the thread touches the engine.
+    QObject* worker;
+    QTextToSpeech* engine = nullptr;
+    bool ready = false;
+};
