@@ -4,6 +4,7 @@
 #include "app/bookbutton.h"
 #include "game/books.h"
 #include "game/randomsource.h"
+#include "game/sections.h"
 #include "game/timetext.h"
 #include "game/zoom.h"
 #include "ui/fonts.h"
@@ -271,17 +272,9 @@ void Board::showTime(float seconds)
 void Board::setHighContrast(bool on)
 {
     contrast = on;
-    // The section's colour is its marble's, at full brightness, so that its edge stands out
-    // on black; one colour per picture.
-    QHash<QString, QColor> edges;
-    for (int i = 0; i < Command1.size(); ++i) {
-        const QString file = catalogue->pictureFile(i);
-        if (on && !edges.contains(file)) {
-            const QColor marble = loadPicture(appDir, file).toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
-            edges.insert(file, QColor::fromHsv(marble.hsvHue(), marble.hsvSaturation(), 255));
-        }
-        Command1[i]->setHighContrast(on, edges.value(file));
-    }
+    // The section's colour is its marble's, as the Learn windows show it.
+    for (int i = 0; i < Command1.size(); ++i)
+        Command1[i]->setHighContrast(on, Sections::colour(catalogue->section(i)));
     setTextColour(Label1, on ? QColor(Qt::white) : QColor(0x00, 0xff, 0x00));
 }
 

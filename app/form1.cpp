@@ -307,7 +307,10 @@ void Form1::Form_Load()
     qCDebug(splashLog, "hidden");
     Timer1->stop();
     board->build();
-    zoomTo(RememberedOptions::zoom());
+    RememberedOptions::applyZoomWhenShown(windowHandle(), [this](double scale) {
+        board->setZoom(mnuFitBoard->isChecked() ? board->fitScale() : scale);
+        zoomTo(board->refitScale());
+    });
 }
 
 void Form1::prepareWindow()

@@ -4,11 +4,38 @@
 #include "game/zoom.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QSettings>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QString zoomKey = QStringLiteral("zoom");
+
+// Waits for the window's first exposure, then gives the zoom and goes.
+class ZoomOnExpose : public QObject {
+public:
+    ZoomOnExpose(QWindow* window, std::function<void(double)> apply_)
+        : QObject(window), apply(std::move(apply_))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            apply(RememberedOptions::zoom());
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(double)> apply;
+};
 }
 
 void RememberedOptions::bind(QAction* item, const QString& key)
@@ -30,4 +57,9 @@ double RememberedOptions::zoom()
 void RememberedOptions::storeZoom(double scale)
 {
     QSettings().setValue(zoomKey, int(scale * 100 + 0.5));
+}
+
+void RememberedOptions::applyZoomWhenShown(QWindow* window, std::function<void(double scale)> apply)
+{
+    new ZoomOnExpose(window, std::move(apply));
 }
