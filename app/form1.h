@@ -146,7 +146,7 @@ private:
     QList<std::pair<QAction*, const char*>> translatedCaptions;
     // The drill being played, which the window's title names.
     std::optional<Practice::Range> practising;
-    QList<QAction*> mnuBible; // by the Bible's value
+    QList<QAction*> mnuBible;  // by the Bible's value
     QMenu* mnuPlayer = nullptr;
     QActionGroup* mnuPlayers = nullptr;
     QAction* mnuRenamePlayer = nullptr;
