@@ -10,7 +10,7 @@
 
 namespace {
 const QColor designBackground(0x80, 0x00, 0x00);
-const QColor highContrastFocus(0xff, 0xff, 0x00);
+const QColor focusColour(0xff, 0xff, 0x00);
 
 // A two-pixel bevel: light above and left, dark below and right; inverted while pressed.
 // Drawn as one-pixel fills: a translucent line is split across a thread pool by the raster
@@ -29,6 +29,15 @@ void drawBevel(QPainter& painter, const QRect& r, bool sunken)
     };
     frame(r, light, dark);
     frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+}
+
+// A frame of a width inside a rectangle, drawn as four fills like the bevel.
+void fillFrame(QPainter& painter, const QRect& r, int width, const QColor& colour)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
 }
 
@@ -98,15 +107,10 @@ void BookButton::paintHighContrast(QPainter& painter)
     const int edgeWidth = scaled(6);
     painter.fillRect(QRect(0, 0, edgeWidth, height()), edge);
     const QRect captionArea = face.adjusted(edgeWidth, 0, 0, 0).translated(isDown() ? QPoint(1, 1) : QPoint(0, 0));
-    painter.setPen(hasFocus() ? highContrastFocus : Qt::white);
+    painter.setPen(hasFocus() ? focusColour : Qt::white);
     painter.drawText(captionArea, Qt::AlignCenter, text());
-    if (hasFocus()) {
-        const int frame = scaled(2);
-        painter.fillRect(QRect(0, 0, width(), frame), highContrastFocus);
-        painter.fillRect(QRect(0, height() - frame, width(), frame), highContrastFocus);
-        painter.fillRect(QRect(0, 0, frame, height()), highContrastFocus);
-        painter.fillRect(QRect(width() - frame, 0, frame, height()), highContrastFocus);
-    }
+    if (hasFocus())
+        fillFrame(painter, face, scaled(2), focusColour);
 }
 
 void BookButton::paintEvent(QPaintEvent*)
@@ -141,10 +145,14 @@ void BookButton::paintDesign(QPainter& painter)
         // dark, where a dotted frame or a tint is lost in the veins.
         const QRect caption = painter.fontMetrics().boundingRect(captionArea, Qt::AlignCenter, text());
         painter.fillRect(caption.adjusted(-4, 0, 4, 0).intersected(face.adjusted(2, 2, -2, -2)), Qt::black);
-        painter.setPen(QColor(0xff, 0xff, 0x00));
+        painter.setPen(focusColour);
     } else {
         painter.setPen(Qt::black);
     }
     painter.drawText(captionArea, Qt::AlignCenter, text());
     drawBevel(painter, face, sunken);
+    // The caption alone is small at actual size: a frame in the same yellow shows the focus
+    // from afar, in place of the bevel.
+    if (hasFocus())
+        fillFrame(painter, face, scaled(2), focusColour);
 }
