@@ -37,7 +37,6 @@ AccessOptions::AccessOptions(const QString& appDir, Board* board_, QAction* spea
         speaker->setLanguage(QLocale(code));
         showSpeakerAvailability();
     });
-    applyItems();
     setSpeaker(new DesktopSpeaker(this));
 }
 
@@ -49,6 +48,7 @@ void AccessOptions::setSpeaker(Speaker* newSpeaker)
     speaker->setLanguage(QLocale(Language::instance().code()));
     connect(speaker, &Speaker::availabilityChanged, this, &AccessOptions::showSpeakerAvailability);
     showSpeakerAvailability();
+    applyItems();
 }
 
 void AccessOptions::showSpeakerAvailability()
@@ -65,8 +65,10 @@ void AccessOptions::applyItems()
     soundEffects->setEnabled(soundsItem->isChecked());
     // The windows that open are read only while Speak is on; otherwise nothing is watched.
     qApp->removeEventFilter(this);
-    if (speakItem->isChecked())
+    if (speakItem->isChecked()) {
+        speaker->prepare();
         qApp->installEventFilter(this);
+    }
 }
 
 void AccessOptions::say(const QString& phrase)

@@ -16,8 +16,10 @@ class Speaker : public QObject {
 public:
     using QObject::QObject;
 
-    // Whether anything can be heard; known once the service has answered.
+    // Whether anything can be heard; known for sure once the service has answered.
     virtual bool available() const = 0;
+    // Speak was turned on: the service is reached now, in the background, before the first phrase.
+    virtual void prepare() = 0;
     // Speaks a phrase at once; a phrase still being spoken stops. Never waits for the service.
     virtual void say(const QString& phrase) = 0;
     virtual void setLanguage(const QLocale& language) = 0;
@@ -27,7 +29,9 @@ signals:
 };
 
 // The desktop's speech service (speech-dispatcher through QTextToSpeech), on a thread of its
-// own: connecting to the service and handing it a phrase never hold the board.
+// own: connecting to the service and handing it a phrase never hold the board (a service
+// without an audio device can keep a phrase for ever). The service is reached only once Speak
+// is on, so that a player who never speaks never starts it; until then a speech plugin counts.
 class DesktopSpeaker : public Speaker {
     Q_OBJECT
 
@@ -36,6 +40,7 @@ public:
     ~DesktopSpeaker() override;
 
     bool available() const override { return ready; }
+    void prepare() override;
     void say(const QString& phrase) override;
     void setLanguage(const QLocale& language) override;
 
@@ -43,6 +48,7 @@ private:
     QThread* thread;
     // Lives on the thread, with the engine as its child; only the thread touches the engine.
     QObject* worker;
-    QTextToSpeech* engine = nullptr;
-    bool ready = false;
+    QTextToSpeech* engine = nullptr; // made on the thread by the first call that needs it
+    QLocale language;
+    bool ready;
 };

@@ -40,6 +40,7 @@ public:
     explicit RecordingSpeaker(bool available)
         : canSpeak(available) {}
     bool available() const override { return canSpeak; }
+    void prepare() override {}
     void say(const QString& phrase) override { phrases.append(phrase); }
     void setLanguage(const QLocale& language) override { spokenIn = language; }
     void becomeAvailable()
