@@ -7,6 +7,13 @@
 #include "app/board.h"
 #include "app/bookbutton.h"
 #include "app/form1.h"
+#include "app/howtoplay.h"
+#include "bookinfo/form3.h"
+#include "learn/allplayers.h"
+#include "learn/history.h"
+#include "learn/progress.h"
+#include "learn/review.h"
+#include "tests/gamefixture.h"
 #include "app/sounds.h"
 #include "app/speech.h"
 #include "game/clock.h"
@@ -17,6 +24,7 @@
 #include "game/typeahead.h"
 #include "tests/testsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -27,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +160,8 @@ private slots:
     void highContrastCaptionsReadable_data();
     void highContrastCaptionsReadable();
     void designLookRestored();
+    void everyControlNamed_data();
+    void everyControlNamed();
 
 private:
     // A main window as the program starts it (maximized), or in its restored size.
@@ -490,6 +501,64 @@ void TestAccess::designLookRestored()
     QVERIFY(board->grab().toImage() != design);
     action(form, QStringLiteral("mnuHighContrast"))->trigger();
     QCOMPARE(board->grab().toImage(), design);
+}
+
+void TestAccess::everyControlNamed_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"Form1", "HighScores", "HowToPlay", "Form3", "Review", "Progress", "AllPlayers"})
+        QTest::newRow(name) << name;
+}
+
+// Each control a player can reach has a name a screen reader reads.
+void TestAccess::everyControlNamed()
+{
+    QFETCH(QString, window);
+    const QString scores = folder->file(QStringLiteral("highscores.mdb"));
+    History::store(scores, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}}));
+    QWidget* shown = form;
+    if (window == QLatin1String("HighScores")) {
+        action(form, QStringLiteral("mnushowscores"))->trigger();
+        shown = TestSupport::visibleWindow(window);
+    } else if (window == QLatin1String("HowToPlay")) {
+        shown = HowToPlay::showWindow(folder->path(), Bible::Protestant);
+    } else if (window == QLatin1String("Form3")) {
+        Module1::selectedBook = QStringLiteral("Jonah");
+        shown = new Form3(folder->path(), QStringLiteral("Jonah"));
+        shown->show();
+    } else if (window == QLatin1String("Review")) {
+        shown = Review::showLatest(folder->path(), {History::firstPlayer, Bible::Protestant});
+    } else if (window == QLatin1String("Progress")) {
+        shown = Progress::showWindow(folder->path(), {History::firstPlayer, Bible::Protestant});
+    } else if (window == QLatin1String("AllPlayers")) {
+        shown = AllPlayers::showWindow(folder->path(), Bible::Protestant);
+    }
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QList<QAccessible::Role> controls = {QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+                                               QAccessible::EditableText, QAccessible::ComboBox, QAccessible::List,
+                                               QAccessible::Table, QAccessible::Tree, QAccessible::Slider, QAccessible::SpinBox,
+                                               QAccessible::Chart};
+    QStringList unnamed;
+    int named = 0;
+    const std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* node, int depth) {
+        if (!node || depth > 30 || node->state().invisible)
+            return;
+        const bool hasName = !node->text(QAccessible::Name).trimmed().isEmpty();
+        named += hasName ? 1 : 0;
+        if (controls.contains(node->role())) {
+            if (!hasName)
+                unnamed.append(QStringLiteral("%1 (role %2)").arg(node->object() ? node->object()->objectName() : QString()).arg(int(node->role())));
+        }
+        // A table's cells are named by their text; its headers and rows need no walk.
+        if (node->role() == QAccessible::Table || node->role() == QAccessible::List || node->role() == QAccessible::Tree)
+            return;
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(shown), 0);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    QVERIFY(named > 0);
 }
 
 QTEST_MAIN(TestAccess)
