@@ -176,6 +176,11 @@ bool Board::bookKey(BookButton* button, const QKeyEvent* key)
         button->click();
         return true;
     }
+    return typedKey(key);
+}
+
+bool Board::typedKey(const QKeyEvent* key)
+{
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (key->key() == Qt::Key_Space && !typed.typing(QDeadlineTimer::current().deadline()))
@@ -185,8 +190,7 @@ bool Board::bookKey(BookButton* button, const QKeyEvent* key)
 
 void Board::keyPressEvent(QKeyEvent* event)
 {
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!(plain && !event->text().isEmpty() && event->text().at(0).isPrint() && typeAhead(event->text())))
+    if (!typedKey(event))
         QWidget::keyPressEvent(event);
 }
 

@@ -78,9 +78,11 @@ private:
     // Type-ahead: the typed text moves the focus to the first book still on the start grid
     // whose full name or caption begins with what has been typed. Whether the key was used.
     bool typeAhead(const QString& text);
-    // Enter presses the focused book and ends the typed name; Space belongs to a name being
-    // typed. Whether the key was used.
+    // Enter presses the focused book and ends the typed name. Whether the key was used.
     bool bookKey(BookButton* button, const QKeyEvent* key);
+    // A letter, digit or mark typed; Space only while a name is being typed, else it presses
+    // the focused book as always. Whether the key was used.
+    bool typedKey(const QKeyEvent* key);
     void placeClockLabel();
     // A button's caption, its accessible name, and its full name as a tool tip where that
     // differs from the caption.

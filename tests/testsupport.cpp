@@ -184,3 +184,12 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
             return widget;
     return nullptr;
 }
+
+QString TestSupport::missingScreenReader()
+{
+    if (QProcess::execute(atspiPython, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        return QStringLiteral("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return QStringLiteral("no session bus: run through tests/a11y-session.sh");
+    return {};
+}

@@ -16,7 +16,6 @@
 #include <memory>
 
 namespace {
-const QString python = QStringLiteral("/usr/bin/python3");
 
 BookButton* bookButton(QWidget* form, int i)
 {
@@ -50,10 +49,8 @@ void TestKeyboardGame::initTestCase()
 {
     TestSupport::prepare();
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
-        QSKIP("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        QSKIP("no session bus: run through tests/a11y-session.sh");
+    if (const QString missing = TestSupport::missingScreenReader(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
 }
 
 void TestKeyboardGame::init()
@@ -69,7 +66,7 @@ void TestKeyboardGame::init()
     heard.clear();
     connect(&listener, &QProcess::readyReadStandardOutput, this,
             [this] { heard += QString::fromUtf8(listener.readAllStandardOutput()); });
-    listener.start(python, {QStringLiteral(QUILLERY_ATSPI_FOCUS_SCRIPT), QCoreApplication::applicationName()});
+    listener.start(TestSupport::atspiPython, {QStringLiteral(QUILLERY_ATSPI_FOCUS_SCRIPT), QCoreApplication::applicationName()});
     QTRY_VERIFY_WITH_TIMEOUT(heard.startsWith(QLatin1String("ready\n")), 20000);
 }
 
