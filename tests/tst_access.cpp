@@ -160,6 +160,7 @@ private slots:
     void highContrastCaptionsReadable_data();
     void highContrastCaptionsReadable();
     void designLookRestored();
+    void howToPlayNamesTheOptions();
     void everyControlNamed_data();
     void everyControlNamed();
 
@@ -491,6 +492,17 @@ void TestAccess::designLookRestored()
     QVERIFY(board->grab().toImage() != design);
     action(form, QStringLiteral("mnuHighContrast"))->trigger();
     QCOMPARE(board->grab().toImage(), design);
+}
+
+void TestAccess::howToPlayNamesTheOptions()
+{
+    HowToPlay* window = HowToPlay::showWindow(folder->path(), Bible::Protestant);
+    QStringList texts;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts.append(label->text());
+    const QString all = texts.join(u' ');
+    for (const char* named : {"Enter", "Options > Speak", "Sounds", "High Contrast"})
+        QVERIFY2(all.contains(QLatin1String(named)), named);
 }
 
 void TestAccess::everyControlNamed_data()
