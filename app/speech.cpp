@@ -6,13 +6,31 @@
 #include <QTextToSpeech>
 #include <QThread>
 
+QTextToSpeech* SpeechWorker::engine()
+{
+    if (!made) {
+        made = new QTextToSpeech(this);
+        connect(made, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State state) { emit availability(state != QTextToSpeech::Error); });
+        emit availability(made->state() != QTextToSpeech::Error);
+    }
+    return made;
+}
+
 DesktopSpeaker::DesktopSpeaker(QObject* parent)
-    : Speaker(parent), thread(new QThread(this)), worker(new QObject),
+    : Speaker(parent), thread(new QThread(this)), worker(new SpeechWorker),
       ready(!QTextToSpeech::availableEngines().isEmpty())
 {
     thread->setObjectName(QStringLiteral("speech"));
     worker->moveToThread(thread);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    // Queued from the thread; gone with this speaker, whatever the thread still does.
+    connect(worker, &SpeechWorker::availability, this, [this](bool nowReady) {
+        if (nowReady == ready)
+            return;
+        ready = nowReady;
+        emit availabilityChanged(ready);
+    });
     thread->start();
 }
 
@@ -20,37 +38,21 @@ DesktopSpeaker::~DesktopSpeaker()
 {
     thread->quit();
     // A service that stopped answering holds the thread in a call: the program does not wait
-    // for it, and the thread ends with the process.
+    // for it, and the thread and its worker end with the process.
     if (!thread->wait(QDeadlineTimer(1000)))
         thread->setParent(nullptr);
 }
 
 void DesktopSpeaker::prepare()
 {
-    // Queued on the thread, so a phrase said meanwhile comes after the engine is made.
-    QMetaObject::invokeMethod(worker, [this] {
-        if (engine)
-            return;
-        engine = new QTextToSpeech(worker);
-        const auto report = [this](QTextToSpeech::State state) {
-            const bool nowReady = state != QTextToSpeech::Error;
-            QMetaObject::invokeMethod(this, [this, nowReady] {
-                if (nowReady == ready)
-                    return;
-                ready = nowReady;
-                emit availabilityChanged(ready);
-            });
-        };
-        connect(engine, &QTextToSpeech::stateChanged, worker, report);
-        report(engine->state());
-    });
-    setLanguage(language);
+    // The calls queued on the thread touch only the worker, never this speaker.
+    QMetaObject::invokeMethod(worker, [voice = worker, locale = language] { voice->engine()->setLocale(locale); });
 }
 
 void DesktopSpeaker::say(const QString& phrase)
 {
-    prepare();
-    QMetaObject::invokeMethod(worker, [this, phrase] {
+    QMetaObject::invokeMethod(worker, [voice = worker, phrase] {
+        QTextToSpeech* engine = voice->engine();
         if (engine->state() == QTextToSpeech::Speaking)
             engine->stop();
         engine->say(phrase);
@@ -60,8 +62,9 @@ void DesktopSpeaker::say(const QString& phrase)
 void DesktopSpeaker::setLanguage(const QLocale& newLanguage)
 {
     language = newLanguage;
-    QMetaObject::invokeMethod(worker, [this, newLanguage] {
-        if (engine)
-            engine->setLocale(newLanguage);
+    QMetaObject::invokeMethod(worker, [voice = worker, newLanguage] {
+        // Before Speak is first on, the language waits for the engine.
+        if (voice->hasEngine())
+            voice->engine()->setLocale(newLanguage);
     });
 }

@@ -28,6 +28,23 @@ signals:
     void availabilityChanged(bool available);
 };
 
+// The engine's side of the desktop's voice: it lives on the speech thread with the engine as its
+// child, and outlives the speaker if a call to the service never returns.
+class SpeechWorker : public QObject {
+    Q_OBJECT
+
+public:
+    // Makes the engine on the first call; says whether the service answered.
+    QTextToSpeech* engine();
+    bool hasEngine() const { return made; }
+
+signals:
+    void availability(bool available);
+
+private:
+    QTextToSpeech* made = nullptr;
+};
+
 // The desktop's speech service (speech-dispatcher through QTextToSpeech), on a thread of its
 // own: connecting to the service and handing it a phrase never hold the board (a service
 // without an audio device can keep a phrase for ever). The service is reached only once Speak
@@ -46,9 +63,7 @@ public:
 
 private:
     QThread* thread;
-    // Lives on the thread, with the engine as its child; only the thread touches the engine.
-    QObject* worker;
-    QTextToSpeech* engine = nullptr; // made on the thread by the first call that needs it
+    SpeechWorker* worker; // only the thread touches it
     QLocale language;
     bool ready;
 };
