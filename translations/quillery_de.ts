@@ -10,7 +10,7 @@
     <message>
         <source>Find %1</source>
         <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
-        <translation>Suche %1</translation>
+        <translation>Gesucht: %1</translation>
     </message>
     <message>
         <source>%1 complete. %2</source>
