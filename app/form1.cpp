@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 
+#include "app/accessoptions.h"
 #include "app/board.h"
 #include "app/frmsplash.h"
 #include "app/gamepause.h"
 #include "app/howtoplay.h"
+#include "app/rememberedoptions.h"
 #include "bookinfo/form3.h"
 #include "game/biblesetting.h"
 #include "game/clock.h"
@@ -121,10 +123,13 @@ void Form1::createMenus()
     mnuZoomOut = addItem(mnuOptions, QStringLiteral("mnuZoomOut"), QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut, &Form1::mnuZoomOut_Click);
     mnuActualSize = addItem(mnuOptions, QStringLiteral("mnuActualSize"), QT_TR_NOOP("&Actual Size"), Qt::CTRL | Qt::Key_0, &Form1::mnuActualSize_Click);
     mnuFitBoard = addItem(mnuOptions, QStringLiteral("mnuFitBoard"), QT_TR_NOOP("&Fit Board to Window"), {}, &Form1::mnuFitBoard_Click);
-    mnuFitBoard->setCheckable(true);
+    RememberedOptions::bind(mnuFitBoard, QStringLiteral("fitBoard"));
     // Off by default: a wrong click of the design makes no sign.
     mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
-    mnuShowWrongClicks->setCheckable(true);
+    RememberedOptions::bind(mnuShowWrongClicks, QStringLiteral("showWrongClicks"));
+    access = new AccessOptions(appDir, board, addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
+                               addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
+                               addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
     createLanguageMenu(mnuOptions);
     createBibleMenu(mnuOptions);
 
@@ -303,6 +308,10 @@ void Form1::Form_Load()
     qCDebug(splashLog, "hidden");
     Timer1->stop();
     board->build();
+    RememberedOptions::applyZoomWhenShown(windowHandle(), [this](double scale) {
+        board->setZoom(mnuFitBoard->isChecked() ? board->fitScale() : scale);
+        zoomTo(board->refitScale());
+    });
 }
 
 void Form1::prepareWindow()
@@ -334,6 +343,7 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
     playedBy = scope();
     Timer1->start();
     round.start(kind, range, Clock::reading());
+    access->started(round);
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
 }
@@ -394,18 +404,21 @@ void Form1::mnuZoomIn_Click()
 {
     mnuFitBoard->setChecked(false);
     zoomTo(board->zoomInStep());
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void Form1::mnuZoomOut_Click()
 {
     mnuFitBoard->setChecked(false);
     zoomTo(Zoom::stepOut(board->zoom()));
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void Form1::mnuActualSize_Click()
 {
     mnuFitBoard->setChecked(false);
     zoomTo(1.0);
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void Form1::mnuFitBoard_Click()
@@ -476,7 +489,9 @@ void Form1::Command1_Click(int Index)
         (new Form3(appDir, catalogue->caption(Index)))->show();
         return;
     }
-    switch (round.click(Index, round.secondsAt(Clock::reading()))) {
+    const Round::Answer answer = round.click(Index, round.secondsAt(Clock::reading()));
+    access->answered(round, Index, answer);
+    switch (answer) {
     case Round::Answer::Finished:
         // The slide of the last book follows the finish and its name dialog.
         finish();
@@ -502,6 +517,7 @@ void Form1::finish()
     const QDateTime finished = QDateTime::currentDateTime();
     // The board shows the time that is stored, not the last tick's.
     board->showTime(Module1::elapsedTime);
+    access->finished(Module1::elapsedTime);
     if (round.kind() != Round::Kind::WholeGame) {
         const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.

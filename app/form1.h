@@ -17,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+class AccessOptions;
 class Board;
 class GamePause;
 class QAction;
@@ -126,6 +127,7 @@ private:
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;
+    AccessOptions* access = nullptr;
     QTimer* Timer1 = nullptr;
 
     QAction* mnustart = nullptr;

@@ -119,6 +119,11 @@ void HowToPlay::fill()
                                    "Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.")
                                     .arg(keys(QKeySequence::ZoomIn), keys(QKeySequence::ZoomOut), keys(Qt::CTRL | Qt::Key_0)),
                                 this));
+    layout->addWidget(paragraph(tr("Type the first letters of a book's name to move to it, and press Enter to click it. "
+                                   "Options > Speak reads out the next book to find, Sounds plays a sound for each right "
+                                   "and wrong book, and High Contrast shows white names on black buttons. The game "
+                                   "remembers these options."),
+                                this));
     layout->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);

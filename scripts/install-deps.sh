@@ -6,12 +6,15 @@
 #   scripts/install-deps.sh test     those and what the tests and benchmarks need
 set -euo pipefail
 
+# Speak's voice and the sounds: Qt's speech and multimedia modules; the speech module's CMake
+# package needs the declarative one on Debian 12.
 play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev libxcb1-dev
     fonts-liberation
     qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
     qt6-translations-l10n
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev
 )
 # dpkg-shlibdeps, which finds the libraries that the package depends on.
 package=(dpkg-dev)

@@ -199,3 +199,12 @@ qint64 TestSupport::storeWholeGame(const QString& scoreFile, const History::Scop
 {
     return History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
 }
+
+QString TestSupport::missingScreenReader()
+{
+    if (QProcess::execute(atspiPython, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        return QStringLiteral("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return QStringLiteral("no session bus: run through tests/a11y-session.sh");
+    return {};
+}

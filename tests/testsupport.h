@@ -91,6 +91,12 @@ void closeWindows(QWidget* mainWindow);
 // The visible top-level window of that object name, if there is one.
 QWidget* visibleWindow(const QString& objectName);
 
+// What a screen reader's side needs and this machine or session lacks (AT-SPI for Python, the
+// session bus of tests/a11y-session.sh), as a reason to skip; empty when nothing is missing.
+QString missingScreenReader();
+// The Python that has AT-SPI.
+inline const QString atspiPython = QStringLiteral("/usr/bin/python3");
+
 // Writes bytes to a new file in place of the old one, which is removed first: a file that was a
 // link stays as it was.
 void writeFile(const QString& path, const QByteArray& bytes);

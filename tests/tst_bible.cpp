@@ -248,7 +248,7 @@ void TestBible::choosingAnOrderResetsTheBoard()
     QTRY_COMPARE(form->findChildren<BookButton*>().size(), count);
     for (int i = 0; i < count; ++i) {
         QCOMPARE(book(form, i)->text(), catalogue.caption(i));
-        QCOMPARE(book(form, i)->accessibleName(), catalogue.caption(i));
+        QCOMPARE(book(form, i)->accessibleName(), catalogue.fullName(i));
         QCOMPARE(book(form, i)->toolTip(), catalogue.titleName(i) == catalogue.caption(i) ? QString() : catalogue.titleName(i));
         QCOMPARE(book(form, i)->place(), Books::canonicalPlace(i));
         QVERIFY(book(form, i)->isVisible());

@@ -127,7 +127,7 @@ void TestBoardLanguage::checkNames(Bible bible, const QString& language)
     QCOMPARE(form->findChildren<BookButton*>().size(), catalogue.count());
     for (int i = 0; i < catalogue.count(); ++i) {
         QCOMPARE(book(form, i)->text(), catalogue.caption(i));
-        QCOMPARE(book(form, i)->accessibleName(), catalogue.caption(i));
+        QCOMPARE(book(form, i)->accessibleName(), catalogue.fullName(i));
         QCOMPARE(book(form, i)->toolTip(), catalogue.titleName(i) == catalogue.caption(i) ? QString() : catalogue.titleName(i));
     }
 }

@@ -827,7 +827,7 @@ void TestForm1::screenReaderNames()
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     for (int i = 0; i < Books::count; ++i)
-        QCOMPARE(nameOf(bookButton(form, i)), Books::name(i));
+        QCOMPARE(nameOf(bookButton(form, i)), Books::fullName(i));
     QCOMPARE(nameOf(form->findChild<QLabel*>(QStringLiteral("Label1"))), QStringLiteral("Game time"));
 
     action(form, "mnuBookInfo")->trigger();
@@ -923,7 +923,7 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
     clickBook(65);
     QCOMPARE(labelDuringTheDialog, QStringLiteral("00:32:75"));
     QCOMPARE(label->text(), timeText(Module1::elapsedTime));
-    QCOMPARE(label->accessibleDescription(), label->text());
+    QCOMPARE(label->accessibleDescription(), spokenTime(Module1::elapsedTime));
     QCOMPARE(openScores()->windowTitle(), QStringLiteral("You completed the game in ") + label->text());
     // Reset keeps it.
     action(form, "mnurestart")->trigger();
@@ -1183,7 +1183,7 @@ void TestForm1::screenReaderHearsTheTime()
     clock.now = 5065.75;
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Game time"));
-    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("01:05:75"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("1 minute 5 seconds"));
 }
 
 void TestForm1::zoomInTheMiddleOfAGame_data()

@@ -18,7 +18,6 @@
 namespace {
 // The games of a file with one player, of the designed 66.
 const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
-const QString python = QStringLiteral("/usr/bin/python3");
 
 struct Answer {
     int exitCode = -1;
@@ -50,10 +49,8 @@ void TestScreenReader::initTestCase()
 {
     TestSupport::prepare();
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
-        QSKIP("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        QSKIP("no session bus: run through tests/a11y-session.sh");
+    if (const QString missing = TestSupport::missingScreenReader(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
 }
 
 void TestScreenReader::init()
@@ -80,7 +77,7 @@ Answer TestScreenReader::ask(const QString& button, const QString& what)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(python, {QStringLiteral(QUILLERY_ATSPI_SCRIPT), QCoreApplication::applicationName(), button, what});
+    process.start(TestSupport::atspiPython, {QStringLiteral(QUILLERY_ATSPI_SCRIPT), QCoreApplication::applicationName(), button, what});
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
         process.kill();
         process.waitForFinished();

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Auf diesem Computer wurde kein Sprachdienst gefunden. Vorlesen braucht speech-dispatcher mit einer installierten Stimme.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Gesucht: %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 fertig. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, noch nicht</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Geschafft in %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ Datei: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>Ein Spiel läuft. Die Übung beginnen und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>Vor&amp;lesen</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>
@@ -788,6 +827,10 @@ Datei: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Optionen &gt; Vergrößern (%1) und Verkleinern (%2) machen das Spielfeld größer oder kleiner, Originalgröße (%3) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Tippe die ersten Buchstaben eines Buchnamens, um zu dem Buch zu springen, und drücke die Eingabetaste, um es anzuklicken. Optionen &gt; Vorlesen sagt das nächste gesuchte Buch an, Töne spielt einen Ton für jedes richtige und falsche Buch, und Hoher Kontrast zeigt weiße Namen auf schwarzen Knöpfen. Das Spiel merkt sich diese Optionen.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1381,28 @@ Datei: %2
     <message>
         <source>Revelation</source>
         <translation>Offenbarung</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

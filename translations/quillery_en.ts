@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Find %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 complete. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, not yet</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Finished in %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ File: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>A game is being played. Start the practice and reset the board?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>S&amp;peak</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>Soun&amp;ds</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;High Contrast</translation>
     </message>
 </context>
 <context>
@@ -788,6 +827,10 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1381,28 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>Revelation</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

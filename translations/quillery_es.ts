@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>No se encontró ningún servicio de voz en este equipo. Hablar necesita speech-dispatcher con una voz instalada.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Busca %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 completo. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, todavía no</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Terminado en %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ Archivo: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>Hay una partida en curso. ¿Empezar la práctica y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>&amp;Hablar</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>
@@ -788,6 +827,10 @@ Archivo: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Opciones &gt; Acercar (%1) y Alejar (%2) hacen el tablero más grande o más pequeño, Tamaño real (%3) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Escribe las primeras letras del nombre de un libro para ir a él y pulsa Intro para hacer clic en él. Opciones &gt; Hablar dice en voz alta el siguiente libro que hay que buscar, Sonidos suena con cada libro correcto o equivocado y Alto contraste muestra nombres blancos sobre botones negros. El juego recuerda estas opciones.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1381,28 @@ Archivo: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalipsis</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Aucun service vocal n’a été trouvé sur cet ordinateur. La lecture à voix haute a besoin de speech-dispatcher avec une voix installée.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Trouve %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 terminé. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, pas encore</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Terminé en %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ Fichier&#xa0;: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>Une partie est en cours. Commencer l’entraînement et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>Lire à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
     </message>
 </context>
 <context>
@@ -788,6 +827,10 @@ Fichier&#xa0;: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Options &gt; Zoom avant (%1) et Zoom arrière (%2) agrandissent ou réduisent le plateau, Taille réelle (%3) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Tape les premières lettres du nom d’un livre pour aller jusqu’à lui, puis appuie sur Entrée pour cliquer dessus. Options &gt; Lire à voix haute annonce le prochain livre à trouver, Sons joue un son pour chaque bon et chaque mauvais livre, et Contraste élevé affiche des noms blancs sur des boutons noirs. Le jeu retient ces options.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1381,28 @@ Fichier&#xa0;: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalypse</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

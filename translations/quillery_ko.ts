@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>이 컴퓨터에서 음성 서비스를 찾지 못했습니다. 말하기를 쓰려면 음성이 설치된 speech-dispatcher가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>%1을(를) 찾으세요</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 완성. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, 아직 아닙니다</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>%1 만에 끝냈습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ File: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>게임이 진행 중이에요. 연습을 시작하고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>말하기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>소리(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>고대비(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +819,10 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>옵션 &gt; 확대(%1)와 축소(%2)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(%3)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>책 이름의 첫 글자를 입력하면 그 책으로 이동하고, Enter를 누르면 그 책을 누릅니다. 옵션 &gt; 말하기는 다음에 찾을 책을 소리 내어 읽어 주고, 소리는 맞는 책과 틀린 책마다 소리를 내며, 고대비는 검은 단추에 흰 이름을 보여 줍니다. 게임은 이 옵션들을 기억합니다.</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1368,26 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>요한계시록</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Nenhum serviço de voz foi encontrado neste computador. Falar precisa do speech-dispatcher com uma voz instalada.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Encontre %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 completo. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, ainda não</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Concluído em %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ Arquivo: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>Há um jogo em andamento. Começar a prática e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>&amp;Falar</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>
@@ -788,6 +827,10 @@ Arquivo: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>Opções &gt; Ampliar (%1) e Reduzir (%2) deixam o tabuleiro maior ou menor, Tamanho real (%3) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Digite as primeiras letras do nome de um livro para ir até ele e pressione Enter para clicar nele. Opções &gt; Falar diz em voz alta o próximo livro a encontrar, Sons toca um som para cada livro certo ou errado e Alto contraste mostra nomes brancos em botões pretos. O jogo lembra essas opções.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1381,28 @@ Arquivo: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalipse</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>这台电脑上没有找到语音服务。朗读需要安装了语音的 speech-dispatcher。</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>请找%1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1完成。%2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1，还没到</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>用时%1完成。</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -379,6 +406,18 @@ File: %2
     <message>
         <source>A game is being played. Start the practice and reset the board?</source>
         <translation>游戏正在进行。要开始练习并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>朗读(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>声音(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>高对比度(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -780,6 +819,10 @@ File: %2
     <message>
         <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
         <translation>“选项 &gt; 放大”（%1）和“缩小”（%2）可以把游戏板变大或变小，“实际大小”（%3）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>输入书卷名称的开头几个字即可跳到这卷书，按 Enter 键就能点击它。选项 &gt; 朗读会读出下一卷要找的书，声音会为每次点对或点错播放声音，高对比度会在黑色按钮上显示白色书名。游戏会记住这些选项。</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1368,26 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>启示录</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
     </message>
 </context>
 <context>
