@@ -27,6 +27,7 @@
 #include "scores/highscores.h"
 #include "scores/scoretable.h"
 #include "ui/pictures.h"
+#include "ui/plaintooltip.h"
 #include "ui/topwindow.h"
 
 #include <QActionGroup>
@@ -572,7 +573,7 @@ void Form1::showPlayers(const QList<Players::Player>& found)
     for (const Players::Player& player : std::as_const(players)) {
         auto* item = new QAction(PlayerDialogs::menuText(player.name, mnuPlayer->fontMetrics()), mnuPlayers);
         item->setObjectName(QStringLiteral("mnuPlayer(%1)").arg(player.id));
-        item->setToolTip(player.name);
+        item->setToolTip(plainToolTip(player.name));
         item->setCheckable(true);
         item->setChecked(player.id == currentPlayer.id);
         connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });

@@ -5,6 +5,7 @@
 #include "learn/players.h"
 #include "scores/scoretable.h"
 #include "ui/pictures.h"
+#include "ui/plaintooltip.h"
 #include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
@@ -81,7 +82,7 @@ void AllPlayers::reload()
             return item;
         };
         // The item shows a name as typed, elided where long; its tool tip gives it whole.
-        cell(0, row.player.name, false)->setToolTip(row.player.name);
+        cell(0, row.player.name, false)->setToolTip(plainToolTip(row.player.name));
         cell(1, numbers.toString(row.wholeGames));
         cell(2, row.best > 0 ? GameFigures::secondsText(row.best, numbers) : tr("none"));
         cell(3, numbers.toString(row.recentWrong));

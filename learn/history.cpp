@@ -1208,8 +1208,8 @@ bool nameTaken(const Session& session, const QString& name, qint64 except)
 Players::Named Players::add(const QString& scoreFile, const QString& name)
 {
     const QString kept = name.trimmed();
-    if (kept.isEmpty())
-        return {NameCheck::Empty, 0};
+    if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
+        return {check, 0};
     Session session(scoreFile, changingPlayers());
     session.begin(true);
     migrate(session);
@@ -1226,8 +1226,8 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
 Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QString& name)
 {
     const QString kept = name.trimmed();
-    if (kept.isEmpty())
-        return NameCheck::Empty;
+    if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
+        return check;
     Session session(scoreFile, changingPlayers());
     session.begin(true);
     migrate(session);

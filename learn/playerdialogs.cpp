@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
+#include "ui/plaintooltip.h"
+
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -52,11 +54,20 @@ void PlayerNameDialog::accept()
     case Players::NameCheck::Empty:
         problem->setText(tr("Type the player's name."));
         break;
+    case Players::NameCheck::ControlCharacter:
+        problem->setText(tr("A name cannot hold a control character, such as a tab or a line break."));
+        break;
+    case Players::NameCheck::DirectionChange:
+        problem->setText(tr("A name cannot hold a character that turns the direction of the text, which would show it in another order."));
+        break;
+    case Players::NameCheck::ShowsNothing:
+        problem->setText(tr("This name shows nothing: type at least one letter, digit or sign."));
+        break;
     case Players::NameCheck::Taken:
         //: %1 is the name typed.
         problem->setText(tr("There is a player called %1 already. Choose another name.")
                              .arg(PlayerDialogs::elided(nameEdit->text().trimmed(), problem->fontMetrics())));
-        problem->setToolTip(nameEdit->text().trimmed());
+        problem->setToolTip(plainToolTip(nameEdit->text().trimmed()));
         break;
     }
     problem->show();
@@ -109,7 +120,7 @@ bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player
     //: %1 is the player's name.
     question.setText(PlayerNameDialog::tr("Remove %1 and forget their games?").arg(elided(player.name, question.fontMetrics())));
     question.setDefaultButton(QMessageBox::No);
-    question.setToolTip(player.name);
+    question.setToolTip(plainToolTip(player.name));
     if (question.exec() != QMessageBox::Yes)
         return false;
     if (!Players::remove(scoreFile, player.id)) {

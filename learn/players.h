@@ -28,12 +28,16 @@ QList<Player> list(const QString& scoreFile);
 // and says what is wrong when a game or a window first needs the file.
 QList<Player> atStart(const QString& scoreFile);
 
-enum class NameCheck { Accepted, Empty, Taken };
+enum class NameCheck { Accepted, Empty, Taken, ControlCharacter, DirectionChange, ShowsNothing };
 struct Named {
     NameCheck check = NameCheck::Accepted;
     qint64 id = 0;  // of the player added
 };
-// A name is kept without the spaces at its ends; one of nothing else, or one that another
+// Whether a name, without the spaces at its ends, shows as typed wherever it stands: refused
+// when empty, with a control character, with a character that turns the text's direction (so
+// that "Anna\u202egnp.exe" reads "Annaexe.png"), or of nothing but blanks and invisible marks.
+NameCheck checkName(const QString& kept);
+// A name is kept without the spaces at its ends; one that checkName refuses, or one that another
 // player has, is refused and nothing is written.
 Named add(const QString& scoreFile, const QString& name);
 NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);

@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,16 @@ void answerNextModal(std::function<void(QWidget*)> act)
         }
     });
     poll->start();
+}
+
+// What a tool tip shows of its text: Qt renders it as rich text where it takes it for markup.
+QString shownToolTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 // The history's tables as the build before players made them (version 1), with one whole game
@@ -110,6 +121,8 @@ private slots:
     void csvHasEveryPlayersGames();
     void allPlayersOverview();
     void allPlayersWindowExports();
+    void markupInNamesIsShownAsTyped_data();
+    void markupInNamesIsShownAsTyped();
 
     void newPlayerByEnter();
     void refusedNameKeepsTheDialogOpen_data();
@@ -301,6 +314,28 @@ void TestPlayers::namesAreRefused_data()
     QTest::newRow("taken") << "Anna" << int(Players::NameCheck::Taken);
     QTest::newRow("taken, with spaces around") << "  Anna " << int(Players::NameCheck::Taken);
     QTest::newRow("the first player's") << "Player 1" << int(Players::NameCheck::Taken);
+    const int control = int(Players::NameCheck::ControlCharacter);
+    QTest::newRow("a NUL") << QString(QStringLiteral("Anna") + QChar(0) + QStringLiteral("Bo")) << control;
+    QTest::newRow("an escape sequence") << QStringLiteral("A\u0001\u0007\u001b[31mB") << control;
+    QTest::newRow("a tab inside") << "Anna\tBo" << control;
+    QTest::newRow("a line break inside") << "Anna\nBo" << control;
+    QTest::newRow("a delete") << QStringLiteral("Anna\u007f") << control;
+    QTest::newRow("a C1 control") << QStringLiteral("Anna\u0090Bo") << control;
+    const int direction = int(Players::NameCheck::DirectionChange);
+    QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe") << direction;
+    QTest::newRow("a left-to-right embedding") << QStringLiteral("\u202aAnna") << direction;
+    QTest::newRow("a pop of the direction") << QStringLiteral("Anna\u202c") << direction;
+    QTest::newRow("a right-to-left isolate") << QStringLiteral("Anna\u2067Bo\u2069") << direction;
+    QTest::newRow("a first-strong isolate") << QStringLiteral("\u2068Anna") << direction;
+    const int nothing = int(Players::NameCheck::ShowsNothing);
+    QTest::newRow("zero-width spaces") << QStringLiteral("\u200b\u200b") << nothing;
+    QTest::newRow("a zero-width joiner") << QStringLiteral("\u200d") << nothing;
+    QTest::newRow("a word joiner around a space") << QStringLiteral("\u2060 \u2060") << nothing;
+    QTest::newRow("an ideographic space inside zero-width spaces") << QStringLiteral("\u200b\u3000\u200b") << nothing;
+    QTest::newRow("a byte order mark") << QStringLiteral("\ufeff") << nothing;
+    QTest::newRow("a Hangul filler") << QStringLiteral("\u3164\u3164") << nothing;
+    QTest::newRow("a combining accent alone") << QStringLiteral("\u0301") << nothing;
+    QTest::newRow("a variation selector") << QStringLiteral("\ufe0f") << nothing;
 }
 
 void TestPlayers::namesAreRefused()
@@ -321,10 +356,11 @@ void TestPlayers::namesAreKeptAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x'));
-    QTest::newRow("control characters") << QStringLiteral("A\u0001\u0007\u001b[31mB");
+    QTest::newRow("a letter and a combining accent") << QStringLiteral("Zoe\u0301");
+    QTest::newRow("an emoji joined by zero-width joiners") << QStringLiteral("Anna \U0001f469\u200d\U0001f467");
     QTest::newRow("right-to-left text") << QStringLiteral("\u05e9\u05e8\u05d4 \u0645\u0631\u064a\u0645");
     QTest::newRow("markup") << QStringLiteral("<b>Anna</b> &amp; <img src=x>");
-    QTest::newRow("a comma, quotes and a line break") << QStringLiteral("Smith, \"Jo\"\nJunior");
+    QTest::newRow("a comma and quotes") << QStringLiteral("Smith, \"Jo\" Junior");
 }
 
 void TestPlayers::namesAreKeptAsTyped()
@@ -455,7 +491,7 @@ void TestPlayers::csvFields()
 
 void TestPlayers::csvHasEveryPlayersGames()
 {
-    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior");
+    const QString odd = QStringLiteral("Smith, \"Jo\" Junior");
     const qint64 jo = addPlayer(odd);
     History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     History::store(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
@@ -466,7 +502,7 @@ void TestPlayers::csvHasEveryPlayersGames()
     // The first player has no game: one row with their figures. Jo's two games, newest first,
     // the name quoted once in each.
     QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,"));
-    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
+    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\" Junior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
                                          "Genesis to Revelation,70.00,0"));
     QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
@@ -496,14 +532,14 @@ void TestPlayers::allPlayersOverview()
 
 void TestPlayers::allPlayersWindowExports()
 {
-    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
+    const QString odd = QStringLiteral("Smith, \"Jo\" Junior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
     History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     AllPlayers window(folder->path(), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), odd);
-    QCOMPARE(table->item(1, 0)->toolTip(), odd);
+    QCOMPARE(shownToolTip(table->item(1, 0)->toolTip()), odd);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1 min 06.0 s"));
 
@@ -514,7 +550,7 @@ void TestPlayers::allPlayersWindowExports()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(scoreFile(), Bible::Protestant, QDate::currentDate()));
-    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior \u05e9\u05e8\u05d4\"")));
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\" Junior \u05e9\u05e8\u05d4\"")));
 
     // A folder that is not there: said in a box naming the file, and nothing else happens.
     QString said;
@@ -526,6 +562,30 @@ void TestPlayers::allPlayersWindowExports()
     const QString nowhere = folder->file(QStringLiteral("missing/players.csv"));
     QVERIFY(!window.exportTo(nowhere));
     QVERIFY2(said.contains(nowhere), qPrintable(said));
+}
+
+void TestPlayers::markupInNamesIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << "<b>Anna</b>";
+    QTest::newRow("a picture") << "Ben<img src=\"x.png\">";
+    QTest::newRow("an entity") << "Jo &amp; Ann";
+    QTest::newRow("a paragraph with a style") << "<p style=\"color:red\">Red</p>";
+}
+
+void TestPlayers::markupInNamesIsShownAsTyped()
+{
+    QFETCH(QString, name);
+    const qint64 id = addPlayer(name);
+    QVERIFY(id > 0);
+    AllPlayers window(folder->path(), Bible::Protestant);
+    const QTableWidgetItem* row = window.findChild<QTableWidget*>(QStringLiteral("players"))->item(1, 0);
+    QCOMPARE(row->text(), name);
+    QCOMPARE(shownToolTip(row->toolTip()), name);
+    Form1 form(folder->path());
+    const QAction* item = form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(id));
+    QVERIFY(item);
+    QCOMPARE(shownToolTip(item->toolTip()), name);
 }
 
 void TestPlayers::newPlayerByEnter()
@@ -548,6 +608,10 @@ void TestPlayers::refusedNameKeepsTheDialogOpen_data()
     QTest::newRow("empty") << "" << "Type the player's name.";
     QTest::newRow("spaces only") << "   " << "Type the player's name.";
     QTest::newRow("used already") << "Anna" << "There is a player called Anna already. Choose another name.";
+    QTest::newRow("a line break inside") << "Anna\nBo" << "A name cannot hold a control character, such as a tab or a line break.";
+    QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe")
+                                              << "A name cannot hold a character that turns the direction of the text, which would show it in another order.";
+    QTest::newRow("a zero-width space") << QStringLiteral("\u200b") << "This name shows nothing: type at least one letter, digit or sign.";
 }
 
 void TestPlayers::refusedNameKeepsTheDialogOpen()
@@ -559,7 +623,8 @@ void TestPlayers::refusedNameKeepsTheDialogOpen()
     QString problem;
     answerNextModal([&](QWidget* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("name"));
-        QTest::keyClicks(name, typed);
+        // Pasted, as a name with a control character reaches the box.
+        name->insert(typed);
         QTest::keyClick(name, Qt::Key_Return);
         stillOpen = dialog->isVisible();
         const auto* label = dialog->findChild<QLabel*>(QStringLiteral("problem"));
@@ -640,7 +705,7 @@ void TestPlayers::longNamesAreElided()
     QVERIFY(item);
     QVERIFY(item->text().size() < 200);
     QVERIFY(item->text().endsWith(QChar(0x2026)));
-    QCOMPARE(item->toolTip(), longName);
+    QCOMPARE(shownToolTip(item->toolTip()), longName);
     QString asked;
     QString tip;
     answerNextModal([&](QWidget* dialog) {
@@ -651,7 +716,7 @@ void TestPlayers::longNamesAreElided()
     });
     form.findChild<QAction*>(QStringLiteral("mnuRemovePlayer"))->trigger();
     QVERIFY(asked.size() < 200);
-    QCOMPARE(tip, longName);
+    QCOMPARE(shownToolTip(tip), longName);
 }
 
 void TestPlayers::playerMenuSwitchesEverything()
