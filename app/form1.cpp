@@ -12,6 +12,7 @@
 #include "game/module1.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
+#include "game/remembered.h"
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
@@ -594,7 +595,7 @@ void Form1::showScopeInLearnWindows()
 
 void Form1::mnuPlayer_Click(qint64 id)
 {
-    QSettings().setValue(QStringLiteral("player"), id);
+    Remembered::store(QStringLiteral("player"), id);
     loadPlayers();
 }
 

@@ -1,20 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 #include "game/language.h"
+#include "game/remembered.h"
 #include "scores/scorefile.h"
 #include "scores/scoretable.h"
 #include "ui/fonts.h"
+#include "ui/settingswarning.h"
 
 #include <QApplication>
+#include <QDir>
+
+namespace {
+// The XDG base directory specification: a relative path in these variables is invalid and is
+// ignored, so that the scores and settings never land in whatever the working folder is.
+void ignoreRelativeXdgHomes()
+{
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        if (qEnvironmentVariableIsSet(variable) && QDir::isRelativePath(qEnvironmentVariable(variable)))
+            qunsetenv(variable);
+    }
+}
+}
 
 int main(int argc, char* argv[])
 {
+    ignoreRelativeXdgHomes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     // QSettings names the settings' folder by the domain; an organisation name would add a level
     // to the player's data folder.
     QApplication::setOrganizationDomain(QStringLiteral("quillery.org"));
     Fonts::installSubstitutes();
+    Remembered::onUnwritable(warnSettingsUnwritable);
     Language::instance().startUp();
     const Folders folders = foldersOf(QCoreApplication::applicationDirPath());
     if (folders.scores != folders.files) {
