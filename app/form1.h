@@ -5,7 +5,7 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
-#include "learn/history.h"
+#include "store/history.h"
 #include "learn/players.h"
 
 #include <QDateTime>

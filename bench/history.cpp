@@ -11,7 +11,7 @@
 
 #include "game/books.h"
 #include "game/sections.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"

@@ -3,7 +3,7 @@
 
 #include "bench/benchsupport.h"
 #include "game/sections.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/players.h"
 
 #include <QDateTime>

@@ -7,7 +7,7 @@
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "bench/historyfill.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "ui/fonts.h"
 

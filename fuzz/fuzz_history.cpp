@@ -4,7 +4,7 @@
 // by run-fuzz.sh with clang, never by the project's own build.
 #include "fuzz/fuzzsupport.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 
 #include <QFile>
 
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::writeFresh(path, data, size);
     try {
         readHistory(path);
-    } catch (const Fuzz::FatalError&) {
+    } catch (const StoreError&) {
     }
     return 0;
 }

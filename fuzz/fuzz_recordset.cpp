@@ -3,8 +3,8 @@
 // the high-score window's operations run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.
 #include "fuzz/fuzzsupport.h"
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -92,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::writeFresh(cleared, data, size);
     try {
         showHighScores(shown);
-    } catch (const Fuzz::FatalError&) {
+    } catch (const StoreError&) {
     }
     try {
         clearScoreboard(cleared);
-    } catch (const Fuzz::FatalError&) {
+    } catch (const StoreError&) {
     }
     return 0;
 }

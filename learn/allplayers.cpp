@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/allplayers.h"
 
+#include "store/sqlitehistory.h"
+
 #include "learn/gamefigures.h"
 #include "learn/players.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/plaintooltip.h"
 #include "ui/topwindow.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
+#include "store/sqlitehistory.h"
 #include "ui/plaintooltip.h"
 
 #include <QDialogButtonBox>

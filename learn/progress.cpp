@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
+
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 
 #include "game/gameevents.h"
@@ -7,7 +9,7 @@
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/progresschart.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "learn/history.h"
+#include "store/history.h"
 
 #include <QWidget>
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/review.h"
 
+#include "store/sqlitehistory.h"
+
 #include "bookinfo/form3.h"
 #include "game/gameevents.h"
 #include "game/language.h"
@@ -10,7 +12,7 @@
 #include "learn/learncatalogue.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/heading.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
+
+#include "store/sqlitehistory.h"
 #include "learn/reviewhistory.h"
 
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/review.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/bible.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 
 #include <QList>
 #include <QWidget>

@@ -13,8 +13,9 @@
 #include "game/module1.h"
 #include "game/randomsource.h"
 #include "scores/highscores.h"
-#include "scores/scorefile.h"
-#include "scores/scoretable.h"
+#include "store/scorefile.h"
+#include "store/scoretable.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -99,7 +100,7 @@ QAbstractButton* bookButton(Form1* form, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
@@ -119,10 +120,13 @@ int main(int argc, char* argv[])
     answerer.start(10);
 
     // As the program starts: the score file is checked before the board exists.
-    checkScoreFile(scoreFile(appDir));
-    auto* form = new Form1(appDir);
+    auto* form = orFatal([&] {
+        checkScoreFile(scoreFile(appDir));
+        auto* board = new Form1(appDir);
+        board->Form_Load();
+        return board;
+    });
     const QPointer<Form1> mainWindow = form;
-    form->Form_Load();
     form->show();
 
     QTimer::singleShot(0, form, [&] {

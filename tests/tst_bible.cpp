@@ -12,7 +12,7 @@
 #include "game/module1.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "tests/sideconnection.h"

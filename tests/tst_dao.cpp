@@ -3,7 +3,7 @@
 // the file and when, names of any content, connections, and the fatal paths in a child process.
 
 #include "game/timetext.h"
-#include "scores/dao.h"
+#include "store/dao.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 

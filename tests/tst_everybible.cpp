@@ -4,7 +4,7 @@
 
 #include "game/catalogue.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/reviewhistory.h"
 #include "learn/schedule.h"

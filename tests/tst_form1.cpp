@@ -14,7 +14,7 @@
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"

@@ -2,7 +2,7 @@
 // The game history in real score files: a file from before the history, a file that has it,
 // and what the Review window is given to compare a game with.
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"

@@ -7,7 +7,7 @@
 #include "game/language.h"
 #include "game/module1.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"

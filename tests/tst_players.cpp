@@ -7,7 +7,7 @@
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/progress.h"

@@ -4,7 +4,7 @@
 
 #include "game/gameevents.h"
 #include "game/practice.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/progresschart.h"
 #include "tests/gamefixture.h"

@@ -7,7 +7,7 @@
 #include "game/module1.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progresschart.h"
 #include "learn/review.h"
 #include "learn/reviewchart.h"

@@ -5,8 +5,8 @@
 // QUILLERY_LONG_TESTS=1 makes the kill test long.
 
 #include "game/biblesetting.h"
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/players.h"
 

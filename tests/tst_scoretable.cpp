@@ -3,7 +3,7 @@
 // 17 with its trimming, clearing, storing, and the road of a finished game through them.
 
 #include "game/timetext.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 

@@ -4,7 +4,7 @@
 // reader can press, and which stands where it reports it, for a real click.
 
 #include "game/module1.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/review.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"

@@ -5,8 +5,8 @@
 // score, the listing of the best 17, clearing and storing. No window is involved.
 
 #include "game/bible.h"
-#include "scores/dao.h"
-#include "scores/scorefile.h"
+#include "store/dao.h"
+#include "store/scorefile.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 
 // The score table's data access: a database file and a keyed, scrollable record set over one
 // query, named as the program's design names them, kept by SQLite through Qt SQL.
-// Every failure ends the program through fatalError, naming the operation, the file and why.
+// Every failure throws a StoreError naming the operation, the file and why.
 
 #include <QList>
 #include <QString>
