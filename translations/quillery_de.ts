@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>Die Datei kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>Der Text ist beschädigt: Er ist größer als %1 KB.</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -813,6 +822,18 @@ Datei: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>%1 entfernen und die zugehörigen Spiele vergessen?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Ein Name darf kein Steuerzeichen enthalten, etwa einen Tabulator oder einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Ein Name darf kein Zeichen enthalten, das die Schreibrichtung umkehrt, denn dann erschiene er in anderer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Dieser Name zeigt nichts an: Gib mindestens einen Buchstaben, eine Ziffer oder ein Zeichen ein.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1282,6 +1303,14 @@ Datei: %2
     <message>
         <source>Revelation</source>
         <translation>Offenbarung</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Deine Einstellungen können nicht gespeichert werden: Die Einstellungsdatei %1 lässt sich nicht schreiben. Bis du das Spiel schließt, gelten sie weiter.</translation>
     </message>
 </context>
 <context>

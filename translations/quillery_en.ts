@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>The file cannot be read: %1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>The file cannot be read: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>The text is damaged: it is larger than %1 KB.</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -813,6 +822,18 @@ File: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Remove %1 and forget their games?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>A name cannot hold a control character, such as a tab or a line break.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>A name cannot hold a character that turns the direction of the text, which would show it in another order.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>This name shows nothing: type at least one letter, digit or sign.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1282,6 +1303,14 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>Revelation</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>No se puede leer el archivo: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>El texto está dañado: ocupa más de %1 KB.</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -813,6 +822,18 @@ Archivo: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>¿Eliminar a %1 y olvidar sus partidas?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Un nombre no puede contener caracteres de control, como un tabulador o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Un nombre no puede contener caracteres que cambien la dirección del texto, porque se vería en otro orden.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Este nombre no muestra nada: escribe al menos una letra, una cifra o un signo.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1282,6 +1303,14 @@ Archivo: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalipsis</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>No se pueden guardar tus preferencias: no se puede escribir el archivo de configuración %1. El juego las mantiene hasta que lo cierres.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>Le texte est endommagé&#xa0;: il dépasse %1 Ko.</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -813,6 +822,18 @@ Fichier&#xa0;: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Supprimer %1 et oublier ses parties&#xa0;?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Un nom ne peut pas contenir de caractère de contrôle, comme une tabulation ou un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Un nom ne peut pas contenir de caractère qui change le sens du texte&#xa0;: il s&apos;afficherait dans un autre ordre.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Ce nom n&apos;affiche rien&#xa0;: tape au moins une lettre, un chiffre ou un signe.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1282,6 +1303,14 @@ Fichier&#xa0;: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalypse</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Tes choix ne peuvent pas être mémorisés&#xa0;: le fichier de réglages %1 ne peut pas être écrit. Le jeu les garde jusqu&apos;à ce que tu le fermes.</translation>
     </message>
 </context>
 <context>

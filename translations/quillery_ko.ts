@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>파일을 읽을 수 없어요: %1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>파일을 읽을 수 없습니다: 일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>텍스트가 손상되었습니다: 크기가 %1KB를 넘습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -805,6 +814,18 @@ File: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>%1 플레이어를 삭제하고 게임 기록도 모두 지울까요?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>이름에는 탭이나 줄 바꿈 같은 제어 문자를 넣을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>이름에는 글의 방향을 바꾸는 문자를 넣을 수 없습니다. 글자가 다른 순서로 보이게 됩니다.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>이 이름은 아무것도 보이지 않습니다. 글자, 숫자, 기호를 하나 이상 입력하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1269,6 +1290,14 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>요한계시록</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>선택한 설정을 기억할 수 없습니다: 설정 파일 %1에 쓸 수 없습니다. 게임을 닫을 때까지는 그 설정으로 계속됩니다.</translation>
     </message>
 </context>
 <context>

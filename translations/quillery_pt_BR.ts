@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>Não é possível ler o arquivo: %1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Não é possível ler o arquivo: ele não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>O texto está danificado: tem mais de %1 KB.</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -813,6 +822,18 @@ Arquivo: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Remover %1 e esquecer suas partidas?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Um nome não pode conter caracteres de controle, como uma tabulação ou uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Um nome não pode conter caracteres que mudem a direção do texto, porque ele apareceria em outra ordem.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Este nome não mostra nada: digite pelo menos uma letra, um algarismo ou um sinal.</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1282,6 +1303,14 @@ Arquivo: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalipse</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Não é possível guardar as suas escolhas: o arquivo de configurações %1 não pode ser gravado. O jogo continua com elas até você fechá-lo.</translation>
     </message>
 </context>
 <context>

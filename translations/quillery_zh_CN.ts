@@ -86,6 +86,15 @@
         <source>The file cannot be read: %1</source>
         <translation>无法读取文件：%1</translation>
     </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>无法读取文件：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>文本已损坏：文件大于 %1 KB。</translation>
+    </message>
 </context>
 <context>
     <name>BookLink</name>
@@ -805,6 +814,18 @@ File: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>要删除%1，并忘掉其全部游戏记录吗？</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>名字不能包含控制字符，例如制表符或换行符。</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>名字不能包含改变文字方向的字符，否则它会以另一种顺序显示。</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>这个名字什么也显示不出来：请至少输入一个字母、数字或符号。</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -1269,6 +1290,14 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>启示录</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>无法记住你的选择：设置文件 %1 无法写入。在你关闭游戏之前，这些选择仍然有效。</translation>
     </message>
 </context>
 <context>
