@@ -29,6 +29,8 @@ public:
     virtual std::optional<History::StoredGame> latest(const History::Scope& scope) const = 0;
     // A stored game by its key; a key that is not stored is an error.
     virtual History::StoredGame game(const History::Scope& scope, qint64 id) const = 0;
+    // Whether the scope has a game of the key; keys are never given twice.
+    virtual bool isStored(const History::Scope& scope, qint64 id) const = 0;
     // The n stored games and drills before the one of key `id`, newest first.
     virtual QList<History::PlayedGame> gamesBefore(const History::Scope& scope, qint64 id, int n) const = 0;
     // The clicks of the last n stored games and drills, newest first.

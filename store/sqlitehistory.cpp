@@ -27,8 +27,7 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
                       const QList<Click>& clicks, Kind kind, const Practice::Range& range)
 {
     Session session(scoreFile, storing(), scope.bible);
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;
@@ -135,6 +134,19 @@ History::StoredGame History::game(const QString& scoreFile, const Scope& scope, 
     if (session.historyReady() == Layout::None)
         session.fail(QCoreApplication::translate("History", "The file holds no game history."));
     return storedGame(session, scope, summaryById(session, scope, id));
+}
+
+bool History::isStored(const QString& scoreFile, const Scope& scope, qint64 id)
+{
+    Session session(scoreFile, reading(), scope.bible);
+    session.begin(false);
+    if (session.historyReady() == Layout::None)
+        return false;
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE player = ? AND bible = ? AND id = ?").arg(session.games));
+    Session::bindScope(query, scope);
+    query.addBindValue(id);
+    session.run(query);
+    return query.next() && query.value(0).toLongLong() > 0;
 }
 
 QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const Scope& scope, qint64 id, int n)

@@ -27,6 +27,9 @@ QList<GameSummary> games(const QString& scoreFile, const Scope& scope, std::opti
 std::optional<StoredGame> latest(const QString& scoreFile, const Scope& scope);
 // A stored game of the scope by its key; a key that is not stored there is an error.
 StoredGame game(const QString& scoreFile, const Scope& scope, qint64 id);
+// Whether the scope has a game of the key: one listed before its player was removed in another
+// copy of the program is gone, and no other game ever takes its key.
+bool isStored(const QString& scoreFile, const Scope& scope, qint64 id);
 
 // The n stored games and drills before the one of key `id`, newest first: what a weak-spot
 // drill is compared with. Read by the keys, at a cost that does not grow with the history.

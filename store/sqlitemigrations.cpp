@@ -6,6 +6,7 @@
 #include "store/players.h"
 #include "store/sectiontimes.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace SqliteHistory {
@@ -137,13 +138,56 @@ void toVersionThree(Session& session)
     session.readVersionTwo();
 }
 
+// Takes a file of version 3 to version 4: the games in a table whose keys are never given
+// twice, filled from the old one row for row. The clicks and section times refer to the games
+// by the table's name, so they stay where they are; that is why the foreign keys are off while
+// a file is brought on (SQLite's own way of rebuilding a table that others refer to).
+void toVersionFour(Session& session)
+{
+    session.exec(versionFourGamesTable(QStringLiteral("v4_games")));
+    session.exec(QStringLiteral("INSERT INTO v4_games (%1, player, bible) SELECT %1, player, bible FROM games").arg(summaryColumns));
+    session.exec(QStringLiteral("DROP TABLE games"));
+    session.exec(QStringLiteral("ALTER TABLE v4_games RENAME TO games"));
+    for (const QString& statement : gameIndexes())
+        session.exec(statement);
+    session.readVersionTwo();
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree};
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree, toVersionFour};
 }
 
 // Checks the history's tables and brings them to this build's version, inside a transaction
 // begun for writing, so that no other copy changes them in between; a file of a later build
 // keeps its version and its columns.
+void beginChange(Session& session)
+{
+    if (session.number(QStringLiteral("PRAGMA user_version")) < schemaVersion)
+        upgrade(session);
+    session.begin(true);
+    migrate(session);
+}
+
+void upgrade(Session& session)
+{
+    // Off outside a transaction only.
+    session.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    session.begin(true);
+    const qint64 from = session.number(QStringLiteral("PRAGMA user_version"));
+    migrate(session);
+    // The steps up to version 3 copy the clicks and section times, which a damaged file may
+    // hold of a game it has not; the later ones copy games key for key.
+    if (from < 3) {
+        QSqlQuery orphans = session.prepared(QStringLiteral("SELECT \"table\" FROM pragma_foreign_key_check LIMIT 1"));
+        session.run(orphans);
+        if (orphans.next())
+            session.fail(QCoreApplication::translate("History", "The table %1 is damaged: a row refers to one that is not stored.")
+                             .arg(orphans.value(0).toString()));
+    }
+    session.commit();
+    session.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
 void migrate(Session& session)
 {
     session.historyReady();

@@ -8,4 +8,10 @@ namespace SqliteHistory {
 // begun for writing, so that no other copy changes them in between; a file of a later build
 // keeps its version and its columns.
 void migrate(Session& session);
+// Brings the history to this build's version in a transaction of its own, with the foreign
+// keys off while tables are rebuilt; a file of this version is left as it is.
+void upgrade(Session& session);
+// Begins a transaction for writing, on a file of this build's version: an earlier one is
+// upgraded first.
+void beginChange(Session& session);
 }

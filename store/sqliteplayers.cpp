@@ -65,8 +65,7 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
     if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
         return {check, 0};
     Session session(scoreFile, changingPlayers());
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     if (nameTaken(session, kept, 0))
         return {NameCheck::Taken, 0};
     QSqlQuery query = session.prepared(QStringLiteral("INSERT INTO players (name) VALUES (?)"));
@@ -83,8 +82,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
         return check;
     Session session(scoreFile, changingPlayers());
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
     QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ?"));
@@ -100,8 +98,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
 bool Players::remove(const QString& scoreFile, qint64 id)
 {
     Session session(scoreFile, changingPlayers());
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);
     session.run(others);

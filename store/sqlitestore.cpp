@@ -29,6 +29,11 @@ History::StoredGame SqliteStore::game(const History::Scope& scope, qint64 id) co
     return History::game(file, scope, id);
 }
 
+bool SqliteStore::isStored(const History::Scope& scope, qint64 id) const
+{
+    return History::isStored(file, scope, id);
+}
+
 QList<History::PlayedGame> SqliteStore::gamesBefore(const History::Scope& scope, qint64 id, int n) const
 {
     return History::gamesBefore(file, scope, id, n);

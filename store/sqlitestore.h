@@ -14,6 +14,7 @@ public:
     QList<History::GameSummary> games(const History::Scope& scope, std::optional<qint64> before, int limit) const override;
     std::optional<History::StoredGame> latest(const History::Scope& scope) const override;
     History::StoredGame game(const History::Scope& scope, qint64 id) const override;
+    bool isStored(const History::Scope& scope, qint64 id) const override;
     QList<History::PlayedGame> gamesBefore(const History::Scope& scope, qint64 id, int n) const override;
     QList<QList<Click>> recentClicks(const History::Scope& scope, int n) const override;
     History::Progress progress(const History::Scope& scope, int points) const override;

@@ -3,6 +3,7 @@
 // and what the Review window is given to compare a game with.
 
 #include "store/sqlitehistory.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -293,7 +294,7 @@ void TestHistory::earlierShapesAreUpgradedOnce()
 
     // A slower game, so that the bests are the stored games'.
     History::store(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
                                         "('games', 'clicks', 'section_times', 'schedule', 'players') ORDER BY name")),
              (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
@@ -341,7 +342,7 @@ void TestHistory::aLaterBuildsFileStillPlays()
     for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN coach TEXT"),
                                      QStringLiteral("ALTER TABLE clicks ADD COLUMN pressure REAL"),
                                      QStringLiteral("CREATE TABLE teams (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
-                                     QStringLiteral("PRAGMA user_version = 3")})
+                                     QStringLiteral("PRAGMA user_version = %1").arg(SqliteHistory::schemaVersion + 1)})
         QVERIFY2(side.exec(statement), qPrintable(side.error));
     const QList<QVariantList> schema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 
@@ -351,7 +352,7 @@ void TestHistory::aLaterBuildsFileStillPlays()
     QCOMPARE(latest->summary.seconds, 70.f);
     QCOMPARE(latest->best, 66.f);
     QCOMPARE(History::progress(scoreFile(), firstScope).wholeGames.size(), 2);
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion + 1}}));
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
 }
 

@@ -13,6 +13,7 @@
 #include "learn/progress.h"
 #include "learn/reviewhistory.h"
 #include "scores/form2.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -111,6 +112,9 @@ private slots:
     void namesAreKeptAsTyped_data();
     void namesAreKeptAsTyped();
     void removeForgetsOnlyThatPlayer();
+    void gameKeysAreNeverGivenTwice_data();
+    void gameKeysAreNeverGivenTwice();
+    void aGameRemovedInAnotherCopyIsGoneFromReviewHistory();
     void theLastPlayerStays();
     void chosenPlayer_data();
     void chosenPlayer();
@@ -290,7 +294,7 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // first player's; the new player has none of them.
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     TestSupport::SideConnection side(scoreFile());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("SELECT id, player, bible FROM games")), (QList<QVariantList>{{1, 1, 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{67}}));
     QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),
@@ -408,6 +412,53 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
     // A removed player's key is not given again, so a copy that still remembers it finds none.
     QVERIFY(addPlayer(QStringLiteral("Anna")) > anna);
+}
+
+void TestPlayers::gameKeysAreNeverGivenTwice_data()
+{
+    QTest::addColumn<bool>("versionOne");
+    QTest::newRow("a fresh file") << false;
+    QTest::newRow("a file of version 1, upgraded") << true;
+}
+
+void TestPlayers::gameKeysAreNeverGivenTwice()
+{
+    QFETCH(bool, versionOne);
+    if (versionOne)
+        writeVersionOneFile(scoreFile());
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    const qint64 ben = addPlayer(QStringLiteral("Ben"));
+    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    const qint64 bens = History::store(scoreFile(), {ben, Bible::Protestant}, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    QVERIFY(Players::remove(scoreFile(), ben));
+    // Ben's game was the newest: a list read before he was removed names its key.
+    const qint64 next = History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(120), 66, TestSupport::playedGame());
+    QVERIFY2(next > bens, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(bens)));
+    QVERIFY(!History::isStored(scoreFile(), {anna, Bible::Protestant}, bens));
+    QVERIFY(History::isStored(scoreFile(), {anna, Bible::Protestant}, next));
+}
+
+void TestPlayers::aGameRemovedInAnotherCopyIsGoneFromReviewHistory()
+{
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    ReviewHistory history(folder->path(), {anna, Bible::Protestant}, nullptr);
+    history.show();
+    QCOMPARE(history.list()->model()->rowCount(), 1);
+    // Another copy of the program removes Anna while her list is open.
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QString said;
+    answerNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(history.findChild<QPushButton*>(QStringLiteral("review")), Qt::LeftButton);
+    QCOMPARE(said, QStringLiteral("This game is no longer stored: its player was removed in another copy of Quillery. "
+                                  "The list now shows the games that are."));
+    QCOMPARE(history.list()->model()->rowCount(), 0);
+    QVERIFY(!history.findChild<QPushButton*>(QStringLiteral("review"))->isEnabled());
+    QVERIFY(TestSupport::visibleWindows(QStringLiteral("Review")).isEmpty());
 }
 
 void TestPlayers::theLastPlayerStays()
