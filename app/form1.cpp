@@ -335,6 +335,7 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
     playedBy = scope();
     Timer1->start();
     round.start(kind, range, Clock::reading());
+    enableRemovePlayer();
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
 }
@@ -359,6 +360,7 @@ void Form1::mnurestart_Click()
     Module1::gameActive = 0;
     Timer1->stop();
     round.reset();
+    enableRemovePlayer();
     board->layOutStartGrid();
 }
 
@@ -501,11 +503,12 @@ void Form1::finish()
     // The board shows the time that is stored, not the last tick's.
     board->showTime(Module1::elapsedTime);
     if (round.kind() != Round::Kind::WholeGame) {
-        const qint64 stored = storeInHistory(finished);
+        const std::optional<qint64> stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
         practising.reset();
         showTitle();
-        Review::showGame(appDir, playedBy, stored);
+        if (stored)
+            Review::showGame(appDir, playedBy, *stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -517,12 +520,25 @@ void Form1::finish()
     storeInHistory(finished);
 }
 
-qint64 Form1::storeInHistory(const QDateTime& finished)
+std::optional<qint64> Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
-                                         round.takeClicks(), round.kind(), round.range());
-    emit GameEvents::instance().gameStored(stored);
+    const std::optional<qint64> stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
+                                                        round.takeClicks(), round.kind(), round.range());
+    enableRemovePlayer();
+    if (!stored) {
+        const auto player = std::find_if(players.cbegin(), players.cend(), [this](const Players::Player& p) { return p.id == playedBy.player; });
+        PlayerDialogs::tellPlayerRemovedElsewhere(player != players.cend() ? player->name : QString(), this);
+        loadPlayers();
+        return std::nullopt;
+    }
+    emit GameEvents::instance().gameStored(*stored);
     return stored;
+}
+
+void Form1::enableRemovePlayer()
+{
+    // Never the player of the game or drill under way: its finish would have nowhere to go.
+    mnuRemovePlayer->setEnabled(players.size() > 1 && !(round.playing() && playedBy.player == currentPlayer.id));
 }
 
 void Form1::Timer1_Timer()
@@ -580,7 +596,7 @@ void Form1::showPlayers(const QList<Players::Player>& found)
         connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });
         mnuPlayer->insertAction(separator, item);
     }
-    mnuRemovePlayer->setEnabled(players.size() > 1);
+    enableRemovePlayer();
     showTitle();
     showScopeInLearnWindows();
 }

@@ -109,6 +109,18 @@ bool PlayerDialogs::renamePlayer(const QString& scoreFile, const Players::Player
     return dialog.exec() == QDialog::Accepted;
 }
 
+void PlayerDialogs::tellPlayerRemovedElsewhere(const QString& name, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quillery"), {}, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("playerRemovedElsewhere"));
+    box.setTextFormat(Qt::PlainText);
+    //: %1 is the player's name.
+    box.setText(PlayerNameDialog::tr("%1 was removed in another copy of Quillery, so this game is not kept in any history.")
+                    .arg(elided(name, box.fontMetrics())));
+    box.setToolTip(plainToolTip(name));
+    box.exec();
+}
+
 bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
 {
     if (Players::list(scoreFile).size() < 2) {

@@ -23,11 +23,17 @@ QString reading()
 }
 }
 
-qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
+std::optional<qint64> History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
                       const QList<Click>& clicks, Kind kind, const Practice::Range& range)
 {
     Session session(scoreFile, storing(), scope.bible);
     beginChange(session);
+    QSqlQuery player = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ?"));
+    player.addBindValue(scope.player);
+    session.run(player);
+    if (!player.next() || player.value(0).toLongLong() == 0)
+        return std::nullopt;
+    player.finish();
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;

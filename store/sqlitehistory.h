@@ -15,8 +15,9 @@
 // read is checked, so that a damaged row is an error rather than a wrong figure.
 namespace History {
 // Stores a finished game or drill and moves the schedule on by it, creating or widening the
-// tables where a file lacks them, all in one transaction. Gives the stored game's key.
-qint64 store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+// tables where a file lacks them, all in one transaction. Gives the stored game's key; none
+// when the player is no longer in the file (removed in another copy), and nothing is written.
+std::optional<qint64> store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
              Kind kind = Kind::WholeGame, const Practice::Range& range = {});
 
 // Stored games newest first: at most limit of them, each with a key below `before` (none:

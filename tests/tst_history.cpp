@@ -536,7 +536,7 @@ void TestHistory::gamesBeforeAGameComeWithTheirClicks()
     QList<qint64> ids;
     for (qsizetype n = 0; n < played.size(); ++n) {
         const bool drill = n == 1;
-        ids.append(History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
+        ids.append(*History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
                                   drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
                                   drill ? law : Practice::Range{}));
     }

@@ -3,6 +3,7 @@
 // before players under its first player, and the dialogs that add, rename and remove them.
 
 #include "app/form1.h"
+#include "game/books.h"
 #include "game/catalogue.h"
 #include "game/module1.h"
 #include "learn/allplayers.h"
@@ -29,6 +30,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTextDocument>
 #include <functional>
 #include <memory>
@@ -138,6 +140,10 @@ private slots:
     void longNamesAreElided();
 
     void playerMenuSwitchesEverything();
+    void removePlayerWaitsForTheirGame_data();
+    void removePlayerWaitsForTheirGame();
+    void aPlayerRemovedInAnotherCopyFinishesTheirGame_data();
+    void aPlayerRemovedInAnotherCopyFinishesTheirGame();
     void unknownPlayerInSettings();
     void nameDialogOffersAPlayerOnlyAmongSeveral_data();
     void nameDialogOffersAPlayerOnlyAmongSeveral();
@@ -204,11 +210,11 @@ void TestPlayers::perPlayerQueries()
     // drill of Law, stored between them.
     const QList<Click> slow = TestSupport::playedGame({{2, 3}}, 2);
     History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
-    const qint64 annasGame = History::store(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    const qint64 annasGame = *History::store(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
     const Practice::Range law = Practice::ofSection(0);
-    const qint64 annasDrill = History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
+    const qint64 annasDrill = *History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
                                              History::Kind::SectionDrill, law);
-    const qint64 firstsLast = History::store(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
+    const qint64 firstsLast = *History::store(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
                                              TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
 
     if (query == QLatin1String("latest")) {
@@ -429,10 +435,10 @@ void TestPlayers::gameKeysAreNeverGivenTwice()
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     const qint64 ben = addPlayer(QStringLiteral("Ben"));
     History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
-    const qint64 bens = History::store(scoreFile(), {ben, Bible::Protestant}, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    const qint64 bens = *History::store(scoreFile(), {ben, Bible::Protestant}, finishAt.addSecs(60), 66, TestSupport::playedGame());
     QVERIFY(Players::remove(scoreFile(), ben));
     // Ben's game was the newest: a list read before he was removed names its key.
-    const qint64 next = History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(120), 66, TestSupport::playedGame());
+    const qint64 next = *History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(120), 66, TestSupport::playedGame());
     QVERIFY2(next > bens, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(bens)));
     QVERIFY(!History::isStored(scoreFile(), {anna, Bible::Protestant}, bens));
     QVERIFY(History::isStored(scoreFile(), {anna, Bible::Protestant}, next));
@@ -818,6 +824,84 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 20.0 s")), qPrintable(review->windowTitle()));
     form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
     QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 06.0 s")), qPrintable(review->windowTitle()));
+}
+
+void TestPlayers::removePlayerWaitsForTheirGame_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("a whole game") << "mnustart";
+    QTest::newRow("a section drill") << "mnuPractiseSection(0)";
+}
+
+void TestPlayers::removePlayerWaitsForTheirGame()
+{
+    QFETCH(QString, start);
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    QSettings().setValue(QStringLiteral("player"), anna);
+    Form1 form(folder->path());
+    auto* remove = form.findChild<QAction*>(QStringLiteral("mnuRemovePlayer"));
+    QVERIFY(remove->isEnabled());
+    form.findChild<QAction*>(start)->trigger();
+    QVERIFY(!remove->isEnabled());
+    // Another player may be removed meanwhile; Anna's own game keeps her.
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
+    QVERIFY(remove->isEnabled());
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(anna))->trigger();
+    QVERIFY(!remove->isEnabled());
+    form.findChild<QAction*>(QStringLiteral("mnurestart"))->trigger();
+    QVERIFY(remove->isEnabled());
+}
+
+void TestPlayers::aPlayerRemovedInAnotherCopyFinishesTheirGame_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("books");
+    QTest::newRow("a whole game") << "mnustart" << Books::count;
+    QTest::newRow("a section drill") << "mnuPractiseSection(0)" << 5;
+}
+
+void TestPlayers::aPlayerRemovedInAnotherCopyFinishesTheirGame()
+{
+    QFETCH(QString, start);
+    QFETCH(int, books);
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    QSettings().setValue(QStringLiteral("player"), anna);
+    Form1 form(folder->path());
+    form.Form_Load();
+    form.show();
+    form.findChild<QAction*>(start)->trigger();
+    // Another copy of the program on the same file removes Anna during her game.
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QString said;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog->objectName() == QLatin1String("Form2")) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+    for (int book = 0; book < books; ++book) {
+        auto* button = form.findChild<QWidget*>(QStringLiteral("Command1(%1)").arg(book));
+        QVERIFY2(button, qPrintable(QString::number(book)));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    answer.stop();
+    QCOMPARE(said, QStringLiteral("Anna was removed in another copy of Quillery, so this game is not kept in any history."));
+    // The program goes on, with the players that are left; nothing of Anna's is stored again.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillery"));
+    QVERIFY(!form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(anna)));
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM games")), (QList<QVariantList>{{0}}));
+    // A whole game's time is ranked all the same.
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{start == QLatin1String("mnustart") ? 1 : 0}}));
+    QVERIFY(TestSupport::visibleWindows(QStringLiteral("Review")).isEmpty());
 }
 
 void TestPlayers::unknownPlayerInSettings()

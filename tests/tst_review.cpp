@@ -364,7 +364,7 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    emit GameEvents::instance().gameStored(History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
+    emit GameEvents::instance().gameStored(*History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 
