@@ -6,6 +6,7 @@
 #include "learn/gamefigures.h"
 #include "learn/players.h"
 #include "store/scoretable.h"
+#include "ui/longtask.h"
 #include "ui/pictures.h"
 #include "ui/plaintooltip.h"
 #include "ui/topwindow.h"
@@ -104,7 +105,11 @@ bool AllPlayers::exportTo(const QString& path)
 {
     QSaveFile file(path);
     // UTF-8 with its mark, which tells a spreadsheet the encoding.
-    const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + Players::csv(scoreFile(appDir), bible, QDate::currentDate()).toUtf8();
+    const QString from = scoreFile(appDir);
+    const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF")
+        + runLongTask<QString>(this, tr("Exporting every player's games..."), [&](TaskProgress& progress) {
+              return Players::csv(from, bible, QDate::currentDate(), [&](int done, int total) { progress.set(done, total); });
+          }).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
     QMessageBox::warning(this, QStringLiteral("Quillery"),

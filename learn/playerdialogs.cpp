@@ -2,6 +2,7 @@
 #include "learn/playerdialogs.h"
 
 #include "store/sqlitehistory.h"
+#include "ui/longtask.h"
 #include "ui/plaintooltip.h"
 
 #include <QDialogButtonBox>
@@ -136,7 +137,12 @@ bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player
     question.setToolTip(plainToolTip(player.name));
     if (question.exec() != QMessageBox::Yes)
         return false;
-    if (!Players::remove(scoreFile, player.id)) {
+    //: %1 is the player's name.
+    const QString removing = PlayerNameDialog::tr("Removing %1 and their games...").arg(elided(player.name, question.fontMetrics()));
+    const bool removed = runLongTask<bool>(parent, removing, [&](TaskProgress& progress) {
+        return Players::remove(scoreFile, player.id, [&](int done, int total) { progress.set(done, total); });
+    });
+    if (!removed) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }

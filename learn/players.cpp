@@ -46,7 +46,8 @@ QList<Players::Overview> Players::overview(const QString& scoreFile, Bible bible
         Overview row;
         row.player = player;
         row.wholeGames = History::wholeGameCount(scoreFile, scope);
-        const History::Progress progress = History::progress(scoreFile, scope);
+        // Only the best and the schedule are shown: one charted game is enough.
+        const History::Progress progress = History::progress(scoreFile, scope, 1);
         if (!progress.bestSoFar.isEmpty())
             row.best = progress.bestSoFar.last();
         for (const History::GameSummary& game : History::games(scoreFile, scope, std::nullopt, 5))
@@ -102,7 +103,7 @@ QString csvLine(const QStringList& fields)
 }
 }
 
-QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today)
+QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today, const StepsDone& progress)
 {
     // Figures as a spreadsheet reads them in any locale: a point before the decimals, no
     // group separators.
@@ -114,7 +115,9 @@ QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today)
                             QCoreApplication::translate("Players", "Weakest section"), QCoreApplication::translate("Players", "Date"),
                             QCoreApplication::translate("Players", "Kind"), QCoreApplication::translate("Players", "Books"),
                             QCoreApplication::translate("Players", "Seconds"), QCoreApplication::translate("Players", "Wrong clicks")});
-    for (const Overview& row : overview(scoreFile, bible, today)) {
+    const QList<Overview> rows = overview(scoreFile, bible, today);
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        const Overview& row = rows.at(n);
         const QStringList player{row.player.name, numbers.toString(row.wholeGames),
                                  row.best > 0 ? numbers.toString(row.best, 'f', 2) : QString(), numbers.toString(row.recentWrong),
                                  numbers.toString(row.dueToday), row.weakestSection ? Sections::name(*row.weakestSection) : QString()};
@@ -129,6 +132,8 @@ QString Players::csv(const QString& scoreFile, Bible bible, const QDate& today)
         }
         if (!any)
             text += csvLine(player + QStringList{QString(), QString(), QString(), QString(), QString()});
+        if (progress)
+            progress(int(n) + 1, int(rows.size()));
     }
     return text;
 }

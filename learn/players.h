@@ -39,5 +39,6 @@ QList<Overview> overview(const QString& scoreFile, Bible bible, const QDate& tod
 QString csvField(const QString& text);
 // The overview and every player's games, as one CSV table with a header row, lines ended by
 // CRLF: one row per game, each with its player's figures.
-QString csv(const QString& scoreFile, Bible bible, const QDate& today);
+// Each player written is a step told to progress.
+QString csv(const QString& scoreFile, Bible bible, const QDate& today, const StepsDone& progress = {});
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // The players who share a score file, each with a history of their own; the table of the best
 // 17 stays one for everybody.
@@ -15,6 +16,9 @@ struct Player {
 
 // The name of the first player, whom a file from before players and a fresh file start with.
 QString firstName();
+
+// Told how far a long change or read has come: steps done of all.
+using StepsDone = std::function<void(int done, int total)>;
 
 enum class NameCheck { Accepted,
                        Empty,

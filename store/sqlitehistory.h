@@ -55,6 +55,7 @@ QList<Player> list(const QString& scoreFile);
 Named add(const QString& scoreFile, const QString& name);
 NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);
 // Forgets the player with their games, clicks, section times and schedule in one transaction,
-// never a row of the score table. The last player stays: false, and nothing is written.
-bool remove(const QString& scoreFile, qint64 id);
+// never a row of the score table. The last player stays: false, and nothing is written. Each
+// table emptied of the player is a step told to progress.
+bool remove(const QString& scoreFile, qint64 id, const StepsDone& progress = {});
 }

@@ -5,6 +5,7 @@
 #include "store/sqlitesession.h"
 
 #include <QCoreApplication>
+#include <array>
 
 using namespace SqliteHistory;
 
@@ -95,7 +96,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     return NameCheck::Accepted;
 }
 
-bool Players::remove(const QString& scoreFile, qint64 id)
+bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progress)
 {
     Session session(scoreFile, changingPlayers());
     beginChange(session);
@@ -108,12 +109,15 @@ bool Players::remove(const QString& scoreFile, qint64 id)
         return false;
     // Children first: the foreign keys refuse a game whose clicks are still stored. The score
     // table has no player and is never touched.
-    for (const char* sql : {"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
-                            "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
-                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM players WHERE id = ?"}) {
-        QSqlQuery query = session.prepared(QString::fromLatin1(sql));
+    const std::array<const char*, 5> steps{"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
+                                           "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
+                                           "DELETE FROM schedule WHERE player = ?", "DELETE FROM players WHERE id = ?"};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        QSqlQuery query = session.prepared(QString::fromLatin1(steps.at(step)));
         query.addBindValue(id);
         session.run(query);
+        if (progress)
+            progress(int(step) + 1, int(steps.size()));
     }
     session.commit();
     return true;
