@@ -3,13 +3,16 @@
 #include "game/language.h"
 #include "game/remembered.h"
 #include "store/scorefile.h"
+#include "store/sqlitehistory.h"
 #include "store/scoretable.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
+#include "ui/longtask.h"
 #include "ui/settingswarning.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 // The XDG base directory specification: a relative path in these variables is invalid and is
@@ -20,6 +23,18 @@ void ignoreRelativeXdgHomes()
         if (qEnvironmentVariableIsSet(variable) && QDir::isRelativePath(qEnvironmentVariable(variable)))
             qunsetenv(variable);
     }
+}
+
+// A history of an earlier build is brought on before the board, with its progress shown,
+// rather than in the first finish, which would hold the board for as long as it takes.
+void upgradeHistory(const QString& file)
+{
+    if (!QFileInfo::exists(file) || !History::needsUpgrade(file))
+        return;
+    runLongTask(nullptr, QCoreApplication::translate("Upgrade", "Upgrading the game history to this version of Quillery..."),
+                std::function<void(TaskProgress&)>([&](TaskProgress& progress) {
+                    History::upgrade(file, [&](int done, int total) { progress.set(done, total); });
+                }));
 }
 }
 
@@ -41,6 +56,7 @@ int main(int argc, char* argv[])
             prepareDataFolder(folders);
         }
         checkScoreFile(scoreFile(folders.files));
+        upgradeHistory(scoreFile(folders.files));
 
         auto* form1 = new Form1(folders.files);
         form1->Form_Load();

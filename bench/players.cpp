@@ -3,7 +3,7 @@
 // choice in the Player menu until the board's title and an open Progress window show the new
 // player and their frames have reached the X server; the reads of Review Last Game and Progress
 // of one of those players; All Players' figures, the export of every game, and the removal of a
-// player with their games.
+// player with their games; and the upgrade of a history of the version before.
 
 #include "app/form1.h"
 #include "bench/benchsupport.h"
@@ -11,12 +11,15 @@
 #include "store/sqlitehistory.h"
 #include "learn/players.h"
 #include "learn/progress.h"
+#include "store/sqliteschema.h"
 #include "ui/fonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[])
@@ -41,6 +44,18 @@ int main(int argc, char* argv[])
     const qint64 start = Bench::monotonicNs();
     BenchHistory::fill(path, games, players);
     Bench::report("players_fill_s", double(Bench::monotonicNs() - start) / 1e9);
+
+    // The upgrade from the version before this build's, whose step rebuilds the games table.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-version"));
+        db.setDatabaseName(path);
+        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(SqliteHistory::schemaVersion - 1)))
+            Bench::fail("cannot set the history's version back");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-version"));
+    const qint64 upgradeStart = Bench::monotonicNs();
+    History::upgrade(path, {});
+    Bench::report("history_upgrade_s", double(Bench::monotonicNs() - upgradeStart) / 1e9);
 
     // Review Last Game's and Progress's reads of one player among them.
     for (int run = 0; run < runs; ++run) {

@@ -21,6 +21,10 @@ QString reading()
 {
     return QCoreApplication::translate("History", "Reading the game history");
 }
+QString upgrading()
+{
+    return QCoreApplication::translate("History", "Upgrading the game history");
+}
 }
 
 std::optional<qint64> History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
@@ -242,6 +246,19 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
         ++s.recentClicks;
     }
     return progress;
+}
+
+bool History::needsUpgrade(const QString& scoreFile)
+{
+    Session session(scoreFile, upgrading());
+    session.begin(false);
+    return session.historyReady() != Layout::None && session.version < schemaVersion;
+}
+
+void History::upgrade(const QString& scoreFile, const Players::StepsDone& progress)
+{
+    Session session(scoreFile, upgrading());
+    SqliteHistory::upgrade(session, progress);
 }
 
 qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)

@@ -45,6 +45,13 @@ Progress progress(const QString& scoreFile, const Scope& scope, int points = cha
 
 // How many whole games the scope has stored.
 qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);
+
+// Whether the file holds a history of an earlier version, which the first change would
+// upgrade; a file without a history needs none (its tables come with its first game).
+bool needsUpgrade(const QString& scoreFile);
+// Brings such a history to this build's version in one transaction, each version a step told
+// to progress; the program does it at start-up, before the board, so no game waits for it.
+void upgrade(const QString& scoreFile, const Players::StepsDone& progress);
 }
 
 namespace Players {

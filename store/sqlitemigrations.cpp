@@ -168,13 +168,13 @@ void beginChange(Session& session)
     migrate(session);
 }
 
-void upgrade(Session& session)
+void upgrade(Session& session, const Players::StepsDone& progress)
 {
     // Off outside a transaction only.
     session.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     session.begin(true);
     const qint64 from = session.number(QStringLiteral("PRAGMA user_version"));
-    migrate(session);
+    migrate(session, progress);
     // The steps up to version 3 copy the clicks and section times, which a damaged file may
     // hold of a game it has not; the later ones copy games key for key.
     if (from < 3) {
@@ -188,12 +188,16 @@ void upgrade(Session& session)
     session.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
-void migrate(Session& session)
+void migrate(Session& session, const Players::StepsDone& progress)
 {
     session.historyReady();
     if (session.version < schemaVersion) {
-        for (qint64 step = session.version; step < schemaVersion; ++step)
+        const qint64 from = session.version;
+        for (qint64 step = from; step < schemaVersion; ++step) {
             migrations.at(std::size_t(step))(session);
+            if (progress)
+                progress(int(step - from) + 1, int(schemaVersion - from));
+        }
         session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     }
 }

@@ -109,6 +109,7 @@ private slots:
     void perPlayerQueries_data();
     void perPlayerQueries();
     void aVersionOneFileBelongsToTheFirstPlayer();
+    void anEarlierHistoryIsUpgradedStepByStep();
     void namesAreRefused_data();
     void namesAreRefused();
     void namesAreKeptAsTyped_data();
@@ -312,6 +313,26 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // Renamable as any other.
     QCOMPARE(Players::rename(scoreFile(), History::firstPlayer, QStringLiteral("Mum")), Players::NameCheck::Accepted);
     QCOMPARE(Players::list(scoreFile()).first().name, QStringLiteral("Mum"));
+}
+
+void TestPlayers::anEarlierHistoryIsUpgradedStepByStep()
+{
+    // A file without a history has nothing to upgrade, and the question writes nothing.
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'games'")), (QList<QVariantList>{{0}}));
+
+    writeVersionOneFile(scoreFile());
+    QVERIFY(History::needsUpgrade(scoreFile()));
+    QList<QPair<int, int>> steps;
+    History::upgrade(scoreFile(), [&](int done, int total) { steps.append({done, total}); });
+    const int total = SqliteHistory::schemaVersion - 1;
+    QCOMPARE(steps.size(), total);
+    for (int step = 0; step < total; ++step)
+        QCOMPARE(steps.at(step), qMakePair(step + 1, total));
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
+    QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
 }
 
 void TestPlayers::namesAreRefused_data()
