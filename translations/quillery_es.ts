@@ -60,6 +60,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>No se pudieron escribir los jugadores en %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportando las partidas de todos los jugadores…</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -692,6 +696,14 @@ Archivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>actualizar el historial de partidas</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>La tabla %1 está dañada: una fila remite a otra que no está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -833,6 +845,16 @@ Archivo: %2
     <message>
         <source>This name shows nothing: type at least one letter, digit or sign.</source>
         <translation>Este nombre no muestra nada: escribe al menos una letra, una cifra o un signo.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 se eliminó en otra copia abierta de Quillery, así que esta partida no se guarda en ningún historial.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Eliminando a %1 y sus partidas…</translation>
     </message>
 </context>
 <context>
@@ -1156,6 +1178,10 @@ Archivo: %2
         <source>&amp;Review</source>
         <translation>&amp;Repasar</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Esta partida ya no está guardada: su jugador se eliminó en otra copia abierta de Quillery. La lista muestra ahora las partidas que quedan.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1311,6 +1337,13 @@ Archivo: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>No se pueden guardar tus preferencias: no se puede escribir el archivo de configuración %1. El juego las mantiene hasta que lo cierres.</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Actualizando el historial de partidas para esta versión de Quillery…</translation>
     </message>
 </context>
 <context>
