@@ -75,8 +75,8 @@ void TestLongTask::aFailureReachesTheCaller()
     bool thrown = false;
     try {
         runLongTask(&window, QStringLiteral("Working..."), std::function<void(TaskProgress&)>([](TaskProgress&) {
-                        throw StoreError(QStringLiteral("Removing a player"), QStringLiteral("/tmp/highscores.mdb"), QStringLiteral("disk full"));
-                    }));
+            throw StoreError(QStringLiteral("Removing a player"), QStringLiteral("/tmp/highscores.mdb"), QStringLiteral("disk full"));
+        }));
     } catch (const StoreError&) {
         thrown = true;
     }
