@@ -49,8 +49,8 @@ qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);
 // Whether the file holds a history of an earlier version, which the first change would
 // upgrade; a file without a history needs none (its tables come with its first game).
 bool needsUpgrade(const QString& scoreFile);
-// Brings such a history to this build's version in one transaction, each version a step told
-// to progress; the program does it at start-up, before the board, so no game waits for it.
+// Brings such a history to this build's version in one transaction, telling progress how far
+// it has come; the program does it at start-up, before the board, so no game waits for it.
 void upgrade(const QString& scoreFile, const Players::StepsDone& progress);
 }
 

@@ -324,12 +324,15 @@ void TestPlayers::anEarlierHistoryIsUpgradedStepByStep()
 
     writeVersionOneFile(scoreFile());
     QVERIFY(History::needsUpgrade(scoreFile()));
-    QList<QPair<int, int>> steps;
-    History::upgrade(scoreFile(), [&](int done, int total) { steps.append({done, total}); });
-    const int total = SqliteHistory::schemaVersion - 1;
-    QCOMPARE(steps.size(), total);
-    for (int step = 0; step < total; ++step)
-        QCOMPARE(steps.at(step), qMakePair(step + 1, total));
+    QList<QPair<int, int>> told;
+    History::upgrade(scoreFile(), [&](int done, int total) { told.append({done, total}); });
+    // At least once a version, never backwards, and whole at the end.
+    QVERIFY(told.size() >= SqliteHistory::schemaVersion - 1);
+    for (qsizetype n = 1; n < told.size(); ++n) {
+        QCOMPARE(told.at(n).second, told.first().second);
+        QVERIFY(told.at(n).first >= told.at(n - 1).first);
+    }
+    QCOMPARE(told.last().first, told.last().second);
     QVERIFY(!History::needsUpgrade(scoreFile()));
     QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
