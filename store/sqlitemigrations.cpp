@@ -175,9 +175,6 @@ void toVersionFour(Session& session, const StepShare& share)
 const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree, toVersionFour};
 }
 
-// Checks the history's tables and brings them to this build's version, inside a transaction
-// begun for writing, so that no other copy changes them in between; a file of a later build
-// keeps its version and its columns.
 void beginChange(Session& session)
 {
     if (session.number(QStringLiteral("PRAGMA user_version")) < schemaVersion)
@@ -206,6 +203,9 @@ void upgrade(Session& session, const Players::StepsDone& progress)
     session.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
+// Checks the history's tables and brings them to this build's version, inside a transaction
+// begun for writing, so that no other copy changes them in between; a file of a later build
+// keeps its version and its columns.
 void migrate(Session& session, const Players::StepsDone& progress)
 {
     session.historyReady();
