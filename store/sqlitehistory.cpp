@@ -35,7 +35,8 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
 
     QSqlQuery game = session.prepared(
         QStringLiteral("INSERT INTO games (%1, player, bible) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)").arg(summaryColumns));
-    game.addBindValue(finishText(finished));
+    const QDateTime kept = storedFinish(finished);
+    game.addBindValue(finishText(kept));
     game.addBindValue(double(seconds));
     game.addBindValue(wrong);
     game.addBindValue(int(kind));
@@ -66,7 +67,7 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
     }
 
     const Schedule::Entries before = scheduleOf(session, scope);
-    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date(), session.catalogue);
+    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, kept.date(), session.catalogue);
     QSqlQuery entry = session.prepared(
         QStringLiteral("INSERT OR REPLACE INTO schedule (player, bible, section, box, practised) VALUES (?, ?, ?, ?, ?)"));
     for (int section = 0; section < Sections::count; ++section) {

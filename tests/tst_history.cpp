@@ -29,6 +29,8 @@ private slots:
     void oldFileGainsTheTablesAtTheFirstFinish();
     void finishText_data();
     void finishText();
+    void aFinishPastTheFormIsStoredAsItsLatest_data();
+    void aFinishPastTheFormIsStoredAsItsLatest();
     void gamesAreListedNewestFirstAPageAtATime();
     void aGameIsComparedWithTheOthers();
     void anOlderGameIsComparedWithTheGamesBeforeIt();
@@ -134,6 +136,34 @@ void TestHistory::finishText()
     QFETCH(QString, text);
     QCOMPARE(History::finishText(finished), text);
     QCOMPARE(QDateTime::fromString(text, Qt::ISODate), finished);
+}
+
+void TestHistory::aFinishPastTheFormIsStoredAsItsLatest_data()
+{
+    QTest::addColumn<QDateTime>("finished");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the last second of 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, 3600)
+                                             << "9999-12-31T23:59:59+01:00";
+    QTest::newRow("the first of 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0, 1), Qt::OffsetFromUTC, 3600)
+                                        << "9999-12-31T23:59:59+01:00";
+    QTest::newRow("year 123456, west") << QDateTime(QDate(123456, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, -5 * 3600)
+                                       << "9999-12-31T23:59:59-05:00";
+}
+
+// The stored form has four digits of the year: a clock set past them stores the game at the
+// latest moment it can hold, and the schedule moves on by that day.
+void TestHistory::aFinishPastTheFormIsStoredAsItsLatest()
+{
+    QFETCH(QDateTime, finished);
+    QFETCH(QString, stored);
+    const QList<Click> clicks = TestSupport::playedGame();
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finished, clicks.last().seconds, clicks);
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
+    QVERIFY(latest);
+    QCOMPARE(latest->summary.finished, stored);
+    const History::Progress progress = History::progress(scoreFile(), firstScope, History::chartedGames);
+    QCOMPARE(progress.sections[0].entry.practised, QDate(9999, 12, 31));
+    QCOMPARE(progress.wholeGames.size(), 1);
 }
 
 void TestHistory::gamesAreListedNewestFirstAPageAtATime()
