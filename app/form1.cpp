@@ -16,7 +16,7 @@
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/allplayers.h"
@@ -43,7 +43,7 @@
 #include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_), bible(playableBible(BibleSetting::stored())),
+    : appDir(appDir_), store(std::make_shared<SqliteStore>(scoreFile(appDir))), bible(playableBible(BibleSetting::stored())),
       catalogue(&Catalogue::of(bible, Language::instance().code()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -431,12 +431,12 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir, scope());
+    Review::showLatest(appDir, store, scope());
 }
 
 void Form1::mnuReviewHistory_Click()
 {
-    ReviewHistory::showDialog(appDir, scope(), this);
+    ReviewHistory::showDialog(appDir, store, scope(), this);
 }
 
 void Form1::mnuPractiseSection_Click(int section)
@@ -447,7 +447,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20), *catalogue);
+        WeakSpots::range(store->recentClicks(scope(), 20), *catalogue);
     if (!weak) {
         QMessageBox::information(this, tr("Quillery"),
                                  tr("Your weak spots are found in the games you finish. Finish a game or a "
@@ -459,7 +459,7 @@ void Form1::mnuPractiseWeakSpots_Click()
 
 void Form1::mnuProgress_Click()
 {
-    Progress* window = Progress::showWindow(appDir, scope());
+    Progress* window = Progress::showWindow(appDir, store, scope());
     connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
 }
 
@@ -508,7 +508,7 @@ void Form1::finish()
         practising.reset();
         showTitle();
         if (stored)
-            Review::showGame(appDir, playedBy, *stored);
+            Review::showGame(appDir, store, playedBy, *stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -522,8 +522,7 @@ void Form1::finish()
 
 std::optional<qint64> Form1::storeInHistory(const QDateTime& finished)
 {
-    const std::optional<qint64> stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
-                                                        round.takeClicks(), round.kind(), round.range());
+    const std::optional<qint64> stored = store->store(playedBy, finished, Module1::elapsedTime, round.takeClicks(), round.kind(), round.range());
     enableRemovePlayer();
     if (!stored) {
         const auto player = std::find_if(players.cbegin(), players.cend(), [this](const Players::Player& p) { return p.id == playedBy.player; });
@@ -569,7 +568,7 @@ History::Scope Form1::scope() const
 
 void Form1::loadPlayers()
 {
-    showPlayers(Players::list(scoreFile(appDir)));
+    showPlayers(store->players());
 }
 
 void Form1::showPlayers(const QList<Players::Player>& found)
@@ -617,23 +616,23 @@ void Form1::mnuPlayer_Click(qint64 id)
 
 void Form1::mnuNewPlayer_Click()
 {
-    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(appDir), this))
+    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(*store, this))
         mnuPlayer_Click(*added);
 }
 
 void Form1::mnuRenamePlayer_Click()
 {
-    if (PlayerDialogs::renamePlayer(scoreFile(appDir), currentPlayer, this))
+    if (PlayerDialogs::renamePlayer(*store, currentPlayer, this))
         loadPlayers();
 }
 
 void Form1::mnuRemovePlayer_Click()
 {
-    if (PlayerDialogs::removePlayer(scoreFile(appDir), currentPlayer, this))
+    if (PlayerDialogs::removePlayer(*store, currentPlayer, this))
         loadPlayers();
 }
 
 void Form1::mnuAllPlayers_Click()
 {
-    AllPlayers::showWindow(appDir, scope().bible);
+    AllPlayers::showWindow(appDir, store, scope().bible);
 }

@@ -5,6 +5,7 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
+#include "store/gamestore.h"
 #include "store/history.h"
 #include "learn/players.h"
 
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -117,6 +119,8 @@ private:
     History::Scope scope() const;
 
     const QString appDir;
+    // Where the players and their games are kept; windows opened from here share it.
+    const std::shared_ptr<GameStore> store;
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;

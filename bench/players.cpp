@@ -12,6 +12,7 @@
 #include "learn/players.h"
 #include "learn/progress.h"
 #include "store/sqliteschema.h"
+#include "store/sqlitestore.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -65,20 +66,21 @@ int main(int argc, char* argv[])
             Bench::fail("no latest game");
         Bench::report("latest_20_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
         begin = Bench::monotonicNs();
-        if (History::progress(path, scope).wholeGames.size() != History::chartedGames)
+        if (History::progress(path, scope, History::chartedGames).wholeGames.size() != History::chartedGames)
             Bench::fail("Progress charts too few games");
         Bench::report("progress_read_20_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
     }
 
+    const SqliteStore store(path);
     for (int run = 0; run < runs; ++run) {
         const qint64 begin = Bench::monotonicNs();
-        if (Players::overview(path, Bible::Protestant, QDate::currentDate()).size() != players)
+        if (Players::overview(store, Bible::Protestant, QDate::currentDate()).size() != players)
             Bench::fail("All Players misses a player");
         Bench::report("all_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
     }
     {
         const qint64 begin = Bench::monotonicNs();
-        if (Players::csv(path, Bible::Protestant, QDate::currentDate()).count(QLatin1Char('\n')) < games * players)
+        if (Players::csv(store, Bible::Protestant, QDate::currentDate()).count(QLatin1Char('\n')) < games * players)
             Bench::fail("the export misses games");
         Bench::report("export_ms", double(Bench::monotonicNs() - begin) / 1e6);
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/allplayers.h"
 
-#include "store/sqlitehistory.h"
 
 #include "learn/gamefigures.h"
 #include "learn/players.h"
@@ -29,15 +28,17 @@ QPointer<AllPlayers>& openWindow()
 }
 }
 
-AllPlayers* AllPlayers::showWindow(const QString& appDir, Bible bible)
+AllPlayers* AllPlayers::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new AllPlayers(appDir, bible); }, [&](AllPlayers* window) {
+    return TopWindow::showOne(openWindow(), [&] { return new AllPlayers(appDir, store, bible); }, [&](AllPlayers* window) {
+        window->store = store;
         window->bible = bible;
         window->reload();
     });
 }
 
-AllPlayers::AllPlayers(const QString& appDir_, Bible bible_) : QWidget(nullptr, Qt::Window), appDir(appDir_), bible(bible_)
+AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_, Bible bible_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), bible(bible_)
 {
     setObjectName(QStringLiteral("AllPlayers"));
     setLocale(QLocale::c());
@@ -72,7 +73,7 @@ AllPlayers::AllPlayers(const QString& appDir_, Bible bible_) : QWidget(nullptr, 
 
 void AllPlayers::reload()
 {
-    const QList<Players::Overview> rows = Players::overview(scoreFile(appDir), bible, QDate::currentDate());
+    const QList<Players::Overview> rows = Players::overview(*store, bible, QDate::currentDate());
     const QLocale numbers = locale();
     table->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
@@ -105,10 +106,10 @@ bool AllPlayers::exportTo(const QString& path)
 {
     QSaveFile file(path);
     // UTF-8 with its mark, which tells a spreadsheet the encoding.
-    const QString from = scoreFile(appDir);
+    // The store reads a file of its own in each call, so its thread may be another.
     const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF")
         + runLongTask<QString>(this, tr("Exporting every player's games..."), [&](TaskProgress& progress) {
-              return Players::csv(from, bible, QDate::currentDate(), [&](int done, int total) { progress.set(done, total); });
+              return Players::csv(*store, bible, QDate::currentDate(), [&](int done, int total) { progress.set(done, total); });
           }).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;

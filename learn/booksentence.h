@@ -25,14 +25,14 @@ private:
 class BookSentence : public QWidget {
     Q_OBJECT
 public:
-    BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue = Catalogue::designed());
+    BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue);
 
     // How a book is written into the text of a sentence, for GameFigures::BookText.
     static QString mark(int book);
     // The sentence as it reads, each book by its full name.
-    static QString plainText(const QString& marked, const Catalogue& catalogue = Catalogue::designed());
+    static QString plainText(const QString& marked, const Catalogue& catalogue);
     // Opens the text viewer of a book, as a click on the board in book-information mode does.
-    static void openText(const QString& appDir, int book, const Catalogue& catalogue = Catalogue::designed());
+    static void openText(const QString& appDir, int book, const Catalogue& catalogue);
 
 signals:
     void bookActivated(int book);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
-#include "store/sqlitehistory.h"
 #include "ui/longtask.h"
 #include "ui/plaintooltip.h"
 
@@ -90,11 +89,11 @@ QString PlayerDialogs::menuText(const QString& name, const QFontMetrics& metrics
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget* parent)
+std::optional<qint64> PlayerDialogs::newPlayer(GameStore& store, QWidget* parent)
 {
     qint64 added = 0;
     PlayerNameDialog dialog(PlayerNameDialog::tr("New Player"), {}, [&](const QString& name) {
-        const Players::Named named = Players::add(scoreFile, name);
+        const Players::Named named = store.addPlayer(name);
         added = named.id;
         return named.check;
     }, parent);
@@ -103,10 +102,10 @@ std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget
     return added;
 }
 
-bool PlayerDialogs::renamePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+bool PlayerDialogs::renamePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
     PlayerNameDialog dialog(PlayerNameDialog::tr("Rename Player"), player.name,
-                            [&](const QString& name) { return Players::rename(scoreFile, player.id, name); }, parent);
+                            [&](const QString& name) { return store.renamePlayer(player.id, name); }, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -122,9 +121,9 @@ void PlayerDialogs::tellPlayerRemovedElsewhere(const QString& name, QWidget* par
     box.exec();
 }
 
-bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+bool PlayerDialogs::removePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
-    if (Players::list(scoreFile).size() < 2) {
+    if (store.players().size() < 2) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }
@@ -139,8 +138,9 @@ bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player
         return false;
     //: %1 is the player's name.
     const QString removing = PlayerNameDialog::tr("Removing %1 and their games...").arg(elided(player.name, question.fontMetrics()));
+    // The store reads a file of its own in each call, so its thread may be another.
     const bool removed = runLongTask<bool>(parent, removing, [&](TaskProgress& progress) {
-        return Players::remove(scoreFile, player.id, [&](int done, int total) { progress.set(done, total); });
+        return store.removePlayer(player.id, [&](int done, int total) { progress.set(done, total); });
     });
     if (!removed) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/bible.h"
+#include "store/gamestore.h"
 #include "store/history.h"
 #include "store/players.h"
 
@@ -31,7 +32,7 @@ struct Overview {
     int dueToday = 0;          // sections
     std::optional<int> weakestSection;  // the most wrong clicks in the last 20 games and drills; none: no wrong click
 };
-QList<Overview> overview(const QString& scoreFile, Bible bible, const QDate& today);
+QList<Overview> overview(const GameStore& store, Bible bible, const QDate& today);
 
 // One field of a CSV file as a spreadsheet reads it back: quoted where it holds a comma, a
 // quote or a line break, its quotes doubled; one that begins as a formula does (=, +, -, @, a
@@ -40,5 +41,5 @@ QString csvField(const QString& text);
 // The overview and every player's games, as one CSV table with a header row, lines ended by
 // CRLF: one row per game, each with its player's figures.
 // Each player written is a step told to progress.
-QString csv(const QString& scoreFile, Bible bible, const QDate& today, const StepsDone& progress = {});
+QString csv(const GameStore& store, Bible bible, const QDate& today, const StepsDone& progress = {});
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/review.h"
 
-#include "store/sqlitehistory.h"
 
 #include "bookinfo/form3.h"
 #include "game/gameevents.h"
@@ -66,20 +65,23 @@ struct Review::Compared {
     std::optional<WeakSpots::Choice> choice;
 };
 
-Review* Review::showLatest(const QString& appDir, const History::Scope& scope)
+Review* Review::showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope)
 {
-    return present(appDir, scope, History::latest(scoreFile(appDir), scope), true);
+    const std::optional<History::StoredGame> latest = store->latest(scope);
+    return present(appDir, std::move(store), scope, latest, true);
 }
 
-Review* Review::showGame(const QString& appDir, const History::Scope& scope, qint64 id)
+Review* Review::showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id)
 {
-    return present(appDir, scope, History::game(scoreFile(appDir), scope, id), false);
+    const History::StoredGame game = store->game(scope, id);
+    return present(appDir, std::move(store), scope, game, false);
 }
 
-Review* Review::present(const QString& appDir, const History::Scope& scope, const std::optional<History::StoredGame>& game,
-                        bool latest)
+Review* Review::present(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+                        const std::optional<History::StoredGame>& game, bool latest)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir, scope); }, [&](Review* window) {
+    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir, store, scope); }, [&](Review* window) {
+        window->store = store;
         window->scope = scope;
         window->followsLatest = latest;
         window->setGame(game);
@@ -97,10 +99,11 @@ void Review::followScope(const History::Scope& scope_)
     if (!followsLatest)
         return;
     scope = scope_;
-    setGame(History::latest(scoreFile(appDir), scope));
+    setGame(store->latest(scope));
 }
 
-Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
+Review::Review(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("Review"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -113,7 +116,7 @@ Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(n
     // shows the latest of its own player's.
     connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
         if (followsLatest && isVisible())
-            setGame(History::latest(scoreFile(appDir), scope));
+            setGame(store->latest(scope));
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +172,7 @@ QWidget* Review::emptyState()
     return content;
 }
 
-Review::Compared Review::comparedWith(const QString& scoreFile, const History::Scope& scope, const History::StoredGame& game)
+Review::Compared Review::comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
     if (game.summary.kind != History::Kind::WeakSpotDrill)
@@ -186,7 +189,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
     for (int section : sections)
         compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range, catalogue));
     QList<QList<Click>> earlierClicks;
-    for (const auto& [earlier, clicks] : History::gamesBefore(scoreFile, scope, game.summary.id, gamesBeforeADrill)) {
+    for (const auto& [earlier, clicks] : store.gamesBefore(scope, game.summary.id, gamesBeforeADrill)) {
         earlierClicks.append(clicks);
         const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range, catalogue);
         if (played(earlier.range, range)) {
@@ -208,7 +211,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
 QWidget* Review::contentOf(const History::StoredGame& game)
 {
     const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range, Learn::catalogue(scope.bible));
-    const Compared compared = comparedWith(scoreFile(appDir), scope, game);
+    const Compared compared = comparedWith(*store, scope, game);
     // A child of the window from the start, so that every text is written in its locale.
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);

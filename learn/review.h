@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/gamestore.h"
 #include "store/history.h"
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -20,10 +22,10 @@ class QVBoxLayout;
 class Review : public QWidget {
     Q_OBJECT
 public:
-    static Review* showLatest(const QString& appDir, const History::Scope& scope);
-    static Review* showGame(const QString& appDir, const History::Scope& scope, qint64 id);
+    static Review* showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
+    static Review* showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id);
 
-    Review(const QString& appDir, const History::Scope& scope);
+    Review(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
     // The open window, if any.
     static Review* shownWindow();
     // Another player is current: a window on the latest game shows theirs; one opened on a
@@ -41,8 +43,9 @@ private:
     // What the game is compared with: its kind's stored figures, or for a weak-spot drill the
     // same books in the games before it.
     struct Compared;
-    static Compared comparedWith(const QString& scoreFile, const History::Scope& scope, const History::StoredGame& game);
-    static Review* present(const QString& appDir, const History::Scope& scope, const std::optional<History::StoredGame>& game,
+    static Compared comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game);
+    static Review* present(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+                           const std::optional<History::StoredGame>& game,
                            bool latest);
     QWidget* emptyState();
     QWidget* contentOf(const History::StoredGame& game);
@@ -55,6 +58,7 @@ private:
     void openBook(int book);
 
     const QString appDir;
+    std::shared_ptr<GameStore> store;
     History::Scope scope;
     QScrollArea* scroll = nullptr;
     bool followsLatest = false;

@@ -17,7 +17,7 @@ class HighScores : public QWidget {
 public:
     // Shows the one high-score window of an order's table: created and loaded when closed,
     // else brought to the front.
-    static void showWindow(const QString& appDir, Bible bible = Bible::Protestant);
+    static void showWindow(const QString& appDir, Bible bible);
     // Closes the open high-score window, if there is one.
     static void closeWindow();
 

@@ -212,8 +212,15 @@ Database DBEngine::OpenDatabase(const QString& path)
         throw StoreError(openingFile(), path, failure);
     if (const QString failure = checkSchema(db); !failure.isEmpty())
         throw StoreError(openingFile(), path, failure);
-    // SQLite quietly opens a write-protected file for reading only. A write statement that
-    // changes nothing (no auto-vacuum), rolled back at once, makes that fail here.
+    return Database(std::move(connection));
+}
+
+namespace {
+// Why the file cannot be written, or nothing. SQLite quietly opens a write-protected file for
+// reading only; a write statement that changes nothing (no auto-vacuum), rolled back at once,
+// fails there. It waits for the write lock, so only a change asks it, never a read.
+QString writeRefused(const QSqlDatabase& db, const QString& path)
+{
     QString failure;
     {
         QSqlQuery probe(db);
@@ -227,13 +234,17 @@ Database DBEngine::OpenDatabase(const QString& path)
                 failure = probe.lastError().text();
         }
     }
-    if (!failure.isEmpty()) {
-        // Root may write a write-protected file, so only a real refusal is read-only.
-        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
-            failure = QCoreApplication::translate("Dao", "The score file is read-only.");
-        throw StoreError(openingFile(), path, failure);
-    }
-    return Database(std::move(connection));
+    // Root may write a write-protected file, so only a real refusal is read-only.
+    if (!failure.isEmpty() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        failure = QCoreApplication::translate("Dao", "The score file is read-only.");
+    return failure;
+}
+}
+
+void Database::checkWritable(const QString& operation) const
+{
+    if (const QString failure = writeRefused(connectionHandle(), path()); !failure.isEmpty())
+        throw StoreError(operation, path(), failure);
 }
 
 Database::Database(std::shared_ptr<Dao::Connection> c) : connection(std::move(c)) {}
@@ -523,6 +534,8 @@ void Recordset::checkTable(const QString& operation)
     if (tableChecked)
         return;
     QSqlDatabase db = connection->database();
+    if (const QString failure = writeRefused(db, connection->path); !failure.isEmpty())
+        fail(operation, failure);
     QSqlQuery check(db);
     check.setForwardOnly(true);
     if (!check.exec(QStringLiteral("PRAGMA main.integrity_check(%1)")

@@ -47,5 +47,6 @@ public:
     virtual Players::Named addPlayer(const QString& name) = 0;
     virtual Players::NameCheck renamePlayer(qint64 id, const QString& name) = 0;
     // Forgets the player and their games, never a high score. The last player stays: false.
-    virtual bool removePlayer(qint64 id) = 0;
+    // How far it has come is told to progress.
+    virtual bool removePlayer(qint64 id, const Players::StepsDone& progress) = 0;
 };

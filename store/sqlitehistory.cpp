@@ -25,6 +25,8 @@ QString upgrading()
 {
     return QCoreApplication::translate("History", "Upgrading the game history");
 }
+// The upgrade copies rows as they are: no book is read through the catalogue of an order.
+constexpr Bible upgradedBible = Bible::Protestant;
 }
 
 std::optional<qint64> History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
@@ -44,7 +46,8 @@ std::optional<qint64> History::store(const QString& scoreFile, const Scope& scop
 
     QSqlQuery game = session.prepared(
         QStringLiteral("INSERT INTO games (%1, player, bible) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)").arg(summaryColumns));
-    game.addBindValue(finishText(finished));
+    const QDateTime kept = storedFinish(finished);
+    game.addBindValue(finishText(kept));
     game.addBindValue(double(seconds));
     game.addBindValue(wrong);
     game.addBindValue(int(kind));
@@ -75,7 +78,7 @@ std::optional<qint64> History::store(const QString& scoreFile, const Scope& scop
     }
 
     const Schedule::Entries before = scheduleOf(session, scope);
-    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date(), session.catalogue);
+    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, kept.date(), session.catalogue);
     QSqlQuery entry = session.prepared(
         QStringLiteral("INSERT OR REPLACE INTO schedule (player, bible, section, box, practised) VALUES (?, ?, ?, ?, ?)"));
     for (int section = 0; section < Sections::count; ++section) {
@@ -250,14 +253,14 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
 
 bool History::needsUpgrade(const QString& scoreFile)
 {
-    Session session(scoreFile, upgrading());
+    Session session(scoreFile, upgrading(), upgradedBible);
     session.begin(false);
     return session.historyReady() != Layout::None && session.version < schemaVersion;
 }
 
 void History::upgrade(const QString& scoreFile, const Players::StepsDone& progress)
 {
-    Session session(scoreFile, upgrading());
+    Session session(scoreFile, upgrading(), upgradedBible);
     SqliteHistory::upgrade(session, progress);
 }
 

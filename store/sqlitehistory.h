@@ -17,8 +17,8 @@ namespace History {
 // Stores a finished game or drill and moves the schedule on by it, creating or widening the
 // tables where a file lacks them, all in one transaction. Gives the stored game's key; none
 // when the player is no longer in the file (removed in another copy), and nothing is written.
-std::optional<qint64> store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-             Kind kind = Kind::WholeGame, const Practice::Range& range = {});
+std::optional<qint64> store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
+                            const QList<Click>& clicks, Kind kind, const Practice::Range& range);
 
 // Stored games newest first: at most limit of them, each with a key below `before` (none:
 // from the newest), so that a long history is read a page at a time.
@@ -41,7 +41,7 @@ QList<QList<Click>> recentClicks(const QString& scoreFile, const Scope& scope, i
 
 // Everything the Progress window shows, with at most `points` whole games and as many drills
 // of each section.
-Progress progress(const QString& scoreFile, const Scope& scope, int points = chartedGames);
+Progress progress(const QString& scoreFile, const Scope& scope, int points);
 
 // How many whole games the scope has stored.
 qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);

@@ -10,6 +10,10 @@
 using namespace SqliteHistory;
 
 namespace {
+// The players' table holds no book: its sessions check books by no order in particular, and a
+// migration they run reads each version's games by the order that version kept.
+constexpr Bible playersOnly = Bible::Protestant;
+
 QString readingPlayers()
 {
     return QCoreApplication::translate("History", "Reading the players");
@@ -26,7 +30,7 @@ QString changingPlayers()
 
 QList<Players::Player> Players::list(const QString& scoreFile)
 {
-    Session session(scoreFile, readingPlayers());
+    Session session(scoreFile, readingPlayers(), playersOnly);
     session.begin(false);
     session.historyReady();
     if (session.version < 2)
@@ -65,7 +69,7 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
     const QString kept = name.trimmed();
     if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
         return {check, 0};
-    Session session(scoreFile, changingPlayers());
+    Session session(scoreFile, changingPlayers(), playersOnly);
     beginChange(session);
     if (nameTaken(session, kept, 0))
         return {NameCheck::Taken, 0};
@@ -82,7 +86,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     const QString kept = name.trimmed();
     if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
         return check;
-    Session session(scoreFile, changingPlayers());
+    Session session(scoreFile, changingPlayers(), playersOnly);
     beginChange(session);
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
@@ -98,7 +102,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
 
 bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progress)
 {
-    Session session(scoreFile, changingPlayers());
+    Session session(scoreFile, changingPlayers(), playersOnly);
     beginChange(session);
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);

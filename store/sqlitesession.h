@@ -34,7 +34,7 @@ const QString firstPlayersSchedule = QStringLiteral("(SELECT %1 AS player, 0 AS 
 class Session {
 public:
     // The games read and stored are of the Bible given.
-    Session(const QString& file, const QString& operation_, Bible bible = Bible::Protestant)
+    Session(const QString& file, const QString& operation_, Bible bible)
         : catalogue(Learn::catalogue(bible)), database(DBEngine::OpenDatabase(file)), operation(operation_)
     {
         // Outside any transaction, where SQLite takes it.
@@ -60,6 +60,8 @@ public:
 
     void begin(bool writing)
     {
+        if (writing)
+            database.checkWritable(operation);
         exec(writing ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         inTransaction = true;
     }

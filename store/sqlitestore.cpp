@@ -69,7 +69,7 @@ Players::NameCheck SqliteStore::renamePlayer(qint64 id, const QString& name)
     return Players::rename(file, id, name);
 }
 
-bool SqliteStore::removePlayer(qint64 id)
+bool SqliteStore::removePlayer(qint64 id, const Players::StepsDone& progress)
 {
-    return Players::remove(file, id);
+    return Players::remove(file, id, progress);
 }

@@ -23,7 +23,7 @@ public:
     QList<Players::Player> players() const override;
     Players::Named addPlayer(const QString& name) override;
     Players::NameCheck renamePlayer(qint64 id, const QString& name) override;
-    bool removePlayer(qint64 id) override;
+    bool removePlayer(qint64 id, const Players::StepsDone& progress) override;
 
 private:
     const QString file;

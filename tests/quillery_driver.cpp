@@ -82,7 +82,7 @@ void openAndCloseWindows(const QString& appDir)
     }
     for (int h = 0; h < 4; ++h) {
         Module1::scoresViewOnly = 1;
-        HighScores::showWindow(appDir);
+        HighScores::showWindow(appDir, Bible::Protestant);
         settle();
         HighScores::closeWindow();
         settle();
@@ -210,7 +210,7 @@ int main(int argc, char* argv[])
                     std::printf("%s\n", firstRow->text() != before ? "USABLE" : "STUCK");
                 } else if (kind == QLatin1String("scores")) {
                     // Shown again, the one window comes to the front.
-                    HighScores::showWindow(appDir);
+                    HighScores::showWindow(appDir, Bible::Protestant);
                     int open = 0;
                     for (QWidget* widget : QApplication::topLevelWidgets())
                         open += widget->objectName() == QLatin1String("HighScores") && widget->isVisible();

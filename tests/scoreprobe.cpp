@@ -30,7 +30,7 @@ void say(const QString& line)
 int probe(const QString& command, const QString& path, const QStringList& args)
 {
     Database db = DBEngine::OpenDatabase(path);
-    Recordset set = openScoreTable(db);
+    Recordset set = openScoreTable(db, Bible::Protestant);
     if (command == QLatin1String("open")) {
         say(QStringLiteral("rows %1").arg(set.RecordCount()));
     } else if (command == QLatin1String("read") && args.size() == 3) {

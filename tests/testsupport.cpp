@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
+#include "learn/learncatalogue.h"
+#include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
+
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -183,4 +187,16 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
         if (widget->objectName() == objectName && widget->isVisible())
             return widget;
     return nullptr;
+}
+
+std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)
+{
+    return std::make_shared<SqliteStore>(scoreFile);
+}
+
+qint64 TestSupport::storeWholeGame(const QString& scoreFile, const History::Scope& scope, const QDateTime& finished, float seconds,
+                                   const QList<Click>& clicks)
+{
+    // The tests store games of players who are in the file.
+    return *History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
 }

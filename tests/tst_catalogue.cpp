@@ -225,12 +225,14 @@ void TestCatalogue::designedOrderIsTheDesign()
         QCOMPARE(designed.key(book), Books::name(book));
         QCOMPARE(designed.caption(book), Books::name(book));
         QCOMPARE(designed.fullName(book), Books::fullName(book));
-        QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
+        QCOMPARE(designed.pictureFile(book), QStringLiteral("marble%1.bmp").arg(Books::pictureGroup(book)));
         QCOMPARE(designed.viewerTitle(book), Books::name(book));
     }
-    for (int section = 0; section < Sections::count; ++section) {
-        QCOMPARE(designed.firstBook(section), Sections::firstBook(section));
-        QCOMPARE(designed.lastBook(section), Sections::lastBook(section));
+    // The design's sections are its picture groups, one run of books each.
+    for (int book = 0; book < Books::count; ++book) {
+        const int section = Books::pictureGroup(book) - 1;
+        QCOMPARE(designed.section(book), section);
+        QVERIFY(designed.firstBook(section) <= book && book <= designed.lastBook(section));
     }
 }
 

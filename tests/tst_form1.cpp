@@ -956,7 +956,7 @@ void TestForm1::sectionDrill_data()
 void TestForm1::sectionDrill()
 {
     QFETCH(int, section);
-    const Practice::Range range = Practice::ofSection(section);
+    const Practice::Range range = Catalogue::designed().ofSection(section);
     clock.now = 3000;
     clock.stepPerReading = 0;
     action(form, qPrintable(QStringLiteral("mnuPractiseSection(%1)").arg(section)))->trigger();
@@ -1224,7 +1224,7 @@ void TestForm1::weakSpotDrill()
 {
     QFETCH(bool, history);
     if (history)
-        History::store(folder->file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
+        TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
                        TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
     QString message;
     QTimer::singleShot(0, this, [&] {

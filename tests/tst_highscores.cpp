@@ -165,13 +165,13 @@ void TestHighScores::showRecordMode(float seconds)
 {
     Module1::scoresViewOnly = 0;
     Module1::elapsedTime = seconds;
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
 }
 
 void TestHighScores::viewModeOnAnEmptyTable()
 {
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("High Scores"));
@@ -249,7 +249,7 @@ void TestHighScores::everyListingTrimsOneRow()
     store(thirty);
     for (int listing = 1; listing <= 14; ++listing) {
         Module1::scoresViewOnly = 1;
-        HighScores::showWindow(folder->path());
+        HighScores::showWindow(folder->path(), Bible::Protestant);
         QWidget* window = openScoreWindow();
         QCOMPARE(shownRows(window), thirty.mid(0, 17));
         HighScores::closeWindow();
@@ -391,15 +391,15 @@ void TestHighScores::showingAnOpenWindowDoesNotReload()
 {
     store({{QStringLiteral("a"), QStringLiteral("00:30:00")}});
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     // Neither a new row nor clearing the table reaches a window that is already open.
     store({{QStringLiteral("b"), QStringLiteral("00:20:00")}});
     answerNextModal(answerers.get(), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
-    ::clearScoreboard(folder->path(), nullptr);
+    ::clearScoreboard(folder->path(), nullptr, Bible::Protestant);
     QVERIFY(table().isEmpty());
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
     QCOMPARE(openScoreWindow(), window);
     QCOMPARE(shownRows(window), (QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("00:30:00")}}));
 }
@@ -433,7 +433,7 @@ void TestHighScores::clearScoreboard()
         QVERIFY(box->icon() == QMessageBox::NoIcon);
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    ::clearScoreboard(folder->path(), nullptr);
+    ::clearScoreboard(folder->path(), nullptr, Bible::Protestant);
     QCOMPARE(question, QStringLiteral("Erase All The High Scores?"));
     QCOMPARE(title, QStringLiteral("Quillery"));
     QVERIFY(yesIsDefault);

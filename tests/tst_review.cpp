@@ -138,18 +138,18 @@ void TestReview::cleanup()
 
 void TestReview::storeKnownGames()
 {
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
     QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {44, 39}});
     for (Click& click : clicks) {
         if (click.due >= 30)
             click.seconds += 3;
     }
-    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
 }
 
 void TestReview::emptyStateBeforeAnyGame()
 {
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     auto* empty = review->findChild<QLabel*>(QStringLiteral("emptyState"));
@@ -161,7 +161,7 @@ void TestReview::emptyStateBeforeAnyGame()
 void TestReview::reviewOfAKnownGame()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: 21 December 2026, 1 min 09.0 s"));
     QCOMPARE(review->findChild<QLabel*>(QStringLiteral("headline"))->text(),
@@ -252,12 +252,12 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
     QFETCH(int, last);
     QFETCH(QList<QStringList>, rows);
 
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     History::store(scoreFile(), firstScope, finishAt.addDays(-1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const Practice::Range range{first, last};
     const QList<Click> clicks = TestSupport::drillOf(range, 0.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind(kind), range);
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
@@ -293,7 +293,7 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
         QStringLiteral("Seconds to find each of the %1 books").arg(last - first + 1)));
     const QImage picture = chart->grab().toImage();
     QCOMPARE(picture.pixelColor((lastBar.center() * picture.devicePixelRatio()).toPoint()),
-             Sections::colour(Sections::ofBook(last)));
+             Sections::colour(Catalogue::designed().section(last)));
 }
 
 void TestReview::everyNamedBookOpensItsViewer_data()
@@ -310,7 +310,7 @@ void TestReview::everyNamedBookOpensItsViewer()
     QFETCH(QString, way);
     QFETCH(QString, book);
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* chart = review->findChild<ReviewChart*>();
     if (way == QLatin1String("link")) {
@@ -335,16 +335,16 @@ void TestReview::oneWindowAtATime()
 {
     storeKnownGames();
     const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
-    Review* first = Review::showLatest(folder->path(), firstScope);
+    Review* first = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    Review* again = Review::showGame(folder->path(), firstScope, games.last().id);
+    Review* again = Review::showGame(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, games.last().id);
     QCOMPARE(again, first);
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
     QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(again->minimumWidth() >= 600 && again->minimumHeight() >= 400);
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Review::showLatest(folder->path(), firstScope));
+    QVERIFY(Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope));
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
 }
 
@@ -360,20 +360,20 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QFETCH(bool, chosen);
     storeKnownGames();
     const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
-    Review* review = chosen ? Review::showGame(folder->path(), firstScope, games.last().id) : Review::showLatest(folder->path(), firstScope);
+    Review* review = chosen ? Review::showGame(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, games.last().id) : Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    emit GameEvents::instance().gameStored(*History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
+    emit GameEvents::instance().gameStored(TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 
 void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 {
     storeKnownGames();
-    const Practice::Range poetry = Practice::ofSection(3);
+    const Practice::Range poetry = Catalogue::designed().ofSection(3);
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QAbstractItemModel* model = dialog->list()->model();
     QCOMPARE(model->rowCount(), 3);
@@ -395,7 +395,7 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 void TestReview::namedBooksAreButtonsForAScreenReader()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     // Each book a sentence names is a button of its full name; pressing it as a screen reader
     // does opens the book.
@@ -424,11 +424,11 @@ void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
 {
     // One whole game at a second a book, with Jonah clicked twice for Obadiah: the drill around
     // Obadiah that it chose, Daniel to Nahum, is played at a second and a half a book.
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
     const Practice::Range range{26, 33};
     const QList<Click> clicks = TestSupport::drillOf(range, 1.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: Practice of Daniel to Nahum, 21 December 2026, 12.0 s"));
@@ -458,7 +458,7 @@ void TestReview::numbersFollowOneLocale()
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     storeKnownGames();
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QTableView* view = dialog->list();
     QStringList shown;
@@ -468,7 +468,7 @@ void TestReview::numbersFollowOneLocale()
     }
     QCOMPARE(shown, (QStringList{QStringLiteral("21 December 2026, 00:32"), QStringLiteral("1 min 09.0 s"), QStringLiteral("3")}));
 
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
@@ -500,7 +500,7 @@ void TestReview::chartsFollowThePalette()
     palette.setColor(QPalette::Text, text);
     std::unique_ptr<QWidget> widget;
     if (chart == QLatin1String("review")) {
-        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})), Catalogue::designed());
+        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}}), Catalogue::designed().whole(), Catalogue::designed()), Catalogue::designed());
     } else {
         auto progress = std::make_unique<ProgressChart>();
         progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}}, {90, 70});

@@ -59,7 +59,7 @@ void TestRound::clicks_data()
     QTest::newRow("a drill of Law ends at Deuteronomy") << 0 << 4 << QList<int>{0, 1, 2, 3, 4}
                                                          << Answers{A::Correct, A::Correct, A::Correct, A::Correct, A::Finished} << 5;
     QTest::newRow("a drill of the Gospels and Acts, a book outside it clicked")
-        << Sections::firstBook(6) << Sections::lastBook(6) << QList<int>{39, 0, 40, 41, 42, 43}
+        << 39 << 43 << QList<int>{39, 0, 40, 41, 42, 43}
         << Answers{A::Correct, A::Wrong, A::Correct, A::Correct, A::Correct, A::Finished} << 44;
     QTest::newRow("a drill of one book") << 65 << 65 << QList<int>{64, 65} << Answers{A::Wrong, A::Finished} << 66;
     QTest::newRow("nothing after the finish") << 0 << 1 << QList<int>{0, 1, 2, 1} << Answers{A::Correct, A::Finished, A::Ignored, A::Ignored}
@@ -170,9 +170,9 @@ void TestRound::designedCatalogue()
     QCOMPARE(designed.count(), Books::count);
     for (int book = 0; book < Books::count; ++book) {
         QCOMPARE(designed.caption(book), Books::name(book));
-        QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
+        QCOMPARE(designed.pictureFile(book), QStringLiteral("marble%1.bmp").arg(Books::pictureGroup(book)));
     }
-    QCOMPARE(designed.whole(), Practice::Range{});
+    QCOMPARE(designed.whole(), (Practice::Range{0, Books::count - 1}));
 }
 
 void TestRound::boardOfAnyCatalogue_data()

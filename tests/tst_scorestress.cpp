@@ -352,7 +352,7 @@ void addUnversionedHistory(const QString& path, int games, GameLedger& ledger)
         for (const HistoryShapes::Statement& row :
              HistoryShapes::game(HistoryShapes::Shape::SevenColumnGames, g, name, double(clicks.last().seconds), clicks))
             QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
-        schedule = Schedule::afterGame(schedule, {}, clicks, finished.date());
+        schedule = Schedule::afterGame(schedule, Catalogue::designed().whole(), clicks, finished.date(), Catalogue::designed());
         ledger.begun.insert(name, int(clicks.size()));
         ledger.stored.insert(name);
     }

@@ -62,8 +62,8 @@ void TestScreenReader::init()
     QVERIFY(folder->isValid());
     Module1::selectedBook.clear();
     const QString scores = folder->file(QStringLiteral("highscores.mdb"));
-    History::store(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    TestSupport::storeWholeGame(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scores), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QTRY_VERIFY(review->isActiveWindow());
 }

@@ -929,6 +929,26 @@ Datei: %2
         <source>Wrong clicks</source>
         <translation>Fehlklicks</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Evangelisch</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Evangelisch, Luthers Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Katholisch</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodox</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bibel</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -929,6 +929,26 @@ File: %2
         <source>Wrong clicks</source>
         <translation>Wrong clicks</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestant</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestant, Luther&apos;s order</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholic</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodox</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -929,6 +929,26 @@ Archivo: %2
         <source>Wrong clicks</source>
         <translation>Clics equivocados</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, orden de Lutero</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Católica</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Ortodoxa</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Biblia</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -929,6 +929,26 @@ Fichier&#xa0;: %2
         <source>Wrong clicks</source>
         <translation>Mauvais clics</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, ordre de Luther</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodoxe</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

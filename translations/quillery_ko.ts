@@ -921,6 +921,26 @@ File: %2
         <source>Wrong clicks</source>
         <translation>잘못 누른 횟수</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>개신교</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>개신교, 루터 순서</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>가톨릭</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>정교회</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>성경</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

@@ -929,6 +929,26 @@ Arquivo: %2
         <source>Wrong clicks</source>
         <translation>Cliques errados</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Católica</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Ortodoxa</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bíblia</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>

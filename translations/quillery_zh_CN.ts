@@ -921,6 +921,26 @@ File: %2
         <source>Wrong clicks</source>
         <translation>点错次数</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>新教</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>新教，路德顺序</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>天主教</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>东正教</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>圣经</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
