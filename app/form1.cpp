@@ -15,6 +15,7 @@
 #include "game/module1.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
+#include "game/remembered.h"
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
@@ -30,6 +31,7 @@
 #include "scores/highscores.h"
 #include "store/scoretable.h"
 #include "ui/pictures.h"
+#include "ui/plaintooltip.h"
 #include "ui/topwindow.h"
 
 #include <QActionGroup>
@@ -344,6 +346,7 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
     Timer1->start();
     round.start(kind, range, Clock::reading());
     access->started(round);
+    enableRemovePlayer();
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
 }
@@ -371,6 +374,7 @@ void Form1::mnurestart_Click()
     Timer1->stop();
     round.reset();
     pause->end();
+    enableRemovePlayer();
     board->layOutStartGrid();
 }
 
@@ -519,11 +523,12 @@ void Form1::finish()
     board->showTime(Module1::elapsedTime);
     access->finished(Module1::elapsedTime);
     if (round.kind() != Round::Kind::WholeGame) {
-        const qint64 stored = storeInHistory(finished);
+        const std::optional<qint64> stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
         practising.reset();
         showTitle();
-        Review::showGame(appDir, store, playedBy, stored);
+        if (stored)
+            Review::showGame(appDir, store, playedBy, *stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -535,12 +540,24 @@ void Form1::finish()
     storeInHistory(finished);
 }
 
-qint64 Form1::storeInHistory(const QDateTime& finished)
+std::optional<qint64> Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = store->store(playedBy, finished, Module1::elapsedTime,
-                                         round.takeClicks(), round.kind(), round.range());
-    emit GameEvents::instance().gameStored(stored);
+    const std::optional<qint64> stored = store->store(playedBy, finished, Module1::elapsedTime, round.takeClicks(), round.kind(), round.range());
+    enableRemovePlayer();
+    if (!stored) {
+        const auto player = std::find_if(players.cbegin(), players.cend(), [this](const Players::Player& p) { return p.id == playedBy.player; });
+        PlayerDialogs::tellPlayerRemovedElsewhere(player != players.cend() ? player->name : QString(), this);
+        loadPlayers();
+        return std::nullopt;
+    }
+    emit GameEvents::instance().gameStored(*stored);
     return stored;
+}
+
+void Form1::enableRemovePlayer()
+{
+    // Never the player of the game or drill under way: its finish would have nowhere to go.
+    mnuRemovePlayer->setEnabled(players.size() > 1 && !(round.playing() && playedBy.player == currentPlayer.id));
 }
 
 void Form1::Timer1_Timer()
@@ -592,13 +609,13 @@ void Form1::showPlayers(const QList<Players::Player>& found)
     for (const Players::Player& player : std::as_const(players)) {
         auto* item = new QAction(PlayerDialogs::menuText(player.name, mnuPlayer->fontMetrics()), mnuPlayers);
         item->setObjectName(QStringLiteral("mnuPlayer(%1)").arg(player.id));
-        item->setToolTip(player.name);
+        item->setToolTip(plainToolTip(player.name));
         item->setCheckable(true);
         item->setChecked(player.id == currentPlayer.id);
         connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });
         mnuPlayer->insertAction(separator, item);
     }
-    mnuRemovePlayer->setEnabled(players.size() > 1);
+    enableRemovePlayer();
     showTitle();
     showScopeInLearnWindows();
 }
@@ -613,7 +630,7 @@ void Form1::showScopeInLearnWindows()
 
 void Form1::mnuPlayer_Click(qint64 id)
 {
-    QSettings().setValue(QStringLiteral("player"), id);
+    Remembered::store(QStringLiteral("player"), id);
     loadPlayers();
 }
 

@@ -106,7 +106,8 @@ private:
     void prepareWindow();
     void finish();
     // The finished round in the history, under the date of its finish; gives its key.
-    qint64 storeInHistory(const QDateTime& finished);
+    std::optional<qint64> storeInHistory(const QDateTime& finished);
+    void enableRemovePlayer();
     void startDrill(Round::Kind kind, const Practice::Range& range);
     void beginPlay(Round::Kind kind, const Practice::Range& range);
 

@@ -5,7 +5,9 @@
 #include "learn/gamefigures.h"
 #include "learn/players.h"
 #include "store/scoretable.h"
+#include "ui/longtask.h"
 #include "ui/pictures.h"
+#include "ui/plaintooltip.h"
 #include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
@@ -103,8 +105,8 @@ void AllPlayers::reload()
             table->setItem(r, column, item);
             return item;
         };
-        // The item shows a name as typed; its tool tip gives it whole too.
-        cell(0, row.player.name, false)->setToolTip(row.player.name);
+        // The item shows a name as typed, elided where long; its tool tip gives it whole.
+        cell(0, row.player.name, false)->setToolTip(plainToolTip(row.player.name));
         cell(1, numbers.toString(row.wholeGames));
         cell(2, row.best > 0 ? GameFigures::secondsText(row.best, numbers) : tr("none"));
         cell(3, numbers.toString(row.recentWrong));
@@ -129,7 +131,11 @@ bool AllPlayers::exportTo(const QString& path)
 {
     QSaveFile file(path);
     // UTF-8 with its mark, which tells a spreadsheet the encoding.
-    const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + Players::csv(*store, bible, QDate::currentDate()).toUtf8();
+    // The store reads a file of its own in each call, so its thread may be another.
+    const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF")
+        + runLongTask<QString>(this, tr("Exporting every player's games..."), [&](TaskProgress& progress) {
+              return Players::csv(*store, bible, QDate::currentDate(), [&](int done, int total) { progress.set(done, total); });
+          }).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
     QMessageBox::warning(this, QStringLiteral("Quillery"),

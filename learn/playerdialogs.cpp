@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
+#include "ui/longtask.h"
+#include "ui/plaintooltip.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -53,11 +55,20 @@ void PlayerNameDialog::accept()
     case Players::NameCheck::Empty:
         problem->setText(tr("Type the player's name."));
         break;
+    case Players::NameCheck::ControlCharacter:
+        problem->setText(tr("A name cannot hold a control character, such as a tab or a line break."));
+        break;
+    case Players::NameCheck::DirectionChange:
+        problem->setText(tr("A name cannot hold a character that turns the direction of the text, which would show it in another order."));
+        break;
+    case Players::NameCheck::ShowsNothing:
+        problem->setText(tr("This name shows nothing: type at least one letter, digit or sign."));
+        break;
     case Players::NameCheck::Taken:
         //: %1 is the name typed.
         problem->setText(tr("There is a player called %1 already. Choose another name.")
                              .arg(PlayerDialogs::elided(nameEdit->text().trimmed(), problem->fontMetrics())));
-        problem->setToolTip(nameEdit->text().trimmed());
+        problem->setToolTip(plainToolTip(nameEdit->text().trimmed()));
         break;
     }
     problem->show();
@@ -98,6 +109,18 @@ bool PlayerDialogs::renamePlayer(GameStore& store, const Players::Player& player
     return dialog.exec() == QDialog::Accepted;
 }
 
+void PlayerDialogs::tellPlayerRemovedElsewhere(const QString& name, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quillery"), {}, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("playerRemovedElsewhere"));
+    box.setTextFormat(Qt::PlainText);
+    //: %1 is the player's name.
+    box.setText(PlayerNameDialog::tr("%1 was removed in another copy of Quillery, so this game is not kept in any history.")
+                    .arg(elided(name, box.fontMetrics())));
+    box.setToolTip(plainToolTip(name));
+    box.exec();
+}
+
 bool PlayerDialogs::removePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
     if (store.players().size() < 2) {
@@ -110,10 +133,16 @@ bool PlayerDialogs::removePlayer(GameStore& store, const Players::Player& player
     //: %1 is the player's name.
     question.setText(PlayerNameDialog::tr("Remove %1 and forget their games?").arg(elided(player.name, question.fontMetrics())));
     question.setDefaultButton(QMessageBox::No);
-    question.setToolTip(player.name);
+    question.setToolTip(plainToolTip(player.name));
     if (question.exec() != QMessageBox::Yes)
         return false;
-    if (!store.removePlayer(player.id)) {
+    //: %1 is the player's name.
+    const QString removing = PlayerNameDialog::tr("Removing %1 and their games...").arg(elided(player.name, question.fontMetrics()));
+    // The store reads a file of its own in each call, so its thread may be another.
+    const bool removed = runLongTask<bool>(parent, removing, [&](TaskProgress& progress) {
+        return store.removePlayer(player.id, [&](int done, int total) { progress.set(done, total); });
+    });
+    if (!removed) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }

@@ -41,4 +41,7 @@ bool renamePlayer(GameStore& store, const Players::Player& player, QWidget* pare
 // Remove Player, after asking: whether the player was removed. The last player is not; the
 // player is told so.
 bool removePlayer(GameStore& store, const Players::Player& player, QWidget* parent);
+// Says that the game just finished by the player is kept in no history, since the player was
+// removed in another copy of the program; the game goes on.
+void tellPlayerRemovedElsewhere(const QString& name, QWidget* parent);
 }

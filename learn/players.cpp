@@ -47,7 +47,8 @@ QList<Players::Overview> Players::overview(const GameStore& store, Bible bible, 
         Overview row;
         row.player = player;
         row.wholeGames = store.wholeGameCount(scope);
-        const History::Progress progress = store.progress(scope, History::chartedGames);
+        // Only the best and the schedule are shown: one charted game is enough.
+        const History::Progress progress = store.progress(scope, 1);
         if (!progress.bestSoFar.isEmpty())
             row.best = progress.bestSoFar.last();
         for (const History::GameSummary& game : store.games(scope, std::nullopt, 5))
@@ -69,10 +70,13 @@ QList<Players::Overview> Players::overview(const GameStore& store, Bible bible, 
 
 QString Players::csvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+    // A spreadsheet runs a field that begins like a formula; a leading apostrophe keeps it text.
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    const bool formula = !text.isEmpty() && formulaStarts.contains(text.front());
+    if (!formula && !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
         && !text.contains(QLatin1Char('\r')))
         return text;
-    QString quoted = text;
+    QString quoted = formula ? QLatin1Char('\'') + text : text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
@@ -116,7 +120,7 @@ QString csvLine(const QStringList& fields)
 }
 }
 
-QString Players::csv(const GameStore& store, Bible bible, const QDate& today)
+QString Players::csv(const GameStore& store, Bible bible, const QDate& today, const StepsDone& progress)
 {
     // Figures as a spreadsheet reads them in any locale: a point before the decimals, no
     // group separators.
@@ -130,7 +134,9 @@ QString Players::csv(const GameStore& store, Bible bible, const QDate& today)
                             QCoreApplication::translate("Players", "Seconds"), QCoreApplication::translate("Players", "Wrong clicks")});
     // The books of a game are named as its own order names them, in the current language.
     const Catalogue& catalogue = Learn::catalogue(bible);
-    for (const Overview& row : overview(store, bible, today)) {
+    const QList<Overview> rows = overview(store, bible, today);
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        const Overview& row = rows.at(n);
         const QStringList player{row.player.name, numbers.toString(row.wholeGames),
                                  row.best > 0 ? numbers.toString(row.best, 'f', 2) : QString(), numbers.toString(row.recentWrong),
                                  numbers.toString(row.dueToday), row.weakestSection ? Sections::name(*row.weakestSection) : QString()};
@@ -146,6 +152,8 @@ QString Players::csv(const GameStore& store, Bible bible, const QDate& today)
         }
         if (!any)
             text += csvLine(player + QStringList{QString(), QString(), QString(), QString(), QString(), QString()});
+        if (progress)
+            progress(int(n) + 1, int(rows.size()));
     }
     return text;
 }

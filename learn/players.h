@@ -35,9 +35,11 @@ struct Overview {
 QList<Overview> overview(const GameStore& store, Bible bible, const QDate& today);
 
 // One field of a CSV file as a spreadsheet reads it back: quoted where it holds a comma, a
-// quote or a line break, its quotes doubled.
+// quote or a line break, its quotes doubled; one that begins as a formula does (=, +, -, @, a
+// tab or a carriage return) gets a leading apostrophe and is quoted, so it is never run.
 QString csvField(const QString& text);
 // The overview and every player's games, as one CSV table with a header row, lines ended by
 // CRLF: one row per game, each with its player's figures.
-QString csv(const GameStore& store, Bible bible, const QDate& today);
+// Each player written is a step told to progress.
+QString csv(const GameStore& store, Bible bible, const QDate& today, const StepsDone& progress = {});
 }

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -152,6 +153,15 @@ void ReviewHistory::retranslate()
     setLocale(Language::instance().locale());
     setWindowTitle(tr("Review History"));
     view->setAccessibleName(tr("Finished games, newest first"));
+    reload();
+    if (auto* none = findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        none->setText(tr("No game is stored yet. Finish a game to see it here."));
+    if (auto* review = findChild<QPushButton*>(QStringLiteral("review")))
+        review->setText(tr("&Review"));
+}
+
+void ReviewHistory::reload()
+{
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     HistoryModel* previous = model;
     model = new HistoryModel(store, scope, locale(), this);
@@ -166,10 +176,12 @@ void ReviewHistory::retranslate()
         model->fetchMore({});
     if (row < model->rowCount())
         view->selectRow(row);
+    else if (model->rowCount() > 0)
+        view->selectRow(model->rowCount() - 1);
     if (auto* none = findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        none->setText(tr("No game is stored yet. Finish a game to see it here."));
+        none->setVisible(model->rowCount() == 0);
     if (auto* review = findChild<QPushButton*>(QStringLiteral("review")))
-        review->setText(tr("&Review"));
+        review->setEnabled(model->rowCount() > 0);
 }
 
 void ReviewHistory::reviewChosen()
@@ -178,6 +190,14 @@ void ReviewHistory::reviewChosen()
     if (rows.isEmpty())
         return;
     const qint64 id = model->gameId(rows.first().row());
+    if (!store->isStored(scope, id)) {
+        // Its player was removed in another copy of the program since the list was read.
+        QMessageBox::information(this, QStringLiteral("Quillery"),
+                                 tr("This game is no longer stored: its player was removed in another copy of Quillery. "
+                                    "The list now shows the games that are."));
+        reload();
+        return;
+    }
     accept();
     Review::showGame(appDir, store, scope, id);
 }

@@ -52,6 +52,8 @@ protected:
 private:
     // The words in the current language, the list read again in its locale.
     void retranslate();
+    // Reads the list again, keeping the chosen row where it still is.
+    void reload();
     const QString appDir;
     const std::shared_ptr<GameStore> store;
     const History::Scope scope;

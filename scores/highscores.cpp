@@ -9,6 +9,7 @@
 #include "store/scoretable.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/plaintooltip.h"
 #include "ui/textcolour.h"
 #include "ui/topwindow.h"
 
@@ -45,7 +46,7 @@ void showName(QLabel* label, const QString& name)
     const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
     label->setText(shown);
     if (shown != name)
-        label->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(name.toHtmlEscaped()));
+        label->setToolTip(plainToolTip(name));
 }
 }
 

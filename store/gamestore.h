@@ -18,8 +18,8 @@ public:
     virtual ~GameStore() = default;
 
     // Stores a finished game or drill of the range and moves the schedule on by it. Gives the
-    // stored game's key.
-    virtual qint64 store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+    // stored game's key; none when the player is no longer there, and nothing is written.
+    virtual std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                          History::Kind kind, const Practice::Range& range) = 0;
 
     // Stored games newest first: at most limit of them, each with a key below `before` (none:
@@ -29,6 +29,8 @@ public:
     virtual std::optional<History::StoredGame> latest(const History::Scope& scope) const = 0;
     // A stored game by its key; a key that is not stored is an error.
     virtual History::StoredGame game(const History::Scope& scope, qint64 id) const = 0;
+    // Whether the scope has a game of the key; keys are never given twice.
+    virtual bool isStored(const History::Scope& scope, qint64 id) const = 0;
     // The n stored games and drills before the one of key `id`, newest first.
     virtual QList<History::PlayedGame> gamesBefore(const History::Scope& scope, qint64 id, int n) const = 0;
     // The clicks of the last n stored games and drills, newest first.
@@ -45,5 +47,6 @@ public:
     virtual Players::Named addPlayer(const QString& name) = 0;
     virtual Players::NameCheck renamePlayer(qint64 id, const QString& name) = 0;
     // Forgets the player and their games, never a high score. The last player stays: false.
-    virtual bool removePlayer(qint64 id) = 0;
+    // How far it has come is told to progress.
+    virtual bool removePlayer(qint64 id, const Players::StepsDone& progress) = 0;
 };

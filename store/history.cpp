@@ -14,6 +14,16 @@ QString History::finishText(const QDateTime& finished)
         .arg(std::abs(offset) / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
+QDateTime History::storedFinish(const QDateTime& finished)
+{
+    const int year = finished.date().year();
+    if (year >= 1 && year <= 9999)
+        return finished;
+    const QDate date = year > 9999 ? QDate(9999, 12, 31) : QDate(1, 1, 1);
+    const QTime time = year > 9999 ? QTime(23, 59, 59) : QTime(0, 0);
+    return QDateTime(date, time, Qt::OffsetFromUTC, finished.offsetFromUtc());
+}
+
 QString History::dateText(const QString& finished, const QLocale& locale)
 {
     return dateText(QDateTime::fromString(finished, Qt::ISODate).date(), locale);

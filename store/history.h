@@ -85,6 +85,9 @@ struct Progress {
 constexpr int chartedGames = 1000;
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);
+// The finish as it is stored: its year has four digits, so a clock set past 9999-12-31 (or
+// before the year 1) stores the latest (or earliest) moment of that form, at its offset.
+QDateTime storedFinish(const QDateTime& finished);
 // "21 December 2026" of a stored finish, and of a date, as the locale's language writes it.
 QString dateText(const QString& finished, const QLocale& locale = QLocale::c());
 QString dateText(const QDate& date, const QLocale& locale);

@@ -30,6 +30,15 @@ bool writable(const QString& path)
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
+// The players' names and games are theirs alone: nobody else may read the folder or the file.
+// The owner's own rights stay as they are, so a folder the player made read-only stays so.
+void keepPrivate(const QString& path)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile::setPermissions(path, QFile::permissions(path) & ~others);
+}
+
 QString missingFields(const Database& db)
 {
     QSqlQuery fields(db.connectionHandle());
@@ -116,9 +125,12 @@ void prepareDataFolder(const Folders& folders)
     if (!writable(folders.scores))
         throw StoreError(QCoreApplication::translate("ScoreFile", "Opening the data folder"), folders.scores,
                    QCoreApplication::translate("ScoreFile", "The data folder is read-only, so no score can be stored in it."));
+    keepPrivate(folders.scores);
     const QString player = folders.scores + QLatin1Char('/') + scoreFileName;
-    if (QFileInfo::exists(player))
+    if (QFileInfo::exists(player)) {
+        keepPrivate(player);
         return;
+    }
     for (const StaleJournal& journal : moveStaleJournalsAside(player)) {
         if (journal.aside.isEmpty())
             throw StoreError(QCoreApplication::translate("ScoreFile", "Moving aside the journal of an earlier score file"), journal.path,
@@ -130,7 +142,7 @@ void prepareDataFolder(const Folders& folders)
     if (!empty.copy(player) && !QFileInfo::exists(player))
         throw StoreError(QCoreApplication::translate("ScoreFile", "Copying the empty score file"), player, empty.errorString());
     // The installed file is read-only for the player; the copy is the player's own.
-    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void checkScoreFile(const QString& path)

@@ -31,7 +31,8 @@ QList<StaleJournal> moveStaleJournalsAside(const QString& databasePath);
 
 // Run at start-up by an installed program: makes the player's data folder and copies the empty
 // score file of the installed files into it when it has none, moving aside a journal that an
-// earlier one left. A folder that cannot be made or
+// earlier one left. Folder and file are kept the player's alone (no rights for group or others,
+// also where an earlier build left them readable). A folder that cannot be made or
 // written throws a StoreError, naming the folder, before any game is played.
 void prepareDataFolder(const Folders& folders);
 

@@ -21,21 +21,33 @@ QString reading()
 {
     return QCoreApplication::translate("History", "Reading the game history");
 }
+QString upgrading()
+{
+    return QCoreApplication::translate("History", "Upgrading the game history");
+}
+// The upgrade copies rows as they are: no book is read through the catalogue of an order.
+constexpr Bible upgradedBible = Bible::Protestant;
 }
 
-qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
+std::optional<qint64> History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
                       const QList<Click>& clicks, Kind kind, const Practice::Range& range)
 {
     Session session(scoreFile, storing(), scope.bible);
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
+    QSqlQuery player = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ?"));
+    player.addBindValue(scope.player);
+    session.run(player);
+    if (!player.next() || player.value(0).toLongLong() == 0)
+        return std::nullopt;
+    player.finish();
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;
 
     QSqlQuery game = session.prepared(
         QStringLiteral("INSERT INTO games (%1, player, bible) VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)").arg(summaryColumns));
-    game.addBindValue(finishText(finished));
+    const QDateTime kept = storedFinish(finished);
+    game.addBindValue(finishText(kept));
     game.addBindValue(double(seconds));
     game.addBindValue(wrong);
     game.addBindValue(int(kind));
@@ -66,7 +78,7 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
     }
 
     const Schedule::Entries before = scheduleOf(session, scope);
-    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date(), session.catalogue);
+    const Schedule::Entries after = Schedule::afterGame(before, range, clicks, kept.date(), session.catalogue);
     QSqlQuery entry = session.prepared(
         QStringLiteral("INSERT OR REPLACE INTO schedule (player, bible, section, box, practised) VALUES (?, ?, ?, ?, ?)"));
     for (int section = 0; section < Sections::count; ++section) {
@@ -135,6 +147,19 @@ History::StoredGame History::game(const QString& scoreFile, const Scope& scope, 
     if (session.historyReady() == Layout::None)
         session.fail(QCoreApplication::translate("History", "The file holds no game history."));
     return storedGame(session, scope, summaryById(session, scope, id));
+}
+
+bool History::isStored(const QString& scoreFile, const Scope& scope, qint64 id)
+{
+    Session session(scoreFile, reading(), scope.bible);
+    session.begin(false);
+    if (session.historyReady() == Layout::None)
+        return false;
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE player = ? AND bible = ? AND id = ?").arg(session.games));
+    Session::bindScope(query, scope);
+    query.addBindValue(id);
+    session.run(query);
+    return query.next() && query.value(0).toLongLong() > 0;
 }
 
 QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const Scope& scope, qint64 id, int n)
@@ -224,6 +249,19 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
         ++s.recentClicks;
     }
     return progress;
+}
+
+bool History::needsUpgrade(const QString& scoreFile)
+{
+    Session session(scoreFile, upgrading(), upgradedBible);
+    session.begin(false);
+    return session.historyReady() != Layout::None && session.version < schemaVersion;
+}
+
+void History::upgrade(const QString& scoreFile, const Players::StepsDone& progress)
+{
+    Session session(scoreFile, upgrading(), upgradedBible);
+    SqliteHistory::upgrade(session, progress);
 }
 
 qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)

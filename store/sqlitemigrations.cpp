@@ -6,14 +6,19 @@
 #include "store/players.h"
 #include "store/sectiontimes.h"
 
+#include <QCoreApplication>
 #include <array>
+#include <functional>
 
 namespace SqliteHistory {
 namespace {
+// How much of a step is done, from 0 to 1, for a step long enough to tell.
+using StepShare = std::function<void(double)>;
+
 // Takes a file without a version to version 1: the same games, their clicks numbered in the
 // order of their rowids, each game's section times, the schedule as it reads. Any row that
 // the new tables refuse is a damaged file, and the transaction leaves the file as it was.
-void toVersionOne(Session& session)
+void toVersionOne(Session& session, const StepShare&)
 {
     const Layout layout = session.layout;
     if (layout != Layout::None) {
@@ -84,7 +89,7 @@ void toVersionOne(Session& session)
 // Takes a file of version 1 to version 2: a table of players holding the first one, whose
 // games are all those stored so far, of the designed 66; the schedule becomes theirs. The
 // tables are built anew and filled from the old ones, whose every row the new checks see.
-void toVersionTwo(Session& session)
+void toVersionTwo(Session& session, const StepShare&)
 {
     for (const char* statement : {"DROP INDEX IF EXISTS games_by_range", "DROP INDEX IF EXISTS games_by_range_seconds",
                                   "DROP INDEX IF EXISTS section_times_by_seconds",
@@ -118,7 +123,7 @@ void toVersionTwo(Session& session)
 // Takes a file of version 2 to version 3: the games, their clicks and section times in tables
 // whose checks let in the books of every Bible, filled from the old ones row for row. The
 // players and the schedule stay as they are.
-void toVersionThree(Session& session)
+void toVersionThree(Session& session, const StepShare&)
 {
     for (const char* statement : {"DROP INDEX games_by_player", "DROP INDEX games_by_range", "DROP INDEX games_by_range_seconds",
                                   "DROP INDEX section_times_by_seconds",
@@ -137,19 +142,84 @@ void toVersionThree(Session& session)
     session.readVersionTwo();
 }
 
+// Takes a file of version 3 to version 4: the games in a table whose keys are never given
+// twice, filled from the old one row for row. The clicks and section times refer to the games
+// by the table's name, so they stay where they are; that is why the foreign keys are off while
+// a file is brought on (SQLite's own way of rebuilding a table that others refer to).
+void toVersionFour(Session& session, const StepShare& share)
+{
+    session.exec(versionFourGamesTable(QStringLiteral("v4_games")));
+    // Copied a tenth of the keys at a time, so that the progress moves; the indexes, built
+    // afterwards, take about as long as the copy.
+    constexpr int slices = 10;
+    const qint64 last = session.number(QStringLiteral("SELECT coalesce(max(id), 0) FROM games"));
+    QSqlQuery copy = session.prepared(
+        QStringLiteral("INSERT INTO v4_games (%1, player, bible) SELECT %1, player, bible FROM games WHERE id > ? AND id <= ?").arg(summaryColumns));
+    for (int slice = 0; slice < slices; ++slice) {
+        copy.bindValue(0, last * slice / slices);
+        copy.bindValue(1, last * (slice + 1) / slices);
+        session.run(copy);
+        share(0.5 * (slice + 1) / slices);
+    }
+    session.exec(QStringLiteral("DROP TABLE games"));
+    session.exec(QStringLiteral("ALTER TABLE v4_games RENAME TO games"));
+    const QStringList indexes = gameIndexes();
+    for (qsizetype index = 0; index < indexes.size(); ++index) {
+        session.exec(indexes.at(index));
+        share(0.5 + 0.5 * double(index + 1) / double(indexes.size()));
+    }
+    session.readVersionTwo();
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree};
+const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree, toVersionFour};
+}
+
+void beginChange(Session& session)
+{
+    if (session.number(QStringLiteral("PRAGMA user_version")) < schemaVersion)
+        upgrade(session);
+    session.begin(true);
+    migrate(session);
+}
+
+void upgrade(Session& session, const Players::StepsDone& progress)
+{
+    // Off outside a transaction only.
+    session.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    session.begin(true);
+    const qint64 from = session.number(QStringLiteral("PRAGMA user_version"));
+    migrate(session, progress);
+    // The steps up to version 3 copy the clicks and section times, which a damaged file may
+    // hold of a game it has not; the later ones copy games key for key.
+    if (from < 3) {
+        QSqlQuery orphans = session.prepared(QStringLiteral("SELECT \"table\" FROM pragma_foreign_key_check LIMIT 1"));
+        session.run(orphans);
+        if (orphans.next())
+            session.fail(QCoreApplication::translate("History", "The table %1 is damaged: a row refers to one that is not stored.")
+                             .arg(orphans.value(0).toString()));
+    }
+    session.commit();
+    session.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
 }
 
 // Checks the history's tables and brings them to this build's version, inside a transaction
 // begun for writing, so that no other copy changes them in between; a file of a later build
 // keeps its version and its columns.
-void migrate(Session& session)
+void migrate(Session& session, const Players::StepsDone& progress)
 {
     session.historyReady();
     if (session.version < schemaVersion) {
-        for (qint64 step = session.version; step < schemaVersion; ++step)
-            migrations.at(std::size_t(step))(session);
+        // Told in thousandths of the steps to take.
+        const qint64 from = session.version;
+        for (qint64 step = from; step < schemaVersion; ++step) {
+            const StepShare share = [&](double done) {
+                if (progress)
+                    progress(int(1000 * (step - from) + qint64(1000 * done)), int(1000 * (schemaVersion - from)));
+            };
+            migrations.at(std::size_t(step))(session, share);
+            share(1);
+        }
         session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     }
 }

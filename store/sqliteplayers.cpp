@@ -5,6 +5,7 @@
 #include "store/sqlitesession.h"
 
 #include <QCoreApplication>
+#include <array>
 
 using namespace SqliteHistory;
 
@@ -66,11 +67,10 @@ bool nameTaken(const Session& session, const QString& name, qint64 except)
 Players::Named Players::add(const QString& scoreFile, const QString& name)
 {
     const QString kept = name.trimmed();
-    if (kept.isEmpty())
-        return {NameCheck::Empty, 0};
+    if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
+        return {check, 0};
     Session session(scoreFile, changingPlayers(), playersOnly);
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     if (nameTaken(session, kept, 0))
         return {NameCheck::Taken, 0};
     QSqlQuery query = session.prepared(QStringLiteral("INSERT INTO players (name) VALUES (?)"));
@@ -84,11 +84,10 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
 Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QString& name)
 {
     const QString kept = name.trimmed();
-    if (kept.isEmpty())
-        return NameCheck::Empty;
+    if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
+        return check;
     Session session(scoreFile, changingPlayers(), playersOnly);
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
     QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ?"));
@@ -101,11 +100,10 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     return NameCheck::Accepted;
 }
 
-bool Players::remove(const QString& scoreFile, qint64 id)
+bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progress)
 {
     Session session(scoreFile, changingPlayers(), playersOnly);
-    session.begin(true);
-    migrate(session);
+    beginChange(session);
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);
     session.run(others);
@@ -115,12 +113,15 @@ bool Players::remove(const QString& scoreFile, qint64 id)
         return false;
     // Children first: the foreign keys refuse a game whose clicks are still stored. The score
     // table has no player and is never touched.
-    for (const char* sql : {"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
-                            "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
-                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM players WHERE id = ?"}) {
-        QSqlQuery query = session.prepared(QString::fromLatin1(sql));
+    const std::array<const char*, 5> steps{"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
+                                           "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
+                                           "DELETE FROM schedule WHERE player = ?", "DELETE FROM players WHERE id = ?"};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        QSqlQuery query = session.prepared(QString::fromLatin1(steps.at(step)));
         query.addBindValue(id);
         session.run(query);
+        if (progress)
+            progress(int(step) + 1, int(steps.size()));
     }
     session.commit();
     return true;

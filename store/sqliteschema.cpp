@@ -38,9 +38,9 @@ QString bookColumn(const QString& name, int lastBook)
 
 // The games table, with the columns a version adds after the range and before the last check;
 // a row that names no range is a whole game of the designed 66, as before there were ranges.
-QString gamesTable(const QString& added, int lastBook)
+QString gamesTable(const QString& added, int lastBook, const QString& name = QStringLiteral("games"), const QString& key = QStringLiteral("PRIMARY KEY"))
 {
-    return QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY CHECK (id > 0), "
+    return QStringLiteral("CREATE TABLE %6 (id INTEGER %7 CHECK (id > 0), "
                           "finished TEXT NOT NULL CHECK (finished GLOB "
                           "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
                           "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
@@ -48,7 +48,7 @@ QString gamesTable(const QString& added, int lastBook)
                           "%5CHECK (first_book <= last_book)) STRICT")
         .arg(secondsColumn(), bookColumn(QStringLiteral("first_book"), lastBook), bookColumn(QStringLiteral("last_book"), lastBook))
         .arg(designedLastBook)
-        .arg(added);
+        .arg(added, name, key);
 }
 
 QString clicksTable(int lastBook)
@@ -93,19 +93,35 @@ QString bibleColumn()
 
 // The tables of the games, their clicks and section times with the books checked up to the
 // last book given, and every index; versions 2 and 3 differ only in that book.
-QStringList scopedGameTables(int lastBook)
+QString scopedGameColumnsAdded()
+{
+    return QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1, ").arg(bibleColumn());
+}
+
+QStringList gameIndexes()
 {
     return {
-        gamesTable(QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1, ").arg(bibleColumn()), lastBook),
+        QStringLiteral("CREATE UNIQUE INDEX games_by_player ON games (player, bible, id)"),
+        QStringLiteral("CREATE INDEX games_by_range ON games (player, bible, first_book, last_book)"),
+        QStringLiteral("CREATE INDEX games_by_range_seconds ON games (player, bible, first_book, last_book, seconds)"),
+    };
+}
+
+QString versionFourGamesTable(const QString& name)
+{
+    return gamesTable(scopedGameColumnsAdded(), longestLastBook(), name, QStringLiteral("PRIMARY KEY AUTOINCREMENT"));
+}
+
+QStringList scopedGameTables(int lastBook)
+{
+    return QStringList{
+        gamesTable(scopedGameColumnsAdded(), lastBook),
         clicksTable(lastBook),
         QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
                        "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
                        "STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), secondsColumn()),
-        QStringLiteral("CREATE UNIQUE INDEX games_by_player ON games (player, bible, id)"),
-        QStringLiteral("CREATE INDEX games_by_range ON games (player, bible, first_book, last_book)"),
-        QStringLiteral("CREATE INDEX games_by_range_seconds ON games (player, bible, first_book, last_book, seconds)"),
         QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)"),
-    };
+    } + gameIndexes();
 }
 
 // The tables of version 2: every game, section time and schedule row belongs to a player and a

@@ -8,7 +8,7 @@
 SqliteStore::SqliteStore(QString scoreFile)
     : file(std::move(scoreFile)) {}
 
-qint64 SqliteStore::store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+std::optional<qint64> SqliteStore::store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                           History::Kind kind, const Practice::Range& range)
 {
     return History::store(file, scope, finished, seconds, clicks, kind, range);
@@ -27,6 +27,11 @@ std::optional<History::StoredGame> SqliteStore::latest(const History::Scope& sco
 History::StoredGame SqliteStore::game(const History::Scope& scope, qint64 id) const
 {
     return History::game(file, scope, id);
+}
+
+bool SqliteStore::isStored(const History::Scope& scope, qint64 id) const
+{
+    return History::isStored(file, scope, id);
 }
 
 QList<History::PlayedGame> SqliteStore::gamesBefore(const History::Scope& scope, qint64 id, int n) const
@@ -64,7 +69,7 @@ Players::NameCheck SqliteStore::renamePlayer(qint64 id, const QString& name)
     return Players::rename(file, id, name);
 }
 
-bool SqliteStore::removePlayer(qint64 id)
+bool SqliteStore::removePlayer(qint64 id, const Players::StepsDone& progress)
 {
-    return Players::remove(file, id);
+    return Players::remove(file, id, progress);
 }

@@ -197,7 +197,8 @@ std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)
 qint64 TestSupport::storeWholeGame(const QString& scoreFile, const History::Scope& scope, const QDateTime& finished, float seconds,
                                    const QList<Click>& clicks)
 {
-    return History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
+    // The tests store games of players who are in the file.
+    return *History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
 }
 
 QString TestSupport::missingScreenReader()

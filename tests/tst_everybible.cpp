@@ -9,6 +9,7 @@
 #include "learn/reviewhistory.h"
 #include "learn/schedule.h"
 #include "learn/weakspots.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -220,7 +221,7 @@ void TestEveryBible::aVersionTwoFileTakesTheGamesOfEveryBible()
     const History::Scope catholicScope{History::firstPlayer, Bible::Catholic};
     const QList<Click> clicks = TestSupport::playedGame({}, 1, catholic.count());
     History::store(scoreFile(), catholicScope, finishAt, clicks.last().seconds, clicks, History::Kind::WholeGame, catholic.whole());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>{});
     QCOMPARE(side.select(rowsOfTheDesign).size(), before.size() + 1 + catholic.count());

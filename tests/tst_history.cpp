@@ -3,6 +3,7 @@
 // and what the Review window is given to compare a game with.
 
 #include "store/sqlitehistory.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -29,6 +30,8 @@ private slots:
     void oldFileGainsTheTablesAtTheFirstFinish();
     void finishText_data();
     void finishText();
+    void aFinishPastTheFormIsStoredAsItsLatest_data();
+    void aFinishPastTheFormIsStoredAsItsLatest();
     void gamesAreListedNewestFirstAPageAtATime();
     void aGameIsComparedWithTheOthers();
     void anOlderGameIsComparedWithTheGamesBeforeIt();
@@ -134,6 +137,34 @@ void TestHistory::finishText()
     QFETCH(QString, text);
     QCOMPARE(History::finishText(finished), text);
     QCOMPARE(QDateTime::fromString(text, Qt::ISODate), finished);
+}
+
+void TestHistory::aFinishPastTheFormIsStoredAsItsLatest_data()
+{
+    QTest::addColumn<QDateTime>("finished");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the last second of 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, 3600)
+                                             << "9999-12-31T23:59:59+01:00";
+    QTest::newRow("the first of 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0, 1), Qt::OffsetFromUTC, 3600)
+                                        << "9999-12-31T23:59:59+01:00";
+    QTest::newRow("year 123456, west") << QDateTime(QDate(123456, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, -5 * 3600)
+                                       << "9999-12-31T23:59:59-05:00";
+}
+
+// The stored form has four digits of the year: a clock set past them stores the game at the
+// latest moment it can hold, and the schedule moves on by that day.
+void TestHistory::aFinishPastTheFormIsStoredAsItsLatest()
+{
+    QFETCH(QDateTime, finished);
+    QFETCH(QString, stored);
+    const QList<Click> clicks = TestSupport::playedGame();
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finished, clicks.last().seconds, clicks);
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
+    QVERIFY(latest);
+    QCOMPARE(latest->summary.finished, stored);
+    const History::Progress progress = History::progress(scoreFile(), firstScope, History::chartedGames);
+    QCOMPARE(progress.sections[0].entry.practised, QDate(9999, 12, 31));
+    QCOMPARE(progress.wholeGames.size(), 1);
 }
 
 void TestHistory::gamesAreListedNewestFirstAPageAtATime()
@@ -293,7 +324,7 @@ void TestHistory::earlierShapesAreUpgradedOnce()
 
     // A slower game, so that the bests are the stored games'.
     TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
                                         "('games', 'clicks', 'section_times', 'schedule', 'players') ORDER BY name")),
              (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
@@ -341,7 +372,7 @@ void TestHistory::aLaterBuildsFileStillPlays()
     for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN coach TEXT"),
                                      QStringLiteral("ALTER TABLE clicks ADD COLUMN pressure REAL"),
                                      QStringLiteral("CREATE TABLE teams (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
-                                     QStringLiteral("PRAGMA user_version = 3")})
+                                     QStringLiteral("PRAGMA user_version = %1").arg(SqliteHistory::schemaVersion + 1)})
         QVERIFY2(side.exec(statement), qPrintable(side.error));
     const QList<QVariantList> schema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 
@@ -351,7 +382,7 @@ void TestHistory::aLaterBuildsFileStillPlays()
     QCOMPARE(latest->summary.seconds, 70.f);
     QCOMPARE(latest->best, 66.f);
     QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).wholeGames.size(), 2);
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion + 1}}));
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
 }
 
@@ -535,7 +566,7 @@ void TestHistory::gamesBeforeAGameComeWithTheirClicks()
     QList<qint64> ids;
     for (qsizetype n = 0; n < played.size(); ++n) {
         const bool drill = n == 1;
-        ids.append(History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
+        ids.append(*History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
                                   drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
                                   drill ? law : Catalogue::designed().whole()));
     }

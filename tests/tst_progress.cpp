@@ -204,7 +204,7 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     QVERIFY(first->minimumWidth() > 0 && first->minimumHeight() > 0 && first->minimumSize() != first->maximumSize());
     QCOMPARE(open(), first);
     emit GameEvents::instance().gameStored(
-        History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0)));
+        *History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0)));
     QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("4.5 s"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -238,7 +238,7 @@ void TestProgress::refreshKeepsTheTableLayout()
     // A drill finished while the window is open, twice.
     for (int day : {0, 0}) {
         emit GameEvents::instance().gameStored(
-            History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0)));
+            *History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0)));
         QCoreApplication::processEvents();
         checkFilled();
     }

@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Die Spieler konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Die Spiele aller Spieler werden exportiert …</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>Der Text ist beschädigt: Er ist größer als %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +767,14 @@ Datei: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>Aktualisieren der Spielchronik</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>Die Tabelle %1 ist beschädigt: Eine Zeile verweist auf eine, die nicht gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -887,6 +908,28 @@ Datei: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>%1 entfernen und die zugehörigen Spiele vergessen?</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Ein Name darf kein Steuerzeichen enthalten, etwa einen Tabulator oder einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Ein Name darf kein Zeichen enthalten, das die Schreibrichtung umkehrt, denn dann erschiene er in anderer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Dieser Name zeigt nichts an: Gib mindestens einen Buchstaben, eine Ziffer oder ein Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 wurde in einem anderen geöffneten Quillery entfernt, deshalb wird dieses Spiel in keiner Chronik gespeichert.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 und die zugehörigen Spiele werden entfernt …</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1277,10 @@ Datei: %2
         <source>&amp;Review</source>
         <translation>&amp;Ansehen</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Dieses Spiel ist nicht mehr gespeichert: Sein Spieler wurde in einem anderen geöffneten Quillery entfernt. Die Liste zeigt jetzt die Spiele, die noch da sind.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1384,6 +1431,14 @@ Datei: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Deine Einstellungen können nicht gespeichert werden: Die Einstellungsdatei %1 lässt sich nicht schreiben. Bis du das Spiel schließt, gelten sie weiter.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1403,6 +1458,13 @@ Datei: %2
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Die Spielchronik wird für diese Version von Quillery aktualisiert …</translation>
     </message>
 </context>
 <context>

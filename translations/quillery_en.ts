@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>The players could not be written to %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exporting every player&apos;s games...</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>The file cannot be read: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>The text is damaged: it is larger than %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +767,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Game %1 plays books %2 to %3, which is no range of 0 to %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>Upgrading the game history</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>The table %1 is damaged: a row refers to one that is not stored.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -887,6 +908,28 @@ File: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Remove %1 and forget their games?</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>A name cannot hold a control character, such as a tab or a line break.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>A name cannot hold a character that turns the direction of the text, which would show it in another order.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>This name shows nothing: type at least one letter, digit or sign.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 was removed in another copy of Quillery, so this game is not kept in any history.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Removing %1 and their games...</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1277,10 @@ File: %2
         <source>&amp;Review</source>
         <translation>&amp;Review</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1384,6 +1431,14 @@ File: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1403,6 +1458,13 @@ File: %2
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Upgrading the game history to this version of Quillery...</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>No se pudieron escribir los jugadores en %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportando las partidas de todos los jugadores…</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>No se puede leer el archivo: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>El texto está dañado: ocupa más de %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +767,14 @@ Archivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>actualizar el historial de partidas</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>La tabla %1 está dañada: una fila remite a otra que no está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -887,6 +908,28 @@ Archivo: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>¿Eliminar a %1 y olvidar sus partidas?</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Un nombre no puede contener caracteres de control, como un tabulador o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Un nombre no puede contener caracteres que cambien la dirección del texto, porque se vería en otro orden.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Este nombre no muestra nada: escribe al menos una letra, una cifra o un signo.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 se eliminó en otra copia abierta de Quillery, así que esta partida no se guarda en ningún historial.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Eliminando a %1 y sus partidas…</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1277,10 @@ Archivo: %2
         <source>&amp;Review</source>
         <translation>&amp;Repasar</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Esta partida ya no está guardada: su jugador se eliminó en otra copia abierta de Quillery. La lista muestra ahora las partidas que quedan.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1384,6 +1431,14 @@ Archivo: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>No se pueden guardar tus preferencias: no se puede escribir el archivo de configuración %1. El juego las mantiene hasta que lo cierres.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1403,6 +1458,13 @@ Archivo: %2
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Actualizando el historial de partidas para esta versión de Quillery…</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Les joueurs n&apos;ont pas pu être écrits dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportation des parties de tous les joueurs…</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>Le texte est endommagé&#xa0;: il dépasse %1 Ko.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +767,14 @@ Fichier&#xa0;: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>La mise à jour de l&apos;historique des parties</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>La table %1 est endommagée&#xa0;: une ligne renvoie à une autre qui n&apos;est pas enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -887,6 +908,28 @@ Fichier&#xa0;: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Supprimer %1 et oublier ses parties&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Un nom ne peut pas contenir de caractère de contrôle, comme une tabulation ou un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Un nom ne peut pas contenir de caractère qui change le sens du texte&#xa0;: il s&apos;afficherait dans un autre ordre.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Ce nom n&apos;affiche rien&#xa0;: tape au moins une lettre, un chiffre ou un signe.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 a été supprimé dans une autre copie de Quillery&#xa0;: cette partie n&apos;est donc gardée dans aucun historique.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Suppression de %1 et de ses parties…</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1277,10 @@ Fichier&#xa0;: %2
         <source>&amp;Review</source>
         <translation>&amp;Voir le bilan</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Cette partie n&apos;est plus enregistrée&#xa0;: son joueur a été supprimé dans une autre copie de Quillery. La liste montre maintenant les parties qui restent.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1384,6 +1431,14 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Tes choix ne peuvent pas être mémorisés&#xa0;: le fichier de réglages %1 ne peut pas être écrit. Le jeu les garde jusqu&apos;à ce que tu le fermes.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1403,6 +1458,13 @@ Fichier&#xa0;: %2
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Mise à jour de l&apos;historique des parties pour cette version de Quillery…</translation>
     </message>
 </context>
 <context>

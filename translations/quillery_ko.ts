@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>플레이어 목록을 %1에 쓰지 못했어요: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>모든 플레이어의 게임을 내보내는 중이에요…</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>파일을 읽을 수 없어요: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>파일을 읽을 수 없어요: 일반 파일이 아니에요.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>텍스트가 손상됐어요: 크기가 %1KB를 넘어요.</translation>
     </message>
 </context>
 <context>
@@ -747,6 +760,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 %4 안의 범위가 아니에요.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>게임 기록 업그레이드하기</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>%1 표가 손상됐어요: 저장되지 않은 줄을 가리키는 줄이 있어요.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -879,6 +900,28 @@ File: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>%1 플레이어를 삭제하고 게임 기록도 모두 지울까요?</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>이름에는 탭이나 줄 바꿈 같은 제어 문자를 넣을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>이름에는 글의 방향을 바꾸는 문자를 넣을 수 없어요. 글자가 다른 순서로 보이게 돼요.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>이 이름은 아무것도 보이지 않아요. 글자, 숫자, 기호를 하나 이상 입력하세요.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>다른 곳에서 실행 중인 Quillery에서 %1 플레이어를 삭제해서, 이 게임은 어느 기록에도 남지 않아요.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 플레이어와 그 게임을 삭제하는 중이에요…</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1267,10 @@ File: %2
         <source>&amp;Review</source>
         <translation>돌아보기(&amp;R)</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>이 게임은 더 이상 저장돼 있지 않아요: 다른 곳에서 실행 중인 Quillery에서 이 게임의 플레이어를 삭제했어요. 이제 목록에는 남아 있는 게임만 보여요.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1371,6 +1418,14 @@ File: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>선택한 설정을 기억할 수 없어요: 설정 파일 %1에 쓸 수 없어요. 게임을 닫을 때까지는 그 설정으로 계속돼요.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1388,6 +1443,13 @@ File: %2
         <translation>
             <numerusform>%n분</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>게임 기록을 이 버전의 Quillery에 맞게 업그레이드하는 중이에요…</translation>
     </message>
 </context>
 <context>

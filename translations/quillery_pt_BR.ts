@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Não foi possível gravar os jogadores em %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportando as partidas de todos os jogadores…</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Não é possível ler o arquivo: ele não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>O texto está danificado: tem mais de %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -754,6 +767,14 @@ Arquivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>A atualização do histórico de partidas</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>A tabela %1 está danificada: uma linha se refere a outra que não está gravada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -887,6 +908,28 @@ Arquivo: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Remover %1 e esquecer suas partidas?</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Um nome não pode conter caracteres de controle, como uma tabulação ou uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Um nome não pode conter caracteres que mudem a direção do texto, porque ele apareceria em outra ordem.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Este nome não mostra nada: digite pelo menos uma letra, um algarismo ou um sinal.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 foi removido em outra cópia aberta do Quillery, por isso esta partida não fica em nenhum histórico.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Removendo %1 e as suas partidas…</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1277,10 @@ Arquivo: %2
         <source>&amp;Review</source>
         <translation>&amp;Revisar</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Esta partida não está mais gravada: o jogador dela foi removido em outra cópia aberta do Quillery. A lista agora mostra as partidas que restam.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1384,6 +1431,14 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Não é possível guardar as suas escolhas: o arquivo de configurações %1 não pode ser gravado. O jogo continua com elas até você fechá-lo.</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1403,6 +1458,13 @@ Arquivo: %2
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Atualizando o histórico de partidas para esta versão do Quillery…</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>无法将玩家写入 %1：%2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>正在导出所有玩家的游戏……</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -112,6 +116,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>无法读取文件：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>文本已损坏：文件大于 %1 KB。</translation>
     </message>
 </context>
 <context>
@@ -747,6 +760,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至%4之间的范围。</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>升级游戏历史记录</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>%1 表已损坏：有一行指向一条未保存的记录。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -879,6 +900,28 @@ File: %2
         <source>Remove %1 and forget their games?</source>
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>要删除%1，并忘掉其全部游戏记录吗？</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>名字不能包含控制字符，例如制表符或换行符。</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>名字不能包含改变文字方向的字符，否则它会以另一种顺序显示。</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>这个名字什么也显示不出来：请至少输入一个字母、数字或符号。</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 已在另一个打开的 Quillery 中被删除，所以这局游戏不会保存在任何历史记录中。</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>正在删除 %1 及其游戏……</translation>
     </message>
 </context>
 <context>
@@ -1224,6 +1267,10 @@ File: %2
         <source>&amp;Review</source>
         <translation>回顾(&amp;R)</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>这局游戏已不再保存：它的玩家已在另一个打开的 Quillery 中被删除。列表现在显示仍保存着的游戏。</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1371,6 +1418,14 @@ File: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>无法记住你的选择：设置文件 %1 无法写入。在你关闭游戏之前，这些选择仍然有效。</translation>
+    </message>
+</context>
+<context>
     <name>TimeText</name>
     <message numerus="yes">
         <source>%n second(s)</source>
@@ -1388,6 +1443,13 @@ File: %2
         <translation>
             <numerusform>%n分</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>正在将游戏历史记录升级到此版本的 Quillery……</translation>
     </message>
 </context>
 <context>
