@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "game/language.h"
 #include "store/scorefile.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = runCommandLine(argc, argv))
+        return *status;
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     // QSettings names the settings' folder by the domain; an organisation name would add a level

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "classdb/conninfo.h"
+
+#include <QString>
+
+// The throw-away PostgreSQL server that tests/pg-server.sh started for the class tests.
+namespace ClassServer {
+// The superuser's connection to the server's first database.
+ConnInfo::Keys admin();
+// A database of its own for one test, so that tests running side by side never meet; the
+// superuser's connection to it.
+ConnInfo::Keys freshDatabase();
+// Runs one statement as the superuser of the keys' database, or fails the test's process.
+void exec(const ConnInfo::Keys& keys, const QString& sql);
+// A login role with a password, made member of a teachers' role: a teacher's own account.
+ConnInfo::Keys teacher(const ConnInfo::Keys& database, const QString& teachersRole);
+}
