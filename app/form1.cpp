@@ -15,6 +15,7 @@
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
+#include "classui/classmenu.h"
 #include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
@@ -139,6 +140,7 @@ void Form1::createMenus()
     mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
+    classMenu = new ClassMenu(mnuLearn, scoreFile(appDir), this);
 
     QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
@@ -517,8 +519,9 @@ void Form1::finish()
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
-                                         round.takeClicks(), round.kind(), round.range());
+    const QList<Click> clicks = round.takeClicks();
+    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime, clicks, round.kind(), round.range());
+    classMenu->gameStored(playedBy, finished, Module1::elapsedTime, clicks, round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
 }
@@ -579,6 +582,7 @@ void Form1::showPlayers(const QList<Players::Player>& found)
         mnuPlayer->insertAction(separator, item);
     }
     mnuRemovePlayer->setEnabled(players.size() > 1);
+    classMenu->setPlayer(currentPlayer.id);
     showTitle();
     showScopeInLearnWindows();
 }

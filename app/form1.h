@@ -16,6 +16,7 @@
 #include <utility>
 
 class Board;
+class ClassMenu;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -139,6 +140,7 @@ private:
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
+    ClassMenu* classMenu = nullptr;
     QActionGroup* mnuLanguage = nullptr;
     // The items whose captions the translations give, with their English source texts.
     QList<std::pair<QAction*, const char*>> translatedCaptions;

@@ -28,15 +28,6 @@ QString arrayText(const List& values)
     return QLatin1Char('{') + items.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-QList<int> numbersOf(const QString& array)
-{
-    QList<int> numbers;
-    const QString inside = array.mid(1, array.size() - 2);
-    for (const QString& item : inside.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        numbers.append(item.toInt());
-    return numbers;
-}
-
 // Codes are typed by children from a sheet of paper: no letters that look alike.
 QString newCode()
 {
@@ -107,8 +98,9 @@ QSqlQuery ClassDb::Connection::run(const QString& sql, const QVariantList& value
 
 void ClassDb::Connection::transaction()
 {
+    // The driver sets no error when the connection was lost before the transaction.
     if (!db.transaction())
-        fail(db.lastError().text());
+        fail(db.lastError().isValid() ? db.lastError().text() : QCoreApplication::translate("ClassDb", "The connection to the server was lost."));
     inTransaction = true;
 }
 
@@ -350,14 +342,14 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
     if (rows.lastError().isValid())
         teacher.fail(rows.lastError().text());
     QSqlQuery missed = teacher.run(QStringLiteral(
-        "SELECT pupil, array_agg(book ORDER BY n DESC, book) FROM ("
-        "SELECT g.pupil, m.book, count(*) AS n, row_number() OVER (PARTITION BY g.pupil ORDER BY count(*) DESC, m.book) AS r "
-        "FROM quillery.games g CROSS JOIN LATERAL unnest(g.missed) AS m(book) GROUP BY g.pupil, m.book) AS counted "
-        "WHERE r <= 3 GROUP BY pupil"));
+        "SELECT pupil, bible, book FROM ("
+        "SELECT g.pupil, g.bible, m.book, row_number() OVER (PARTITION BY g.pupil ORDER BY count(*) DESC, g.bible, m.book) AS r "
+        "FROM quillery.games g CROSS JOIN LATERAL unnest(g.missed) AS m(book) GROUP BY g.pupil, g.bible, m.book) AS counted "
+        "WHERE r <= 3 ORDER BY pupil, r"));
     while (missed.next()) {
         const auto row = rowOf.constFind(missed.value(0).toLongLong());
         if (row != rowOf.constEnd())
-            figures[*row].mostMissed = numbersOf(missed.value(1).toString());
+            figures[*row].mostMissed.append({Bible(missed.value(1).toInt()), missed.value(2).toInt()});
     }
     if (missed.lastError().isValid())
         teacher.fail(missed.lastError().text());

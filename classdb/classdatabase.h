@@ -97,6 +97,13 @@ struct SentGame {
 // Adds the games in one transaction; a game already there stays as it was.
 void send(Connection& pupil, const QList<SentGame>& games);
 
+// A book that was due when a wrong click was made, in its game's Bible.
+struct MissedStep {
+    Bible bible = Bible::Protestant;
+    int book = 0;
+    friend bool operator==(const MissedStep&, const MissedStep&) = default;
+};
+
 // One row of Class Progress: a pupil's figures from the games of the teacher's classes.
 struct PupilFigures {
     qint64 pupil = 0;
@@ -106,8 +113,8 @@ struct PupilFigures {
     int drillsThisWeek = 0;
     int games = 0;
     int drills = 0;
-    float bestSeconds = 0; // of a whole game; 0: none
-    QList<int> mostMissed; // the books due when a wrong click was made, most often first, at most three
+    float bestSeconds = 0;        // of a whole game; 0: none
+    QList<MissedStep> mostMissed; // most often first, at most three
     QDate lastPlayed;
 };
 // One row per pupil of every class the connection's role teaches, the week starting on `weekStart`.

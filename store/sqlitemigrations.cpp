@@ -137,8 +137,16 @@ void toVersionThree(Session& session)
     session.readVersionTwo();
 }
 
+// Takes a file of version 3 to version 4: the tables of a player's class and of the games
+// waiting to be sent there, empty.
+void toVersionFour(Session& session)
+{
+    for (const QString& statement : classQueueTables())
+        session.exec(statement);
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree};
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree, toVersionFour};
 }
 
 // Checks the history's tables and brings them to this build's version, inside a transaction

@@ -14,9 +14,10 @@ namespace SqliteHistory {
 // The history's tables have a version in the file's user_version. Version 0 is the history
 // as builds kept it before there was one: no tables, or games with four or seven columns and
 // clicks in the order of their rowids. Version 2 adds the players and the Bible of each game,
-// version 3 the books of the longer Bibles to the checks of the books. Each step of migrations
-// takes a file one version on.
-constexpr int schemaVersion = 3;
+// version 3 the books of the longer Bibles to the checks of the books, version 4 the player's
+// class and the games waiting to be sent to it. Each step of migrations takes a file one
+// version on.
+constexpr int schemaVersion = 4;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -60,4 +61,6 @@ QString namesOf(const Columns& list);
 QStringList versionOneTables();
 QStringList scopedGameTables(int lastBook);
 QStringList versionTwoTables();
+// The tables that version 4 adds: a player's class, and the games waiting to be sent there.
+QStringList classQueueTables();
 }

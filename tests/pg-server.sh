@@ -7,6 +7,11 @@
 #   tests/pg-server.sh stop STATE    stops it and removes its folder and STATE
 #   tests/pg-server.sh run COMMAND   starts one, runs COMMAND with QUILLERY_TEST_PG set to its
 #                                    connection, then stops and removes it however COMMAND ends
+#   tests/pg-server.sh pause STATE   stops the server's main process (SIGSTOP): it takes no new
+#                                    connection and answers none
+#   tests/pg-server.sh crash STATE   lets it go on and ends every process of it at once, as a
+#                                    power cut does
+#   tests/pg-server.sh restart STATE starts it again on its folder and port
 set -euo pipefail
 
 bin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || true)
@@ -37,15 +42,24 @@ HBA
     local tries
     for tries in 1 2 3 4 5 6 7 8 9 10; do
         port=$((20000 + RANDOM % 30000))
-        if "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -t 30 \
-            -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$folder -c max_connections=200 -c fsync=off" \
-            start >/dev/null; then
+        if start_server "$folder" "$port"; then
             echo "host=127.0.0.1 port=$port dbname=postgres user=quillery_admin password=$password" >"$state/conninfo"
             return 0
         fi
     done
     cat "$folder/server.log" >&2
     return 1
+}
+
+server_pid() {
+    head -n 1 "$(cat "$1/folder")/data/postmaster.pid"
+}
+
+# start_server FOLDER PORT
+start_server() {
+    "${as_owner[@]}" "$bin/pg_ctl" -D "$1/data" -l "$1/server.log" -w -t 30 \
+        -o "-c listen_addresses=127.0.0.1 -c port=$2 -c unix_socket_directories=$1 -c max_connections=200 -c fsync=off" \
+        start >/dev/null
 }
 
 stop() {
@@ -69,6 +83,15 @@ case ${1:-} in
         start "$2"
         ;;
     stop) stop "$2" ;;
+    pause) kill -STOP "$(server_pid "$2")" ;;
+    crash)
+        kill -CONT "$(server_pid "$2")"
+        "${as_owner[@]}" "$bin/pg_ctl" -D "$(cat "$2/folder")/data" -m immediate -w stop >/dev/null
+        ;;
+    restart)
+        port=$(sed -n 's/.*port=\([0-9]*\).*/\1/p' "$2/conninfo")
+        start_server "$(cat "$2/folder")" "$port"
+        ;;
     run)
         shift
         state=$(mktemp -d /tmp/quillery-pg-state.XXXXXX)
@@ -78,5 +101,5 @@ case ${1:-} in
         export QUILLERY_TEST_PG
         "$@"
         ;;
-    *) echo "usage: $0 start STATE | stop STATE | run COMMAND..." >&2; exit 2 ;;
+    *) echo "usage: $0 start|stop|pause|crash|restart STATE | run COMMAND..." >&2; exit 2 ;;
 esac

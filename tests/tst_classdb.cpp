@@ -146,7 +146,7 @@ void TestClassDb::teacherReadsTheirClassOnly()
     QCOMPARE(rows.at(0).drills, 1);
     QCOMPARE(rows.at(0).gamesThisWeek, 2);
     QCOMPARE(rows.at(0).bestSeconds, 35.0f);
-    QCOMPARE(rows.at(0).mostMissed, QList<int>{1});
+    QCOMPARE(rows.at(0).mostMissed, (QList<ClassDb::MissedStep>{{Bible::Protestant, 1}}));
     QCOMPARE(rows.at(0).lastPlayed, QDate::currentDate());
     QCOMPARE(rows.at(1).name, QStringLiteral("Ben"));
     QCOMPARE(rows.at(1).games, 0);
