@@ -56,7 +56,7 @@ void ClassMenu::showTexts()
 {
     mnuClass->setText(tr("&Join a Class..."));
     mnuLeaveClass->setText(tr("&Leave Class"));
-    mnuClassProgress->setText(tr("Class P&rogress..."));
+    mnuClassProgress->setText(tr("Class Pro&gress..."));
 }
 
 void ClassMenu::showItems()
