@@ -37,6 +37,23 @@ void checkEnd(const Session& session, const QSqlQuery& query)
         session.fail(query.lastError().text());
 }
 
+using Statement = std::pair<QString, QVariantList>;
+// Runs the statements with their values in one transaction, which first brings the file to
+// this build's version.
+void write(const QString& scoreFile, const QString& operation, const QList<Statement>& statements)
+{
+    Session session(scoreFile, operation);
+    session.begin(true);
+    SqliteHistory::migrate(session);
+    for (const auto& [sql, values] : statements) {
+        QSqlQuery query = session.prepared(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        session.run(query);
+    }
+    session.commit();
+}
+
 QString clicksText(const QList<Click>& clicks)
 {
     QStringList triples;
@@ -66,30 +83,15 @@ QList<Click> clicksOf(Session& session, const QString& text, int lastBook)
 
 void Outbox::join(const QString& scoreFile, qint64 player, const Membership& membership)
 {
-    Session session(scoreFile, changing());
-    session.begin(true);
-    SqliteHistory::migrate(session);
-    QSqlQuery forget = session.prepared(QStringLiteral("DELETE FROM class_membership WHERE player = ?"));
-    forget.addBindValue(player);
-    session.run(forget);
-    QSqlQuery join = session.prepared(QStringLiteral(
-        "INSERT INTO class_membership (player, address, code, class_name, pupil, pupil_name) VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value : QVariantList{player, membership.address, membership.code, membership.className, membership.pupil,
-                                              membership.pupilName})
-        join.addBindValue(value);
-    session.run(join);
-    session.commit();
+    write(scoreFile, changing(),
+          {{QStringLiteral("DELETE FROM class_membership WHERE player = ?"), {player}},
+           {QStringLiteral("INSERT INTO class_membership (player, address, code, class_name, pupil, pupil_name) VALUES (?, ?, ?, ?, ?, ?)"),
+            {player, membership.address, membership.code, membership.className, membership.pupil, membership.pupilName}}});
 }
 
 void Outbox::leave(const QString& scoreFile, qint64 player)
 {
-    Session session(scoreFile, changing());
-    session.begin(true);
-    SqliteHistory::migrate(session);
-    QSqlQuery forget = session.prepared(QStringLiteral("DELETE FROM class_membership WHERE player = ?"));
-    forget.addBindValue(player);
-    session.run(forget);
-    session.commit();
+    write(scoreFile, changing(), {{QStringLiteral("DELETE FROM class_membership WHERE player = ?"), {player}}});
 }
 
 std::optional<Outbox::Membership> Outbox::membership(const QString& scoreFile, qint64 player)
@@ -112,17 +114,11 @@ std::optional<Outbox::Membership> Outbox::membership(const QString& scoreFile, q
 void Outbox::enqueue(const QString& scoreFile, qint64 player, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                      History::Kind kind, Bible bible, const Practice::Range& range)
 {
-    Session session(scoreFile, queueing());
-    session.begin(true);
-    SqliteHistory::migrate(session);
-    QSqlQuery queue = session.prepared(QStringLiteral(
-        "INSERT INTO class_outbox (uuid, player, finished, seconds, bible, kind, first_book, last_book, clicks) "
-        "SELECT ?, player, ?, ?, ?, ?, ?, ?, ? FROM class_membership WHERE player = ?"));
-    for (const QVariant& value : QVariantList{QUuid::createUuid().toString(QUuid::WithoutBraces), History::finishText(finished),
-                                              double(seconds), int(bible), int(kind), range.first, range.last, clicksText(clicks), player})
-        queue.addBindValue(value);
-    session.run(queue);
-    session.commit();
+    write(scoreFile, queueing(),
+          {{QStringLiteral("INSERT INTO class_outbox (uuid, player, finished, seconds, bible, kind, first_book, last_book, clicks) "
+                           "SELECT ?, player, ?, ?, ?, ?, ?, ?, ? FROM class_membership WHERE player = ?"),
+            {QUuid::createUuid().toString(QUuid::WithoutBraces), History::finishText(finished), double(seconds), int(bible), int(kind),
+             range.first, range.last, clicksText(clicks), player}}});
 }
 
 std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limit)
@@ -168,15 +164,13 @@ std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limi
 
 void Outbox::sent(const QString& scoreFile, const QList<QUuid>& games)
 {
-    Session session(scoreFile, queueing());
-    session.begin(true);
-    SqliteHistory::migrate(session);
-    QSqlQuery forget = session.prepared(QStringLiteral("DELETE FROM class_outbox WHERE uuid = ?"));
-    for (const QUuid& game : games) {
-        forget.bindValue(0, game.toString(QUuid::WithoutBraces));
-        session.run(forget);
-    }
-    session.commit();
+    QStringList keys;
+    for (const QUuid& game : games)
+        keys.append(QLatin1Char('"') + game.toString(QUuid::WithoutBraces) + QLatin1Char('"'));
+    // One statement for the whole round, the keys bound as one JSON array.
+    write(scoreFile, queueing(),
+          {{QStringLiteral("DELETE FROM class_outbox WHERE uuid IN (SELECT value FROM json_each(?))"),
+            {QString(QLatin1Char('[') + keys.join(QLatin1Char(',')) + QLatin1Char(']'))}}});
 }
 
 int Outbox::waitingCount(const QString& scoreFile, qint64 player)
