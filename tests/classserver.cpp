@@ -6,7 +6,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-#include <cstdlib>
 
 ConnInfo::Keys ClassServer::admin()
 {
@@ -55,4 +54,16 @@ ConnInfo::Keys ClassServer::teacher(const ConnInfo::Keys& database, const QStrin
     keys.insert(QStringLiteral("user"), role);
     keys.insert(QStringLiteral("password"), QStringLiteral("chalk"));
     return keys;
+}
+
+ClassServer::TestClass ClassServer::makeClass(const ConnInfo::Keys& database, const QString& name, const QStringList& pupils)
+{
+    ClassDb::Connection admin(database, QStringLiteral("making a test class"));
+    TestClass made{ClassDb::createClass(admin, name, pupils), {}};
+    QSqlQuery ids = admin.run(QStringLiteral("SELECT p.id FROM quillery.pupils p JOIN quillery.classes c ON c.id = p.class "
+                                             "WHERE c.name = ? ORDER BY p.name"),
+                              {name});
+    while (ids.next())
+        made.pupils.append(ids.value(0).toLongLong());
+    return made;
 }

@@ -25,15 +25,7 @@ private slots:
 void TestClassGame::wholeGameArrives()
 {
     const ConnInfo::Keys database = ClassServer::freshDatabase();
-    ClassDb::MadeClass made;
-    qint64 anna = 0;
-    {
-        ClassDb::Connection admin(database, QStringLiteral("making a test class"));
-        made = ClassDb::createClass(admin, QStringLiteral("4B"), {QStringLiteral("Anna")});
-        QSqlQuery pupil = admin.run(QStringLiteral("SELECT id FROM quillery.pupils"));
-        QVERIFY(pupil.next());
-        anna = pupil.value(0).toLongLong();
-    }
+    const ClassServer::TestClass fourB = ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")});
     TestSupport::AppFolder folder;
     QVERIFY(folder.isValid());
     auto* form = new Form1(folder.path());
@@ -41,7 +33,7 @@ void TestClassGame::wholeGameArrives()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     Outbox::join(scoreFile(folder.path()), History::firstPlayer,
-                 {made.address, made.code, QStringLiteral("4B"), anna, QStringLiteral("Anna")});
+                 {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
     auto* learn = form->findChild<QMenu*>(QStringLiteral("mnuLearn"));
     // What opening the menu tells it (a popup grabs the keyboard, which offscreen cannot).
     emit learn->aboutToShow();

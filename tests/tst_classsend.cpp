@@ -5,6 +5,7 @@
 #include "classdb/sender.h"
 #include "store/scorefile.h"
 #include "store/sqlitehistory.h"
+#include "tests/classserver.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 
@@ -81,17 +82,9 @@ void TestClassSend::gamesWaitThroughAStoppedAndCrashedServer()
     TestSupport::AppFolder folder;
     QVERIFY(folder.isValid());
     const QString file = scoreFile(folder.path());
-    ClassDb::MadeClass made;
-    qint64 anna = 0;
-    {
-        ClassDb::Connection connection(admin, QStringLiteral("making the class"));
-        made = ClassDb::createClass(connection, QStringLiteral("4B"), {QStringLiteral("Anna")});
-        QSqlQuery pupil = connection.run(QStringLiteral("SELECT id FROM quillery.pupils"));
-        QVERIFY(pupil.next());
-        anna = pupil.value(0).toLongLong();
-    }
+    const ClassServer::TestClass fourB = ClassServer::makeClass(admin, QStringLiteral("4B"), {QStringLiteral("Anna")});
     History::store(file, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime(), 66, TestSupport::playedGame());
-    Outbox::join(file, History::firstPlayer, {made.address, made.code, QStringLiteral("4B"), anna, QStringLiteral("Anna")});
+    Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
     const auto finish = [&](float seconds) {
         Outbox::enqueue(file, History::firstPlayer, QDateTime::currentDateTime(), seconds, TestSupport::playedGame({{3, 4}}),
                         History::Kind::WholeGame, Bible::Protestant, {});
