@@ -7,45 +7,44 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 
-ClassSender::ClassSender(QString scoreFile, QObject* parent)
-    : QObject(parent), file(std::move(scoreFile)), thread(new QThread)
-{
-    // The timer and the rounds live on the sending thread; this object stays with its owner.
-    timer = new QTimer;
-    timer->setInterval(retryMilliseconds);
-    timer->moveToThread(thread);
-    connect(timer, &QTimer::timeout, timer, [this] { sendSoon(); });
-    connect(thread, &QThread::started, timer, qOverload<>(&QTimer::start));
-    connect(thread, &QThread::finished, timer, &QObject::deleteLater);
-    thread->setObjectName(QStringLiteral("class sender"));
-    thread->start();
-    sendSoon();
-}
+// What lives on the sending thread: the timer and the rounds. It is apart from ClassSender so
+// that a round held by a server that stopped answering may outlive it.
+class ClassSenderWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit ClassSenderWorker(QString scoreFile)
+        : file(std::move(scoreFile)) {}
 
-ClassSender::~ClassSender()
-{
-    thread->quit();
-    // A round held by a server that stopped answering cannot be cut short: the thread is then
-    // left to end with the process, and whatever it was sending waits for the next start.
-    if (thread->wait(2000))
-        delete thread;
-}
+    void sendSoon()
+    {
+        if (!asked.exchange(true))
+            QMetaObject::invokeMethod(this, &ClassSenderWorker::sendWaiting, Qt::QueuedConnection);
+    }
+    void startTimer()
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &ClassSenderWorker::sendSoon);
+        timer->start(ClassSender::retryMilliseconds);
+    }
 
-void ClassSender::sendSoon()
-{
-    if (asked.exchange(true))
-        return;
-    QMetaObject::invokeMethod(
-        timer, [this] { sendWaiting(); }, Qt::QueuedConnection);
-}
+signals:
+    void roundDone(const QString& failure);
 
-void ClassSender::sendWaiting()
+private:
+    void sendWaiting();
+
+    const QString file;
+    std::atomic<bool> asked = false;
+};
+
+void ClassSenderWorker::sendWaiting()
 {
     asked = false;
     QString failure;
     try {
-        while (const std::optional<Outbox::Waiting> waiting = Outbox::oldest(file, batch)) {
+        while (const std::optional<Outbox::Waiting> waiting = Outbox::oldest(file, ClassSender::batch)) {
             const std::optional<ConnInfo::Keys> keys = ConnInfo::parse(waiting->membership.address);
             if (!keys) {
                 failure = QCoreApplication::translate("ClassSender", "The class's address is not one Quillery reads.");
@@ -66,3 +65,34 @@ void ClassSender::sendWaiting()
     }
     emit roundDone(failure);
 }
+
+ClassSender::ClassSender(const QString& scoreFile, QObject* parent)
+    : QObject(parent), thread(new QThread), worker(new ClassSenderWorker(scoreFile))
+{
+    thread->setObjectName(QStringLiteral("class sender"));
+    worker->moveToThread(thread);
+    connect(thread, &QThread::started, worker, &ClassSenderWorker::startTimer);
+    connect(worker, &ClassSenderWorker::roundDone, this, &ClassSender::roundDone);
+    // The worker and its timer end on their own thread.
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread->start();
+    sendSoon();
+}
+
+ClassSender::~ClassSender()
+{
+    disconnect(worker, nullptr, this, nullptr);
+    thread->quit();
+    // A round held by a server that stopped answering cannot be cut short: the thread and its
+    // worker are then left to end with the process, and what they were sending waits for the
+    // next start.
+    if (thread->wait(2000))
+        delete thread;
+}
+
+void ClassSender::sendSoon()
+{
+    worker->sendSoon();
+}
+
+#include "sender.moc"

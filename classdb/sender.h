@@ -3,10 +3,9 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 
+class ClassSenderWorker;
 class QThread;
-class QTimer;
 
 // Sends the games waiting in the score file to their classes, oldest first, on a thread of its
 // own, so that no wait on the network ever reaches the thread that asks: at once, whenever
@@ -15,7 +14,7 @@ class QTimer;
 class ClassSender : public QObject {
     Q_OBJECT
 public:
-    explicit ClassSender(QString scoreFile, QObject* parent = nullptr);
+    explicit ClassSender(const QString& scoreFile, QObject* parent = nullptr);
     ~ClassSender() override;
 
     // Asks for a round of sending; a round asked for while one waits to begin is the same one.
@@ -27,14 +26,10 @@ public:
     static constexpr int batch = 500;
 
 signals:
-    // After each round, from the sending thread: what failed (empty when everything was sent).
+    // After each round: what failed (empty when everything was sent).
     void roundDone(const QString& failure);
 
 private:
-    void sendWaiting();
-
-    const QString file;
     QThread* thread;
-    QTimer* timer;
-    std::atomic<bool> asked = false;
+    ClassSenderWorker* worker;
 };
