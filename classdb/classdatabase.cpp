@@ -14,7 +14,6 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -54,8 +53,13 @@ ClassDb::Connection::Connection(const ConnInfo::Keys& keys, const QString& opera
     static QAtomicInteger<int> made;
     name = QStringLiteral("quillery-class-%1").arg(made.fetchAndAddRelaxed(1));
     db = ConnInfo::connection(keys, name, password);
-    if (!db.open())
-        fail(db.lastError().text());
+    if (!db.open()) {
+        // No destructor runs after a throw from here: the connection is forgotten first.
+        const QString failure = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        fail(failure);
+    }
 }
 
 ClassDb::Connection::~Connection()

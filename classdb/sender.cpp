@@ -83,10 +83,10 @@ ClassSender::~ClassSender()
 {
     disconnect(worker, nullptr, this, nullptr);
     thread->quit();
-    // A round held by a server that stopped answering cannot be cut short: the thread and its
-    // worker are then left to end with the process, and what they were sending waits for the
-    // next start.
-    if (thread->wait(2000))
+    // A round is given the connect timeout to end. One held by a server that stopped answering
+    // mid-statement cannot be cut short: the thread and its worker are then left to end with the
+    // process, and what they were sending waits for the next start.
+    if (thread->wait((ConnInfo::connectSeconds + 2) * 1000))
         delete thread;
 }
 
