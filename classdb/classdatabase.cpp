@@ -359,3 +359,16 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
         teacher.fail(missed.lastError().text());
     return figures;
 }
+
+QList<ClassDb::PupilGame> ClassDb::pupilGames(Connection& teacher, qint64 pupil, int limit)
+{
+    QSqlQuery rows = teacher.run(QStringLiteral("SELECT finished, seconds, kind, bible, first_book, last_book, cardinality(missed) "
+                                                "FROM quillery.games WHERE pupil = ? ORDER BY finished DESC LIMIT ?"),
+                                 {pupil, limit});
+    QList<PupilGame> games;
+    while (rows.next())
+        games.append({rows.value(0).toDateTime().toLocalTime(), rows.value(1).toFloat(), History::Kind(rows.value(2).toInt()), Bible(rows.value(3).toInt()), {rows.value(4).toInt(), rows.value(5).toInt()}, rows.value(6).toInt()});
+    if (rows.lastError().isValid())
+        teacher.fail(rows.lastError().text());
+    return games;
+}

@@ -119,4 +119,16 @@ struct PupilFigures {
 };
 // One row per pupil of every class the connection's role teaches, the week starting on `weekStart`.
 QList<PupilFigures> classFigures(Connection& teacher, const QDate& weekStart);
+
+// A pupil's game as a teacher reads it.
+struct PupilGame {
+    QDateTime finished;
+    float seconds = 0;
+    History::Kind kind = History::Kind::WholeGame;
+    Bible bible = Bible::Protestant;
+    Practice::Range range;
+    int wrongClicks = 0;
+};
+// The pupil's latest games and drills, newest first, at most limit of them.
+QList<PupilGame> pupilGames(Connection& teacher, qint64 pupil, int limit);
 }

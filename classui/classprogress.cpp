@@ -2,6 +2,7 @@
 #include "classui/classprogress.h"
 
 #include "game/timetext.h"
+#include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/players.h"
 #include "store/storeerror.h"
@@ -22,7 +23,11 @@ const QString teacherKey = QStringLiteral("classTeacherConnection");
 
 // Reads the figures with the connection, asking for the password once when the server wants one
 // that ~/.pgpass did not give. Nothing: cancelled, or the failure was shown.
-std::optional<QList<ClassDb::PupilFigures>> readFigures(QWidget* parent, const ConnInfo::Keys& keys)
+struct Read {
+    QList<ClassDb::PupilFigures> figures;
+    QString password;
+};
+std::optional<Read> readFigures(QWidget* parent, const ConnInfo::Keys& keys)
 {
     QString password = keys.value(QStringLiteral("password"));
     for (;;) {
@@ -30,9 +35,9 @@ std::optional<QList<ClassDb::PupilFigures>> readFigures(QWidget* parent, const C
             QApplication::setOverrideCursor(Qt::BusyCursor);
             ClassDb::Connection teacher(keys, ClassProgress::tr("Reading the class"), password);
             const QDate today = QDate::currentDate();
-            auto figures = ClassDb::classFigures(teacher, today.addDays(1 - today.dayOfWeek()));
+            Read read{ClassDb::classFigures(teacher, today.addDays(1 - today.dayOfWeek())), password};
             QApplication::restoreOverrideCursor();
-            return figures;
+            return read;
         } catch (const StoreError& error) {
             QApplication::restoreOverrideCursor();
             const bool wantsPassword = error.failure.contains(QLatin1String("password"));
@@ -51,13 +56,26 @@ std::optional<QList<ClassDb::PupilFigures>> readFigures(QWidget* parent, const C
     }
 }
 
+// A cell that shows the locale's text and sorts by its value: numbers as numbers, dates as
+// dates, an empty cell first.
+class Cell : public QTableWidgetItem {
+public:
+    static constexpr int valueRole = Qt::UserRole + 1;
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const QVariant mine = data(valueRole);
+        const QVariant theirs = other.data(valueRole);
+        if (!mine.isValid() || !theirs.isValid())
+            return !mine.isValid() && theirs.isValid();
+        return QVariant::compare(mine, theirs) == QPartialOrdering::Less;
+    }
+};
+
 QTableWidgetItem* item(const QVariant& value, const QString& shown = {})
 {
-    auto* cell = new QTableWidgetItem;
-    // Numbers and dates sort as themselves; the text shown is the locale's.
-    cell->setData(Qt::EditRole, value);
-    if (!shown.isNull())
-        cell->setData(Qt::DisplayRole, shown);
+    auto* cell = new Cell;
+    cell->setData(Cell::valueRole, value);
+    cell->setData(Qt::DisplayRole, shown.isNull() ? value.toString() : shown);
     cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return cell;
 }
@@ -80,16 +98,16 @@ void ClassProgress::showWindow(QWidget* parent)
     }
     // Remembered without any password typed in it.
     settings.setValue(teacherKey, ConnInfo::text(*keys));
-    const std::optional<QList<ClassDb::PupilFigures>> figures = readFigures(parent, *keys);
-    if (!figures)
+    const std::optional<Read> read = readFigures(parent, *keys);
+    if (!read)
         return;
-    auto* window = new ClassProgress(*figures);
+    auto* window = new ClassProgress(read->figures, *keys, read->password);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
 
-ClassProgress::ClassProgress(const QList<ClassDb::PupilFigures>& figures)
-    : QWidget(nullptr, Qt::Window)
+ClassProgress::ClassProgress(const QList<ClassDb::PupilFigures>& figures, ConnInfo::Keys teacher_, QString password_)
+    : QWidget(nullptr, Qt::Window), teacher(std::move(teacher_)), password(std::move(password_))
 {
     setObjectName(QStringLiteral("ClassProgress"));
     setWindowTitle(tr("Class Progress"));
@@ -109,15 +127,17 @@ ClassProgress::ClassProgress(const QList<ClassDb::PupilFigures>& figures)
         }
         table->setItem(row, 0, item(pupil.className));
         table->setItem(row, 1, item(pupil.name));
+        table->item(row, 1)->setData(Qt::UserRole, pupil.pupil);
         table->setItem(row, 2, item(pupil.gamesThisWeek, locale.toString(pupil.gamesThisWeek)));
         table->setItem(row, 3, item(pupil.drillsThisWeek, locale.toString(pupil.drillsThisWeek)));
         table->setItem(row, 4, item(pupil.games, locale.toString(pupil.games)));
         table->setItem(row, 5, item(pupil.drills, locale.toString(pupil.drills)));
-        table->setItem(row, 6, pupil.games > 0 ? item(pupil.bestSeconds, timeText(pupil.bestSeconds)) : item(QString()));
+        table->setItem(row, 6, pupil.games > 0 ? item(pupil.bestSeconds, timeText(pupil.bestSeconds)) : item({}, QStringLiteral("")));
         table->setItem(row, 7, item(locale.createSeparatedList(missed)));
-        table->setItem(row, 8, pupil.lastPlayed.isValid() ? item(pupil.lastPlayed, locale.toString(pupil.lastPlayed, QLocale::ShortFormat)) : item(QString()));
+        table->setItem(row, 8, pupil.lastPlayed.isValid() ? item(pupil.lastPlayed, locale.toString(pupil.lastPlayed, QLocale::ShortFormat)) : item({}, QStringLiteral("")));
     }
     table->setSortingEnabled(true);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &ClassProgress::showPupil);
     table->resizeColumnsToContents();
     auto* exportButton = new QPushButton(tr("Export..."), this);
     exportButton->setObjectName(QStringLiteral("Export"));
@@ -126,6 +146,43 @@ ClassProgress::ClassProgress(const QList<ClassDb::PupilFigures>& figures)
     layout->addWidget(table);
     layout->addWidget(exportButton, 0, Qt::AlignRight);
     resize(900, 500);
+}
+
+void ClassProgress::showPupil(int row)
+{
+    const qint64 pupil = table->item(row, 1)->data(Qt::UserRole).toLongLong();
+    QList<ClassDb::PupilGame> games;
+    try {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        ClassDb::Connection connection(teacher, tr("Reading the class"), password);
+        games = ClassDb::pupilGames(connection, pupil, 1000);
+        QApplication::restoreOverrideCursor();
+    } catch (const StoreError& error) {
+        QApplication::restoreOverrideCursor();
+        QMessageBox::warning(this, tr("Class Progress"), tr("%1 failed on %2: %3").arg(error.operation, error.file, error.failure));
+        return;
+    }
+    auto* window = new QTableWidget(int(games.size()), 5);
+    window->setObjectName(QStringLiteral("PupilGames"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    //: The title of a pupil's games: the class and the pupil.
+    window->setWindowTitle(tr("%1, %2").arg(table->item(row, 0)->text(), table->item(row, 1)->text()));
+    window->setHorizontalHeaderLabels({tr("Finished"), tr("Played"), tr("Books"), tr("Time"), tr("Wrong clicks")});
+    window->verticalHeader()->hide();
+    const QLocale locale;
+    for (int n = 0; n < games.size(); ++n) {
+        const ClassDb::PupilGame& game = games.at(n);
+        const Catalogue& catalogue = Learn::catalogue(game.bible);
+        window->setItem(n, 0, item(game.finished, locale.toString(game.finished, QLocale::ShortFormat)));
+        window->setItem(n, 1, item(game.kind == History::Kind::WholeGame ? tr("game") : tr("drill")));
+        window->setItem(n, 2, item(game.range.last < catalogue.count() ? GameFigures::rangeName(game.range, catalogue) : QString()));
+        window->setItem(n, 3, item(game.seconds, timeText(game.seconds)));
+        window->setItem(n, 4, item(game.wrongClicks, locale.toString(game.wrongClicks)));
+    }
+    window->setSortingEnabled(true);
+    window->resizeColumnsToContents();
+    window->resize(640, 480);
+    window->show();
 }
 
 QString ClassProgress::csv() const

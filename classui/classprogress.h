@@ -8,7 +8,8 @@
 class QTableWidget;
 
 // Learn > Class Progress...: for a teacher's connection, one row per pupil of the classes the
-// teacher's role may read, sortable by any column, and Export... as CSV.
+// teacher's role may read, sortable by any column, a double-click opening the pupil's games,
+// and Export... as CSV.
 class ClassProgress : public QWidget {
     Q_OBJECT
 public:
@@ -16,12 +17,17 @@ public:
     // ~/.pgpass or is typed each time), reads the class and shows the window.
     static void showWindow(QWidget* parent);
 
-    explicit ClassProgress(const QList<ClassDb::PupilFigures>& figures);
+    // The rows of the figures; a row opens its pupil's games, read through the teacher's keys
+    // and password (kept for the window's life, never written).
+    ClassProgress(const QList<ClassDb::PupilFigures>& figures, ConnInfo::Keys teacher, QString password);
     // The rows as CSV with a header row, lines ended by CRLF.
     QString csv() const;
 
 private:
     void exportChosen();
+    void showPupil(int row);
 
     QTableWidget* table;
+    const ConnInfo::Keys teacher;
+    const QString password;
 };

@@ -2,6 +2,7 @@
 // Class Progress as a teacher's connection reads it from the real server: one row per pupil,
 // every column sorting by its value, and the CSV export of what it shows.
 #include "classui/classprogress.h"
+#include "game/timetext.h"
 #include "tests/classserver.h"
 #include "tests/testsupport.h"
 
@@ -44,9 +45,11 @@ void TestClassProgress::rowsSortAndExport()
         role.next();
         return role.value(0).toString();
     }();
-    ClassDb::Connection teacher(ClassServer::teacher(database, teachers), QStringLiteral("reading the class"));
-    ClassProgress window(ClassDb::classFigures(teacher, QDate::currentDate().addDays(-6)));
+    const ConnInfo::Keys teacherKeys = ClassServer::teacher(database, teachers);
+    ClassDb::Connection teacher(teacherKeys, QStringLiteral("reading the class"));
+    ClassProgress window(ClassDb::classFigures(teacher, QDate::currentDate().addDays(-6)), teacherKeys, {});
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
     QCOMPARE(table->rowCount(), 3);
     const auto column = [&](int n) {
@@ -60,8 +63,10 @@ void TestClassProgress::rowsSortAndExport()
     table->sortByColumn(4, Qt::AscendingOrder);
     QCOMPARE(column(4), (QStringList{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("12")}));
     table->sortByColumn(6, Qt::DescendingOrder);
-    QCOMPARE(column(1).first(), QStringLiteral("Anna"));
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara, \"C\"")}));
     QCOMPARE(column(7).first(), QStringLiteral("Genesis"));
+    table->sortByColumn(6, Qt::AscendingOrder);
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Cara, \"C\""), QStringLiteral("Ben"), QStringLiteral("Anna")}));
     table->sortByColumn(1, Qt::AscendingOrder);
     const QStringList lines = window.csv().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 5);
@@ -69,6 +74,21 @@ void TestClassProgress::rowsSortAndExport()
     QVERIFY2(lines.at(1).startsWith(QLatin1String("4B,Anna,12,0,12,0,")), qPrintable(lines.at(1)));
     QCOMPARE(lines.at(3), QStringLiteral("4B,\"Cara, \"\"C\"\"\",0,0,0,0,,,"));
     QCOMPARE(lines.at(4), QString());
+
+    // A double-click on Ben's row opens his games, newest first.
+    const QPoint ben = table->visualItemRect(table->item(1, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, ben);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ben);
+    QWidget* games = TestSupport::visibleWindow(QStringLiteral("PupilGames"));
+    QVERIFY(games);
+    auto* rows = qobject_cast<QTableWidget*>(games);
+    QCOMPARE(rows->windowTitle(), QStringLiteral("4B, Ben"));
+    QCOMPARE(rows->rowCount(), 3);
+    QCOMPARE(rows->item(0, 1)->text(), QStringLiteral("game"));
+    QCOMPARE(rows->item(0, 2)->text(), QStringLiteral("Genesis to Exodus"));
+    QCOMPARE(rows->item(0, 3)->text(), timeText(21.5f));
+    QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("1"));
+    games->close();
 }
 
 QTEST_MAIN(TestClassProgress)

@@ -292,6 +292,39 @@
         <source>The file %1 could not be written: %2</source>
         <translation>No se pudo escribir el archivo %1: %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Libros</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Clics erróneos</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>práctica</translation>
+    </message>
 </context>
 <context>
     <name>ClassSender</name>

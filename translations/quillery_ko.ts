@@ -289,6 +289,39 @@
         <source>The file %1 could not be written: %2</source>
         <translation>%1 파일을 쓸 수 없어요: %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>끝난 때</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>책</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>잘못 누른 횟수</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>게임</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>연습</translation>
+    </message>
 </context>
 <context>
     <name>ClassSender</name>

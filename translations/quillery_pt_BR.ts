@@ -292,6 +292,39 @@
         <source>The file %1 could not be written: %2</source>
         <translation>Não foi possível gravar o arquivo %1: %2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Livros</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Cliques errados</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>treino</translation>
+    </message>
 </context>
 <context>
     <name>ClassSender</name>

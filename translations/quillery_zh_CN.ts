@@ -289,6 +289,39 @@
         <source>The file %1 could not be written: %2</source>
         <translation>无法写入文件 %1：%2</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完成时间</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>书卷</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>点错次数</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>练习</translation>
+    </message>
 </context>
 <context>
     <name>ClassSender</name>
