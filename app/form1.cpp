@@ -19,6 +19,7 @@
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
+#include "classui/classmenu.h"
 #include "store/sqlitestore.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
@@ -149,6 +150,7 @@ void Form1::createMenus()
     mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
+    classMenu = new ClassMenu(mnuLearn, scoreFile(appDir), this);
 
     QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
@@ -542,7 +544,8 @@ void Form1::finish()
 
 std::optional<qint64> Form1::storeInHistory(const QDateTime& finished)
 {
-    const std::optional<qint64> stored = store->store(playedBy, finished, Module1::elapsedTime, round.takeClicks(), round.kind(), round.range());
+    const QList<Click> clicks = round.takeClicks();
+    const std::optional<qint64> stored = store->store(playedBy, finished, Module1::elapsedTime, clicks, round.kind(), round.range());
     enableRemovePlayer();
     if (!stored) {
         const auto player = std::find_if(players.cbegin(), players.cend(), [this](const Players::Player& p) { return p.id == playedBy.player; });
@@ -550,6 +553,7 @@ std::optional<qint64> Form1::storeInHistory(const QDateTime& finished)
         loadPlayers();
         return std::nullopt;
     }
+    classMenu->gameStored(playedBy, finished, Module1::elapsedTime, clicks, round.kind(), round.range());
     emit GameEvents::instance().gameStored(*stored);
     return stored;
 }
@@ -616,6 +620,7 @@ void Form1::showPlayers(const QList<Players::Player>& found)
         mnuPlayer->insertAction(separator, item);
     }
     enableRemovePlayer();
+    classMenu->setPlayer(currentPlayer.id);
     showTitle();
     showScopeInLearnWindows();
 }

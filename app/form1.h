@@ -19,6 +19,7 @@
 
 class AccessOptions;
 class Board;
+class ClassMenu;
 class GamePause;
 class QAction;
 class QActionGroup;
@@ -150,6 +151,7 @@ private:
     QList<QAction*> mnuPractiseSection;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
+    ClassMenu* classMenu = nullptr;
     QActionGroup* mnuLanguage = nullptr;
     // The items whose captions the translations give, with their English source texts.
     QList<std::pair<QAction*, const char*>> translatedCaptions;

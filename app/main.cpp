@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "game/language.h"
 #include "game/remembered.h"
@@ -41,6 +42,8 @@ void upgradeHistory(const QString& file)
 int main(int argc, char* argv[])
 {
     ignoreRelativeXdgHomes();
+    if (const std::optional<int> status = runCommandLine(argc, argv))
+        return *status;
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillery"));
     // QSettings names the settings' folder by the domain; an organisation name would add a level

@@ -15,17 +15,20 @@ play=(
     qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
     qt6-translations-l10n
     qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev
+    libqt6sql6-psql
 )
 # dpkg-shlibdeps, which finds the libraries that the package depends on.
 package=(dpkg-dev)
 # A virtual X server with two window managers, the tools that drive and look at its windows,
 # a session bus with the accessibility bus and its Python client (what a screen reader sees),
-# the validators of the installed files, clang with libFuzzer, and the layout and lint tools.
+# the validators of the installed files, clang with libFuzzer, the layout and lint tools, and the
+# PostgreSQL server that the class tests start a throw-away copy of.
 test=(
     xvfb xauth x11-utils matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 libfaketime
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     clang libclang-rt-14-dev clang-format-14 clang-tidy-14
     lintian
+    postgresql-15
 )
 
 case ${1:-} in

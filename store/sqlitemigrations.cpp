@@ -171,8 +171,17 @@ void toVersionFour(Session& session, const StepShare& share)
     session.readVersionTwo();
 }
 
+// Takes a file of version 4 to version 5: the tables of a player's class and of the games
+// waiting to be sent there, empty.
+void toVersionFive(Session& session, const StepShare&)
+{
+    for (const QString& statement : classQueueTables())
+        session.exec(statement);
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree, toVersionFour};
+const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree,
+                                                                                    toVersionFour, toVersionFive};
 }
 
 void beginChange(Session& session)

@@ -10,9 +10,6 @@
 using namespace SqliteHistory;
 
 namespace {
-// The players' table holds no book: its sessions check books by no order in particular, and a
-// migration they run reads each version's games by the order that version kept.
-constexpr Bible playersOnly = Bible::Protestant;
 
 QString readingPlayers()
 {
@@ -30,7 +27,7 @@ QString changingPlayers()
 
 QList<Players::Player> Players::list(const QString& scoreFile)
 {
-    Session session(scoreFile, readingPlayers(), playersOnly);
+    Session session(scoreFile, readingPlayers(), SqliteHistory::noBooks);
     session.begin(false);
     session.historyReady();
     if (session.version < 2)
@@ -69,7 +66,7 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
     const QString kept = name.trimmed();
     if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
         return {check, 0};
-    Session session(scoreFile, changingPlayers(), playersOnly);
+    Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
     if (nameTaken(session, kept, 0))
         return {NameCheck::Taken, 0};
@@ -86,7 +83,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     const QString kept = name.trimmed();
     if (const NameCheck check = checkName(kept); check != NameCheck::Accepted)
         return check;
-    Session session(scoreFile, changingPlayers(), playersOnly);
+    Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
@@ -102,7 +99,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
 
 bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progress)
 {
-    Session session(scoreFile, changingPlayers(), playersOnly);
+    Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);

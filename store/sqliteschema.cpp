@@ -136,4 +136,21 @@ QStringList versionTwoTables()
                        "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), boxColumn()),
     } + scopedGameTables(designedLastBook);
 }
+
+// A player who joined a class is its pupil; the class's code is the credential of its pupils'
+// role, kept here in the player's own file rather than in the settings. A waiting game keeps
+// what is sent (clicks as "seconds due clicked" triples), in the order of its rowid.
+QStringList classQueueTables()
+{
+    return {
+        QStringLiteral("CREATE TABLE class_membership (player INTEGER PRIMARY KEY REFERENCES players (id) ON DELETE CASCADE, "
+                       "address TEXT NOT NULL, code TEXT NOT NULL, class_name TEXT NOT NULL, "
+                       "pupil INTEGER NOT NULL, pupil_name TEXT NOT NULL) STRICT"),
+        QStringLiteral("CREATE TABLE class_outbox (uuid TEXT NOT NULL UNIQUE CHECK (length(uuid) = 36), "
+                       "player INTEGER NOT NULL REFERENCES class_membership (player) ON DELETE CASCADE, "
+                       "finished TEXT NOT NULL, %1, %2, "
+                       "kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), first_book INTEGER NOT NULL, last_book INTEGER NOT NULL, "
+                       "clicks TEXT NOT NULL) STRICT").arg(bibleColumn(), secondsColumn()),
+    };
+}
 }

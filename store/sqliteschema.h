@@ -16,8 +16,9 @@ namespace SqliteHistory {
 // clicks in the order of their rowids. Version 2 adds the players and the Bible of each game,
 // version 3 the books of the longer Bibles to the checks of the books, version 4 keys of games
 // that are never given twice (AUTOINCREMENT), so that a list read before a player was removed
-// can never open another player's game. Each step of migrations takes a file one version on.
-constexpr int schemaVersion = 4;
+// can never open another player's game, version 5 the player's class and the games waiting to
+// be sent to it. Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 5;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -64,4 +65,6 @@ QStringList versionTwoTables();
 // The games table of version 4 under the name given, and the indexes of games.
 QString versionFourGamesTable(const QString& name);
 QStringList gameIndexes();
+// The tables that version 5 adds: a player's class, and the games waiting to be sent there.
+QStringList classQueueTables();
 }

@@ -29,6 +29,11 @@ const QString firstPlayersGames = QStringLiteral("(SELECT %1, %2 AS player, 0 AS
 const QString firstPlayersSchedule = QStringLiteral("(SELECT %1 AS player, 0 AS bible, section, box, practised FROM main.schedule) AS schedule")
                                          .arg(History::firstPlayer);
 
+// The order of a session on tables that hold no book (the players, the class queue): its books
+// are checked by no order in particular, and a migration it runs reads each version's games by
+// the order that version kept.
+constexpr Bible noBooks = Bible::Protestant;
+
 // One opened score file and the operation under way, so that every failure names both. Its
 // reads run in one transaction, so that they see one state of the file.
 class Session {

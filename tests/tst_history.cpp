@@ -109,11 +109,12 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{QStringLiteral("clicks"), QStringLiteral("games"), QStringLiteral("games_by_player"),
+    QCOMPARE(added, (QStringList{QStringLiteral("class_membership"), QStringLiteral("class_outbox"), QStringLiteral("clicks"),
+                                 QStringLiteral("games"), QStringLiteral("games_by_player"),
                                  QStringLiteral("games_by_range"), QStringLiteral("games_by_range_seconds"),
                                  QStringLiteral("players"), QStringLiteral("schedule"), QStringLiteral("section_times"),
-                                 QStringLiteral("section_times_by_seconds"), QStringLiteral("sqlite_autoindex_players_1"),
-                                 QStringLiteral("sqlite_sequence")}));
+                                 QStringLiteral("section_times_by_seconds"), QStringLiteral("sqlite_autoindex_class_outbox_1"),
+                                 QStringLiteral("sqlite_autoindex_players_1"), QStringLiteral("sqlite_sequence")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
     TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), 66, TestSupport::playedGame());

@@ -88,7 +88,7 @@ void TestTranslations::holdsEveryStringOfTheSources()
     lupdate.start(QStringLiteral(QUILLERY_LUPDATE),
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-I"),
                    QStringLiteral("."), QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("app"),
-                   QStringLiteral("bookinfo"), QStringLiteral("game"), QStringLiteral("learn"), QStringLiteral("scores"),
+                   QStringLiteral("bookinfo"), QStringLiteral("classdb"), QStringLiteral("classui"), QStringLiteral("game"), QStringLiteral("learn"), QStringLiteral("scores"),
                    QStringLiteral("store"),
                    QStringLiteral("ui"), QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(60000));

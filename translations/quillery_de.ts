@@ -135,6 +135,249 @@
     </message>
 </context>
 <context>
+    <name>ClassDb</name>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>Die Verbindung zum Server ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>a name is blank</source>
+        <translation>ein Name ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name is longer than %n characters</source>
+        <translation>
+            <numerusform>ein Name ist länger als %n Zeichen</numerusform>
+            <numerusform>ein Name ist länger als %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a name holds a control or format character</source>
+        <translation>ein Name enthält ein Steuer- oder Formatzeichen</translation>
+    </message>
+    <message>
+        <source>a name holds markup (&lt;, &gt; or &amp;)</source>
+        <translation>ein Name enthält Auszeichnungen (&lt;, &gt; oder &amp;)</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file must begin with the line &quot;name&quot;.</source>
+        <translation>Die Schülerdatei muss mit der Zeile „name“ beginnen.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>der Name „%1“ steht zweimal darin</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil was added, because of these lines of the pupils&apos; file:</source>
+        <translation>Kein Schüler wurde hinzugefügt, wegen dieser Zeilen der Schülerdatei:</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is missing.</source>
+        <translation>Die Tabellen der Klasse sind beschädigt: Ihre Version fehlt.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is not one number.</source>
+        <translation>Die Tabellen der Klasse sind beschädigt: Ihre Version ist nicht eine einzige Zahl.</translation>
+    </message>
+    <message>
+        <source>The class tables have version %1, made by a later build of Quillery; this one knows version %2.</source>
+        <translation>Die Tabellen der Klasse haben die Version %1 einer neueren Ausgabe von Quillery; diese kennt Version %2.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is %1.</source>
+        <translation>Die Tabellen der Klasse sind beschädigt: Ihre Version ist %1.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a role of a class is named &quot;%1&quot;.</source>
+        <translation>Die Tabellen der Klasse sind beschädigt: Eine Rolle einer Klasse heißt „%1“.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a code is not one that Quillery makes.</source>
+        <translation>Die Tabellen der Klasse sind beschädigt: Ein Code ist keiner, den Quillery erzeugt.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name is refused: %1.</source>
+        <translation>Der Name der Klasse wird abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>This connection belongs to no class.</source>
+        <translation>Diese Verbindung gehört zu keiner Klasse.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassMenu</name>
+    <message>
+        <source>&amp;Join a Class...</source>
+        <translation>&amp;Klasse beitreten...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Class</source>
+        <translation>Klasse &amp;verlassen</translation>
+    </message>
+    <message>
+        <source>&amp;Class %1: %2</source>
+        <extracomment>The class item of a pupil: the class&apos;s name and the pupil&apos;s.</extracomment>
+        <translation>&amp;Klasse %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Class %1: %n game(s) waiting to be sent</source>
+        <translation>
+            <numerusform>&amp;Klasse %1: %n Spiel wartet auf das Senden</numerusform>
+            <numerusform>&amp;Klasse %1: %n Spiele warten auf das Senden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the class %1? Your games stay on this computer.</source>
+        <translation>Die Klasse %1 verlassen? Deine Spiele bleiben auf diesem Computer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) not yet sent will not reach the class.</source>
+        <translation>
+            <numerusform>%n noch nicht gesendetes Spiel kommt nicht bei der Klasse an.</numerusform>
+            <numerusform>%n noch nicht gesendete Spiele kommen nicht bei der Klasse an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave Class</source>
+        <translation>Klasse verlassen</translation>
+    </message>
+    <message>
+        <source>Class Pro&amp;gress...</source>
+        <translation>Klassenf&amp;ortschritt...</translation>
+    </message>
+</context>
+<context>
+    <name>ClassProgress</name>
+    <message>
+        <source>Reading the class</source>
+        <translation>Lesen der Klasse</translation>
+    </message>
+    <message>
+        <source>Class Progress</source>
+        <translation>Klassenfortschritt</translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 ist auf %2 fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>Passwort von %1:</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s connection of your teacher&apos;s account (host=... dbname=... user=...):</source>
+        <translation>Die Verbindung zur Klassendatenbank mit deinem Lehrerkonto (host=... dbname=... user=...):</translation>
+    </message>
+    <message>
+        <source>That is not a connection Quillery reads: give host=... dbname=... user=...</source>
+        <translation>Diese Verbindung kann Quillery nicht lesen: Gib host=... dbname=... user=... an.</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Games this week</source>
+        <translation>Spiele diese Woche</translation>
+    </message>
+    <message>
+        <source>Drills this week</source>
+        <translation>Übungen diese Woche</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Am häufigsten verfehlt</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>klasse.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Bücher</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Falsche Klicks</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>Übung</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSender</name>
+    <message>
+        <source>The class&apos;s address is not one Quillery reads.</source>
+        <translation>Die Adresse der Klasse kann Quillery nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Sending games to the class</source>
+        <translation>Senden der Spiele an die Klasse</translation>
+    </message>
+</context>
+<context>
     <name>ClearScoreboard</name>
     <message>
         <source>Quillery</source>
@@ -143,6 +386,70 @@
     <message>
         <source>Erase All The High Scores?</source>
         <translation>Alle Bestzeiten löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn the order of the books of the Bible.</source>
+        <translation>Lerne die Reihenfolge der Bücher der Bibel.</translation>
+    </message>
+    <message>
+        <source>Make or upgrade a class in a class database, without a window.</source>
+        <translation>Eine Klasse in einer Klassendatenbank anlegen oder aktualisieren, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s libpq connection string.</source>
+        <translation>Die libpq-Verbindungszeichenkette der Klassendatenbank.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name.</source>
+        <translation>Der Name der Klasse.</translation>
+    </message>
+    <message>
+        <source>A CSV file of pupils&apos; names under the header line &quot;name&quot;.</source>
+        <translation>Eine CSV-Datei mit den Namen der Schüler unter der Kopfzeile „name“.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Quillery developers.
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it. There is NO WARRANTY.
+</source>
+        <extracomment>The licence line below the version of --version.</extracomment>
+        <translation>Copyright 2026 Die Quillery-Entwickler.
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Du darfst sie ändern und weitergeben. Es gibt KEINE GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>--create-class needs --database and --name.</source>
+        <translation>--create-class braucht --database und --name.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateClass</name>
+    <message>
+        <source>The database connection is not one Quillery reads: give host=... dbname=... and, if needed, port=... user=... sslmode=...</source>
+        <translation>Diese Datenbankverbindung kann Quillery nicht lesen: Gib host=... dbname=... und, falls nötig, port=... user=... sslmode=... an.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file %1 cannot be read: %2</source>
+        <translation>Die Schülerdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Making the class</source>
+        <translation>Anlegen der Klasse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+            <numerusform>%n Schüler hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 ist auf %2 fehlgeschlagen: %3</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1159,95 @@ Datei: %2
     <message>
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Tippe die ersten Buchstaben eines Buchnamens, um zu dem Buch zu springen, und drücke die Eingabetaste, um es anzuklicken. Optionen &gt; Vorlesen sagt das nächste gesuchte Buch an, Töne spielt einen Ton für jedes richtige und falsche Buch, und Hoher Kontrast zeigt weiße Namen auf schwarzen Knöpfen. Das Spiel merkt sich diese Optionen.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a Class</source>
+        <translation>Klasse beitreten</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>The code is not this class&apos;s code.</source>
+        <translation>Das ist nicht der Code dieser Klasse.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: the class database is not running there.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt: Die Klassendatenbank läuft dort nicht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server %1 did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>Der Server %1 hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Server %1 hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s name %1 is not known on this network.</source>
+        <translation>Den Servernamen %1 kennt dieses Netzwerk nicht.</translation>
+    </message>
+    <message>
+        <source>The class database on %1 does not know this class.</source>
+        <translation>Die Klassendatenbank auf %1 kennt diese Klasse nicht.</translation>
+    </message>
+    <message>
+        <source>The class could not be reached at %1: %2</source>
+        <translation>Die Klasse war auf %1 nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The address is not a class&apos;s address: paste the whole line after &quot;Address:&quot; as your teacher gave it.</source>
+        <translation>Das ist keine Adresse einer Klasse: Füge die ganze Zeile nach „Address:“ ein, so wie du sie von deiner Lehrkraft bekommen hast.</translation>
+    </message>
+    <message>
+        <source>The code is missing: type the code your teacher gave you.</source>
+        <translation>Der Code fehlt: Tippe den Code ein, den du von deiner Lehrkraft bekommen hast.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Verbindung mit %1 wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Joining the class</source>
+        <translation>Beitreten zur Klasse</translation>
+    </message>
+    <message>
+        <source>Class %1: pick your name.</source>
+        <translation>Klasse %1: Wähle deinen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Changing the player&apos;s class</source>
+        <translation>Ändern der Klasse des Spielers</translation>
+    </message>
+    <message>
+        <source>Keeping a game to send to the class</source>
+        <translation>Aufbewahren eines Spiels für das Senden an die Klasse</translation>
+    </message>
+    <message>
+        <source>Reading the games waiting to be sent</source>
+        <translation>Lesen der Spiele, die auf das Senden warten</translation>
+    </message>
+    <message>
+        <source>A waiting game&apos;s clicks are damaged.</source>
+        <translation>Die Klicks eines wartenden Spiels sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>A waiting game is damaged.</source>
+        <translation>Ein wartendes Spiel ist beschädigt.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,249 @@
     </message>
 </context>
 <context>
+    <name>ClassDb</name>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>Se perdió la conexión con el servidor.</translation>
+    </message>
+    <message>
+        <source>a name is blank</source>
+        <translation>un nombre está en blanco</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name is longer than %n characters</source>
+        <translation>
+            <numerusform>un nombre tiene más de %n carácter</numerusform>
+            <numerusform>un nombre tiene más de %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a name holds a control or format character</source>
+        <translation>un nombre contiene un carácter de control o de formato</translation>
+    </message>
+    <message>
+        <source>a name holds markup (&lt;, &gt; or &amp;)</source>
+        <translation>un nombre contiene marcas (&lt;, &gt; o &amp;)</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file must begin with the line &quot;name&quot;.</source>
+        <translation>El archivo de alumnos debe empezar con la línea «name».</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>el nombre «%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil was added, because of these lines of the pupils&apos; file:</source>
+        <translation>No se añadió ningún alumno por estas líneas del archivo de alumnos:</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is missing.</source>
+        <translation>Las tablas de la clase están dañadas: falta su versión.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is not one number.</source>
+        <translation>Las tablas de la clase están dañadas: su versión no es un único número.</translation>
+    </message>
+    <message>
+        <source>The class tables have version %1, made by a later build of Quillery; this one knows version %2.</source>
+        <translation>Las tablas de la clase tienen la versión %1, de una versión más nueva de Quillery; esta conoce la versión %2.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is %1.</source>
+        <translation>Las tablas de la clase están dañadas: su versión es %1.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a role of a class is named &quot;%1&quot;.</source>
+        <translation>Las tablas de la clase están dañadas: un rol de una clase se llama «%1».</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a code is not one that Quillery makes.</source>
+        <translation>Las tablas de la clase están dañadas: un código no es de los que crea Quillery.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name is refused: %1.</source>
+        <translation>El nombre de la clase no se acepta: %1.</translation>
+    </message>
+    <message>
+        <source>This connection belongs to no class.</source>
+        <translation>Esta conexión no pertenece a ninguna clase.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassMenu</name>
+    <message>
+        <source>&amp;Join a Class...</source>
+        <translation>&amp;Unirse a una clase...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Class</source>
+        <translation>Sa&amp;lir de la clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class %1: %2</source>
+        <extracomment>The class item of a pupil: the class&apos;s name and the pupil&apos;s.</extracomment>
+        <translation>Cl&amp;ase %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Class %1: %n game(s) waiting to be sent</source>
+        <translation>
+            <numerusform>Cl&amp;ase %1: %n partida pendiente de enviar</numerusform>
+            <numerusform>Cl&amp;ase %1: %n partidas pendientes de enviar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the class %1? Your games stay on this computer.</source>
+        <translation>¿Salir de la clase %1? Tus partidas se quedan en esta computadora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) not yet sent will not reach the class.</source>
+        <translation>
+            <numerusform>%n partida aún no enviada no llegará a la clase.</numerusform>
+            <numerusform>%n partidas aún no enviadas no llegarán a la clase.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave Class</source>
+        <translation>Salir de la clase</translation>
+    </message>
+    <message>
+        <source>Class Pro&amp;gress...</source>
+        <translation>Progreso de la &amp;clase...</translation>
+    </message>
+</context>
+<context>
+    <name>ClassProgress</name>
+    <message>
+        <source>Reading the class</source>
+        <translation>Lectura de la clase</translation>
+    </message>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progreso de la clase</translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 falló en %2: %3</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>Contraseña de %1:</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s connection of your teacher&apos;s account (host=... dbname=... user=...):</source>
+        <translation>La conexión a la base de datos de la clase con tu cuenta de docente (host=... dbname=... user=...):</translation>
+    </message>
+    <message>
+        <source>That is not a connection Quillery reads: give host=... dbname=... user=...</source>
+        <translation>Quillery no entiende esa conexión: indica host=... dbname=... user=...</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Games this week</source>
+        <translation>Partidas esta semana</translation>
+    </message>
+    <message>
+        <source>Drills this week</source>
+        <translation>Prácticas esta semana</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Prácticas</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Más falladas</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>clase.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Libros</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Clics erróneos</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>práctica</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSender</name>
+    <message>
+        <source>The class&apos;s address is not one Quillery reads.</source>
+        <translation>Quillery no entiende la dirección de la clase.</translation>
+    </message>
+    <message>
+        <source>Sending games to the class</source>
+        <translation>Envío de partidas a la clase</translation>
+    </message>
+</context>
+<context>
     <name>ClearScoreboard</name>
     <message>
         <source>Quillery</source>
@@ -143,6 +386,70 @@
     <message>
         <source>Erase All The High Scores?</source>
         <translation>¿Borrar todas las mejores puntuaciones?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn the order of the books of the Bible.</source>
+        <translation>Aprende el orden de los libros de la Biblia.</translation>
+    </message>
+    <message>
+        <source>Make or upgrade a class in a class database, without a window.</source>
+        <translation>Crea o actualiza una clase en una base de datos de clases, sin ventana.</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s libpq connection string.</source>
+        <translation>La cadena de conexión libpq de la base de datos de clases.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name.</source>
+        <translation>El nombre de la clase.</translation>
+    </message>
+    <message>
+        <source>A CSV file of pupils&apos; names under the header line &quot;name&quot;.</source>
+        <translation>Un archivo CSV con los nombres de los alumnos bajo la línea de encabezado «name».</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Quillery developers.
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it. There is NO WARRANTY.
+</source>
+        <extracomment>The licence line below the version of --version.</extracomment>
+        <translation>Copyright 2026 Los desarrolladores de Quillery.
+Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puedes modificarlo y redistribuirlo. NO HAY GARANTÍA.
+</translation>
+    </message>
+    <message>
+        <source>--create-class needs --database and --name.</source>
+        <translation>--create-class necesita --database y --name.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateClass</name>
+    <message>
+        <source>The database connection is not one Quillery reads: give host=... dbname=... and, if needed, port=... user=... sslmode=...</source>
+        <translation>Quillery no entiende la conexión a la base de datos: indica host=... dbname=... y, si hace falta, port=... user=... sslmode=...</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de alumnos %1: %2</translation>
+    </message>
+    <message>
+        <source>Making the class</source>
+        <translation>Creación de la clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n alumno añadido.</numerusform>
+            <numerusform>%n alumnos añadidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 falló en %2: %3</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1159,95 @@ Archivo: %2
     <message>
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Escribe las primeras letras del nombre de un libro para ir a él y pulsa Intro para hacer clic en él. Opciones &gt; Hablar dice en voz alta el siguiente libro que hay que buscar, Sonidos suena con cada libro correcto o equivocado y Alto contraste muestra nombres blancos sobre botones negros. El juego recuerda estas opciones.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a Class</source>
+        <translation>Unirse a una clase</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>The code is not this class&apos;s code.</source>
+        <translation>Ese no es el código de esta clase.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: the class database is not running there.</source>
+        <translation>El servidor %1 rechazó la conexión: la base de datos de la clase no está funcionando allí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server %1 did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>El servidor %1 no respondió en %n segundo.</numerusform>
+            <numerusform>El servidor %1 no respondió en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s name %1 is not known on this network.</source>
+        <translation>El nombre del servidor %1 no se conoce en esta red.</translation>
+    </message>
+    <message>
+        <source>The class database on %1 does not know this class.</source>
+        <translation>La base de datos de clases en %1 no conoce esta clase.</translation>
+    </message>
+    <message>
+        <source>The class could not be reached at %1: %2</source>
+        <translation>No se pudo llegar a la clase en %1: %2</translation>
+    </message>
+    <message>
+        <source>The address is not a class&apos;s address: paste the whole line after &quot;Address:&quot; as your teacher gave it.</source>
+        <translation>Esa no es la dirección de una clase: pega la línea completa que va después de «Address:», tal como te la dio tu docente.</translation>
+    </message>
+    <message>
+        <source>The code is missing: type the code your teacher gave you.</source>
+        <translation>Falta el código: escribe el código que te dio tu docente.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Joining the class</source>
+        <translation>Unión a la clase</translation>
+    </message>
+    <message>
+        <source>Class %1: pick your name.</source>
+        <translation>Clase %1: elige tu nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Changing the player&apos;s class</source>
+        <translation>Cambio de la clase del jugador</translation>
+    </message>
+    <message>
+        <source>Keeping a game to send to the class</source>
+        <translation>Guardado de una partida para enviarla a la clase</translation>
+    </message>
+    <message>
+        <source>Reading the games waiting to be sent</source>
+        <translation>Lectura de las partidas pendientes de enviar</translation>
+    </message>
+    <message>
+        <source>A waiting game&apos;s clicks are damaged.</source>
+        <translation>Los clics de una partida pendiente están dañados.</translation>
+    </message>
+    <message>
+        <source>A waiting game is damaged.</source>
+        <translation>Una partida pendiente está dañada.</translation>
     </message>
 </context>
 <context>

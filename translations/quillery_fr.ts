@@ -135,6 +135,249 @@
     </message>
 </context>
 <context>
+    <name>ClassDb</name>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>La connexion au serveur a été perdue.</translation>
+    </message>
+    <message>
+        <source>a name is blank</source>
+        <translation>un nom est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name is longer than %n characters</source>
+        <translation>
+            <numerusform>un nom dépasse %n caractère</numerusform>
+            <numerusform>un nom dépasse %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a name holds a control or format character</source>
+        <translation>un nom contient un caractère de contrôle ou de mise en forme</translation>
+    </message>
+    <message>
+        <source>a name holds markup (&lt;, &gt; or &amp;)</source>
+        <translation>un nom contient du balisage (&lt;, &gt; ou &amp;)</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file must begin with the line &quot;name&quot;.</source>
+        <translation>Le fichier des élèves doit commencer par la ligne «&#xa0;name&#xa0;».</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>le nom «&#xa0;%1&#xa0;» y figure deux fois</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No pupil was added, because of these lines of the pupils&apos; file:</source>
+        <translation>Aucun élève n&apos;a été ajouté, à cause de ces lignes du fichier des élèves&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is missing.</source>
+        <translation>Les tables de la classe sont endommagées&#xa0;: leur version manque.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is not one number.</source>
+        <translation>Les tables de la classe sont endommagées&#xa0;: leur version n&apos;est pas un seul nombre.</translation>
+    </message>
+    <message>
+        <source>The class tables have version %1, made by a later build of Quillery; this one knows version %2.</source>
+        <translation>Les tables de la classe sont en version %1, faite par une version plus récente de Quillery&#xa0;; celle-ci connaît la version %2.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is %1.</source>
+        <translation>Les tables de la classe sont endommagées&#xa0;: leur version est %1.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a role of a class is named &quot;%1&quot;.</source>
+        <translation>Les tables de la classe sont endommagées&#xa0;: un rôle d&apos;une classe s&apos;appelle «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a code is not one that Quillery makes.</source>
+        <translation>Les tables de la classe sont endommagées&#xa0;: un code n&apos;est pas de ceux que Quillery crée.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name is refused: %1.</source>
+        <translation>Le nom de la classe est refusé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>This connection belongs to no class.</source>
+        <translation>Cette connexion n&apos;appartient à aucune classe.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassMenu</name>
+    <message>
+        <source>&amp;Join a Class...</source>
+        <translation>Rejoindre une &amp;classe...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Class</source>
+        <translation>&amp;Quitter la classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class %1: %2</source>
+        <extracomment>The class item of a pupil: the class&apos;s name and the pupil&apos;s.</extracomment>
+        <translation>&amp;Classe %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Class %1: %n game(s) waiting to be sent</source>
+        <translation>
+            <numerusform>&amp;Classe %1&#xa0;: %n partie en attente d&apos;envoi</numerusform>
+            <numerusform>&amp;Classe %1&#xa0;: %n parties en attente d&apos;envoi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the class %1? Your games stay on this computer.</source>
+        <translation>Quitter la classe %1&#xa0;? Tes parties restent sur cet ordinateur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) not yet sent will not reach the class.</source>
+        <translation>
+            <numerusform>%n partie pas encore envoyée n&apos;arrivera pas à la classe.</numerusform>
+            <numerusform>%n parties pas encore envoyées n&apos;arriveront pas à la classe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave Class</source>
+        <translation>Quitter la classe</translation>
+    </message>
+    <message>
+        <source>Class Pro&amp;gress...</source>
+        <translation>Pro&amp;grès de la classe...</translation>
+    </message>
+</context>
+<context>
+    <name>ClassProgress</name>
+    <message>
+        <source>Reading the class</source>
+        <translation>Lecture de la classe</translation>
+    </message>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progrès de la classe</translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 a échoué sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>Mot de passe de %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s connection of your teacher&apos;s account (host=... dbname=... user=...):</source>
+        <translation>La connexion à la base de données de la classe avec ton compte d&apos;enseignant (host=... dbname=... user=...)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>That is not a connection Quillery reads: give host=... dbname=... user=...</source>
+        <translation>Quillery ne comprend pas cette connexion&#xa0;: indique host=... dbname=... user=...</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Games this week</source>
+        <translation>Parties cette semaine</translation>
+    </message>
+    <message>
+        <source>Drills this week</source>
+        <translation>Exercices cette semaine</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Les plus manqués</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>classe.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Livres</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Clics erronés</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>exercice</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSender</name>
+    <message>
+        <source>The class&apos;s address is not one Quillery reads.</source>
+        <translation>Quillery ne comprend pas l&apos;adresse de la classe.</translation>
+    </message>
+    <message>
+        <source>Sending games to the class</source>
+        <translation>Envoi des parties à la classe</translation>
+    </message>
+</context>
+<context>
     <name>ClearScoreboard</name>
     <message>
         <source>Quillery</source>
@@ -143,6 +386,70 @@
     <message>
         <source>Erase All The High Scores?</source>
         <translation>Effacer tous les meilleurs scores&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn the order of the books of the Bible.</source>
+        <translation>Apprends l&apos;ordre des livres de la Bible.</translation>
+    </message>
+    <message>
+        <source>Make or upgrade a class in a class database, without a window.</source>
+        <translation>Crée ou met à jour une classe dans une base de données de classes, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s libpq connection string.</source>
+        <translation>La chaîne de connexion libpq de la base de données de classes.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name.</source>
+        <translation>Le nom de la classe.</translation>
+    </message>
+    <message>
+        <source>A CSV file of pupils&apos; names under the header line &quot;name&quot;.</source>
+        <translation>Un fichier CSV des noms des élèves sous la ligne d&apos;en-tête «&#xa0;name&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Quillery developers.
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it. There is NO WARRANTY.
+</source>
+        <extracomment>The licence line below the version of --version.</extracomment>
+        <translation>Copyright 2026 Les développeurs de Quillery.
+Licence GPL-3.0-or-later&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: tu peux le modifier et le redistribuer. Il n&apos;y a AUCUNE GARANTIE.
+</translation>
+    </message>
+    <message>
+        <source>--create-class needs --database and --name.</source>
+        <translation>--create-class a besoin de --database et de --name.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateClass</name>
+    <message>
+        <source>The database connection is not one Quillery reads: give host=... dbname=... and, if needed, port=... user=... sslmode=...</source>
+        <translation>Quillery ne comprend pas la connexion à la base de données&#xa0;: indique host=... dbname=... et, au besoin, port=... user=... sslmode=...</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file %1 cannot be read: %2</source>
+        <translation>Le fichier des élèves %1 ne peut pas être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Making the class</source>
+        <translation>Création de la classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n élève ajouté.</numerusform>
+            <numerusform>%n élèves ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 a échoué sur %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1159,95 @@ Fichier&#xa0;: %2
     <message>
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Tape les premières lettres du nom d’un livre pour aller jusqu’à lui, puis appuie sur Entrée pour cliquer dessus. Options &gt; Lire à voix haute annonce le prochain livre à trouver, Sons joue un son pour chaque bon et chaque mauvais livre, et Contraste élevé affiche des noms blancs sur des boutons noirs. Le jeu retient ces options.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a Class</source>
+        <translation>Rejoindre une classe</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>The code is not this class&apos;s code.</source>
+        <translation>Ce n&apos;est pas le code de cette classe.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: the class database is not running there.</source>
+        <translation>Le serveur %1 a refusé la connexion&#xa0;: la base de données de la classe n&apos;y tourne pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server %1 did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>Le serveur %1 n&apos;a pas répondu en %n seconde.</numerusform>
+            <numerusform>Le serveur %1 n&apos;a pas répondu en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s name %1 is not known on this network.</source>
+        <translation>Le nom du serveur %1 n&apos;est pas connu sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>The class database on %1 does not know this class.</source>
+        <translation>La base de données de classes sur %1 ne connaît pas cette classe.</translation>
+    </message>
+    <message>
+        <source>The class could not be reached at %1: %2</source>
+        <translation>La classe n&apos;a pas pu être jointe sur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The address is not a class&apos;s address: paste the whole line after &quot;Address:&quot; as your teacher gave it.</source>
+        <translation>Ce n&apos;est pas l&apos;adresse d&apos;une classe&#xa0;: colle la ligne entière qui suit «&#xa0;Address:&#xa0;», telle que ton enseignant te l&apos;a donnée.</translation>
+    </message>
+    <message>
+        <source>The code is missing: type the code your teacher gave you.</source>
+        <translation>Le code manque&#xa0;: tape le code que ton enseignant t&apos;a donné.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Joining the class</source>
+        <translation>Connexion à la classe</translation>
+    </message>
+    <message>
+        <source>Class %1: pick your name.</source>
+        <translation>Classe %1&#xa0;: choisis ton nom.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Changing the player&apos;s class</source>
+        <translation>Changement de la classe du joueur</translation>
+    </message>
+    <message>
+        <source>Keeping a game to send to the class</source>
+        <translation>Mise de côté d&apos;une partie à envoyer à la classe</translation>
+    </message>
+    <message>
+        <source>Reading the games waiting to be sent</source>
+        <translation>Lecture des parties en attente d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>A waiting game&apos;s clicks are damaged.</source>
+        <translation>Les clics d&apos;une partie en attente sont endommagés.</translation>
+    </message>
+    <message>
+        <source>A waiting game is damaged.</source>
+        <translation>Une partie en attente est endommagée.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,246 @@
     </message>
 </context>
 <context>
+    <name>ClassDb</name>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>서버와의 연결이 끊겼어요.</translation>
+    </message>
+    <message>
+        <source>a name is blank</source>
+        <translation>이름이 비어 있어요</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name is longer than %n characters</source>
+        <translation>
+            <numerusform>이름이 %n자보다 길어요</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a name holds a control or format character</source>
+        <translation>이름에 제어 문자나 서식 문자가 들어 있어요</translation>
+    </message>
+    <message>
+        <source>a name holds markup (&lt;, &gt; or &amp;)</source>
+        <translation>이름에 마크업(&lt;, &gt;, &amp;)이 들어 있어요</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file must begin with the line &quot;name&quot;.</source>
+        <translation>학생 파일은 &quot;name&quot; 줄로 시작해야 해요.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>&quot;%1&quot; 이름이 두 번 들어 있어요</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>No pupil was added, because of these lines of the pupils&apos; file:</source>
+        <translation>학생 파일의 다음 줄 때문에 아무 학생도 추가하지 않았어요:</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is missing.</source>
+        <translation>학급 표가 손상됐어요: 버전이 없어요.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is not one number.</source>
+        <translation>학급 표가 손상됐어요: 버전이 숫자 하나가 아니에요.</translation>
+    </message>
+    <message>
+        <source>The class tables have version %1, made by a later build of Quillery; this one knows version %2.</source>
+        <translation>학급 표는 더 새로운 Quillery가 만든 버전 %1이에요. 이 Quillery는 버전 %2까지 알아요.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is %1.</source>
+        <translation>학급 표가 손상됐어요: 버전이 %1이에요.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a role of a class is named &quot;%1&quot;.</source>
+        <translation>학급 표가 손상됐어요: 어떤 학급의 역할 이름이 &quot;%1&quot;이에요.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a code is not one that Quillery makes.</source>
+        <translation>학급 표가 손상됐어요: Quillery가 만들지 않은 코드가 있어요.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name is refused: %1.</source>
+        <translation>학급 이름을 쓸 수 없어요: %1.</translation>
+    </message>
+    <message>
+        <source>This connection belongs to no class.</source>
+        <translation>이 연결은 어느 학급에도 속하지 않아요.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassMenu</name>
+    <message>
+        <source>&amp;Join a Class...</source>
+        <translation>학급 참여(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Class</source>
+        <translation>학급 나가기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Class %1: %2</source>
+        <extracomment>The class item of a pupil: the class&apos;s name and the pupil&apos;s.</extracomment>
+        <translation>학급 %1: %2(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Class %1: %n game(s) waiting to be sent</source>
+        <translation>
+            <numerusform>학급 %1: 보낼 게임 %n개가 기다리고 있어요(&amp;C)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the class %1? Your games stay on this computer.</source>
+        <translation>%1 학급에서 나갈까요? 게임 기록은 이 컴퓨터에 남아요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) not yet sent will not reach the class.</source>
+        <translation>
+            <numerusform>아직 보내지 않은 게임 %n개는 학급에 전해지지 않아요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave Class</source>
+        <translation>학급 나가기</translation>
+    </message>
+    <message>
+        <source>Class Pro&amp;gress...</source>
+        <translation>학급 진도(&amp;G)...</translation>
+    </message>
+</context>
+<context>
+    <name>ClassProgress</name>
+    <message>
+        <source>Reading the class</source>
+        <translation>학급 읽기</translation>
+    </message>
+    <message>
+        <source>Class Progress</source>
+        <translation>학급 진도</translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%2에서 %1에 실패했어요: %3</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>%1의 비밀번호:</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s connection of your teacher&apos;s account (host=... dbname=... user=...):</source>
+        <translation>교사 계정으로 학급 데이터베이스에 연결하는 정보 (host=... dbname=... user=...):</translation>
+    </message>
+    <message>
+        <source>That is not a connection Quillery reads: give host=... dbname=... user=...</source>
+        <translation>Quillery가 읽을 수 없는 연결 정보예요: host=... dbname=... user=... 형식으로 적어 주세요.</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>학급</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>학생</translation>
+    </message>
+    <message>
+        <source>Games this week</source>
+        <translation>이번 주 게임</translation>
+    </message>
+    <message>
+        <source>Drills this week</source>
+        <translation>이번 주 연습</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>게임</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>연습</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>최고 기록</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>가장 많이 틀린 책</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>마지막으로 한 날</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>내보내기...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>학급.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>%1 파일을 쓸 수 없어요: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>끝난 때</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>책</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>시간</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>잘못 누른 횟수</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>게임</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>연습</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSender</name>
+    <message>
+        <source>The class&apos;s address is not one Quillery reads.</source>
+        <translation>Quillery가 읽을 수 없는 학급 주소예요.</translation>
+    </message>
+    <message>
+        <source>Sending games to the class</source>
+        <translation>학급으로 게임 보내기</translation>
+    </message>
+</context>
+<context>
     <name>ClearScoreboard</name>
     <message>
         <source>Quillery</source>
@@ -143,6 +383,69 @@
     <message>
         <source>Erase All The High Scores?</source>
         <translation>최고 기록을 모두 지울까요?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn the order of the books of the Bible.</source>
+        <translation>성경 책의 순서를 익혀요.</translation>
+    </message>
+    <message>
+        <source>Make or upgrade a class in a class database, without a window.</source>
+        <translation>창을 열지 않고 학급 데이터베이스에 학급을 만들거나 업그레이드해요.</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s libpq connection string.</source>
+        <translation>학급 데이터베이스의 libpq 연결 문자열.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name.</source>
+        <translation>학급 이름.</translation>
+    </message>
+    <message>
+        <source>A CSV file of pupils&apos; names under the header line &quot;name&quot;.</source>
+        <translation>머리글 줄 &quot;name&quot; 아래에 학생 이름을 적은 CSV 파일.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Quillery developers.
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it. There is NO WARRANTY.
+</source>
+        <extracomment>The licence line below the version of --version.</extracomment>
+        <translation>Copyright 2026 Quillery 개발자들.
+라이선스 GPL-3.0-or-later: GNU GPL 버전 3 또는 그 이후 버전 &lt;https://gnu.org/licenses/gpl.html&gt;.
+이 프로그램은 자유 소프트웨어예요. 고치고 다시 배포해도 돼요. 어떤 보증도 없어요.
+</translation>
+    </message>
+    <message>
+        <source>--create-class needs --database and --name.</source>
+        <translation>--create-class에는 --database와 --name이 필요해요.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateClass</name>
+    <message>
+        <source>The database connection is not one Quillery reads: give host=... dbname=... and, if needed, port=... user=... sslmode=...</source>
+        <translation>Quillery가 읽을 수 없는 데이터베이스 연결이에요: host=... dbname=... 그리고 필요하면 port=... user=... sslmode=...를 적어 주세요.</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file %1 cannot be read: %2</source>
+        <translation>학생 파일 %1을 읽을 수 없어요: %2</translation>
+    </message>
+    <message>
+        <source>Making the class</source>
+        <translation>학급 만들기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>학생 %n명을 추가했어요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%2에서 %1에 실패했어요: %3</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1147,94 @@ File: %2
     <message>
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>책 이름의 첫 글자를 입력하면 그 책으로 이동하고, Enter를 누르면 그 책을 누릅니다. 옵션 &gt; 말하기는 다음에 찾을 책을 소리 내어 읽어 주고, 소리는 맞는 책과 틀린 책마다 소리를 내며, 고대비는 검은 단추에 흰 이름을 보여 줍니다. 게임은 이 옵션들을 기억합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a Class</source>
+        <translation>학급 참여</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>참여</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>주소</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>코드</translation>
+    </message>
+    <message>
+        <source>The code is not this class&apos;s code.</source>
+        <translation>이 학급의 코드가 아니에요.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: the class database is not running there.</source>
+        <translation>%1 서버가 연결을 거부했어요: 그곳에서 학급 데이터베이스가 실행되고 있지 않아요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server %1 did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>%1 서버가 %n초 안에 응답하지 않았어요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s name %1 is not known on this network.</source>
+        <translation>이 네트워크에서는 %1 서버 이름을 찾을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>The class database on %1 does not know this class.</source>
+        <translation>%1의 학급 데이터베이스에 이 학급이 없어요.</translation>
+    </message>
+    <message>
+        <source>The class could not be reached at %1: %2</source>
+        <translation>%1에서 학급에 연결할 수 없었어요: %2</translation>
+    </message>
+    <message>
+        <source>The address is not a class&apos;s address: paste the whole line after &quot;Address:&quot; as your teacher gave it.</source>
+        <translation>학급 주소가 아니에요: 선생님이 준 &quot;Address:&quot; 뒤의 줄 전체를 붙여 넣어 주세요.</translation>
+    </message>
+    <message>
+        <source>The code is missing: type the code your teacher gave you.</source>
+        <translation>코드가 없어요: 선생님이 준 코드를 입력해 주세요.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>%1에 연결하는 중...</translation>
+    </message>
+    <message>
+        <source>Joining the class</source>
+        <translation>학급 참여</translation>
+    </message>
+    <message>
+        <source>Class %1: pick your name.</source>
+        <translation>%1 학급: 내 이름을 골라요.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Changing the player&apos;s class</source>
+        <translation>플레이어의 학급 바꾸기</translation>
+    </message>
+    <message>
+        <source>Keeping a game to send to the class</source>
+        <translation>학급에 보낼 게임 보관하기</translation>
+    </message>
+    <message>
+        <source>Reading the games waiting to be sent</source>
+        <translation>보낼 게임 읽기</translation>
+    </message>
+    <message>
+        <source>A waiting game&apos;s clicks are damaged.</source>
+        <translation>기다리는 게임의 클릭 기록이 손상됐어요.</translation>
+    </message>
+    <message>
+        <source>A waiting game is damaged.</source>
+        <translation>기다리는 게임이 손상됐어요.</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,249 @@
     </message>
 </context>
 <context>
+    <name>ClassDb</name>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>A conexão com o servidor caiu.</translation>
+    </message>
+    <message>
+        <source>a name is blank</source>
+        <translation>um nome está em branco</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name is longer than %n characters</source>
+        <translation>
+            <numerusform>um nome tem mais de %n caractere</numerusform>
+            <numerusform>um nome tem mais de %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a name holds a control or format character</source>
+        <translation>um nome contém um caractere de controle ou de formatação</translation>
+    </message>
+    <message>
+        <source>a name holds markup (&lt;, &gt; or &amp;)</source>
+        <translation>um nome contém marcação (&lt;, &gt; ou &amp;)</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file must begin with the line &quot;name&quot;.</source>
+        <translation>O arquivo de alunos precisa começar com a linha &quot;name&quot;.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>o nome &quot;%1&quot; aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>No pupil was added, because of these lines of the pupils&apos; file:</source>
+        <translation>Nenhum aluno foi adicionado por causa destas linhas do arquivo de alunos:</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is missing.</source>
+        <translation>As tabelas da turma estão danificadas: falta a versão delas.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is not one number.</source>
+        <translation>As tabelas da turma estão danificadas: a versão delas não é um único número.</translation>
+    </message>
+    <message>
+        <source>The class tables have version %1, made by a later build of Quillery; this one knows version %2.</source>
+        <translation>As tabelas da turma têm a versão %1, de uma versão mais nova do Quillery; esta conhece a versão %2.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is %1.</source>
+        <translation>As tabelas da turma estão danificadas: a versão delas é %1.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a role of a class is named &quot;%1&quot;.</source>
+        <translation>As tabelas da turma estão danificadas: um papel de uma turma se chama &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a code is not one that Quillery makes.</source>
+        <translation>As tabelas da turma estão danificadas: um código não é dos que o Quillery cria.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name is refused: %1.</source>
+        <translation>O nome da turma foi recusado: %1.</translation>
+    </message>
+    <message>
+        <source>This connection belongs to no class.</source>
+        <translation>Esta conexão não pertence a nenhuma turma.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassMenu</name>
+    <message>
+        <source>&amp;Join a Class...</source>
+        <translation>&amp;Entrar em uma turma...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Class</source>
+        <translation>Sair da t&amp;urma</translation>
+    </message>
+    <message>
+        <source>&amp;Class %1: %2</source>
+        <extracomment>The class item of a pupil: the class&apos;s name and the pupil&apos;s.</extracomment>
+        <translation>Tur&amp;ma %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Class %1: %n game(s) waiting to be sent</source>
+        <translation>
+            <numerusform>Tur&amp;ma %1: %n partida esperando envio</numerusform>
+            <numerusform>Tur&amp;ma %1: %n partidas esperando envio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the class %1? Your games stay on this computer.</source>
+        <translation>Sair da turma %1? Suas partidas continuam neste computador.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) not yet sent will not reach the class.</source>
+        <translation>
+            <numerusform>%n partida ainda não enviada não vai chegar à turma.</numerusform>
+            <numerusform>%n partidas ainda não enviadas não vão chegar à turma.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave Class</source>
+        <translation>Sair da turma</translation>
+    </message>
+    <message>
+        <source>Class Pro&amp;gress...</source>
+        <translation>Pro&amp;gresso da turma...</translation>
+    </message>
+</context>
+<context>
+    <name>ClassProgress</name>
+    <message>
+        <source>Reading the class</source>
+        <translation>Leitura da turma</translation>
+    </message>
+    <message>
+        <source>Class Progress</source>
+        <translation>Progresso da turma</translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 falhou em %2: %3</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>Senha de %1:</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s connection of your teacher&apos;s account (host=... dbname=... user=...):</source>
+        <translation>A conexão com o banco de dados da turma pela sua conta de professor (host=... dbname=... user=...):</translation>
+    </message>
+    <message>
+        <source>That is not a connection Quillery reads: give host=... dbname=... user=...</source>
+        <translation>O Quillery não entende essa conexão: informe host=... dbname=... user=...</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Games this week</source>
+        <translation>Partidas nesta semana</translation>
+    </message>
+    <message>
+        <source>Drills this week</source>
+        <translation>Treinos nesta semana</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>Treinos</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Melhor tempo</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>Mais erradas</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>turma.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>Livros</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>Cliques errados</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>partida</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>treino</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSender</name>
+    <message>
+        <source>The class&apos;s address is not one Quillery reads.</source>
+        <translation>O Quillery não entende o endereço da turma.</translation>
+    </message>
+    <message>
+        <source>Sending games to the class</source>
+        <translation>Envio de partidas para a turma</translation>
+    </message>
+</context>
+<context>
     <name>ClearScoreboard</name>
     <message>
         <source>Quillery</source>
@@ -143,6 +386,70 @@
     <message>
         <source>Erase All The High Scores?</source>
         <translation>Apagar todos os recordes?</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn the order of the books of the Bible.</source>
+        <translation>Aprenda a ordem dos livros da Bíblia.</translation>
+    </message>
+    <message>
+        <source>Make or upgrade a class in a class database, without a window.</source>
+        <translation>Cria ou atualiza uma turma em um banco de dados de turmas, sem janela.</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s libpq connection string.</source>
+        <translation>A string de conexão libpq do banco de dados de turmas.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name.</source>
+        <translation>O nome da turma.</translation>
+    </message>
+    <message>
+        <source>A CSV file of pupils&apos; names under the header line &quot;name&quot;.</source>
+        <translation>Um arquivo CSV com os nomes dos alunos abaixo da linha de cabeçalho &quot;name&quot;.</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Quillery developers.
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it. There is NO WARRANTY.
+</source>
+        <extracomment>The licence line below the version of --version.</extracomment>
+        <translation>Copyright 2026 Os desenvolvedores do Quillery.
+Licença GPL-3.0-or-later: GNU GPL versão 3 ou posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Este é um software livre: você pode alterá-lo e redistribuí-lo. NÃO HÁ GARANTIA.
+</translation>
+    </message>
+    <message>
+        <source>--create-class needs --database and --name.</source>
+        <translation>--create-class precisa de --database e --name.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateClass</name>
+    <message>
+        <source>The database connection is not one Quillery reads: give host=... dbname=... and, if needed, port=... user=... sslmode=...</source>
+        <translation>O Quillery não entende a conexão com o banco de dados: informe host=... dbname=... e, se precisar, port=... user=... sslmode=...</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file %1 cannot be read: %2</source>
+        <translation>Não foi possível ler o arquivo de alunos %1: %2</translation>
+    </message>
+    <message>
+        <source>Making the class</source>
+        <translation>Criação da turma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>%n aluno adicionado.</numerusform>
+            <numerusform>%n alunos adicionados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 falhou em %2: %3</translation>
     </message>
 </context>
 <context>
@@ -852,6 +1159,95 @@ Arquivo: %2
     <message>
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Digite as primeiras letras do nome de um livro para ir até ele e pressione Enter para clicar nele. Opções &gt; Falar diz em voz alta o próximo livro a encontrar, Sons toca um som para cada livro certo ou errado e Alto contraste mostra nomes brancos em botões pretos. O jogo lembra essas opções.</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a Class</source>
+        <translation>Entrar em uma turma</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>The code is not this class&apos;s code.</source>
+        <translation>Esse não é o código desta turma.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: the class database is not running there.</source>
+        <translation>O servidor %1 recusou a conexão: o banco de dados da turma não está rodando lá.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server %1 did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>O servidor %1 não respondeu em %n segundo.</numerusform>
+            <numerusform>O servidor %1 não respondeu em %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s name %1 is not known on this network.</source>
+        <translation>O nome do servidor %1 não é conhecido nesta rede.</translation>
+    </message>
+    <message>
+        <source>The class database on %1 does not know this class.</source>
+        <translation>O banco de dados de turmas em %1 não conhece esta turma.</translation>
+    </message>
+    <message>
+        <source>The class could not be reached at %1: %2</source>
+        <translation>Não foi possível acessar a turma em %1: %2</translation>
+    </message>
+    <message>
+        <source>The address is not a class&apos;s address: paste the whole line after &quot;Address:&quot; as your teacher gave it.</source>
+        <translation>Esse não é o endereço de uma turma: cole a linha inteira depois de &quot;Address:&quot;, do jeito que seu professor passou.</translation>
+    </message>
+    <message>
+        <source>The code is missing: type the code your teacher gave you.</source>
+        <translation>Falta o código: digite o código que seu professor passou.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando a %1...</translation>
+    </message>
+    <message>
+        <source>Joining the class</source>
+        <translation>Entrada na turma</translation>
+    </message>
+    <message>
+        <source>Class %1: pick your name.</source>
+        <translation>Turma %1: escolha o seu nome.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Changing the player&apos;s class</source>
+        <translation>Troca da turma do jogador</translation>
+    </message>
+    <message>
+        <source>Keeping a game to send to the class</source>
+        <translation>Guarda de uma partida para enviar à turma</translation>
+    </message>
+    <message>
+        <source>Reading the games waiting to be sent</source>
+        <translation>Leitura das partidas esperando envio</translation>
+    </message>
+    <message>
+        <source>A waiting game&apos;s clicks are damaged.</source>
+        <translation>Os cliques de uma partida em espera estão danificados.</translation>
+    </message>
+    <message>
+        <source>A waiting game is damaged.</source>
+        <translation>Uma partida em espera está danificada.</translation>
     </message>
 </context>
 <context>

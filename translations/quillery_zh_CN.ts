@@ -135,6 +135,246 @@
     </message>
 </context>
 <context>
+    <name>ClassDb</name>
+    <message>
+        <source>The connection to the server was lost.</source>
+        <translation>与服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>a name is blank</source>
+        <translation>有一个名字是空的</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name is longer than %n characters</source>
+        <translation>
+            <numerusform>有一个名字超过 %n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a name holds a control or format character</source>
+        <translation>有一个名字含有控制字符或格式字符</translation>
+    </message>
+    <message>
+        <source>a name holds markup (&lt;, &gt; or &amp;)</source>
+        <translation>有一个名字含有标记符号（&lt;、&gt; 或 &amp;）</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file must begin with the line &quot;name&quot;.</source>
+        <translation>学生名单文件必须以“name”这一行开头。</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is there twice</source>
+        <translation>名字“%1”出现了两次</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>No pupil was added, because of these lines of the pupils&apos; file:</source>
+        <translation>由于学生名单文件中的以下几行，没有添加任何学生：</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is missing.</source>
+        <translation>班级数据表已损坏：缺少版本号。</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is not one number.</source>
+        <translation>班级数据表已损坏：版本号不是单个数字。</translation>
+    </message>
+    <message>
+        <source>The class tables have version %1, made by a later build of Quillery; this one knows version %2.</source>
+        <translation>班级数据表的版本是 %1，由更新的 Quillery 创建；此版本只认识版本 %2。</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: their version is %1.</source>
+        <translation>班级数据表已损坏：版本号为 %1。</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a role of a class is named &quot;%1&quot;.</source>
+        <translation>班级数据表已损坏：某个班级的角色名为“%1”。</translation>
+    </message>
+    <message>
+        <source>The class tables are damaged: a code is not one that Quillery makes.</source>
+        <translation>班级数据表已损坏：有一个代码不是 Quillery 生成的。</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name is refused: %1.</source>
+        <translation>班级名称不被接受：%1。</translation>
+    </message>
+    <message>
+        <source>This connection belongs to no class.</source>
+        <translation>此连接不属于任何班级。</translation>
+    </message>
+</context>
+<context>
+    <name>ClassMenu</name>
+    <message>
+        <source>&amp;Join a Class...</source>
+        <translation>加入班级(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Class</source>
+        <translation>退出班级(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Class %1: %2</source>
+        <extracomment>The class item of a pupil: the class&apos;s name and the pupil&apos;s.</extracomment>
+        <translation>班级 %1：%2(&amp;C)</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;Class %1: %n game(s) waiting to be sent</source>
+        <translation>
+            <numerusform>班级 %1：%n 局游戏等待发送(&amp;C)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave the class %1? Your games stay on this computer.</source>
+        <translation>要退出班级 %1 吗？你的游戏记录仍保留在这台电脑上。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) not yet sent will not reach the class.</source>
+        <translation>
+            <numerusform>尚未发送的 %n 局游戏将不会送到班级。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Leave Class</source>
+        <translation>退出班级</translation>
+    </message>
+    <message>
+        <source>Class Pro&amp;gress...</source>
+        <translation>班级进度(&amp;G)...</translation>
+    </message>
+</context>
+<context>
+    <name>ClassProgress</name>
+    <message>
+        <source>Reading the class</source>
+        <translation>读取班级</translation>
+    </message>
+    <message>
+        <source>Class Progress</source>
+        <translation>班级进度</translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 在 %2 上失败：%3</translation>
+    </message>
+    <message>
+        <source>Password of %1:</source>
+        <translation>%1 的密码：</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s connection of your teacher&apos;s account (host=... dbname=... user=...):</source>
+        <translation>用你的教师账户连接班级数据库的连接信息（host=... dbname=... user=...）：</translation>
+    </message>
+    <message>
+        <source>That is not a connection Quillery reads: give host=... dbname=... user=...</source>
+        <translation>Quillery 无法识别这个连接：请写成 host=... dbname=... user=...</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>班级</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>学生</translation>
+    </message>
+    <message>
+        <source>Games this week</source>
+        <translation>本周游戏</translation>
+    </message>
+    <message>
+        <source>Drills this week</source>
+        <translation>本周练习</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Drills</source>
+        <translation>练习</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>最佳时间</translation>
+    </message>
+    <message>
+        <source>Missed most</source>
+        <translation>最常点错</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>最近一次</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>导出...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>class.csv</source>
+        <translation>班级.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完成时间</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Books</source>
+        <translation>书卷</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>用时</translation>
+    </message>
+    <message>
+        <source>Wrong clicks</source>
+        <translation>点错次数</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>drill</source>
+        <translation>练习</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSender</name>
+    <message>
+        <source>The class&apos;s address is not one Quillery reads.</source>
+        <translation>Quillery 无法识别班级地址。</translation>
+    </message>
+    <message>
+        <source>Sending games to the class</source>
+        <translation>向班级发送游戏</translation>
+    </message>
+</context>
+<context>
     <name>ClearScoreboard</name>
     <message>
         <source>Quillery</source>
@@ -143,6 +383,69 @@
     <message>
         <source>Erase All The High Scores?</source>
         <translation>要清除高分榜上的所有成绩吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Learn the order of the books of the Bible.</source>
+        <translation>学习圣经各卷书的顺序。</translation>
+    </message>
+    <message>
+        <source>Make or upgrade a class in a class database, without a window.</source>
+        <translation>不打开窗口，在班级数据库中创建或升级一个班级。</translation>
+    </message>
+    <message>
+        <source>The class database&apos;s libpq connection string.</source>
+        <translation>班级数据库的 libpq 连接字符串。</translation>
+    </message>
+    <message>
+        <source>The class&apos;s name.</source>
+        <translation>班级名称。</translation>
+    </message>
+    <message>
+        <source>A CSV file of pupils&apos; names under the header line &quot;name&quot;.</source>
+        <translation>在标题行“name”下列出学生名字的 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>Copyright 2026 The Quillery developers.
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it. There is NO WARRANTY.
+</source>
+        <extracomment>The licence line below the version of --version.</extracomment>
+        <translation>Copyright 2026 Quillery 开发者。
+许可证 GPL-3.0-or-later：GNU GPL 第 3 版或更高版本 &lt;https://gnu.org/licenses/gpl.html&gt;。
+这是自由软件：你可以修改并重新发布它。不提供任何担保。
+</translation>
+    </message>
+    <message>
+        <source>--create-class needs --database and --name.</source>
+        <translation>--create-class 需要 --database 和 --name。</translation>
+    </message>
+</context>
+<context>
+    <name>CreateClass</name>
+    <message>
+        <source>The database connection is not one Quillery reads: give host=... dbname=... and, if needed, port=... user=... sslmode=...</source>
+        <translation>Quillery 无法识别这个数据库连接：请给出 host=... dbname=...，需要时再加上 port=... user=... sslmode=...</translation>
+    </message>
+    <message>
+        <source>The pupils&apos; file %1 cannot be read: %2</source>
+        <translation>无法读取学生名单文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Making the class</source>
+        <translation>创建班级</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pupil(s) added.</source>
+        <translation>
+            <numerusform>已添加 %n 名学生。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed on %2: %3</source>
+        <translation>%1 在 %2 上失败：%3</translation>
     </message>
 </context>
 <context>
@@ -844,6 +1147,94 @@ File: %2
     <message>
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>输入书卷名称的开头几个字即可跳到这卷书，按 Enter 键就能点击它。选项 &gt; 朗读会读出下一卷要找的书，声音会为每次点对或点错播放声音，高对比度会在黑色按钮上显示白色书名。游戏会记住这些选项。</translation>
+    </message>
+</context>
+<context>
+    <name>JoinClassDialog</name>
+    <message>
+        <source>Join a Class</source>
+        <translation>加入班级</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <source>The code is not this class&apos;s code.</source>
+        <translation>这不是这个班级的代码。</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection: the class database is not running there.</source>
+        <translation>服务器 %1 拒绝了连接：班级数据库没有在那里运行。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server %1 did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>服务器 %1 在 %n 秒内没有响应。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The server&apos;s name %1 is not known on this network.</source>
+        <translation>在这个网络上找不到服务器名 %1。</translation>
+    </message>
+    <message>
+        <source>The class database on %1 does not know this class.</source>
+        <translation>%1 上的班级数据库里没有这个班级。</translation>
+    </message>
+    <message>
+        <source>The class could not be reached at %1: %2</source>
+        <translation>无法在 %1 上连接到班级：%2</translation>
+    </message>
+    <message>
+        <source>The address is not a class&apos;s address: paste the whole line after &quot;Address:&quot; as your teacher gave it.</source>
+        <translation>这不是班级的地址：请粘贴老师给你的“Address:”后面的整行内容。</translation>
+    </message>
+    <message>
+        <source>The code is missing: type the code your teacher gave you.</source>
+        <translation>缺少代码：请输入老师给你的代码。</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>正在连接 %1...</translation>
+    </message>
+    <message>
+        <source>Joining the class</source>
+        <translation>加入班级</translation>
+    </message>
+    <message>
+        <source>Class %1: pick your name.</source>
+        <translation>班级 %1：请选择你的名字。</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <source>Changing the player&apos;s class</source>
+        <translation>更改玩家的班级</translation>
+    </message>
+    <message>
+        <source>Keeping a game to send to the class</source>
+        <translation>保存要发送给班级的游戏</translation>
+    </message>
+    <message>
+        <source>Reading the games waiting to be sent</source>
+        <translation>读取等待发送的游戏</translation>
+    </message>
+    <message>
+        <source>A waiting game&apos;s clicks are damaged.</source>
+        <translation>一局等待发送的游戏的点击记录已损坏。</translation>
+    </message>
+    <message>
+        <source>A waiting game is damaged.</source>
+        <translation>一局等待发送的游戏已损坏。</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classui/classmenu.h"
+
+#include "classdb/outbox.h"
+#include "classdb/sender.h"
+#include "classui/classprogress.h"
+#include "classui/joinclassdialog.h"
+
+#include <QEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QWidget>
+
+ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
+    : QObject(window_), file(std::move(scoreFile)), window(window_), sender(new ClassSender(file))
+{
+    learn->addSeparator();
+    mnuClass = learn->addAction(QString(), this, &ClassMenu::joinClass);
+    mnuClass->setObjectName(QStringLiteral("mnuClass"));
+    mnuLeaveClass = learn->addAction(QString(), this, &ClassMenu::leaveClass);
+    mnuLeaveClass->setObjectName(QStringLiteral("mnuLeaveClass"));
+    mnuClassProgress = learn->addAction(QString(), this, &ClassMenu::classProgress);
+    mnuClassProgress->setObjectName(QStringLiteral("mnuClassProgress"));
+    // Read when the menu opens, so that nothing of the class touches the score file before a
+    // player looks.
+    connect(learn, &QMenu::aboutToShow, this, &ClassMenu::showItems);
+    window->installEventFilter(this);
+    showTexts();
+}
+
+ClassMenu::~ClassMenu()
+{
+    delete sender;
+}
+
+bool ClassMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window && event->type() == QEvent::LanguageChange)
+        showTexts();
+    return QObject::eventFilter(watched, event);
+}
+
+void ClassMenu::setPlayer(qint64 player_)
+{
+    player = player_;
+}
+
+void ClassMenu::gameStored(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+                           History::Kind kind, const Practice::Range& range)
+{
+    Outbox::enqueue(file, scope.player, finished, seconds, clicks, kind, scope.bible, range);
+    sender->sendSoon();
+}
+
+void ClassMenu::showTexts()
+{
+    mnuClass->setText(tr("&Join a Class..."));
+    mnuLeaveClass->setText(tr("&Leave Class"));
+    mnuClassProgress->setText(tr("Class Pro&gress..."));
+}
+
+void ClassMenu::showItems()
+{
+    showTexts();
+    const std::optional<Outbox::Membership> membership = Outbox::membership(file, player);
+    mnuLeaveClass->setEnabled(membership.has_value());
+    if (!membership)
+        return;
+    const int waiting = Outbox::waitingCount(file, player);
+    //: The class item of a pupil: the class's name and the pupil's.
+    mnuClass->setText(waiting == 0 ? tr("&Class %1: %2").arg(membership->className, membership->pupilName)
+                                   : tr("&Class %1: %n game(s) waiting to be sent", nullptr, waiting).arg(membership->className));
+}
+
+void ClassMenu::joinClass()
+{
+    JoinClassDialog dialog(window);
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return;
+    Outbox::join(file, player, *dialog.chosen());
+}
+
+void ClassMenu::leaveClass()
+{
+    const std::optional<Outbox::Membership> membership = Outbox::membership(file, player);
+    if (!membership)
+        return;
+    const int waiting = Outbox::waitingCount(file, player);
+    QString question = tr("Leave the class %1? Your games stay on this computer.").arg(membership->className);
+    if (waiting > 0)
+        question += QLatin1Char(' ') + tr("%n game(s) not yet sent will not reach the class.", nullptr, waiting);
+    if (QMessageBox::question(window, tr("Leave Class"), question) != QMessageBox::Yes)
+        return;
+    Outbox::leave(file, player);
+}
+
+void ClassMenu::classProgress()
+{
+    ClassProgress::showWindow(window);
+}

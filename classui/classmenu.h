@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/history.h"
+
+#include <QObject>
+#include <QString>
+
+class ClassSender;
+class QAction;
+class QMenu;
+class QWidget;
+
+// The Learn menu's class items: Join a Class... (which names the class and any games waiting to
+// be sent once the player is a pupil), Leave Class and Class Progress...; and the sending of
+// every finished game of a pupil to the class, on a thread of its own.
+class ClassMenu : public QObject {
+    Q_OBJECT
+public:
+    ClassMenu(QMenu* learn, QString scoreFile, QWidget* window);
+    ~ClassMenu() override;
+
+    // The current player, whose class the items show.
+    void setPlayer(qint64 player);
+    // A finished game or drill, stored in the history: queued for the player's class, if any,
+    // and sent soon.
+    void gameStored(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+                    History::Kind kind, const Practice::Range& range);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showTexts();
+    // The texts with the current player's class and waiting games.
+    void showItems();
+    void joinClass();
+    void leaveClass();
+    void classProgress();
+
+    const QString file;
+    QWidget* window;
+    qint64 player = History::firstPlayer;
+    QAction* mnuClass;
+    QAction* mnuLeaveClass;
+    QAction* mnuClassProgress;
+    ClassSender* sender;
+};

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Class Progress as a teacher's connection reads it from the real server: one row per pupil,
+// every column sorting by its value, and the CSV export of what it shows.
+#include "classui/classprogress.h"
+#include "game/timetext.h"
+#include "tests/classserver.h"
+#include "tests/testsupport.h"
+
+#include <QHeaderView>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+class TestClassProgress : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestSupport::prepare(); }
+    void rowsSortAndExport();
+};
+
+void TestClassProgress::rowsSortAndExport()
+{
+    const ConnInfo::Keys database = ClassServer::freshDatabase();
+    const ClassServer::TestClass fourB =
+        ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara, \"C\"")});
+    {
+        // Anna 12 games of 100.5 s and more, Ben 3 of 9.5 s and more; Cara none.
+        ClassDb::Connection pupil(*ConnInfo::parse(fourB.made.address), QStringLiteral("sending"), fourB.made.code);
+        QList<ClassDb::SentGame> games;
+        for (int n = 0; n < 15; ++n) {
+            ClassDb::SentGame game;
+            game.id = QUuid::createUuid();
+            game.pupil = fourB.pupils.at(n < 12 ? 0 : 1);
+            game.finished = QDateTime::currentDateTime().addSecs(-n);
+            game.seconds = (n < 12 ? 100.5f : 9.5f) + float(n);
+            game.range = {0, 1};
+            game.clicks = {{1, 0, 1}, {2, 0, 0}, {3, 1, 1}};
+            games.append(game);
+        }
+        ClassDb::send(pupil, games);
+    }
+    const QString teachers = [&] {
+        ClassDb::Connection admin(database, QStringLiteral("reading"));
+        QSqlQuery role = admin.run(QStringLiteral("SELECT teacher_role FROM quillery.classes"));
+        role.next();
+        return role.value(0).toString();
+    }();
+    const ConnInfo::Keys teacherKeys = ClassServer::teacher(database, teachers);
+    ClassDb::Connection teacher(teacherKeys, QStringLiteral("reading the class"));
+    ClassProgress window(ClassDb::classFigures(teacher, QDate::currentDate().addDays(-6)), teacherKeys, {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("ClassTable"));
+    QCOMPARE(table->rowCount(), 3);
+    const auto column = [&](int n) {
+        QStringList texts;
+        for (int row = 0; row < table->rowCount(); ++row)
+            texts.append(table->item(row, n)->text());
+        return texts;
+    };
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara, \"C\"")}));
+    // Games sort as numbers (12 after 3), best times by their seconds.
+    table->sortByColumn(4, Qt::AscendingOrder);
+    QCOMPARE(column(4), (QStringList{QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("12")}));
+    table->sortByColumn(6, Qt::DescendingOrder);
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cara, \"C\"")}));
+    QCOMPARE(column(7).first(), QStringLiteral("Genesis"));
+    table->sortByColumn(6, Qt::AscendingOrder);
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Cara, \"C\""), QStringLiteral("Ben"), QStringLiteral("Anna")}));
+    table->sortByColumn(1, Qt::AscendingOrder);
+    const QStringList lines = window.csv().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QStringLiteral("Class,Pupil,Games this week,Drills this week,Games,Drills,Best time,Missed most,Last played"));
+    QVERIFY2(lines.at(1).startsWith(QLatin1String("4B,Anna,12,0,12,0,")), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(3), QStringLiteral("4B,\"Cara, \"\"C\"\"\",0,0,0,0,,,"));
+    QCOMPARE(lines.at(4), QString());
+
+    // A double-click on Ben's row opens his games, newest first.
+    const QPoint ben = table->visualItemRect(table->item(1, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, ben);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, ben);
+    QWidget* games = TestSupport::visibleWindow(QStringLiteral("PupilGames"));
+    QVERIFY(games);
+    auto* rows = qobject_cast<QTableWidget*>(games);
+    QCOMPARE(rows->windowTitle(), QStringLiteral("4B, Ben"));
+    QCOMPARE(rows->rowCount(), 3);
+    QCOMPARE(rows->item(0, 1)->text(), QStringLiteral("game"));
+    QCOMPARE(rows->item(0, 2)->text(), QStringLiteral("Genesis to Exodus"));
+    QCOMPARE(rows->item(0, 3)->text(), timeText(21.5f));
+    QCOMPARE(rows->item(0, 4)->text(), QStringLiteral("1"));
+    games->close();
+}
+
+QTEST_MAIN(TestClassProgress)
+#include "tst_classprogress.moc"
