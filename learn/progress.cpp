@@ -110,6 +110,7 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
     setTabOrder(chart, table);
     setMinimumSize(560, 520);
     resize(820, 680);
+    TopWindow::placeInScreen(this);
     retranslate();
 }
 

@@ -130,6 +130,7 @@ Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(n
     // The chart's section names need its full width; what is below it may scroll.
     setMinimumSize(800, 480);
     resize(1000, 760);
+    TopWindow::placeInScreen(this);
 }
 
 void Review::setGame(const std::optional<History::StoredGame>& game)

@@ -13,3 +13,11 @@ inline void setTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
+
+// The contrast of two colours as the Web Content Accessibility Guidelines 2.1 define it, from 1
+// (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Words on a ground the design fixes (a picture): the desktop's colour where it reads there, as
+// the design asks, else the design's own, which a dark theme's light text would not be.
+QColor readableOn(const QColor& ground, const QColor& desktop, const QColor& design);
