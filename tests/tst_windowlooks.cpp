@@ -15,6 +15,7 @@
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
+#include "ui/textcolour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,20 +31,6 @@
 
 namespace {
 const History::Scope scope{History::firstPlayer, Bible::Protestant};
-
-// The relative luminance and contrast ratio of the Web Content Accessibility Guidelines 2.1.
-double luminance(const QColor& colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The ground the words stand on: the mean of the area's pixels that are not of the words'
 // colour (a plain ground or a picture such as the viewer's marble).
@@ -218,8 +205,9 @@ void TestWindowLooks::wordsReadUnderADarkTheme()
             continue;
         const QColor words = widget->palette().color(widget->foregroundRole());
         const QColor under = ground(picture, inside, words);
-        QVERIFY2(contrast(words, under) >= 3.0, qPrintable(QStringLiteral("%1 \"%2\": %3 on %4")
-                                                               .arg(widget->objectName(), text.left(30), words.name(), under.name())));
+        // 3 to 1, what the accessibility guidelines ask of large or bold words at the least.
+        QVERIFY2(contrastRatio(words, under) >= 3.0, qPrintable(QStringLiteral("%1 \"%2\": %3 on %4")
+                                                                    .arg(widget->objectName(), text.left(30), words.name(), under.name())));
         ++checked;
     }
     QVERIFY(checked > 0);
