@@ -64,7 +64,6 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
     const QFont rowFont = Fonts::timesNewRoman(12, true);
     // The rows stand on the marble, which no theme changes: the button-text colour of a dark
     // theme would be light on light there, and the classic black is taken instead.
-    const QColor marble = picture.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     for (int i = 0; i < rowCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
@@ -74,7 +73,7 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(false);
         QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, readableOn(marble, colours.color(QPalette::ButtonText), Qt::black));
+        colours.setColor(QPalette::WindowText, readableOn(picture, colours.color(QPalette::ButtonText), Qt::black));
         label->setPalette(colours);
         Label1[i] = label;
     }

@@ -3,6 +3,7 @@
 // the board's menu bar, and readable under a dark desktop theme.
 
 #include "app/form1.h"
+#include "app/frmsplash.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
 #include "game/module1.h"
@@ -11,6 +12,7 @@
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
+#include "scores/form2.h"
 #include "scores/highscores.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
@@ -133,6 +135,13 @@ QWidget* TestWindowLooks::open(const QString& window)
         viewer->show();
         return viewer;
     }
+    if (window == QLatin1String("frmSplash"))
+        return frmSplash::showWindow(appDir);
+    if (window == QLatin1String("Form2")) {
+        auto* dialog = new Form2(nullptr, appDir);
+        dialog->show();
+        return dialog;
+    }
     if (window == QLatin1String("Review"))
         return Review::showLatest(appDir, scope);
     if (window == QLatin1String("ReviewHistory"))
@@ -175,7 +184,7 @@ void TestWindowLooks::learnWindowsOpenInTheScreenBelowTheMenus()
 void TestWindowLooks::wordsReadUnderADarkTheme_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"Form3", "HighScores", "Review", "ReviewHistory", "Progress", "AllPlayers", "HowToPlay"})
+    for (const char* window : {"frmSplash", "Form2", "Form3", "HighScores", "Review", "ReviewHistory", "Progress", "AllPlayers", "HowToPlay"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 

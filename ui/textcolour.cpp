@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/textcolour.h"
 
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -19,8 +20,9 @@ double contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableOn(const QColor& ground, const QColor& desktop, const QColor& design)
+QColor readableOn(const QPixmap& ground, const QColor& desktop, const QColor& design)
 {
-    // 3 to 1: what the guidelines ask of large or bold words, as the viewer's rows are.
-    return contrastRatio(desktop, ground) >= 3 ? desktop : design;
+    const QColor mean = ground.toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    // 3 to 1: what the guidelines ask of large or bold words, as the program's are.
+    return contrastRatio(desktop, mean) >= 3 ? desktop : design;
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 // Gives a label its design's text colour. A palette rather than a style sheet: style sheets
@@ -18,6 +19,7 @@ inline void setTextColour(QWidget* widget, const QColor& colour)
 // (the same) to 21 (black on white).
 double contrastRatio(const QColor& a, const QColor& b);
 
-// Words on a ground the design fixes (a picture): the desktop's colour where it reads there, as
-// the design asks, else the design's own, which a dark theme's light text would not be.
-QColor readableOn(const QColor& ground, const QColor& desktop, const QColor& design);
+// Words on a picture the design puts behind them: the desktop's colour where it reads on the
+// picture's mean colour, as the design asks, else the design's own (a dark theme's light text
+// on light marble).
+QColor readableOn(const QPixmap& ground, const QColor& desktop, const QColor& design);
