@@ -8,6 +8,7 @@
 #include "game/twips.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/textcolour.h"
 #include "ui/topwindow.h"
 
 #include <QApplication>
@@ -61,6 +62,8 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
     picture = loadPicture(appDir, QStringLiteral("greenmarble.bmp"));
 
     const QFont rowFont = Fonts::timesNewRoman(12, true);
+    // The rows stand on the marble, which no theme changes: the button-text colour of a dark
+    // theme would be light on light there, and the classic black is taken instead.
     for (int i = 0; i < rowCount; ++i) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label1(%1)").arg(i));
@@ -70,7 +73,7 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setAutoFillBackground(false);
         QPalette colours = label->palette();
-        colours.setColor(QPalette::WindowText, colours.color(QPalette::ButtonText));
+        colours.setColor(QPalette::WindowText, readableOn(picture, colours.color(QPalette::ButtonText), Qt::black));
         label->setPalette(colours);
         Label1[i] = label;
     }

@@ -87,8 +87,8 @@ void AllPlayers::fitToContents()
     const int frame = 2 * table->frameWidth();
     const QSize wanted(columns + frame + margins.left() + margins.right() + table->verticalScrollBar()->sizeHint().width(),
                        rows + frame + margins.top() + margins.bottom() + layout()->spacing() + exportButton->sizeHint().height());
-    const QSize room = screen()->availableGeometry().size() * 9 / 10;
-    resize(wanted.expandedTo(QSize(480, 240)).boundedTo(room));
+    resize(wanted.expandedTo(QSize(480, 240)));
+    TopWindow::placeInScreen(this);
 }
 
 void AllPlayers::reload()

@@ -111,6 +111,7 @@ Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, co
     setTabOrder(chart, table);
     setMinimumSize(560, 520);
     resize(820, 680);
+    TopWindow::placeInScreen(this);
     retranslate();
 }
 

@@ -134,6 +134,7 @@ Review::Review(const QString& appDir_, std::shared_ptr<GameStore> store_, const 
     // The chart's section names need its full width; what is below it may scroll.
     setMinimumSize(800, 480);
     resize(1000, 760);
+    TopWindow::placeInScreen(this);
 }
 
 void Review::setGame(const std::optional<History::StoredGame>& game)

@@ -7,6 +7,7 @@
 #include "learn/learncatalogue.h"
 #include "learn/review.h"
 #include "store/scoretable.h"
+#include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -139,6 +140,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, std::shared_ptr<GameStore> 
     // Wide enough that a drill's row reads on one line.
     const int finished = view->fontMetrics().horizontalAdvance(QStringLiteral("28 September 2026, 23:59, practice of 1 Corinthians to 2 Thessalonians"));
     resize(std::max(460, finished + 40 + view->horizontalHeader()->sectionSize(1) + view->horizontalHeader()->sectionSize(2)), 420);
+    TopWindow::placeInScreen(this);
 }
 
 void ReviewHistory::changeEvent(QEvent* event)

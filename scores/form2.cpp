@@ -5,6 +5,7 @@
 #include "game/twips.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/textcolour.h"
 #include "ui/topwindow.h"
 
 #include <QEvent>
@@ -37,6 +38,9 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(Fonts::msSansSerif(8.25, true));
+    // The caption stands on the grey marble, which no theme changes: a dark theme's light text
+    // gives way to the classic black there.
+    setTextColour(Label1, readableOn(background, Label1->palette().color(QPalette::WindowText), Qt::black));
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

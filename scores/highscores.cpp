@@ -111,11 +111,11 @@ void HighScores::retranslate()
     //: The window's title after a finished game; %1 is its time, as the clock shows it.
     const QString title = finishedTime.isEmpty() ? tr("High Scores") : tr("You completed the game in %1").arg(finishedTime);
     // Each order has a table of its own; the design's title stands for the 66 alone.
-    const QString order = bible == Bible::Catholic   ? tr("Catholic Bible")
-                          : bible == Bible::Orthodox ? tr("Orthodox Bible")
-                          : bible == Bible::Luther   ? tr("Luther's order")
+    const QString order = bible == Bible::Catholic   ? tr("Catholic")
+                          : bible == Bible::Orthodox ? tr("Orthodox")
+                          : bible == Bible::Luther   ? tr("Luther")
                                                      : QString();
-    //: The title of the high scores of an order other than the Protestant 66, such as "High Scores (Catholic Bible)".
+    //: The title of the high scores of an order other than the Protestant 66, such as "High Scores (Catholic)", short enough for its title bar.
     setWindowTitle(order.isEmpty() ? title : tr("%1 (%2)").arg(title, order));
     for (qsizetype r = 0; r < rows.size(); ++r)
         Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));

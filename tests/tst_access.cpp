@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -177,6 +178,7 @@ private:
     void findAndPress(const QString& typed, const QString& expectedName);
     RecordingSpeaker* listen(bool canSpeak = true);
 
+    QTemporaryDir settings;
     std::unique_ptr<TestSupport::AppFolder> folder;
     QPointer<Form1> form;
     double clockNow = 0;
@@ -186,6 +188,9 @@ private:
 void TestAccess::initTestCase()
 {
     TestSupport::prepare();
+    // The options are remembered in the settings: this program's own, never another test's.
+    QVERIFY(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     // The tests run without a sound card, where Qt Multimedia says so at each sound; the
     // program goes on silently, which is what is tested.
     previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -13,7 +13,9 @@
 #include "game/clock.h"
 #include "game/module1.h"
 #include "game/twips.h"
+#include "store/history.h"
 #include "scores/highscores.h"
+#include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -107,6 +109,7 @@ private slots:
 
 private:
     void showForm();
+    void storeAGameFor(const QString& window);
     QWidget* openWindow(const QString& kind);
 
     std::unique_ptr<TestSupport::AppFolder> folder;
@@ -141,6 +144,14 @@ void TestDesktopWindows::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Clock::setSource({});
     folder.reset();
+}
+
+void TestDesktopWindows::storeAGameFor(const QString& window)
+{
+    // Review Last Game with no game stored says so in a message instead.
+    if (window == QLatin1String("Review"))
+        TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), {History::firstPlayer, Bible::Protestant},
+                                    QDateTime::currentDateTime(), 66, TestSupport::playedGame());
 }
 
 void TestDesktopWindows::showForm()
@@ -223,6 +234,7 @@ void TestDesktopWindows::escapeClosesTheWindowsOfTheMenus()
 {
     QFETCH(QString, item);
     QFETCH(QString, window);
+    storeAGameFor(window);
     showForm();
     form->findChild<QAction*>(item)->trigger();
     QPointer<QWidget> shown = visibleWindow(window);
@@ -343,6 +355,7 @@ void TestDesktopWindows::shownAgainComesBackFromMinimized()
     QFETCH(QString, action);
     QFETCH(QString, key);
     QFETCH(QString, window);
+    storeAGameFor(window);
     showForm();
     auto* ask = form->findChild<QAction*>(action);
     ask->trigger();

@@ -273,10 +273,11 @@ void TestForm3::windowDesign()
 
 void TestForm3::rowDesign()
 {
-    // A button-text colour unlike any other colour of the palette shows which one the rows use.
+    // A button-text colour unlike any other colour of the palette shows which one the rows use;
+    // a dark one, which reads on the marble and so is kept.
     const QPalette original = QApplication::palette();
     QPalette marked = original;
-    const QColor buttonText(170, 20, 40);
+    const QColor buttonText(60, 0, 20);
     marked.setColor(QPalette::ButtonText, buttonText);
     QApplication::setPalette(marked);
     ViewerFolder folder;

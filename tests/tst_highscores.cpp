@@ -254,9 +254,9 @@ void TestHighScores::titleNamesTheOrder_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("the 66, listed") << Bible::Protestant << true << "High Scores";
     QTest::newRow("the 66, a finished game") << Bible::Protestant << false << "You completed the game in 01:05:75";
-    QTest::newRow("Catholic, listed") << Bible::Catholic << true << "High Scores (Catholic Bible)";
-    QTest::newRow("Orthodox, a finished game") << Bible::Orthodox << false << "You completed the game in 01:05:75 (Orthodox Bible)";
-    QTest::newRow("Luther's, listed") << Bible::Luther << true << "High Scores (Luther's order)";
+    QTest::newRow("Catholic, listed") << Bible::Catholic << true << "High Scores (Catholic)";
+    QTest::newRow("Orthodox, a finished game") << Bible::Orthodox << false << "You completed the game in 01:05:75 (Orthodox)";
+    QTest::newRow("Luther's, listed") << Bible::Luther << true << "High Scores (Luther)";
 }
 
 // Each order has its own table: the title says whose, except the design's own for the 66.

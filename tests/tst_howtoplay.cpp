@@ -113,7 +113,7 @@ void TestHowToPlay::oneWindowThatSaysHowAGameGoes()
     QCOMPARE(order->accessibleName(), QStringLiteral("Click the books in the order of the Bible: first Genesis, then Exodus, "
                                                      "and so on to Revelation."));
     // The whole sentence is seen at the window's first size.
-    QVERIFY(order->width() >= order->sizeHint().width());
+    QVERIFY2(order->width() >= order->sizeHint().width(), qPrintable(QStringLiteral("%1 < %2, window %3x%4").arg(order->width()).arg(order->sizeHint().width()).arg(window->width()).arg(window->height())));
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(TestSupport::visibleWindows(QStringLiteral("HowToPlay")).isEmpty());
 }

@@ -38,6 +38,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTextDocument>
@@ -112,7 +113,13 @@ class TestPlayers : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::prepare(); }
+    void initTestCase()
+    {
+        TestSupport::prepare();
+        // The player chosen is a setting: this program's own, never another test's.
+        QVERIFY(settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    }
     void init();
     void cleanup();
 
@@ -169,6 +176,7 @@ private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
     qint64 addPlayer(const QString& name);
 
+    QTemporaryDir settings;
     std::unique_ptr<TestSupport::AppFolder> folder;
 };
 

@@ -937,21 +937,21 @@ Archivo: %2
         <translation>Puesto %1: %2, %3</translation>
     </message>
     <message>
-        <source>Catholic Bible</source>
-        <translation>Biblia católica</translation>
-    </message>
-    <message>
-        <source>Orthodox Bible</source>
-        <translation>Biblia ortodoxa</translation>
-    </message>
-    <message>
-        <source>Luther&apos;s order</source>
-        <translation>orden de Lutero</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
-        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic)&quot;, short enough for its title bar.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Católica</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther</source>
+        <translation>Lutero</translation>
     </message>
 </context>
 <context>

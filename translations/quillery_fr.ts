@@ -937,21 +937,21 @@ Fichier&#xa0;: %2
         <translation>Rang %1&#xa0;: %2, %3</translation>
     </message>
     <message>
-        <source>Catholic Bible</source>
-        <translation>Bible catholique</translation>
-    </message>
-    <message>
-        <source>Orthodox Bible</source>
-        <translation>Bible orthodoxe</translation>
-    </message>
-    <message>
-        <source>Luther&apos;s order</source>
-        <translation>ordre de Luther</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
-        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic)&quot;, short enough for its title bar.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodoxe</translation>
+    </message>
+    <message>
+        <source>Luther</source>
+        <translation>Luther</translation>
     </message>
 </context>
 <context>

@@ -926,21 +926,21 @@ File: %2
         <translation>第%1名：%2，%3</translation>
     </message>
     <message>
-        <source>Catholic Bible</source>
-        <translation>天主教圣经</translation>
-    </message>
-    <message>
-        <source>Orthodox Bible</source>
-        <translation>东正教圣经</translation>
-    </message>
-    <message>
-        <source>Luther&apos;s order</source>
-        <translation>路德顺序</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
-        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic)&quot;, short enough for its title bar.</extracomment>
         <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>天主教</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>东正教</translation>
+    </message>
+    <message>
+        <source>Luther</source>
+        <translation>路德</translation>
     </message>
 </context>
 <context>

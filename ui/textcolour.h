@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
 // Gives a label its design's text colour. A palette rather than a style sheet: style sheets
@@ -13,3 +14,12 @@ inline void setTextColour(QWidget* widget, const QColor& colour)
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
+
+// The contrast of two colours as the Web Content Accessibility Guidelines 2.1 define it, from 1
+// (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Words on a picture the design puts behind them: the desktop's colour where it reads on the
+// picture's mean colour, as the design asks, else the design's own (a dark theme's light text
+// on light marble).
+QColor readableOn(const QPixmap& ground, const QColor& desktop, const QColor& design);

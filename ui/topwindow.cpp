@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/topwindow.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QMainWindow>
+#include <QScreen>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
@@ -39,6 +42,32 @@ void TopWindow::bringToFront(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void TopWindow::placeInScreen(QWidget* window)
+{
+    QMainWindow* main = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<QMainWindow*>(widget); found && found->isVisible())
+            main = found;
+    QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+    QRect area = screen->availableGeometry();
+    if (main && main->menuWidget()) {
+        const int belowMenus = main->menuWidget()->mapToGlobal(QPoint(0, main->menuWidget()->height())).y();
+        if (belowMenus > area.top() && belowMenus < area.center().y())
+            area.setTop(belowMenus);
+    }
+    // The frame is the window manager's and unknown before the first show: room is kept for a
+    // title bar and a border of the usual size.
+    const QMargins frame = window->isVisible() ? QMargins(window->geometry().left() - window->frameGeometry().left(),
+                                                          window->geometry().top() - window->frameGeometry().top(),
+                                                          window->frameGeometry().right() - window->geometry().right(),
+                                                          window->frameGeometry().bottom() - window->geometry().bottom())
+                                               : QMargins(8, 40, 8, 8);
+    const QSize room = area.marginsRemoved(frame).size();
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(window->size().boundedTo(room));
+    window->move(area.left() + std::max(0, (area.width() - window->width() - frame.left() - frame.right()) / 2), area.top());
 }
 
 void TopWindow::refuseMinimize(QWidget* window)

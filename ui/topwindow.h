@@ -25,6 +25,11 @@ Window* showOne(QPointer<Window>& open, Make&& make)
 // dialogs (Review, Progress, How to Play).
 void closeOnEscape(QWidget* window);
 
+// A new window within the available area of its screen, and below the menu bar of the main
+// window, which it never covers: shrunk where it is larger (its contents then scroll), and
+// placed at the top of that area, centred across it.
+void placeInScreen(QWidget* window);
+
 // A window without a minimize box must not stay minimized: some window managers offer the
 // button whatever the hints say, and a window without a task-bar button would then be lost.
 // Such a minimize is undone at once.
