@@ -56,7 +56,7 @@ void toVersionOne(Session& session)
             }
             clicks.clear();
         };
-        while (query.next()) {
+        while (session.next(query)) {
             const qint64 game = query.value(0).toLongLong();
             if (game != current) {
                 add();

@@ -37,7 +37,7 @@ QList<Players::Player> Players::list(const QString& scoreFile)
     QSqlQuery query = session.prepared(QStringLiteral("SELECT id, name FROM players ORDER BY id"));
     session.run(query);
     QList<Player> players;
-    while (query.next()) {
+    while (session.next(query)) {
         const QVariant id = query.value(0);
         const QVariant name = query.value(1);
         if (id.typeId() != QMetaType::LongLong || id.toLongLong() <= 0 || name.typeId() != QMetaType::QString
@@ -59,7 +59,7 @@ bool nameTaken(const Session& session, const QString& name, qint64 except)
     query.addBindValue(name);
     query.addBindValue(except);
     session.run(query);
-    return query.next() && query.value(0).toLongLong() > 0;
+    return session.next(query) && query.value(0).toLongLong() > 0;
 }
 }
 
@@ -109,7 +109,7 @@ bool Players::remove(const QString& scoreFile, qint64 id)
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);
     session.run(others);
-    const qint64 left = others.next() ? others.value(0).toLongLong() : 0;
+    const qint64 left = session.next(others) ? others.value(0).toLongLong() : 0;
     others.finish();
     if (left == 0 || left == session.number(QStringLiteral("SELECT count(*) FROM players")))
         return false;

@@ -87,6 +87,17 @@ public:
             fail(query.lastError().text());
     }
 
+    // The next row, or none: a read that fails before the rows end (a damaged page) is a
+    // failure, never the end of the rows.
+    bool next(QSqlQuery& query) const
+    {
+        if (query.next())
+            return true;
+        if (query.lastError().isValid())
+            fail(query.lastError().text());
+        return false;
+    }
+
     void exec(const QString& sql) const
     {
         QSqlQuery query = prepared(sql);
@@ -97,7 +108,7 @@ public:
     {
         QSqlQuery query = prepared(sql);
         run(query);
-        return query.next() ? query.value(0).toLongLong() : 0;
+        return next(query) ? query.value(0).toLongLong() : 0;
     }
 
     Columns columnsOf(const QString& table) const
@@ -106,7 +117,7 @@ public:
         query.addBindValue(table);
         run(query);
         Columns found;
-        while (query.next())
+        while (next(query))
             found.append({query.value(0).toString(), query.value(1).toString()});
         return found;
     }
@@ -135,7 +146,7 @@ public:
         QSqlQuery strict = prepared(QStringLiteral("SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = ?"));
         strict.addBindValue(table);
         run(strict);
-        if (!strict.next() || strict.value(0).toInt() != 1)
+        if (!next(strict) || strict.value(0).toInt() != 1)
             fail(QCoreApplication::translate("History", "The table %1 is not STRICT.").arg(table));
         if (table == QLatin1String("games")
             && number(QStringLiteral("SELECT count(*) FROM pragma_table_info('games') WHERE name = 'id' AND pk = 1 "
@@ -227,6 +238,9 @@ public:
 
     // Whether the section times are stored, rather than found from the clicks.
     bool hasSectionTimes() const { return layout == Layout::VersionOne || layout == Layout::Versioned; }
+    // Whether the tables check their values, as every version does; the history before versions
+    // did not.
+    bool hasChecks() const { return layout == Layout::VersionOne || layout == Layout::Versioned; }
 
     // The scope's values, bound after the values bound so far: every scoped query names the
     // player and the Bible first.

@@ -683,6 +683,11 @@ Datei: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis %4.</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>Der Zeitplan ist beschädigt: Abschnitt %1 steht in Fach %2, geübt am „%3“.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

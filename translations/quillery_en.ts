@@ -683,6 +683,11 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Game %1 plays books %2 to %3, which is no range of 0 to %4.</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -683,6 +683,11 @@ Archivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y %4.</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>El calendario está dañado: la sección %1 está en la caja %2, practicada el «%3».</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -683,6 +683,11 @@ Fichier&#xa0;: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et %4.</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>Le calendrier est endommagé : la section %1 est dans la boîte %2, pratiquée le « %3 ».</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -676,6 +676,11 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 %4 안의 범위가 아니에요.</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>일정이 손상되었습니다: 분류 %1이(가) %2번 상자에 있고, 연습한 날은 &quot;%3&quot;입니다.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

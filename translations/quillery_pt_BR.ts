@@ -683,6 +683,11 @@ Arquivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e %4.</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>O cronograma está danificado: a seção %1 está na caixa %2, praticada em “%3”.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -676,6 +676,11 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至%4之间的范围。</translation>
     </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>复习计划已损坏：分类 %1 在第 %2 个盒子里，练习日期为“%3”。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
