@@ -3,6 +3,7 @@
 // known.
 
 #include "game/books.h"
+#include "ui/sectioncolour.h"
 #include "game/gameevents.h"
 #include "game/module1.h"
 #include "learn/booksentence.h"
