@@ -107,7 +107,7 @@ bool AllPlayers::exportTo(const QString& path)
     const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF") + Players::csv(*store, bible, QDate::currentDate()).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
-    QMessageBox::warning(this, QStringLiteral("Quillery"),
+    QMessageBox::warning(this, tr("Quillery"),
                          //: %1 is the file's path, %2 what went wrong.
                          tr("The players could not be written to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;

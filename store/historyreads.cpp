@@ -163,7 +163,7 @@ SectionBests sectionBests(const Session& session, const History::Scope& scope, q
         if (!session.next(best))
             continue;
         const qint64 game = best.value(0).toLongLong();
-        const float seconds = session.seconds(best.value(1), game, QStringLiteral("a section time of"));
+        const float seconds = session.seconds(best.value(1), game, QT_TRANSLATE_NOOP("History", "Game %1 has a section time of %2, which no game has."));
         best.finish();
         const History::GameSummary summary = summaryById(session, scope, game);
         // Clicks are held in single precision; a millisecond is far below what the clock shows.
@@ -193,7 +193,7 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     best.addBindValue(summary.range.last);
     best.addBindValue(summary.id);
     session.run(best);
-    game.best = session.next(best) ? session.seconds(best.value(0), summary.id, QStringLiteral("a best of")) : summary.seconds;
+    game.best = session.next(best) ? session.seconds(best.value(0), summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has a best time of %2, which no game has.")) : summary.seconds;
 
     QSqlQuery recent = session.prepared(
         QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "

@@ -250,13 +250,15 @@ public:
         query.addBindValue(int(scope.bible));
     }
 
-    [[noreturn]] void failValue(qint64 game, const QString& what, const QVariant& value) const
+    // The sentence names the value read: "Game %1 has a time of %2, which no game has.", marked
+    // for translation where it is given.
+    [[noreturn]] void failValue(qint64 game, const char* sentence, const QVariant& value) const
     {
-        fail(QCoreApplication::translate("History", "Game %1 has %2 %3, which no game has.").arg(game).arg(what, value.toString()));
+        fail(QCoreApplication::translate("History", sentence).arg(game).arg(value.toString()));
     }
 
     // An integer stored as one, within its bounds.
-    qint64 integer(const QVariant& value, qint64 low, qint64 high, qint64 game, const QString& what) const
+    qint64 integer(const QVariant& value, qint64 low, qint64 high, qint64 game, const char* what) const
     {
         if (value.isNull() || value.typeId() != QMetaType::LongLong || value.toLongLong() < low || value.toLongLong() > high)
             failValue(game, what, value);
@@ -264,7 +266,7 @@ public:
     }
 
     // Seconds stored as a number, finite and within a game's length.
-    float seconds(const QVariant& value, qint64 game, const QString& what) const
+    float seconds(const QVariant& value, qint64 game, const char* what) const
     {
         const bool number = !value.isNull() && (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
         const double read = value.toDouble();
@@ -283,9 +285,10 @@ public:
         summary.id = id.toLongLong();
         summary.finished = query.value(1).toString();
         if (query.value(1).typeId() != QMetaType::QString || !QDateTime::fromString(summary.finished, Qt::ISODate).isValid())
-            failValue(summary.id, QStringLiteral("the finish"), query.value(1));
-        summary.seconds = seconds(query.value(2), summary.id, QStringLiteral("a time of"));
-        summary.wrongClicks = int(integer(query.value(3), 0, std::numeric_limits<int>::max(), summary.id, QStringLiteral("a count of wrong clicks of")));
+            failValue(summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has the finish %2, which no game has."), query.value(1));
+        summary.seconds = seconds(query.value(2), summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has a time of %2, which no game has."));
+        summary.wrongClicks = int(integer(query.value(3), 0, std::numeric_limits<int>::max(), summary.id,
+                                            QT_TRANSLATE_NOOP("History", "Game %1 has a count of wrong clicks of %2, which no game has.")));
         const qint64 kind = query.value(4).toLongLong();
         const qint64 first = query.value(5).toLongLong();
         const qint64 last = query.value(6).toLongLong();
@@ -306,8 +309,8 @@ public:
     // A click's row of seconds, due and clicked from the column given on, checked.
     Click clickOf(const QSqlQuery& query, int column, qint64 game) const
     {
-        const float at = seconds(query.value(column), game, QStringLiteral("a click at"));
-        const QString book = QStringLiteral("a click on book");
+        const float at = seconds(query.value(column), game, QT_TRANSLATE_NOOP("History", "Game %1 has a click at %2, which no game has."));
+        const char* book = QT_TRANSLATE_NOOP("History", "Game %1 has a click on book %2, which no game has.");
         const qint64 due = integer(query.value(column + 1), 0, catalogue.count() - 1, game, book);
         const qint64 clicked = integer(query.value(column + 2), 0, catalogue.count() - 1, game, book);
         return {at, qint8(due), qint8(clicked)};

@@ -60,6 +60,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Les joueurs n&apos;ont pas pu être écrits dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -498,18 +502,6 @@ Fichier&#xa0;: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> Aucun mauvais clic.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> Le plus de mauvais clics&#xa0;: %1, %2.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>La partie ne compte aucun clic.</translation>
     </message>
@@ -545,6 +537,16 @@ Fichier&#xa0;: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>%1 de plus que ton meilleur temps (%2).</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3. Aucun mauvais clic.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3. Le plus de mauvais clics&#xa0;: %4, %5.</translation>
     </message>
 </context>
 <context>
@@ -601,10 +603,6 @@ Fichier&#xa0;: %2
     <message>
         <source>The history has the version %1, which no build writes.</source>
         <translation>L&apos;historique a la version %1, qu&apos;aucune version du programme n&apos;écrit.</translation>
-    </message>
-    <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>La partie %1 a %2 %3, ce qu&apos;aucune partie ne peut avoir.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
@@ -687,6 +685,34 @@ Fichier&#xa0;: %2
         <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
         <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
         <translation>Le calendrier est endommagé : la section %1 est dans la boîte %2, pratiquée le « %3 ».</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>La partie %1 a un temps de section de %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>La partie %1 a un meilleur temps de %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>La partie %1 s&apos;est terminée le %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>La partie %1 a un temps de %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>La partie %1 compte %2 mauvais clics, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>La partie %1 a un clic à %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>La partie %1 a un clic sur le livre %2, ce qu&apos;aucune partie ne peut avoir.</translation>
     </message>
 </context>
 <context>
@@ -1130,16 +1156,13 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>&#xa0;; mauvais clics&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;; mauvais clics&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1287,14 @@ Fichier&#xa0;: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>La copie du fichier des scores vide</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>La création de la table %1</translation>
     </message>
 </context>
 <context>

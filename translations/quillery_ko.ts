@@ -60,6 +60,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>플레이어 목록을 %1에 쓰지 못했어요: %2</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -491,18 +495,6 @@ File: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> 잘못 누른 적이 없어요.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> 가장 많이 잘못 누른 분류: %1, %2번.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>게임에 누른 기록이 없어요.</translation>
     </message>
@@ -538,6 +530,16 @@ File: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>최고 기록(%2)보다 %1 느려요.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3. 잘못 누른 적이 없어요.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3. 가장 많이 잘못 누른 분류: %4, %5번.</translation>
     </message>
 </context>
 <context>
@@ -594,10 +596,6 @@ File: %2
     <message>
         <source>The history has the version %1, which no build writes.</source>
         <translation>게임 기록의 버전이 %1인데, 이 버전으로 기록하는 프로그램은 없어요.</translation>
-    </message>
-    <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>%1번 게임에 %2 %3 값이 있는데, 그런 게임은 있을 수 없어요.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
@@ -680,6 +678,34 @@ File: %2
         <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
         <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
         <translation>일정이 손상되었습니다: 분류 %1이(가) %2번 상자에 있고, 연습한 날은 &quot;%3&quot;입니다.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>%1번 게임의 분류 시간이 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>%1번 게임의 최고 기록이 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>%1번 게임이 끝난 때가 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>%1번 게임의 시간이 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>%1번 게임의 잘못 누른 횟수가 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>%1번 게임에 %2초에 누른 기록이 있는데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>%1번 게임에 %2번 책을 누른 기록이 있는데, 그런 게임은 있을 수 없어요.</translation>
     </message>
 </context>
 <context>
@@ -1120,16 +1146,13 @@ File: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>; 잘못 누른 책: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1: %2; 잘못 누른 책: %3</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1274,14 @@ File: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>빈 점수 파일 복사하기</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>%1 표 만들기</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Não foi possível gravar os jogadores em %1: %2</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -498,18 +502,6 @@ Arquivo: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>Segundos para encontrar cada um dos %1 livros, com as cores das seções. Seção mais lenta: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> Nenhum clique errado.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> Mais cliques errados: %1, %2.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>A partida não tem nenhum clique.</translation>
     </message>
@@ -545,6 +537,16 @@ Arquivo: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>%1 mais lento que o seu melhor tempo (%2).</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>Segundos para encontrar cada um dos %1 livros, com as cores das seções. Seção mais lenta: %2, %3. Nenhum clique errado.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>Segundos para encontrar cada um dos %1 livros, com as cores das seções. Seção mais lenta: %2, %3. Mais cliques errados: %4, %5.</translation>
     </message>
 </context>
 <context>
@@ -601,10 +603,6 @@ Arquivo: %2
     <message>
         <source>The history has the version %1, which no build writes.</source>
         <translation>O histórico tem a versão %1, que nenhuma versão do programa grava.</translation>
-    </message>
-    <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>A partida %1 tem %2 %3, o que nenhuma partida pode ter.</translation>
     </message>
     <message>
         <source>A game has the key %1, which is no positive number.</source>
@@ -687,6 +685,34 @@ Arquivo: %2
         <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
         <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
         <translation>O cronograma está danificado: a seção %1 está na caixa %2, praticada em “%3”.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>A partida %1 tem um tempo de seção de %2, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>A partida %1 tem um melhor tempo de %2, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>A partida %1 terminou em %2, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>A partida %1 tem um tempo de %2, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>A partida %1 conta %2 cliques errados, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>A partida %1 tem um clique em %2, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>A partida %1 tem um clique no livro %2, o que nenhuma partida pode ter.</translation>
     </message>
 </context>
 <context>
@@ -1130,16 +1156,13 @@ Arquivo: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>; cliques errados: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1: %2; cliques errados: %3</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1287,14 @@ Arquivo: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>A cópia do arquivo de pontuações vazio</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>A criação da tabela %1</translation>
     </message>
 </context>
 <context>
