@@ -71,6 +71,10 @@ Schedule::Entries scheduleOf(const Session& session, const History::Scope& scope
     Schedule::Entries entries{};
     if (!session.hasSchedule)
         return entries;
+    // A row whose key a damaged page changed is read as no row: the schedule, a few rows a player,
+    // is checked whole first, its keys' order and their players.
+    if (session.hasChecks() && session.layout == Layout::Versioned)
+        session.checkTable(QStringLiteral("schedule"));
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT section, box, practised FROM %1 WHERE player = ? AND bible = ?").arg(session.schedule));
     Session::bindScope(query, scope);
@@ -226,8 +230,26 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     wrong.addBindValue(summary.id);
     session.run(wrong);
     QList<Click> wrongClicks;
-    while (session.next(wrong))
-        wrongClicks.append(session.clickOf(wrong, 1, wrong.value(0).toLongLong()));
+    QHash<qint64, int> wrongOfGame;
+    while (session.next(wrong)) {
+        const qint64 of = wrong.value(0).toLongLong();
+        wrongClicks.append(session.clickOf(wrong, 1, of));
+        ++wrongOfGame[of];
+    }
+    wrong.finish();
+    // Each game's wrong clicks are its count of them: a click damaged into a wrong one, in a game
+    // whose clicks are not read whole here, is a damaged file rather than a mix-up.
+    QSqlQuery counts = session.prepared(QStringLiteral(
+        "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20").arg(summaryColumns, session.games));
+    Session::bindScope(counts, scope);
+    counts.addBindValue(summary.id);
+    session.run(counts);
+    while (session.next(counts)) {
+        const History::GameSummary counted = session.summaryOf(counts);
+        if (wrongOfGame.value(counted.id) != counted.wrongClicks)
+            session.fail(QCoreApplication::translate("History", "Game %1 counts %2 wrong clicks, its clicks hold %3.")
+                             .arg(counted.id).arg(counted.wrongClicks).arg(wrongOfGame.value(counted.id)));
+    }
     QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(wrongClicks);
     std::stable_sort(mixUps.begin(), mixUps.end(), [](const GameFigures::MixUp& a, const GameFigures::MixUp& b) {
         return a.times > b.times;

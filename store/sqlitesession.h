@@ -87,6 +87,27 @@ public:
             fail(query.lastError().text());
     }
 
+    // A small table checked whole: its pages, the order of its keys, and its foreign keys.
+    void checkTable(const QString& table) const
+    {
+        QSqlQuery check = prepared(QStringLiteral("SELECT * FROM pragma_integrity_check(?)"));
+        check.addBindValue(table);
+        run(check);
+        QStringList findings;
+        while (next(check))
+            if (const QString finding = check.value(0).toString(); finding != QLatin1String("ok"))
+                findings.append(finding);
+        check.finish();
+        QSqlQuery keys = prepared(QStringLiteral("SELECT count(*) FROM pragma_foreign_key_check(?)"));
+        keys.addBindValue(table);
+        run(keys);
+        if (next(keys) && keys.value(0).toLongLong() > 0)
+            findings.append(QCoreApplication::translate("History", "A row names a player or game that is not stored."));
+        if (!findings.isEmpty())
+            //: %1 is a table of the score file, %2 what is wrong with it.
+            fail(QCoreApplication::translate("History", "The table %1 is damaged: %2").arg(table, findings.join(QLatin1Char(' '))));
+    }
+
     // The next row, or none: a read that fails before the rows end (a damaged page) is a
     // failure, never the end of the rows.
     bool next(QSqlQuery& query) const

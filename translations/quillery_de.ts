@@ -714,6 +714,15 @@ Datei: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>Spiel %1 hat einen Klick auf Buch %2, was kein Spiel haben kann.</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Eine Zeile nennt einen Spieler oder ein Spiel, das nicht gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>Die Tabelle %1 ist beschädigt: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

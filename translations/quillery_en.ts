@@ -714,6 +714,15 @@ File: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>Game %1 has a click on book %2, which no game has.</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>A row names a player or game that is not stored.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>The table %1 is damaged: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -714,6 +714,15 @@ Archivo: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>La partida %1 tiene un clic en el libro %2, algo que ninguna partida puede tener.</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Una fila nombra a un jugador o una partida que no está guardada.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>La tabla %1 está dañada: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

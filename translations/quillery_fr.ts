@@ -714,6 +714,15 @@ Fichier&#xa0;: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>La partie %1 a un clic sur le livre %2, ce qu&apos;aucune partie ne peut avoir.</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Une ligne désigne un joueur ou une partie qui n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>La table %1 est endommagée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

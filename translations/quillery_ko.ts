@@ -707,6 +707,15 @@ File: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>%1번 게임에 %2번 책을 누른 기록이 있는데, 그런 게임은 있을 수 없어요.</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>저장되지 않은 플레이어나 게임을 가리키는 줄이 있어요.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>%1 표가 손상되었어요: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -714,6 +714,15 @@ Arquivo: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>A partida %1 tem um clique no livro %2, o que nenhuma partida pode ter.</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Uma linha cita um jogador ou uma partida que não está guardada.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>A tabela %1 está danificada: %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -707,6 +707,15 @@ File: %2
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>游戏 %1 有一次点击第 %2 卷书，但不可能有这样的游戏。</translation>
     </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>有一行指向未保存的玩家或游戏。</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>表 %1 已损坏：%2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
