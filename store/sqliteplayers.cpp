@@ -71,6 +71,7 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
     Session session(scoreFile, changingPlayers(), playersOnly);
     session.begin(true);
     migrate(session);
+    session.checkTable(QStringLiteral("players"));
     if (nameTaken(session, kept, 0))
         return {NameCheck::Taken, 0};
     QSqlQuery query = session.prepared(QStringLiteral("INSERT INTO players (name) VALUES (?)"));
@@ -89,6 +90,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     Session session(scoreFile, changingPlayers(), playersOnly);
     session.begin(true);
     migrate(session);
+    session.checkTable(QStringLiteral("players"));
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
     QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ?"));
@@ -106,6 +108,7 @@ bool Players::remove(const QString& scoreFile, qint64 id)
     Session session(scoreFile, changingPlayers(), playersOnly);
     session.begin(true);
     migrate(session);
+    session.checkTable(QStringLiteral("players"));
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);
     session.run(others);

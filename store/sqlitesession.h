@@ -87,7 +87,8 @@ public:
             fail(query.lastError().text());
     }
 
-    // A small table checked whole: its pages, the order of its keys, and its foreign keys.
+    // A small table checked whole, as the score table is before a change: its pages, the order
+    // of its keys, and its foreign keys.
     void checkTable(const QString& table) const
     {
         QSqlQuery check = prepared(QStringLiteral("SELECT * FROM pragma_integrity_check(?)"));
