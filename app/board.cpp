@@ -9,6 +9,7 @@
 #include "game/zoom.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/sectioncolour.h"
 #include "ui/textcolour.h"
 
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmsplash.h"
 
-#include "game/keyascii.h"
+#include "app/keyascii.h"
 #include "game/twips.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"

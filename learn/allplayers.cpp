@@ -138,7 +138,7 @@ bool AllPlayers::exportTo(const QString& path)
           }).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
-    QMessageBox::warning(this, QStringLiteral("Quillery"),
+    QMessageBox::warning(this, tr("Quillery"),
                          //: %1 is the file's path, %2 what went wrong.
                          tr("The players could not be written to %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;

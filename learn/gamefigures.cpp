@@ -204,11 +204,16 @@ QString GameFigures::chartSummary(const Figures& figures, const QLocale& locale)
 {
     const auto slowest = std::max_element(figures.sectionSeconds.begin(), figures.sectionSeconds.end());
     const auto mostWrong = std::max_element(figures.sectionWrong.begin(), figures.sectionWrong.end());
-    QString text = QCoreApplication::translate("GameFigures", "Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.")
-                       .arg(locale.toString(figures.range.size()), Sections::name(int(slowest - figures.sectionSeconds.begin())),
-                            secondsText(*slowest, locale));
+    const QString books = locale.toString(figures.range.size());
+    const QString slowestName = Sections::name(int(slowest - figures.sectionSeconds.begin()));
+    const QString slowestTime = secondsText(*slowest, locale);
+    //: %1 counts the books, %2 is the slowest section and %3 its time.
     if (*mostWrong == 0)
-        return text + QCoreApplication::translate("GameFigures", " No wrong clicks.");
-    return text + QCoreApplication::translate("GameFigures", " Most wrong clicks: %1, %2.")
-                      .arg(Sections::name(int(mostWrong - figures.sectionWrong.begin())), locale.toString(*mostWrong));
+        return QCoreApplication::translate("GameFigures", "Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. "
+                                                          "No wrong clicks.")
+            .arg(books, slowestName, slowestTime);
+    //: %1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.
+    return QCoreApplication::translate("GameFigures", "Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. "
+                                                      "Most wrong clicks: %4, %5.")
+        .arg(books, slowestName, slowestTime, Sections::name(int(mostWrong - figures.sectionWrong.begin())), locale.toString(*mostWrong));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/progresschart.h"
+#include "ui/sectioncolour.h"
 
 #include "game/sections.h"
 #include "learn/chartstyle.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/review.h"
+#include "ui/sectioncolour.h"
 
 
 #include "bookinfo/form3.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/reviewchart.h"
+#include "ui/sectioncolour.h"
 
 #include "game/sections.h"
 #include "learn/chartstyle.h"
@@ -109,16 +110,17 @@ int ReviewChart::bookAt(QPointF point) const
 
 QString ReviewChart::barText(int book) const
 {
-    QString text = tr("%1: %2").arg(catalogue.fullName(book), GameFigures::secondsText(figures.bookSeconds[book], locale()));
+    const QString name = catalogue.fullName(book);
+    const QString seconds = GameFigures::secondsText(figures.bookSeconds[book], locale());
     const QList<int>& wrong = figures.wrongWhileDue[book];
+    //: %1 is a book, %2 the seconds it took to find.
     if (wrong.isEmpty())
-        return text;
+        return tr("%1: %2").arg(name, seconds);
     QStringList names;
     for (int clicked : wrong)
         names.append(catalogue.fullName(clicked));
-    //: Between two names of the books clicked wrongly while a book was due: "Jonah, Micah".
-    const QString separator = tr(", ");
-    return text + tr("; wrong clicks: %1").arg(names.join(separator));
+    //: %1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.
+    return tr("%1: %2; wrong clicks: %3").arg(name, seconds, locale().createSeparatedList(names));
 }
 
 void ReviewChart::setCurrent(int book)

@@ -37,7 +37,7 @@ struct GameSummary {
     float seconds = 0;
     int wrongClicks = 0;
     Kind kind = Kind::WholeGame;
-    Practice::Range range;  // the books played; all 66 in a whole game
+    Practice::Range range;  // the books played; every book of its Bible in a whole game
 };
 
 // One stored game with what its review compares it with: what had been played up to it,

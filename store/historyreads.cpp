@@ -17,7 +17,7 @@ QList<Click> clicksOf(const Session& session, qint64 game)
     session.run(query);
     QList<Click> clicks;
     clicks.reserve(128);
-    while (query.next())
+    while (session.next(query))
         clicks.append(session.clickOf(query, 0, game));
     return clicks;
 }
@@ -29,7 +29,7 @@ History::GameSummary summaryById(const Session& session, const History::Scope& s
     Session::bindScope(query, scope);
     query.addBindValue(id);
     session.run(query);
-    if (!query.next()) {
+    if (!session.next(query)) {
         // A game that the index of the players lists, which the lists are read from, but that
         // the table does not find is a damaged tree, not a game that is gone.
         if (session.layout == Layout::Versioned) {
@@ -38,7 +38,7 @@ History::GameSummary summaryById(const Session& session, const History::Scope& s
             Session::bindScope(indexed, scope);
             indexed.addBindValue(id);
             session.run(indexed);
-            if (indexed.next() && indexed.value(0).toLongLong() > 0)
+            if (session.next(indexed) && indexed.value(0).toLongLong() > 0)
                 session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 is in its index but not in the table.").arg(id));
         }
         session.fail(QCoreApplication::translate("History", "Game %1 is not stored.").arg(id));
@@ -71,14 +71,33 @@ Schedule::Entries scheduleOf(const Session& session, const History::Scope& scope
     Schedule::Entries entries{};
     if (!session.hasSchedule)
         return entries;
+    // A row whose key a damaged page changed is read as no row: the schedule, a few rows a player,
+    // is checked whole first, its keys' order and their players.
+    if (session.hasChecks() && session.layout == Layout::Versioned)
+        session.checkTable(QStringLiteral("schedule"));
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT section, box, practised FROM %1 WHERE player = ? AND bible = ?").arg(session.schedule));
     Session::bindScope(query, scope);
     session.run(query);
-    while (query.next()) {
-        const qint64 section = query.value(0).toLongLong();
-        if (section >= 0 && section < Sections::count)
-            entries[section] = Schedule::fromStored(query.value(1), query.value(2));
+    while (session.next(query)) {
+        if (!session.hasChecks()) {
+            const qint64 section = query.value(0).toLongLong();
+            if (section >= 0 && section < Sections::count)
+                entries[section] = Schedule::fromStored(query.value(1), query.value(2));
+            continue;
+        }
+        // The tables' checks keep every other value out: one that is there is a damaged file.
+        const QVariant section = query.value(0);
+        const QVariant box = query.value(1);
+        const QVariant practised = query.value(2);
+        const QDate date = practised.typeId() == QMetaType::QString ? QDate::fromString(practised.toString(), Qt::ISODate) : QDate();
+        if (section.typeId() != QMetaType::LongLong || section.toLongLong() < 0 || section.toLongLong() >= Sections::count
+            || box.typeId() != QMetaType::LongLong || box.toLongLong() < 1 || box.toLongLong() > Schedule::boxes
+            || (!practised.isNull() && !date.isValid()))
+            //: %1 is a section's number, %2 its box, %3 the day it was practised, as stored.
+            session.fail(QCoreApplication::translate("History", "The schedule is damaged: section %1 is in box %2, practised on \"%3\".")
+                             .arg(section.toString(), box.toString(), practised.toString()));
+        entries[section.toLongLong()] = {int(box.toLongLong()), date};
     }
     return entries;
 }
@@ -95,7 +114,7 @@ SectionBests bestsFromClicks(const Session& session, const History::Scope& scope
     QSqlQuery games = session.prepared(QStringLiteral("SELECT id, first_book, last_book FROM %1 WHERE id <= ?").arg(session.games));
     games.addBindValue(upTo);
     session.run(games);
-    while (games.next())
+    while (session.next(games))
         ranges.insert(games.value(0).toLongLong(), {games.value(1).toInt(), games.value(2).toInt()});
     SectionBests bests{};
     std::array<bool, Sections::count> seen{};
@@ -116,7 +135,7 @@ SectionBests bestsFromClicks(const Session& session, const History::Scope& scope
     session.run(query);
     qint64 current = 0;
     QList<Click> clicks;
-    while (query.next()) {
+    while (session.next(query)) {
         const qint64 game = query.value(0).toLongLong();
         if (game != current) {
             add(current, clicks);
@@ -145,10 +164,10 @@ SectionBests sectionBests(const Session& session, const History::Scope& scope, q
         best.bindValue(2, section);
         best.bindValue(3, upTo);
         session.run(best);
-        if (!best.next())
+        if (!session.next(best))
             continue;
         const qint64 game = best.value(0).toLongLong();
-        const float seconds = session.seconds(best.value(1), game, QStringLiteral("a section time of"));
+        const float seconds = session.seconds(best.value(1), game, QT_TRANSLATE_NOOP("History", "Game %1 has a section time of %2, which no game has."));
         best.finish();
         const History::GameSummary summary = summaryById(session, scope, game);
         // Clicks are held in single precision; a millisecond is far below what the clock shows.
@@ -178,7 +197,7 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     best.addBindValue(summary.range.last);
     best.addBindValue(summary.id);
     session.run(best);
-    game.best = best.next() ? session.seconds(best.value(0), summary.id, QStringLiteral("a best of")) : summary.seconds;
+    game.best = session.next(best) ? session.seconds(best.value(0), summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has a best time of %2, which no game has.")) : summary.seconds;
 
     QSqlQuery recent = session.prepared(
         QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "
@@ -189,7 +208,7 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     recent.addBindValue(summary.id);
     session.run(recent);
     qint64 newestOfRange = 0;
-    while (recent.next()) {
+    while (session.next(recent)) {
         const History::GameSummary other = session.summaryOf(recent);
         newestOfRange = game.recent.isEmpty() ? other.id : newestOfRange;
         game.recent.append(other.seconds);
@@ -211,8 +230,26 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     wrong.addBindValue(summary.id);
     session.run(wrong);
     QList<Click> wrongClicks;
-    while (wrong.next())
-        wrongClicks.append(session.clickOf(wrong, 1, wrong.value(0).toLongLong()));
+    QHash<qint64, int> wrongOfGame;
+    while (session.next(wrong)) {
+        const qint64 of = wrong.value(0).toLongLong();
+        wrongClicks.append(session.clickOf(wrong, 1, of));
+        ++wrongOfGame[of];
+    }
+    wrong.finish();
+    // Each game's wrong clicks are its count of them: a click damaged into a wrong one, in a game
+    // whose clicks are not read whole here, is a damaged file rather than a mix-up.
+    QSqlQuery counts = session.prepared(QStringLiteral(
+        "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20").arg(summaryColumns, session.games));
+    Session::bindScope(counts, scope);
+    counts.addBindValue(summary.id);
+    session.run(counts);
+    while (session.next(counts)) {
+        const History::GameSummary counted = session.summaryOf(counts);
+        if (wrongOfGame.value(counted.id) != counted.wrongClicks)
+            session.fail(QCoreApplication::translate("History", "Game %1 counts %2 wrong clicks, its clicks hold %3.")
+                             .arg(counted.id).arg(counted.wrongClicks).arg(wrongOfGame.value(counted.id)));
+    }
     QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(wrongClicks);
     std::stable_sort(mixUps.begin(), mixUps.end(), [](const GameFigures::MixUp& a, const GameFigures::MixUp& b) {
         return a.times > b.times;
@@ -233,7 +270,7 @@ Charted latestOfRange(const Session& session, const History::Scope& scope, const
     query.addBindValue(range.last);
     query.addBindValue(points);
     session.run(query);
-    while (query.next()) {
+    while (session.next(query)) {
         const History::GameSummary summary = session.summaryOf(query);
         charted.points.append({QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds});
         charted.oldestKey = summary.id;
@@ -262,7 +299,7 @@ QList<float> bestSoFar(const Session& session, const History::Scope& scope, cons
         query.addBindValue(session.catalogue.whole().last);
         query.addBindValue(*whole.oldestKey);
         session.run(query);
-        while (query.next()) {
+        while (session.next(query)) {
             const History::GameSummary summary = session.summaryOf(query);
             earlier.append({QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds});
             if (earlier.last().finished <= whole.points.first().finished)

@@ -3,6 +3,7 @@
 
 #include "store/storeerror.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringView>
@@ -73,7 +74,8 @@ void createScoreTable(Database& db, const QString& table)
     QSqlQuery query(db.connectionHandle());
     for (const QString& statement : statements)
         if (!query.exec(statement))
-            throw StoreError(QStringLiteral("Creating the table %1").arg(table), db.path(), query.lastError().text());
+            //: %1 is the name of a table of high scores in the score file.
+            throw StoreError(QCoreApplication::translate("ScoreTable", "Creating the table %1").arg(table), db.path(), query.lastError().text());
 }
 }
 

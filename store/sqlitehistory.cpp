@@ -112,7 +112,7 @@ QList<History::GameSummary> History::games(const QString& scoreFile, const Scope
     session.run(query);
     // The pages rely on the keys falling; only a damaged tree hands them out otherwise.
     std::optional<qint64> above = before;
-    while (query.next()) {
+    while (session.next(query)) {
         const GameSummary summary = session.summaryOf(query);
         if (above && summary.id >= *above)
             session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 comes after game %2 in a list that falls.")
@@ -133,7 +133,7 @@ std::optional<History::StoredGame> History::latest(const QString& scoreFile, con
         QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 1").arg(summaryColumns, session.games));
     Session::bindScope(query, scope);
     session.run(query);
-    if (!query.next())
+    if (!session.next(query))
         return std::nullopt;
     const GameSummary summary = session.summaryOf(query);
     query.finish();
@@ -176,7 +176,7 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const 
     query.addBindValue(n);
     session.run(query);
     QList<GameSummary> summaries;
-    while (query.next()) {
+    while (session.next(query)) {
         const GameSummary summary = session.summaryOf(query);
         // Keys that do not fall are a damaged tree.
         if (summary.id >= (summaries.isEmpty() ? id : summaries.last().id))
@@ -203,7 +203,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, const Scope&
     query.addBindValue(n);
     session.run(query);
     QList<qint64> ids;
-    while (query.next())
+    while (session.next(query))
         ids.append(query.value(0).toLongLong());
     for (qint64 id : ids)
         games.append(clicksOf(session, id));
@@ -231,7 +231,7 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
     QSqlQuery newest = session.prepared(QStringLiteral("SELECT max(id) FROM %1 WHERE player = ? AND bible = ?").arg(session.games));
     Session::bindScope(newest, scope);
     session.run(newest);
-    const qint64 newestKey = newest.next() ? newest.value(0).toLongLong() : 0;
+    const qint64 newestKey = session.next(newest) ? newest.value(0).toLongLong() : 0;
     newest.finish();
     const SectionBests bests = sectionBests(session, scope, newestKey);
     for (int section = 0; section < Sections::count; ++section)
@@ -242,7 +242,7 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
         "(SELECT id FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 20)").arg(session.clicks, session.games));
     Session::bindScope(errors, scope);
     session.run(errors);
-    while (errors.next()) {
+    while (session.next(errors)) {
         const Click click = session.clickOf(errors, 1, errors.value(0).toLongLong());
         SectionProgress& s = progress.sections[session.catalogue.section(click.due)];
         s.recentWrong += click.due != click.clicked;
@@ -276,5 +276,5 @@ qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)
     query.addBindValue(session.catalogue.whole().first);
     query.addBindValue(session.catalogue.whole().last);
     session.run(query);
-    return query.next() ? query.value(0).toLongLong() : 0;
+    return session.next(query) ? query.value(0).toLongLong() : 0;
 }

@@ -61,7 +61,7 @@ void toVersionOne(Session& session, const StepShare&)
             }
             clicks.clear();
         };
-        while (query.next()) {
+        while (session.next(query)) {
             const qint64 game = query.value(0).toLongLong();
             if (game != current) {
                 add();

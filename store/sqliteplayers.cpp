@@ -35,7 +35,7 @@ QList<Players::Player> Players::list(const QString& scoreFile)
     QSqlQuery query = session.prepared(QStringLiteral("SELECT id, name FROM players ORDER BY id"));
     session.run(query);
     QList<Player> players;
-    while (query.next()) {
+    while (session.next(query)) {
         const QVariant id = query.value(0);
         const QVariant name = query.value(1);
         if (id.typeId() != QMetaType::LongLong || id.toLongLong() <= 0 || name.typeId() != QMetaType::QString
@@ -57,7 +57,7 @@ bool nameTaken(const Session& session, const QString& name, qint64 except)
     query.addBindValue(name);
     query.addBindValue(except);
     session.run(query);
-    return query.next() && query.value(0).toLongLong() > 0;
+    return session.next(query) && query.value(0).toLongLong() > 0;
 }
 }
 
@@ -68,6 +68,7 @@ Players::Named Players::add(const QString& scoreFile, const QString& name)
         return {check, 0};
     Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
+    session.checkTable(QStringLiteral("players"));
     if (nameTaken(session, kept, 0))
         return {NameCheck::Taken, 0};
     QSqlQuery query = session.prepared(QStringLiteral("INSERT INTO players (name) VALUES (?)"));
@@ -85,6 +86,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
         return check;
     Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
+    session.checkTable(QStringLiteral("players"));
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
     QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ?"));
@@ -101,10 +103,11 @@ bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progr
 {
     Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
+    session.checkTable(QStringLiteral("players"));
     QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
     others.addBindValue(id);
     session.run(others);
-    const qint64 left = others.next() ? others.value(0).toLongLong() : 0;
+    const qint64 left = session.next(others) ? others.value(0).toLongLong() : 0;
     others.finish();
     if (left == 0 || left == session.number(QStringLiteral("SELECT count(*) FROM players")))
         return false;

@@ -92,6 +92,39 @@ public:
             fail(query.lastError().text());
     }
 
+    // A small table checked whole, as the score table is before a change: its pages, the order
+    // of its keys, and its foreign keys.
+    void checkTable(const QString& table) const
+    {
+        QSqlQuery check = prepared(QStringLiteral("SELECT * FROM pragma_integrity_check(?)"));
+        check.addBindValue(table);
+        run(check);
+        QStringList findings;
+        while (next(check))
+            if (const QString finding = check.value(0).toString(); finding != QLatin1String("ok"))
+                findings.append(finding);
+        check.finish();
+        QSqlQuery keys = prepared(QStringLiteral("SELECT count(*) FROM pragma_foreign_key_check(?)"));
+        keys.addBindValue(table);
+        run(keys);
+        if (next(keys) && keys.value(0).toLongLong() > 0)
+            findings.append(QCoreApplication::translate("History", "A row names a player or game that is not stored."));
+        if (!findings.isEmpty())
+            //: %1 is a table of the score file, %2 what is wrong with it.
+            fail(QCoreApplication::translate("History", "The table %1 is damaged: %2").arg(table, findings.join(QLatin1Char(' '))));
+    }
+
+    // The next row, or none: a read that fails before the rows end (a damaged page) is a
+    // failure, never the end of the rows.
+    bool next(QSqlQuery& query) const
+    {
+        if (query.next())
+            return true;
+        if (query.lastError().isValid())
+            fail(query.lastError().text());
+        return false;
+    }
+
     void exec(const QString& sql) const
     {
         QSqlQuery query = prepared(sql);
@@ -102,7 +135,7 @@ public:
     {
         QSqlQuery query = prepared(sql);
         run(query);
-        return query.next() ? query.value(0).toLongLong() : 0;
+        return next(query) ? query.value(0).toLongLong() : 0;
     }
 
     Columns columnsOf(const QString& table) const
@@ -111,7 +144,7 @@ public:
         query.addBindValue(table);
         run(query);
         Columns found;
-        while (query.next())
+        while (next(query))
             found.append({query.value(0).toString(), query.value(1).toString()});
         return found;
     }
@@ -140,7 +173,7 @@ public:
         QSqlQuery strict = prepared(QStringLiteral("SELECT strict FROM pragma_table_list WHERE schema = 'main' AND name = ?"));
         strict.addBindValue(table);
         run(strict);
-        if (!strict.next() || strict.value(0).toInt() != 1)
+        if (!next(strict) || strict.value(0).toInt() != 1)
             fail(QCoreApplication::translate("History", "The table %1 is not STRICT.").arg(table));
         if (table == QLatin1String("games")
             && number(QStringLiteral("SELECT count(*) FROM pragma_table_info('games') WHERE name = 'id' AND pk = 1 "
@@ -232,6 +265,9 @@ public:
 
     // Whether the section times are stored, rather than found from the clicks.
     bool hasSectionTimes() const { return layout == Layout::VersionOne || layout == Layout::Versioned; }
+    // Whether the tables check their values, as every version does; the history before versions
+    // did not.
+    bool hasChecks() const { return layout == Layout::VersionOne || layout == Layout::Versioned; }
 
     // The scope's values, bound after the values bound so far: every scoped query names the
     // player and the Bible first.
@@ -241,13 +277,15 @@ public:
         query.addBindValue(int(scope.bible));
     }
 
-    [[noreturn]] void failValue(qint64 game, const QString& what, const QVariant& value) const
+    // The sentence names the value read: "Game %1 has a time of %2, which no game has.", marked
+    // for translation where it is given.
+    [[noreturn]] void failValue(qint64 game, const char* sentence, const QVariant& value) const
     {
-        fail(QCoreApplication::translate("History", "Game %1 has %2 %3, which no game has.").arg(game).arg(what, value.toString()));
+        fail(QCoreApplication::translate("History", sentence).arg(game).arg(value.toString()));
     }
 
     // An integer stored as one, within its bounds.
-    qint64 integer(const QVariant& value, qint64 low, qint64 high, qint64 game, const QString& what) const
+    qint64 integer(const QVariant& value, qint64 low, qint64 high, qint64 game, const char* what) const
     {
         if (value.isNull() || value.typeId() != QMetaType::LongLong || value.toLongLong() < low || value.toLongLong() > high)
             failValue(game, what, value);
@@ -255,7 +293,7 @@ public:
     }
 
     // Seconds stored as a number, finite and within a game's length.
-    float seconds(const QVariant& value, qint64 game, const QString& what) const
+    float seconds(const QVariant& value, qint64 game, const char* what) const
     {
         const bool number = !value.isNull() && (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
         const double read = value.toDouble();
@@ -274,9 +312,10 @@ public:
         summary.id = id.toLongLong();
         summary.finished = query.value(1).toString();
         if (query.value(1).typeId() != QMetaType::QString || !QDateTime::fromString(summary.finished, Qt::ISODate).isValid())
-            failValue(summary.id, QStringLiteral("the finish"), query.value(1));
-        summary.seconds = seconds(query.value(2), summary.id, QStringLiteral("a time of"));
-        summary.wrongClicks = int(integer(query.value(3), 0, std::numeric_limits<int>::max(), summary.id, QStringLiteral("a count of wrong clicks of")));
+            failValue(summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has the finish %2, which no game has."), query.value(1));
+        summary.seconds = seconds(query.value(2), summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has a time of %2, which no game has."));
+        summary.wrongClicks = int(integer(query.value(3), 0, std::numeric_limits<int>::max(), summary.id,
+                                            QT_TRANSLATE_NOOP("History", "Game %1 has a count of wrong clicks of %2, which no game has.")));
         const qint64 kind = query.value(4).toLongLong();
         const qint64 first = query.value(5).toLongLong();
         const qint64 last = query.value(6).toLongLong();
@@ -297,8 +336,8 @@ public:
     // A click's row of seconds, due and clicked from the column given on, checked.
     Click clickOf(const QSqlQuery& query, int column, qint64 game) const
     {
-        const float at = seconds(query.value(column), game, QStringLiteral("a click at"));
-        const QString book = QStringLiteral("a click on book");
+        const float at = seconds(query.value(column), game, QT_TRANSLATE_NOOP("History", "Game %1 has a click at %2, which no game has."));
+        const char* book = QT_TRANSLATE_NOOP("History", "Game %1 has a click on book %2, which no game has.");
         const qint64 due = integer(query.value(column + 1), 0, catalogue.count() - 1, game, book);
         const qint64 clicked = integer(query.value(column + 2), 0, catalogue.count() - 1, game, book);
         return {at, qint8(due), qint8(clicked)};

@@ -570,9 +570,12 @@ void TestBadInput::damagedFile()
         QVERIFY2(output.contains(QLatin1String("failed")), qPrintable(output));
         if (const QString said = scoreFileMessage(damage); !said.isEmpty() && file == QLatin1String("highscores.mdb"))
             QVERIFY2(output.contains(said), qPrintable(output + errors));
-        // Not "Game 1 is not stored", which a lookup in that tree would say next.
+        // The damage, as SQLite finds it mid-scan or the keys' order shows it; not "Game 1 is not
+        // stored", which a lookup in that tree would say next.
         if (damage == QLatin1String("games out of order"))
-            QVERIFY2(output.contains(QLatin1String("The games table is damaged")), qPrintable(output));
+            QVERIFY2(!output.contains(QLatin1String("is not stored"))
+                         && (output.contains(QLatin1String("The games table is damaged")) || output.contains(QLatin1String("malformed"))),
+                     qPrintable(output));
         QVERIFY(!output.contains(QLatin1String("DONE")));
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));

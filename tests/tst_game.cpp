@@ -6,7 +6,6 @@
 #include "game/clock.h"
 #include "game/randomsource.h"
 #include "game/timetext.h"
-#include "tests/testsupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,7 +16,6 @@ class TestGame : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::prepare(); }
     void cleanup()
     {
         Clock::setSource({});

@@ -3,6 +3,7 @@
 // the Review chart is drawn at the screen's own resolution.
 
 #include "learn/reviewchart.h"
+#include "ui/sectioncolour.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 #include "ui/pictures.h"

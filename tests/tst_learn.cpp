@@ -3,6 +3,7 @@
 // clicks, its figures and the sentences of its review.
 
 #include "game/books.h"
+#include "ui/sectioncolour.h"
 #include "game/gamerecord.h"
 #include "game/sections.h"
 #include "learn/gamefigures.h"

@@ -5,6 +5,7 @@
 #include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
+#include "ui/sectioncolour.h"
 #include "game/gameevents.h"
 #include "game/module1.h"
 #include "learn/booksentence.h"

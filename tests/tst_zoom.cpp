@@ -216,5 +216,5 @@ void TestZoom::refit()
     QCOMPARE(Zoom::refit(scale, client), refitted);
 }
 
-QTEST_MAIN(TestZoom)
+QTEST_GUILESS_MAIN(TestZoom)
 #include "tst_zoom.moc"

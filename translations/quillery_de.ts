@@ -91,6 +91,10 @@
         <source>Exporting every player&apos;s games...</source>
         <translation>Die Spiele aller Spieler werden exportiert …</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -861,18 +865,6 @@ Datei: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>Sekunden, die du für jedes der %1 Bücher gebraucht hast, nach Abschnitten gefärbt. Langsamster Abschnitt: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> Keine Fehlklicks.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> Die meisten Fehlklicks: %1, %2.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>Das Spiel hat keine Klicks.</translation>
     </message>
@@ -908,6 +900,16 @@ Datei: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>%1 langsamer als deine Bestzeit (%2).</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>Sekunden, die du für jedes der %1 Bücher gebraucht hast, nach Abschnitten gefärbt. Langsamster Abschnitt: %2, %3. Keine Fehlklicks.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>Sekunden, die du für jedes der %1 Bücher gebraucht hast, nach Abschnitten gefärbt. Langsamster Abschnitt: %2, %3. Die meisten Fehlklicks: %4, %5.</translation>
     </message>
 </context>
 <context>
@@ -994,10 +996,6 @@ Datei: %2
         <translation>Die Spielchronik hat die Version %1, die von keiner Programmversion geschrieben wird.</translation>
     </message>
     <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>Spiel %1 hat %2 %3, was kein Spiel haben kann.</translation>
-    </message>
-    <message>
         <source>A game has the key %1, which is no positive number.</source>
         <translation>Ein Spiel hat den Schlüssel %1, der keine positive Zahl ist.</translation>
     </message>
@@ -1081,6 +1079,48 @@ Datei: %2
     <message>
         <source>The table %1 is damaged: a row refers to one that is not stored.</source>
         <translation>Die Tabelle %1 ist beschädigt: Eine Zeile verweist auf eine, die nicht gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>Der Zeitplan ist beschädigt: Abschnitt %1 steht in Fach %2, geübt am „%3“.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>Spiel %1 hat eine Abschnittszeit von %2, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>Spiel %1 hat eine Bestzeit von %2, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Eine Zeile nennt einen Spieler oder ein Spiel, das nicht gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>Die Tabelle %1 ist beschädigt: %2</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>Spiel %1 endete am %2, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>Spiel %1 hat eine Zeit von %2, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>Spiel %1 zählt %2 Fehlklicks, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>Spiel %1 hat einen Klick bei %2, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>Spiel %1 hat einen Klick auf Buch %2, was kein Spiel haben kann.</translation>
     </message>
 </context>
 <context>
@@ -1643,16 +1683,13 @@ Datei: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>; Fehlklicks: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1: %2; Fehlklicks: %3</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1818,14 @@ Datei: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>Kopieren der leeren Punktedatei</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>Anlegen der Tabelle %1</translation>
     </message>
 </context>
 <context>

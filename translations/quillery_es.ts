@@ -91,6 +91,10 @@
         <source>Exporting every player&apos;s games...</source>
         <translation>Exportando las partidas de todos los jugadores…</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -861,18 +865,6 @@ Archivo: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>Segundos para encontrar cada uno de los %1 libros, coloreados por sección. Sección más lenta: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> Ningún clic equivocado.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> Más clics equivocados: %1, %2.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>La partida no tiene ningún clic.</translation>
     </message>
@@ -908,6 +900,16 @@ Archivo: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>%1 más lento que tu mejor tiempo (%2).</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>Segundos para encontrar cada uno de los %1 libros, coloreados por sección. Sección más lenta: %2, %3. Ningún clic equivocado.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>Segundos para encontrar cada uno de los %1 libros, coloreados por sección. Sección más lenta: %2, %3. Más clics equivocados: %4, %5.</translation>
     </message>
 </context>
 <context>
@@ -994,10 +996,6 @@ Archivo: %2
         <translation>El historial tiene la versión %1, que ninguna versión del programa genera.</translation>
     </message>
     <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>La partida %1 tiene %2 %3, algo que ninguna partida puede tener.</translation>
-    </message>
-    <message>
         <source>A game has the key %1, which is no positive number.</source>
         <translation>Una partida tiene la clave %1, que no es un número positivo.</translation>
     </message>
@@ -1081,6 +1079,48 @@ Archivo: %2
     <message>
         <source>The table %1 is damaged: a row refers to one that is not stored.</source>
         <translation>La tabla %1 está dañada: una fila remite a otra que no está guardada.</translation>
+    </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>El calendario está dañado: la sección %1 está en la caja %2, practicada el «%3».</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>La partida %1 tiene un tiempo de sección de %2, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>La partida %1 tiene un mejor tiempo de %2, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Una fila nombra a un jugador o una partida que no está guardada.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>La tabla %1 está dañada: %2</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>La partida %1 terminó el %2, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>La partida %1 tiene un tiempo de %2, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>La partida %1 cuenta %2 clics equivocados, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>La partida %1 tiene un clic en %2, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>La partida %1 tiene un clic en el libro %2, algo que ninguna partida puede tener.</translation>
     </message>
 </context>
 <context>
@@ -1643,16 +1683,13 @@ Archivo: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>; clics equivocados: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1: %2; clics equivocados: %3</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1818,14 @@ Archivo: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>copiar el archivo de puntuaciones vacío</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>crear la tabla %1</translation>
     </message>
 </context>
 <context>

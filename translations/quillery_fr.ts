@@ -91,6 +91,10 @@
         <source>Exporting every player&apos;s games...</source>
         <translation>Exportation des parties de tous les joueurs…</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -861,18 +865,6 @@ Fichier&#xa0;: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> Aucun mauvais clic.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> Le plus de mauvais clics&#xa0;: %1, %2.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>La partie ne compte aucun clic.</translation>
     </message>
@@ -908,6 +900,16 @@ Fichier&#xa0;: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>%1 de plus que ton meilleur temps (%2).</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3. Aucun mauvais clic.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>Secondes pour trouver chacun des %1 livres, en couleur selon la section. Section la plus lente&#xa0;: %2, %3. Le plus de mauvais clics&#xa0;: %4, %5.</translation>
     </message>
 </context>
 <context>
@@ -994,10 +996,6 @@ Fichier&#xa0;: %2
         <translation>L&apos;historique a la version %1, qu&apos;aucune version du programme n&apos;écrit.</translation>
     </message>
     <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>La partie %1 a %2 %3, ce qu&apos;aucune partie ne peut avoir.</translation>
-    </message>
-    <message>
         <source>A game has the key %1, which is no positive number.</source>
         <translation>Une partie a la clé %1, qui n&apos;est pas un nombre positif.</translation>
     </message>
@@ -1081,6 +1079,48 @@ Fichier&#xa0;: %2
     <message>
         <source>The table %1 is damaged: a row refers to one that is not stored.</source>
         <translation>La table %1 est endommagée&#xa0;: une ligne renvoie à une autre qui n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>Le calendrier est endommagé : la section %1 est dans la boîte %2, pratiquée le « %3 ».</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>La partie %1 a un temps de section de %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>La partie %1 a un meilleur temps de %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>Une ligne désigne un joueur ou une partie qui n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>La table %1 est endommagée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>La partie %1 s&apos;est terminée le %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>La partie %1 a un temps de %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>La partie %1 compte %2 mauvais clics, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>La partie %1 a un clic à %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>La partie %1 a un clic sur le livre %2, ce qu&apos;aucune partie ne peut avoir.</translation>
     </message>
 </context>
 <context>
@@ -1643,16 +1683,13 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>&#xa0;; mauvais clics&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;; mauvais clics&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1781,6 +1818,14 @@ Fichier&#xa0;: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>La copie du fichier des scores vide</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>La création de la table %1</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,10 @@
         <source>Exporting every player&apos;s games...</source>
         <translation>모든 플레이어의 게임을 내보내는 중이에요…</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -850,18 +854,6 @@ File: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3.</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation> 잘못 누른 적이 없어요.</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation> 가장 많이 잘못 누른 분류: %1, %2번.</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>게임에 누른 기록이 없어요.</translation>
     </message>
@@ -897,6 +889,16 @@ File: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>최고 기록(%2)보다 %1 느려요.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3. 잘못 누른 적이 없어요.</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>책 %1권을 하나하나 찾는 데 걸린 시간(초)을 분류별 색으로 보여 줘요. 가장 느린 분류: %2, %3. 가장 많이 잘못 누른 분류: %4, %5번.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +985,6 @@ File: %2
         <translation>게임 기록의 버전이 %1인데, 이 버전으로 기록하는 프로그램은 없어요.</translation>
     </message>
     <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>%1번 게임에 %2 %3 값이 있는데, 그런 게임은 있을 수 없어요.</translation>
-    </message>
-    <message>
         <source>A game has the key %1, which is no positive number.</source>
         <translation>어떤 게임의 키가 %1인데, 양수가 아니에요.</translation>
     </message>
@@ -1070,6 +1068,48 @@ File: %2
     <message>
         <source>The table %1 is damaged: a row refers to one that is not stored.</source>
         <translation>%1 표가 손상됐어요: 저장되지 않은 줄을 가리키는 줄이 있어요.</translation>
+    </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>일정이 손상되었습니다: 분류 %1이(가) %2번 상자에 있고, 연습한 날은 &quot;%3&quot;입니다.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>%1번 게임의 분류 시간이 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>%1번 게임의 최고 기록이 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>저장되지 않은 플레이어나 게임을 가리키는 줄이 있어요.</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>%1 표가 손상되었어요: %2</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>%1번 게임이 끝난 때가 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>%1번 게임의 시간이 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>%1번 게임의 잘못 누른 횟수가 %2인데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>%1번 게임에 %2초에 누른 기록이 있는데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>%1번 게임에 %2번 책을 누른 기록이 있는데, 그런 게임은 있을 수 없어요.</translation>
     </message>
 </context>
 <context>
@@ -1628,16 +1668,13 @@ File: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>; 잘못 누른 책: %1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>, </translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1: %2; 잘못 누른 책: %3</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1800,14 @@ File: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>빈 점수 파일 복사하기</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>%1 표 만들기</translation>
     </message>
 </context>
 <context>

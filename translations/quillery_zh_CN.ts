@@ -91,6 +91,10 @@
         <source>Exporting every player&apos;s games...</source>
         <translation>正在导出所有玩家的游戏……</translation>
     </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
 </context>
 <context>
     <name>Board</name>
@@ -850,18 +854,6 @@ File: %2
         </translation>
     </message>
     <message>
-        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3.</source>
-        <translation>找到这%1卷书各自所用的秒数，按分类着色。最慢的分类：%2，%3。</translation>
-    </message>
-    <message>
-        <source> No wrong clicks.</source>
-        <translation>没有点错。</translation>
-    </message>
-    <message>
-        <source> Most wrong clicks: %1, %2.</source>
-        <translation>点错最多的分类：%1，%2次。</translation>
-    </message>
-    <message>
         <source>The game has no clicks.</source>
         <translation>本局游戏没有任何点击。</translation>
     </message>
@@ -897,6 +889,16 @@ File: %2
     <message>
         <source>%1 slower than your best (%2).</source>
         <translation>比你的最好成绩（%2）慢%1。</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. No wrong clicks.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time.</extracomment>
+        <translation>找到这%1卷书各自所用的秒数，按分类着色。最慢的分类：%2，%3。没有点错。</translation>
+    </message>
+    <message>
+        <source>Seconds to find each of the %1 books, coloured by section. Slowest section: %2, %3. Most wrong clicks: %4, %5.</source>
+        <extracomment>%1 counts the books, %2 is the slowest section and %3 its time, %4 the section with the most wrong clicks and %5 their count.</extracomment>
+        <translation>找到这%1卷书各自所用的秒数，按分类着色。最慢的分类：%2，%3。点错最多的分类：%4，%5次。</translation>
     </message>
 </context>
 <context>
@@ -983,10 +985,6 @@ File: %2
         <translation>历史记录的版本是 %1，没有任何程序版本会写出这个版本。</translation>
     </message>
     <message>
-        <source>Game %1 has %2 %3, which no game has.</source>
-        <translation>游戏 %1 有 %2 %3，但不可能有这样的游戏。</translation>
-    </message>
-    <message>
         <source>A game has the key %1, which is no positive number.</source>
         <translation>有一局游戏的键是 %1，它不是正数。</translation>
     </message>
@@ -1070,6 +1068,48 @@ File: %2
     <message>
         <source>The table %1 is damaged: a row refers to one that is not stored.</source>
         <translation>%1 表已损坏：有一行指向一条未保存的记录。</translation>
+    </message>
+    <message>
+        <source>The schedule is damaged: section %1 is in box %2, practised on &quot;%3&quot;.</source>
+        <extracomment>%1 is a section&apos;s number, %2 its box, %3 the day it was practised, as stored.</extracomment>
+        <translation>复习计划已损坏：分类 %1 在第 %2 个盒子里，练习日期为“%3”。</translation>
+    </message>
+    <message>
+        <source>Game %1 has a section time of %2, which no game has.</source>
+        <translation>游戏 %1 的分类用时为 %2，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>Game %1 has a best time of %2, which no game has.</source>
+        <translation>游戏 %1 的最好成绩为 %2，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>A row names a player or game that is not stored.</source>
+        <translation>有一行指向未保存的玩家或游戏。</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: %2</source>
+        <extracomment>%1 is a table of the score file, %2 what is wrong with it.</extracomment>
+        <translation>表 %1 已损坏：%2</translation>
+    </message>
+    <message>
+        <source>Game %1 has the finish %2, which no game has.</source>
+        <translation>游戏 %1 的结束时间为 %2，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>Game %1 has a time of %2, which no game has.</source>
+        <translation>游戏 %1 的用时为 %2，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>Game %1 has a count of wrong clicks of %2, which no game has.</source>
+        <translation>游戏 %1 的点错次数为 %2，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click at %2, which no game has.</source>
+        <translation>游戏 %1 有一次在 %2 的点击，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>Game %1 has a click on book %2, which no game has.</source>
+        <translation>游戏 %1 有一次点击第 %2 卷书，但不可能有这样的游戏。</translation>
     </message>
 </context>
 <context>
@@ -1628,16 +1668,13 @@ File: %2
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find.</extracomment>
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>; wrong clicks: %1</source>
-        <translation>；点错：%1</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Between two names of the books clicked wrongly while a book was due: &quot;Jonah, Micah&quot;.</extracomment>
-        <translation>、</translation>
+        <source>%1: %2; wrong clicks: %3</source>
+        <extracomment>%1 is a book, %2 the seconds it took to find, %3 the books clicked wrongly while it was due.</extracomment>
+        <translation>%1：%2；点错：%3</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +1800,14 @@ File: %2
     <message>
         <source>Copying the empty score file</source>
         <translation>复制空的分数文件</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTable</name>
+    <message>
+        <source>Creating the table %1</source>
+        <extracomment>%1 is the name of a table of high scores in the score file.</extracomment>
+        <translation>创建表 %1</translation>
     </message>
 </context>
 <context>

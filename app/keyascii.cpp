@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/keyascii.h"
+#include "app/keyascii.h"
 
 #include <QKeyEvent>
 
