@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -56,7 +57,7 @@ double RememberedOptions::zoom()
 
 void RememberedOptions::storeZoom(double scale)
 {
-    QSettings().setValue(zoomKey, int(scale * 100 + 0.5));
+    QSettings().setValue(zoomKey, int(std::lround(scale * 100)));
 }
 
 void RememberedOptions::applyZoomWhenShown(QWindow* window, std::function<void(double scale)> apply)

@@ -20,7 +20,7 @@ public:
     Sounds(const QString& appDir, QObject* parent);
 
     // Off, nothing plays; a sound playing stops.
-    void setEnabled(bool on);
+    void setEnabled(bool enabled);
     bool enabled() const { return on; }
     void play(Cue cue);
     // The effect of a cue, whose state a test reads.

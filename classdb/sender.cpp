@@ -30,6 +30,7 @@ public:
     }
 
 signals:
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc writes its definition
     void roundDone(const QString& failure);
 
 private:

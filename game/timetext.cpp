@@ -25,7 +25,7 @@ QString spokenTime(float seconds)
     const auto whole = static_cast<long long>(std::floor(std::max(0.0, double(seconds))));
     const int minutes = int(std::min(whole / 60, static_cast<long long>(std::numeric_limits<int>::max())));
     const int rest = int(whole % 60);
-    const QString secondsText = QCoreApplication::translate("TimeText", "%n second(s)", nullptr, rest);
+    QString secondsText = QCoreApplication::translate("TimeText", "%n second(s)", nullptr, rest);
     if (minutes == 0)
         return secondsText;
     //: A spoken game time: %1 is the minutes ("1 minute"), %2 the seconds ("5 seconds").

@@ -20,7 +20,7 @@ class Typed {
 public:
     // Adds text typed at a time in milliseconds; after a pause it starts the name again.
     // Gives the name typed so far, folded.
-    QString add(const QString& text, qint64 atMs);
+    QString add(const QString& typed, qint64 atMs);
     // Whether a name is being typed at that time (Space then belongs to it).
     bool typing(qint64 atMs) const;
     void clear() { text.clear(); }

@@ -58,7 +58,7 @@ void tst_calls::clicksAnswerTheCall_data()
     QTest::addColumn<bool>("right");
 
     for (const auto& [orderName, bible] : orders) {
-        const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s, %s", orderName, what); };
+        const auto row = [order = orderName](const char* what) -> QTestData& { return QTest::addRow("%s, %s", order, what); };
         row("where: the right place") << bible << Form::WhereIsIt << 9 << QList<int>{9} << QList{Answer::Right} << true;
         row("where: a wrong place, then the right one") << bible << Form::WhereIsIt << 9 << QList<int>{10, 9}
                                                         << QList{Answer::Wrong, Answer::Right} << false;
