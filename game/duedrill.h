@@ -12,7 +12,8 @@
 // next. The most overdue steps are chosen first up to a number of books; the runs are played in
 // the board's order.
 namespace DueDrill {
-constexpr int mostBooks = 15;
+// Shorter drills cost simulated learners more books for the same chance (docs/learning.md).
+constexpr int mostBooks = 45;
 
 QList<Practice::Range> runs(const StepMemory::Steps& steps, const QDate& today, int books = mostBooks,
                             double retention = StepMemory::targetRetention);

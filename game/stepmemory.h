@@ -24,8 +24,9 @@ struct Step {
 using Steps = QList<Step>;
 
 // A flawless game of n steps needs each held at p^(1/n): 0.99 gives about one chance in two for
-// the 65 steps of the 66 books (0.99^65 = 0.52).
-constexpr double targetRetention = 0.99;
+// the 65 steps of the 66 books (0.99^65 = 0.52), 0.995 three in four (0.72); the learner
+// simulation left fewer learners behind at 0.995 (docs/learning.md).
+constexpr double targetRetention = 0.995;
 // Slower than this many times the usual time for a step: hard.
 constexpr double slowFactor = 2.0;
 
