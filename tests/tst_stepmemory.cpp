@@ -257,9 +257,10 @@ void TestStepMemory::nextDue()
 {
     StepMemory::Steps steps(3, stepOf(1000, 5, day0));
     steps[1] = stepOf(50, 5, day0);
-    QCOMPARE(DueDrill::nextDue(steps), day0.addDays(3));
+    // Fifty days of stability hold 99 % for 3.43 days.
+    QCOMPARE(DueDrill::nextDue(steps, 0.99), day0.addDays(3));
     steps[2] = {};
-    QCOMPARE(DueDrill::nextDue(steps), QDate());
+    QCOMPARE(DueDrill::nextDue(steps, 0.99), QDate());
 }
 
 void TestStepMemory::plausibleStates_data()
