@@ -40,9 +40,9 @@ QString changingPlayers()
 // The history's tables have a version in the file's user_version. Version 0 is the history
 // as builds kept it before there was one: no tables, or games with four or seven columns and
 // clicks in the order of their rowids. Version 2 adds the players and the Bible of each game,
-// version 3 the books of the longer Bibles to the checks of the books. Each step of migrations
-// takes a file one version on.
-constexpr int schemaVersion = 3;
+// version 3 the books of the longer Bibles to the checks of the books, version 4 the memory of
+// every step from one book to the next. Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 4;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -78,6 +78,9 @@ const Columns sectionTimeColumns = columns({{"game", "INTEGER"}, {"section", "IN
 const Columns scheduleColumns = columns({{"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
 const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
 const Columns playerColumns = columns({{"id", "INTEGER"}, {"name", "TEXT"}});
+const Columns stepColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"step", "INTEGER"}, {"stability", "REAL"},
+                                     {"difficulty", "REAL"}, {"reviewed", "TEXT"}, {"lapsed", "INTEGER"}, {"usual_seconds", "REAL"}});
+const Columns stepsThroughColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"game", "INTEGER"}});
 const Columns scopedGameColumns = gameColumns + columns({{"player", "INTEGER"}, {"bible", "INTEGER"}});
 const Columns scopedSectionTimeColumns =
     columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
@@ -360,6 +363,11 @@ public:
             checkVersioned(QStringLiteral("clicks"), clickColumns);
             checkVersioned(QStringLiteral("section_times"), scopedSectionTimeColumns);
             checkVersioned(QStringLiteral("schedule"), scopedScheduleColumns);
+            if (version >= 4) {
+                checkVersioned(QStringLiteral("steps"), stepColumns);
+                checkVersioned(QStringLiteral("steps_through"), stepsThroughColumns);
+                hasSteps = true;
+            }
             readVersionTwo();
             return layout;
         }
@@ -494,6 +502,8 @@ public:
     QString sectionTimes = QStringLiteral("section_times");
     QString schedule = QStringLiteral("schedule");
     bool hasSchedule = true;
+    // Whether the steps' memory is stored; without it, it is found from every stored game.
+    bool hasSteps = false;
     qint64 version = 0;
     Layout layout = Layout::None;
 
@@ -840,6 +850,126 @@ void toVersionThree(Session& session)
     session.readVersionTwo();
 }
 
+// Takes a file of version 3 to version 4: the memory of every step, per player and Bible, and
+// the last game it holds. Both start empty: the memory is found from the stored games the first
+// time it is read, and kept from then on; the section boxes stay as they are.
+void toVersionFour(Session& session)
+{
+    const QString scope = QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1").arg(bibleColumn());
+    session.exec(QStringLiteral("CREATE TABLE steps (%1, step INTEGER NOT NULL CHECK (step BETWEEN 0 AND %2), "
+                                "stability REAL NOT NULL CHECK (stability >= %3), "
+                                "difficulty REAL NOT NULL CHECK (difficulty BETWEEN 1 AND 10), "
+                                "reviewed TEXT NOT NULL CHECK (reviewed GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'), "
+                                "lapsed INTEGER NOT NULL CHECK (lapsed IN (0, 1)), usual_seconds REAL NOT NULL CHECK (usual_seconds >= 0), "
+                                "PRIMARY KEY (player, bible, step)) STRICT, WITHOUT ROWID")
+                     .arg(scope)
+                     .arg(longestLastBook() - 1)
+                     .arg(Fsrs::leastStability));
+    session.exec(QStringLiteral("CREATE TABLE steps_through (%1, game INTEGER NOT NULL CHECK (game >= 0), PRIMARY KEY (player, bible)) "
+                                "STRICT, WITHOUT ROWID")
+                     .arg(scope));
+    session.hasSteps = true;
+}
+
+// The memory of the steps and the last game it holds.
+struct StoredSteps {
+    StepMemory::Steps steps;
+    qint64 through = 0;
+};
+
+// The steps as stored, every value checked: a value no review gives is a damaged file.
+StoredSteps storedSteps(const Session& session, const History::Scope& scope)
+{
+    StoredSteps stored{StepMemory::fresh(session.catalogue.count()), 0};
+    if (!session.hasSteps)
+        return stored;
+    QSqlQuery through = session.prepared(QStringLiteral("SELECT game FROM steps_through WHERE player = ? AND bible = ?"));
+    Session::bindScope(through, scope);
+    session.run(through);
+    if (!through.next())
+        return stored;
+    stored.through = through.value(0).toLongLong();
+    through.finish();
+    QSqlQuery query = session.prepared(
+        QStringLiteral("SELECT step, stability, difficulty, reviewed, lapsed, usual_seconds FROM steps WHERE player = ? AND bible = ?"));
+    Session::bindScope(query, scope);
+    session.run(query);
+    while (query.next()) {
+        const qint64 index = query.value(0).toLongLong();
+        if (index < 0 || index >= stored.steps.size())
+            session.fail(QCoreApplication::translate("History", "The memory of step %1 is stored, which the Bible does not have.").arg(index));
+        const StepMemory::Step step{{query.value(1).toDouble(), query.value(2).toDouble()},
+                                    QDate::fromString(query.value(3).toString(), Qt::ISODate),
+                                    query.value(4).toLongLong() == 1,
+                                    float(query.value(5).toDouble())};
+        if (query.value(1).isNull() || query.value(2).isNull() || !step.known() || !StepMemory::plausible(step))
+            session.fail(QCoreApplication::translate("History", "The memory of step %1 is damaged.").arg(index));
+        stored.steps[index] = step;
+    }
+    return stored;
+}
+
+// The steps with every stored game after the last they hold replayed, in the order stored, each
+// on the date of its finish: one read of the games and their clicks in order, so that a file
+// upgraded with a long history is replayed at the cost of reading it once.
+StoredSteps currentSteps(const Session& session, const History::Scope& scope)
+{
+    StoredSteps current = storedSteps(session, scope);
+    QStringList qualified;
+    for (const QString& column : summaryColumns.split(QStringLiteral(", ")))
+        qualified.append(QStringLiteral("games.") + column);
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1, clicks.seconds, clicks.due, clicks.clicked FROM %2 LEFT JOIN %3 ON "
+                                                      "clicks.game = games.id WHERE games.player = ? AND games.bible = ? AND games.id > ? "
+                                                      "ORDER BY games.id, clicks.n")
+                                           .arg(qualified.join(QStringLiteral(", ")), session.games, session.clicks));
+    Session::bindScope(query, scope);
+    query.addBindValue(current.through);
+    session.run(query);
+    History::GameSummary game;
+    QList<Click> clicks;
+    const auto replay = [&] {
+        if (game.id > current.through) {
+            StepMemory::review(current.steps, game.range, clicks, QDateTime::fromString(game.finished, Qt::ISODate).date());
+            current.through = game.id;
+        }
+        clicks.clear();
+    };
+    while (query.next()) {
+        if (query.value(0).toLongLong() != game.id) {
+            replay();
+            game = session.summaryOf(query);
+        }
+        if (!query.value(7).isNull())
+            clicks.append(session.clickOf(query, 7, game.id));
+    }
+    replay();
+    return current;
+}
+
+void storeSteps(const Session& session, const History::Scope& scope, const StoredSteps& before, const StoredSteps& after)
+{
+    QSqlQuery row = session.prepared(QStringLiteral("INSERT OR REPLACE INTO steps (player, bible, step, stability, difficulty, reviewed, "
+                                                    "lapsed, usual_seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int index = 0; index < after.steps.size(); ++index) {
+        const StepMemory::Step& step = after.steps.at(index);
+        if (!step.known() || step == before.steps.at(index))
+            continue;
+        row.bindValue(0, scope.player);
+        row.bindValue(1, int(scope.bible));
+        row.bindValue(2, index);
+        row.bindValue(3, step.memory.stability);
+        row.bindValue(4, step.memory.difficulty);
+        row.bindValue(5, step.reviewed.toString(Qt::ISODate));
+        row.bindValue(6, int(step.lapsed));
+        row.bindValue(7, double(step.usualSeconds));
+        session.run(row);
+    }
+    QSqlQuery through = session.prepared(QStringLiteral("INSERT OR REPLACE INTO steps_through (player, bible, game) VALUES (?, ?, ?)"));
+    Session::bindScope(through, scope);
+    through.addBindValue(after.through);
+    session.run(through);
+}
+
 // The latest `points` games of one range that a chart shows, in the order of their finishes,
 // read from the index of the range, which keeps them in the order they were stored.
 struct Charted {
@@ -906,7 +1036,7 @@ QList<float> bestSoFar(const Session& session, const History::Scope& scope, cons
 }
 
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree};
+const std::array<void (*)(Session&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree, toVersionFour};
 
 // Checks the history's tables and brings them to this build's version, inside a transaction
 // begun for writing, so that no other copy changes them in between; a file of a later build
@@ -963,6 +1093,9 @@ qint64 History::store(const QString& scoreFile, const Scope& scope, const QDateT
         time.bindValue(4, double(sectionSeconds));
         session.run(time);
     }
+
+    // The game just stored is replayed with any that the memory does not hold yet.
+    storeSteps(session, scope, storedSteps(session, scope), currentSteps(session, scope));
 
     const Schedule::Entries before = scheduleOf(session, scope);
     const Schedule::Entries after = Schedule::afterGame(before, range, clicks, finished.date(), session.catalogue);
@@ -1146,6 +1279,15 @@ QString History::dateText(const QDate& date, const QLocale& locale)
     return locale.toString(date, QCoreApplication::translate("History", "d MMMM yyyy"));
 }
 
+StepMemory::Steps History::steps(const QString& scoreFile, const Scope& scope)
+{
+    Session session(scoreFile, reading(), scope.bible);
+    session.begin(false);
+    if (session.historyReady() == Layout::None)
+        return StepMemory::fresh(session.catalogue.count());
+    return currentSteps(session, scope).steps;
+}
+
 qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)
 {
     Session session(scoreFile, reading(), scope.bible);
@@ -1259,7 +1401,8 @@ bool Players::remove(const QString& scoreFile, qint64 id)
     // table has no player and is never touched.
     for (const char* sql : {"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
                             "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
-                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM players WHERE id = ?"}) {
+                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM steps WHERE player = ?",
+                            "DELETE FROM steps_through WHERE player = ?", "DELETE FROM players WHERE id = ?"}) {
         QSqlQuery query = session.prepared(QString::fromLatin1(sql));
         query.addBindValue(id);
         session.run(query);

@@ -5,6 +5,7 @@
 #include "game/gamerecord.h"
 #include "game/round.h"
 #include "game/sections.h"
+#include "game/stepmemory.h"
 #include "learn/gamefigures.h"
 #include "learn/schedule.h"
 
@@ -109,6 +110,10 @@ constexpr int chartedGames = 1000;
 // Everything the Progress window shows, with at most `points` whole games and as many drills
 // of each section.
 Progress progress(const QString& scoreFile, const Scope& scope, int points = chartedGames);
+
+// The memory of every step of the scope's Bible, with any stored game it does not hold yet
+// replayed: never reviewed where nothing is stored.
+StepMemory::Steps steps(const QString& scoreFile, const Scope& scope);
 
 // How many whole games the scope has stored.
 qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);

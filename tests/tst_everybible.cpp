@@ -220,7 +220,7 @@ void TestEveryBible::aVersionTwoFileTakesTheGamesOfEveryBible()
     const History::Scope catholicScope{History::firstPlayer, Bible::Catholic};
     const QList<Click> clicks = TestSupport::playedGame({}, 1, catholic.count());
     History::store(scoreFile(), catholicScope, finishAt, clicks.last().seconds, clicks, History::Kind::WholeGame, catholic.whole());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{4}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>{});
     QCOMPARE(side.select(rowsOfTheDesign).size(), before.size() + 1 + catholic.count());

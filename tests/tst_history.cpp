@@ -110,7 +110,7 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
                                  QStringLiteral("games_by_range"), QStringLiteral("games_by_range_seconds"),
                                  QStringLiteral("players"), QStringLiteral("schedule"), QStringLiteral("section_times"),
                                  QStringLiteral("section_times_by_seconds"), QStringLiteral("sqlite_autoindex_players_1"),
-                                 QStringLiteral("sqlite_sequence")}));
+                                 QStringLiteral("sqlite_sequence"), QStringLiteral("steps"), QStringLiteral("steps_through")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 66, TestSupport::playedGame());
@@ -293,7 +293,7 @@ void TestHistory::earlierShapesAreUpgradedOnce()
 
     // A slower game, so that the bests are the stored games'.
     History::store(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{4}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
                                         "('games', 'clicks', 'section_times', 'schedule', 'players') ORDER BY name")),
              (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
@@ -341,7 +341,7 @@ void TestHistory::aLaterBuildsFileStillPlays()
     for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN coach TEXT"),
                                      QStringLiteral("ALTER TABLE clicks ADD COLUMN pressure REAL"),
                                      QStringLiteral("CREATE TABLE teams (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
-                                     QStringLiteral("PRAGMA user_version = 3")})
+                                     QStringLiteral("PRAGMA user_version = 5")})
         QVERIFY2(side.exec(statement), qPrintable(side.error));
     const QList<QVariantList> schema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 
@@ -351,7 +351,7 @@ void TestHistory::aLaterBuildsFileStillPlays()
     QCOMPARE(latest->summary.seconds, 70.f);
     QCOMPARE(latest->best, 66.f);
     QCOMPARE(History::progress(scoreFile(), firstScope).wholeGames.size(), 2);
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{5}}));
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
 }
 

@@ -277,7 +277,7 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // first player's; the new player has none of them.
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     TestSupport::SideConnection side(scoreFile());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{4}}));
     QCOMPARE(side.select(QStringLiteral("SELECT id, player, bible FROM games")), (QList<QVariantList>{{1, 1, 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{67}}));
     QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),

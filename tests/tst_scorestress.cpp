@@ -253,7 +253,7 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         != QList<QStringList>{{QStringLiteral("2")}})
         return ledger.stored.isEmpty() ? side.error : QStringLiteral("the history tables are gone");
     // A history is of one version, whole: the upgrade's tables come with the version, never apart.
-    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("3")}};
+    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("4")}};
     const QString newTables = QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player')");
     if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("4") : QStringLiteral("0")}})
@@ -740,7 +740,7 @@ void TestScoreStress::upgradeSurvivesKills()
         const QString fault = checkGames(file, ledger, scores);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
         SideConnection side(file);
-        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{3}};
+        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{4}};
     }
     qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
 }
