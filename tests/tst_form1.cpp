@@ -174,6 +174,7 @@ private slots:
     void wrongClicksShown();
     void weakSpotDrill_data();
     void weakSpotDrill();
+    void dueDrillPlaysItsRunsOneAfterAnother();
 
 private:
     void startGame();
@@ -937,7 +938,7 @@ void TestForm1::practiseMenu()
     for (QAction* entry : learn)
         captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(captions, (QStringList{u"&Review Last Game"_s, u"Review &History..."_s, u"-"_s, u"Practise &Section"_s,
-                                    u"Practise My &Weak Spots"_s, u"&Progress"_s, u"-"_s, u"Pl&ayer"_s, u"All Pla&yers..."_s}));
+                                    u"Practise What Is &Due"_s, u"Practise My &Weak Spots"_s, u"&Progress"_s, u"-"_s, u"Pl&ayer"_s, u"All Pla&yers..."_s}));
     QStringList sections;
     for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())
         sections.append(entry->text());
@@ -1245,6 +1246,44 @@ void TestForm1::weakSpotDrill()
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Joel to Zephaniah"));
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(bookButton(form, i)->isEnabled(), i >= 28 && i <= 35);
+}
+
+// A whole game today with mix-ups at Joshua and Matthew: those two steps are due again at once,
+// every other one is held until tomorrow. The drill plays Deuteronomy to Joshua, then Malachi to
+// Matthew across the two Testaments, and reviews only the last.
+void TestForm1::dueDrillPlaysItsRunsOneAfterAnother()
+{
+    const QString file = folder->file(QStringLiteral("highscores.mdb"));
+    const QList<Click> game = TestSupport::playedGame({{5, 6}, {39, 40}});
+    History::store(file, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+    clock.stepPerReading = 0;
+    QCOMPARE(action(form, "mnuPractiseDue")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    action(form, "mnuPractiseDue")->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Deuteronomy to Joshua"));
+    clickBook(4);
+    clickBook(5);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Malachi to Matthew"));
+    QVERIFY(!visibleWindow(QStringLiteral("Review")));
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(bookButton(form, i)->isEnabled(), i == 38 || i == 39);
+    clickBook(38);
+    clickBook(39);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+    QVERIFY(visibleWindow(QStringLiteral("Review")));
+    TestSupport::SideConnection side(file);
+    QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book FROM games ORDER BY id")),
+             (QList<QVariantList>{{0, 0, 65}, {1, 4, 5}, {1, 38, 39}}));
+
+    // Nothing is due now: the next step falls due tomorrow.
+    QString message;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    action(form, "mnuPractiseDue")->trigger();
+    QCOMPARE(message, QStringLiteral("Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh."));
 }
 
 void TestForm1::boardOfAnyLength_data()

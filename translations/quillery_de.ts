@@ -322,6 +322,7 @@ Datei: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ Datei: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Fälliges ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Heute ist nichts fällig; der nächste Schritt ist morgen fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Heute ist nichts fällig; der nächste Schritt ist am %1 fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +696,14 @@ Datei: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis %4.</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>Das Gedächtnis für Schritt %1 ist gespeichert, den diese Bibel nicht hat.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>Das Gedächtnis für Schritt %1 ist beschädigt.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -948,6 +969,15 @@ Datei: %2
     <message>
         <source>not played</source>
         <translation>nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Am meisten hält es zurück:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance auf ein Spiel ohne falschen Klick heute: %1 %</translation>
     </message>
 </context>
 <context>

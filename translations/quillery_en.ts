@@ -322,6 +322,7 @@ File: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Practise What Is &amp;Due</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +696,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Game %1 plays books %2 to %3, which is no range of 0 to %4.</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>The memory of step %1 is stored, which the Bible does not have.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>The memory of step %1 is damaged.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -948,6 +969,15 @@ File: %2
     <message>
         <source>not played</source>
         <translation>not played</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Holding it back most:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance of a game with no wrong click today: %1 %</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,7 @@ Archivo: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ Archivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Practicar lo &amp;pendiente</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Hoy no hay nada pendiente; el siguiente paso toca mañana. Una partida completa mantiene frescos todos los pasos.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Hoy no hay nada pendiente; el siguiente paso toca el %1. Una partida completa mantiene frescos todos los pasos.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +696,14 @@ Archivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y %4.</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>Está guardada la memoria del paso %1, que esta Biblia no tiene.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>La memoria del paso %1 está dañada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -948,6 +969,15 @@ Archivo: %2
     <message>
         <source>not played</source>
         <translation>sin jugar</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Lo que más la frena:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Probabilidad de una partida sin ningún clic equivocado hoy: %1 %</translation>
     </message>
 </context>
 <context>

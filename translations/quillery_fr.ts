@@ -322,6 +322,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ Fichier&#xa0;: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Réviser ce qui est &amp;dû</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir demain. Une partie complète garde chaque étape fraîche.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir le %1. Une partie complète garde chaque étape fraîche.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +696,14 @@ Fichier&#xa0;: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et %4.</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>La mémoire de l&apos;étape %1 est enregistrée, mais cette Bible n&apos;a pas cette étape.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>La mémoire de l&apos;étape %1 est endommagée.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -948,6 +969,15 @@ Fichier&#xa0;: %2
     <message>
         <source>not played</source>
         <translation>pas jouée</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Ce qui la freine le plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance d&apos;une partie sans aucun clic erroné aujourd&apos;hui&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>

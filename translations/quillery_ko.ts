@@ -322,6 +322,7 @@ File: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>복습할 차례 연습(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 내일 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 %1에 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -676,6 +689,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 %4 안의 범위가 아니에요.</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>이 성경에 없는 단계 %1의 기억이 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>단계 %1의 기억이 손상되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -940,6 +961,15 @@ File: %2
     <message>
         <source>not played</source>
         <translation>안 함</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>가장 발목을 잡는 단계:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>오늘 틀린 클릭 없이 게임을 마칠 확률: %1 %</translation>
     </message>
 </context>
 <context>

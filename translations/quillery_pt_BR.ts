@@ -322,6 +322,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ Arquivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Praticar o que está &amp;pendente</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Nada está pendente hoje; o próximo passo vence amanhã. Uma partida inteira mantém todos os passos frescos.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Nada está pendente hoje; o próximo passo vence em %1. Uma partida inteira mantém todos os passos frescos.</translation>
     </message>
 </context>
 <context>
@@ -683,6 +696,14 @@ Arquivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e %4.</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>A memória do passo %1 está gravada, mas esta Bíblia não tem esse passo.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>A memória do passo %1 está danificada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -948,6 +969,15 @@ Arquivo: %2
     <message>
         <source>not played</source>
         <translation>não jogada</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>O que mais a segura:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance de uma partida sem nenhum clique errado hoje: %1 %</translation>
     </message>
 </context>
 <context>

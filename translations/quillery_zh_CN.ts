@@ -322,6 +322,7 @@ File: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -375,6 +376,18 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>练习到期的内容(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>今天没有到期的内容；下一步明天到期。玩一整局可以让每一步都保持熟练。</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>今天没有到期的内容；下一步在%1到期。玩一整局可以让每一步都保持熟练。</translation>
     </message>
 </context>
 <context>
@@ -676,6 +689,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至%4之间的范围。</translation>
     </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>保存了第 %1 步的记忆，但这本圣经没有这一步。</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>第 %1 步的记忆已损坏。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -940,6 +961,15 @@ File: %2
     <message>
         <source>not played</source>
         <translation>未玩过</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>最拖后腿的几步：</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>今天一局不点错的概率：%1 %</translation>
     </message>
 </context>
 <context>
