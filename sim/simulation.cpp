@@ -5,6 +5,7 @@
 #include "game/duedrill.h"
 #include "game/round.h"
 #include "game/stepmemory.h"
+#include "learn/history.h"
 #include "learn/schedule.h"
 #include "sim/learner.h"
 
@@ -40,8 +41,9 @@ QList<bool> sectionStarts(const Catalogue& catalogue)
 // says, and keeps the program's own schedules up to date from the clicks.
 class Session {
 public:
-    Session(const Catalogue& catalogue_, Learner& learner_, quint64 seed)
-        : steps(StepMemory::fresh(catalogue_.count())), catalogue(catalogue_), learner(learner_), random(seed), round(catalogue_)
+    Session(const Catalogue& catalogue_, Learner& learner_, quint64 seed, const QString& scoreFile_)
+        : steps(StepMemory::fresh(catalogue_.count())), catalogue(catalogue_), learner(learner_), random(seed), round(catalogue_),
+          scoreFile(scoreFile_)
     {
     }
 
@@ -57,7 +59,7 @@ public:
     {
         const Practice::Range whole = catalogue.whole();
         const QList<Click> clicks = play(Round::Kind::WholeGame, whole);
-        StepMemory::review(steps, whole, clicks, date());
+        schedule(Round::Kind::WholeGame, whole, clicks);
         boxes = Schedule::afterGame(boxes, whole, clicks, date(), catalogue);
     }
 
@@ -66,7 +68,7 @@ public:
         for (const int section : Schedule::dueSections(boxes, date())) {
             const Practice::Range range = catalogue.ofSection(section);
             const QList<Click> clicks = play(Round::Kind::SectionDrill, range);
-            StepMemory::review(steps, range, clicks, date());
+            schedule(Round::Kind::SectionDrill, range, clicks);
             boxes = Schedule::afterGame(boxes, range, clicks, date(), catalogue);
         }
     }
@@ -78,7 +80,7 @@ public:
             if (runs.isEmpty())
                 return;
             for (const Practice::Range& run : runs)
-                StepMemory::review(steps, run, play(Round::Kind::SectionDrill, run), date());
+                schedule(Round::Kind::SectionDrill, run, play(Round::Kind::SectionDrill, run));
         }
     }
 
@@ -87,6 +89,19 @@ public:
     Schedule::Entries boxes{};
 
 private:
+    // The steps after a round: stored in the score file and read back as the program does, or,
+    // without one, moved on in memory by the same review.
+    void schedule(Round::Kind kind, const Practice::Range& range, const QList<Click>& clicks)
+    {
+        if (scoreFile.isEmpty()) {
+            StepMemory::review(steps, range, clicks, date());
+            return;
+        }
+        const QDateTime finished(date(), QTime(17, 0).addSecs(qRound(clock)));
+        History::store(scoreFile, {History::firstPlayer, Bible::Protestant}, finished, clicks.last().seconds, clicks, kind, range);
+        steps = History::steps(scoreFile, {History::firstPlayer, Bible::Protestant});
+    }
+
     QList<Click> play(Round::Kind kind, const Practice::Range& range)
     {
         std::uniform_real_distribution<double> chance(0, 1);
@@ -124,6 +139,7 @@ private:
     Round round;
     int day = 0;
     double clock = 0;
+    const QString scoreFile;
 };
 
 void playDay(Session& session, Strategy strategy, int day, const Simulation::Settings& settings)
@@ -206,7 +222,7 @@ Simulation::Course Simulation::course(Strategy strategy, int learnerNumber, cons
     // The same learner under every strategy: its parameters come from its own seed.
     std::mt19937_64 parameters(settings.seed + quint64(learnerNumber) * 2);
     Learner learner(Learner::draw(parameters), sectionStarts(catalogue));
-    Session session(catalogue, learner, settings.seed + quint64(learnerNumber) * 2 + 1);
+    Session session(catalogue, learner, settings.seed + quint64(learnerNumber) * 2 + 1, settings.scoreFile);
     Course course;
     for (int day = 0; day < settings.days; ++day) {
         session.startDay(day);

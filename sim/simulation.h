@@ -33,6 +33,9 @@ struct Settings {
     int dueDrillsADay = 2;
     int drillBooks = DueDrill::mostBooks;
     double retention = StepMemory::targetRetention;
+    // A score file to store every round in and read the steps back from, as the program does;
+    // none: the same reviews in memory, which a test holds to the stored ones.
+    QString scoreFile;
 };
 
 // One learner's course under one strategy: the first day its chance reached 50 % and 90 %

@@ -3,6 +3,7 @@
 // what it was tuned to, and the section boxes alone show why it was needed.
 
 #include "sim/simulation.h"
+#include "tests/testsupport.h"
 
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void stepsDueKeepUpWithAWholeGameADay();
     void sectionBoxesAloneNeverGetThere();
     void sameSeedsSameCourse();
+    void storedCourseIsTheCourseInMemory();
 
 private:
     QHash<Simulation::Strategy, Simulation::Row> rows;
@@ -30,6 +32,7 @@ private:
 
 void TestSimulation::initTestCase()
 {
+    TestSupport::prepare();
     for (const Simulation::Strategy strategy :
          {Simulation::Strategy::WholeGameADay, Simulation::Strategy::SectionBoxesAlone, Simulation::Strategy::DueStepsAndWholeGameEvery7Days})
         rows.insert(strategy, Simulation::row(strategy, smallSet()));
@@ -69,5 +72,20 @@ void TestSimulation::sameSeedsSameCourse()
     QVERIFY(first.chanceByDay.last() > first.chanceByDay.first());
 }
 
-QTEST_GUILESS_MAIN(TestSimulation)
+// The same learner through the real score file: every round stored, the steps read back.
+void TestSimulation::storedCourseIsTheCourseInMemory()
+{
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    Simulation::Settings settings = smallSet();
+    settings.days = 20;
+    const Simulation::Course inMemory = Simulation::course(Simulation::Strategy::DueStepsAndWholeGameEvery7Days, 3, settings);
+    settings.scoreFile = folder.file(QStringLiteral("highscores.mdb"));
+    const Simulation::Course stored = Simulation::course(Simulation::Strategy::DueStepsAndWholeGameEvery7Days, 3, settings);
+    QCOMPARE(stored.books, inMemory.books);
+    QCOMPARE(stored.chanceByDay, inMemory.chanceByDay);
+    QVERIFY(stored.chanceByDay.last() > 0);
+}
+
+QTEST_MAIN(TestSimulation)
 #include "tst_simulation.moc"
