@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 
+#include "app/accessoptions.h"
 #include "app/board.h"
 #include "app/frmsplash.h"
+#include "app/gamepause.h"
 #include "app/howtoplay.h"
+#include "app/rememberedoptions.h"
 #include "bookinfo/form3.h"
 #include "game/biblesetting.h"
 #include "game/clock.h"
@@ -16,7 +19,7 @@
 #include "game/sections.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitestore.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/allplayers.h"
@@ -26,7 +29,7 @@
 #include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
@@ -42,7 +45,7 @@
 #include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_), bible(playableBible(BibleSetting::stored())),
+    : appDir(appDir_), store(std::make_shared<SqliteStore>(scoreFile(appDir))), bible(playableBible(BibleSetting::stored())),
       catalogue(&Catalogue::of(bible, Language::instance().code()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -99,6 +102,8 @@ void Form1::createMenus()
     mnustart = addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
     mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
     mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
+    mnugame->addSeparator();
+    pause = new GamePause(mnugame, round, *board, *Timer1);
 
     QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
     mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
@@ -108,7 +113,7 @@ void Form1::createMenus()
     mnuScores->addSeparator();
     mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("Options"));
+    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("&Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
     mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
     mnuBookInfo->setCheckable(true);
@@ -119,10 +124,13 @@ void Form1::createMenus()
     mnuZoomOut = addItem(mnuOptions, QStringLiteral("mnuZoomOut"), QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut, &Form1::mnuZoomOut_Click);
     mnuActualSize = addItem(mnuOptions, QStringLiteral("mnuActualSize"), QT_TR_NOOP("&Actual Size"), Qt::CTRL | Qt::Key_0, &Form1::mnuActualSize_Click);
     mnuFitBoard = addItem(mnuOptions, QStringLiteral("mnuFitBoard"), QT_TR_NOOP("&Fit Board to Window"), {}, &Form1::mnuFitBoard_Click);
-    mnuFitBoard->setCheckable(true);
+    RememberedOptions::bind(mnuFitBoard, QStringLiteral("fitBoard"));
     // Off by default: a wrong click of the design makes no sign.
     mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
-    mnuShowWrongClicks->setCheckable(true);
+    RememberedOptions::bind(mnuShowWrongClicks, QStringLiteral("showWrongClicks"));
+    access = new AccessOptions(appDir, board, addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
+                               addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
+                               addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
     createLanguageMenu(mnuOptions);
     createBibleMenu(mnuOptions);
 
@@ -142,7 +150,7 @@ void Form1::createMenus()
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
 
-    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
+    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
     mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
     mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
@@ -175,15 +183,12 @@ void Form1::mnuLanguage_Click(const QString& code)
 {
     // A language without the order being played puts its Protestant Bible on the board, which
     // resets a game: the player is asked first.
-    if (!Catalogue::offers(bible, code) && round.playing()) {
-        const auto answer = QMessageBox::question(this, tr("Quillery"),
-                                                  tr("This language does not offer the Bible being played, so the board "
-                                                     "changes to its Protestant Bible. A game is being played. Change the "
-                                                     "language and reset the board?"));
-        if (answer != QMessageBox::Yes) {
-            checkLanguage(Language::instance().code());
-            return;
-        }
+    if (!Catalogue::offers(bible, code)
+        && !mayResetGame(tr("This language does not offer the Bible being played, so the board "
+                            "changes to its Protestant Bible. A game is being played. Change the "
+                            "language and reset the board?"))) {
+        checkLanguage(Language::instance().code());
+        return;
     }
     Language::instance().choose(code);
 }
@@ -243,7 +248,7 @@ void Form1::createBibleMenu(QMenu* mnuOptions)
     }};
     for (const auto& [order, caption] : orders) {
         QAction* item = addItem(menu, QStringLiteral("mnuBible(%1)").arg(int(order)), caption, {},
-                                [this, order] { mnuBible_Click(order); });
+                                [this, chosen = order] { mnuBible_Click(chosen); });
         item->setCheckable(true);
         item->setChecked(order == bible);
         item->setEnabled(Catalogue::offers(order, Language::instance().code()));
@@ -256,15 +261,16 @@ void Form1::mnuBible_Click(Bible chosen)
 {
     if (chosen == bible)
         return;
-    if (round.playing()) {
-        const auto answer = QMessageBox::question(this, tr("Quillery"),
-                                                  tr("A game is being played. Change the Bible and reset the board?"));
-        if (answer != QMessageBox::Yes) {
-            mnuBible[int(bible)]->setChecked(true);
-            return;
-        }
+    if (!mayResetGame(tr("A game is being played. Change the Bible and reset the board?"))) {
+        mnuBible[int(bible)]->setChecked(true);
+        return;
     }
     changeBible(chosen);
+}
+
+bool Form1::mayResetGame(const QString& question)
+{
+    return !round.playing() || QMessageBox::question(this, tr("Quillery"), question) == QMessageBox::Yes;
 }
 
 void Form1::changeBible(Bible chosen)
@@ -304,6 +310,10 @@ void Form1::Form_Load()
     qCDebug(splashLog, "hidden");
     Timer1->stop();
     board->build();
+    RememberedOptions::applyZoomWhenShown(windowHandle(), [this](double scale) {
+        board->setZoom(mnuFitBoard->isChecked() ? board->fitScale() : scale);
+        zoomTo(board->refitScale());
+    });
 }
 
 void Form1::prepareWindow()
@@ -335,12 +345,15 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
     playedBy = scope();
     Timer1->start();
     round.start(kind, range, Clock::reading());
+    access->started(round);
     Module1::gameActive = 1;
     Module1::scoresViewOnly = 0;
 }
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
+    if (!mayResetGame(tr("A game is being played. Start the practice and reset the board?")))
+        return;
     if (Module1::gameActive == 1)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
@@ -360,6 +373,7 @@ void Form1::mnurestart_Click()
     Module1::gameActive = 0;
     Timer1->stop();
     round.reset();
+    pause->end();
     board->layOutStartGrid();
 }
 
@@ -393,18 +407,21 @@ void Form1::mnuZoomIn_Click()
 {
     mnuFitBoard->setChecked(false);
     zoomTo(board->zoomInStep());
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void Form1::mnuZoomOut_Click()
 {
     mnuFitBoard->setChecked(false);
     zoomTo(Zoom::stepOut(board->zoom()));
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void Form1::mnuActualSize_Click()
 {
     mnuFitBoard->setChecked(false);
     zoomTo(1.0);
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void Form1::mnuFitBoard_Click()
@@ -430,12 +447,12 @@ void Form1::zoomTo(double scale)
 
 void Form1::mnuReviewLastGame_Click()
 {
-    Review::showLatest(appDir, scope());
+    Review::showLatest(appDir, store, scope(), this);
 }
 
 void Form1::mnuReviewHistory_Click()
 {
-    ReviewHistory::showDialog(appDir, scope(), this);
+    ReviewHistory::showDialog(appDir, store, scope(), this);
 }
 
 void Form1::mnuPractiseSection_Click(int section)
@@ -446,7 +463,7 @@ void Form1::mnuPractiseSection_Click(int section)
 void Form1::mnuPractiseWeakSpots_Click()
 {
     const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20), *catalogue);
+        WeakSpots::range(store->recentClicks(scope(), 20), *catalogue);
     if (!weak) {
         QMessageBox::information(this, tr("Quillery"),
                                  tr("Your weak spots are found in the games you finish. Finish a game or a "
@@ -458,7 +475,7 @@ void Form1::mnuPractiseWeakSpots_Click()
 
 void Form1::mnuPractiseDue_Click()
 {
-    const StepMemory::Steps steps = History::steps(scoreFile(appDir), scope());
+    const StepMemory::Steps steps = store->steps(scope());
     const QDate today = QDate::currentDate();
     const QList<Practice::Range> runs = DueDrill::runs(steps, today);
     if (runs.isEmpty()) {
@@ -486,7 +503,7 @@ void Form1::playNextDueRun()
 
 void Form1::mnuProgress_Click()
 {
-    Progress* window = Progress::showWindow(appDir, scope());
+    Progress* window = Progress::showWindow(appDir, store, scope());
     connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
     connect(window, &Progress::practiseRun, this, &Form1::practiseRun, Qt::UniqueConnection);
 }
@@ -507,10 +524,12 @@ void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
         Module1::selectedBook = catalogue->key(Index);
-        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
+        (new Form3(appDir, catalogue->caption(Index)))->show();
         return;
     }
-    switch (round.click(Index, round.secondsAt(Clock::reading()))) {
+    const Round::Answer answer = round.click(Index, round.secondsAt(Clock::reading()));
+    access->answered(round, Index, answer);
+    switch (answer) {
     case Round::Answer::Finished:
         // The slide of the last book follows the finish and its name dialog.
         finish();
@@ -537,13 +556,14 @@ void Form1::finish()
     const QDateTime finished = QDateTime::currentDateTime();
     // The board shows the time that is stored, not the last tick's.
     board->showTime(Module1::elapsedTime);
+    access->finished(Module1::elapsedTime);
     if (round.kind() != Round::Kind::WholeGame) {
         const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review, a drill of what is due after its last run.
         practising.reset();
         showTitle();
         if (dueRuns.isEmpty())
-            Review::showGame(appDir, playedBy, stored);
+            Review::showGame(appDir, store, playedBy, stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
@@ -557,7 +577,7 @@ void Form1::finish()
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
+    const qint64 stored = store->store(playedBy, finished, Module1::elapsedTime,
                                          round.takeClicks(), round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
@@ -591,7 +611,7 @@ History::Scope Form1::scope() const
 
 void Form1::loadPlayers()
 {
-    showPlayers(Players::list(scoreFile(appDir)));
+    showPlayers(store->players());
 }
 
 void Form1::showPlayers(const QList<Players::Player>& found)
@@ -639,23 +659,23 @@ void Form1::mnuPlayer_Click(qint64 id)
 
 void Form1::mnuNewPlayer_Click()
 {
-    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(appDir), this))
+    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(*store, this))
         mnuPlayer_Click(*added);
 }
 
 void Form1::mnuRenamePlayer_Click()
 {
-    if (PlayerDialogs::renamePlayer(scoreFile(appDir), currentPlayer, this))
+    if (PlayerDialogs::renamePlayer(*store, currentPlayer, this))
         loadPlayers();
 }
 
 void Form1::mnuRemovePlayer_Click()
 {
-    if (PlayerDialogs::removePlayer(scoreFile(appDir), currentPlayer, this))
+    if (PlayerDialogs::removePlayer(*store, currentPlayer, this))
         loadPlayers();
 }
 
 void Form1::mnuAllPlayers_Click()
 {
-    AllPlayers::showWindow(appDir, scope().bible);
+    AllPlayers::showWindow(appDir, store, scope().bible);
 }

@@ -5,17 +5,21 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
-#include "learn/history.h"
+#include "store/gamestore.h"
+#include "store/history.h"
 #include "learn/players.h"
 
 #include <QDateTime>
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <utility>
 
+class AccessOptions;
 class Board;
+class GamePause;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -93,6 +97,8 @@ private:
     void followLanguage(const QString& code);
     // The stored order where the current language offers it, else the Protestant.
     static Bible playableBible(Bible stored);
+    // Whether a change that resets the board may go on: the player is asked while a game is played.
+    bool mayResetGame(const QString& question);
     // Resets the board to the books of another order, named in the current language.
     void changeBible(Bible chosen);
     // Every caption and title again, in the language now installed.
@@ -121,14 +127,18 @@ private:
     History::Scope scope() const;
 
     const QString appDir;
+    // Where the players and their games are kept; windows opened from here share it.
+    const std::shared_ptr<GameStore> store;
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;
+    AccessOptions* access = nullptr;
     QTimer* Timer1 = nullptr;
 
     QAction* mnustart = nullptr;
     QAction* mnurestart = nullptr;
     QAction* mnuExit = nullptr;
+    GamePause* pause = nullptr;
     QAction* mnushowscores = nullptr;
     QAction* mnuclearscoreboard = nullptr;
     QAction* mnuBookInfo = nullptr;

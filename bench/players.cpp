@@ -7,7 +7,7 @@
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "bench/historyfill.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "ui/fonts.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
             Bench::fail("no latest game");
         Bench::report("latest_20_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
         begin = Bench::monotonicNs();
-        if (History::progress(path, scope).wholeGames.size() != History::chartedGames)
+        if (History::progress(path, scope, History::chartedGames).wholeGames.size() != History::chartedGames)
             Bench::fail("Progress charts too few games");
         Bench::report("progress_read_20_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
     }

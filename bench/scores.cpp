@@ -77,7 +77,7 @@ int main(int argc, char* argv[])
             fillTable(path, table.rows);
             Module1::scoresViewOnly = 1;
             const qint64 start = Bench::monotonicNs();
-            HighScores::showWindow(appDir);
+            HighScores::showWindow(appDir, Bible::Protestant);
             Bench::report(table.name, double(Bench::monotonicNs() - start) / 1e6);
             Bench::settle(10);
             HighScores::closeWindow();

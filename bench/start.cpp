@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         watches.append(new Bench::FirstFrame(window, [&painted, window](qint64) { painted.insert(window); }));
     };
     Module1::scoresViewOnly = 1;
-    HighScores::showWindow(appDir);
+    HighScores::showWindow(appDir, Bible::Protestant);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<HighScores*>(window))
             watch(window);

@@ -7,9 +7,10 @@
 #include "bench/benchsupport.h"
 #include "bench/historyfill.h"
 
+#include "game/catalogue.h"
 #include "game/duedrill.h"
-#include "learn/history.h"
 #include "learn/progress.h"
+#include "store/sqlitestore.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -35,27 +36,29 @@ int main(int argc, char* argv[])
     const int runs = argc > 3 ? QByteArray(argv[3]).toInt() : 20;
     const QString path = appDir + QStringLiteral("/highscores.mdb");
     BenchHistory::fill(path, games);
+    const auto store = std::make_shared<SqliteStore>(path);
+    const Practice::Range whole = Catalogue::designed().whole();
 
     qint64 start = Bench::monotonicNs();
-    History::steps(path, firstScope);
+    store->steps(firstScope);
     Bench::report("steps_replay_read_ms", msSince(start));
     const QList<Click> game = BenchHistory::game(0.9f);
     start = Bench::monotonicNs();
-    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+    store->store(firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, whole);
     Bench::report("steps_replay_finish_ms", msSince(start));
     for (int run = 0; run < runs; ++run) {
         start = Bench::monotonicNs();
-        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+        store->store(firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, whole);
         Bench::report("finish_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run) {
         start = Bench::monotonicNs();
-        const QList<Practice::Range> chosen = DueDrill::runs(History::steps(path, firstScope), QDate::currentDate());
+        const QList<Practice::Range> chosen = DueDrill::runs(store->steps(firstScope), QDate::currentDate());
         Bench::report("due_drill_choice_ms", msSince(start));
         if (chosen.isEmpty())
             Bench::fail("nothing is due after games with wrong clicks");
     }
-    Progress window(appDir, firstScope);
+    Progress window(appDir, store, firstScope);
     for (int run = 0; run < runs; ++run) {
         start = Bench::monotonicNs();
         window.reload();

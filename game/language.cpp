@@ -61,7 +61,7 @@ QString Language::matching(const QStringList& uiLanguages)
         // A name Qt does not know reads as the C locale; it asks for nothing.
         if (wanted.language() == QLocale::C)
             continue;
-        const QString code = offeredFor(wanted);
+        QString code = offeredFor(wanted);
         if (!code.isEmpty())
             return code;
     }

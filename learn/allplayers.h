@@ -2,8 +2,10 @@
 #pragma once
 
 #include "game/bible.h"
+#include "store/gamestore.h"
 
 #include <QWidget>
+#include <memory>
 
 class QPushButton;
 class QTableWidget;
@@ -13,17 +15,19 @@ class QTableWidget;
 class AllPlayers : public QWidget {
     Q_OBJECT
 public:
-    static AllPlayers* showWindow(const QString& appDir, Bible bible);
+    static AllPlayers* showWindow(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible);
 
-    AllPlayers(const QString& appDir, Bible bible);
+    AllPlayers(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible);
     void reload();
     // Writes the CSV to the file; a failure is said in a box naming the file.
     bool exportTo(const QString& path);
 
 private:
     void exportChosen();
+    void fitToContents();
 
     const QString appDir;
+    std::shared_ptr<GameStore> store;
     Bible bible;
     QTableWidget* table = nullptr;
     QPushButton* exportButton = nullptr;

@@ -116,14 +116,14 @@ QLabel* words(const QString& text, QWidget* parent)
 }
 
 BookLink::BookLink(int book, const Catalogue& catalogue, QWidget* parent)
-    : QPushButton(catalogue.fullName(book), parent), linkedBook(book)
+    : QPushButton(catalogue.sentenceName(book), parent), linkedBook(book)
 {
     setObjectName(QStringLiteral("bookLink"));
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(catalogue.fullName(book));
-    setAccessibleDescription(tr("Opens the text of %1").arg(catalogue.fullName(book)));
+    setAccessibleName(catalogue.sentenceName(book));
+    setAccessibleDescription(tr("Opens the text of %1").arg(catalogue.sentenceName(book)));
     // A link in the palette's link colour, as wide as its word, with no button face.
     QFont underlined = font();
     underlined.setUnderline(true);
@@ -175,7 +175,7 @@ QString BookSentence::plainText(const QString& marked, const Catalogue& catalogu
     for (const QRegularExpressionMatch& match : markPattern().globalMatch(marked))
         matches.prepend(match);
     for (const QRegularExpressionMatch& match : matches)
-        text.replace(match.capturedStart(), match.capturedLength(), catalogue.fullName(match.captured(1).toInt()));
+        text.replace(match.capturedStart(), match.capturedLength(), catalogue.sentenceName(match.captured(1).toInt()));
     return text;
 }
 
@@ -183,5 +183,5 @@ void BookSentence::openText(const QString& appDir, int book, const Catalogue& ca
 {
     // The viewer finds a book by its key, which is also its text file's name.
     Module1::selectedBook = catalogue.key(book);
-    (new Form3(appDir, catalogue.viewerTitle(book)))->show();
+    (new Form3(appDir, catalogue.caption(book)))->show();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
+
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -77,11 +78,11 @@ QString PlayerDialogs::menuText(const QString& name, const QFontMetrics& metrics
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget* parent)
+std::optional<qint64> PlayerDialogs::newPlayer(GameStore& store, QWidget* parent)
 {
     qint64 added = 0;
     PlayerNameDialog dialog(PlayerNameDialog::tr("New Player"), {}, [&](const QString& name) {
-        const Players::Named named = Players::add(scoreFile, name);
+        const Players::Named named = store.addPlayer(name);
         added = named.id;
         return named.check;
     }, parent);
@@ -90,16 +91,16 @@ std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget
     return added;
 }
 
-bool PlayerDialogs::renamePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+bool PlayerDialogs::renamePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
     PlayerNameDialog dialog(PlayerNameDialog::tr("Rename Player"), player.name,
-                            [&](const QString& name) { return Players::rename(scoreFile, player.id, name); }, parent);
+                            [&](const QString& name) { return store.renamePlayer(player.id, name); }, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+bool PlayerDialogs::removePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
-    if (Players::list(scoreFile).size() < 2) {
+    if (store.players().size() < 2) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }
@@ -112,7 +113,7 @@ bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player
     question.setToolTip(player.name);
     if (question.exec() != QMessageBox::Yes)
         return false;
-    if (!Players::remove(scoreFile, player.id)) {
+    if (!store.removePlayer(player.id)) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
+
 #include "learn/progress.h"
 
 #include "game/gameevents.h"
@@ -8,7 +9,7 @@
 #include "learn/learncatalogue.h"
 #include "learn/progresschart.h"
 #include "game/duedrill.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
@@ -48,9 +49,9 @@ std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QL
 }
 }
 
-Progress* Progress::showWindow(const QString& appDir, const History::Scope& scope)
+Progress* Progress::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir, scope); },
+    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir, std::move(store), scope); },
                               [&](Progress* window) { window->setScope(scope); });
 }
 
@@ -60,8 +61,8 @@ Progress* Progress::shownWindow()
     return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
 }
 
-Progress::Progress(const QString& appDir_, const History::Scope& scope_)
-    : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
+Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -173,8 +174,8 @@ void Progress::setScope(const History::Scope& scope_)
 
 void Progress::reload()
 {
-    progress = History::progress(scoreFile(appDir), scope);
-    steps = History::steps(scoreFile(appDir), scope);
+    progress = store->progress(scope, History::chartedGames);
+    steps = store->steps(scope);
     const QDate today = QDate::currentDate();
     showChance(today);
     due = dueSections(today);
@@ -187,7 +188,7 @@ void Progress::reload()
 
     chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale numbers = locale();
-    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), scope, 5), Learn::catalogue(scope.bible));
+    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(store->recentClicks(scope, 5), Learn::catalogue(scope.bible));
     for (int section = 0; section < Sections::count; ++section) {
         const History::SectionProgress& s = progress.sections[section];
         auto cell = [&](int column, const QString& text) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "learn/history.h"
+#include "store/gamestore.h"
+#include "store/history.h"
 
 #include <QWidget>
+#include <memory>
 
 class ProgressChart;
 class QLabel;
@@ -16,11 +18,11 @@ class Progress : public QWidget {
     Q_OBJECT
 public:
     // Shows the scope's progress, in the window open already or a new one.
-    static Progress* showWindow(const QString& appDir, const History::Scope& scope);
+    static Progress* showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
     // The open window, if any.
     static Progress* shownWindow();
 
-    Progress(const QString& appDir, const History::Scope& scope);
+    Progress(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
     // Another player's or Bible's progress.
     void setScope(const History::Scope& scope);
     void reload();
@@ -46,6 +48,7 @@ private:
     QDate sectionDue(int section, const QDate& today) const;
 
     const QString appDir;
+    const std::shared_ptr<GameStore> store;
     History::Scope scope;
     History::Progress progress;
     QList<int> due;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
+
 #include "learn/reviewhistory.h"
 
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/review.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -17,8 +18,8 @@
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(const QString& scoreFile_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
-    : QAbstractTableModel(parent), scoreFile(scoreFile_), scope(scope_), numbers(locale)
+HistoryModel::HistoryModel(std::shared_ptr<GameStore> store_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent), store(std::move(store_)), scope(scope_), numbers(locale)
 {
     fetchMore({});
 }
@@ -76,7 +77,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !more)
         return;
-    const QList<History::GameSummary> page = History::games(scoreFile, scope, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
+    const QList<History::GameSummary> page = store->games(scope, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
     more = page.size() == pageSize;
     if (page.isEmpty())
         return;
@@ -85,15 +86,15 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-ReviewHistory* ReviewHistory::showDialog(const QString& appDir, const History::Scope& scope, QWidget* parent)
+ReviewHistory* ReviewHistory::showDialog(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent)
 {
-    auto* dialog = new ReviewHistory(appDir, scope, parent);
+    auto* dialog = new ReviewHistory(appDir, std::move(store), scope, parent);
     dialog->open();
     return dialog;
 }
 
-ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope_, QWidget* parent)
-    : QDialog(parent), appDir(appDir_), scope(scope_)
+ReviewHistory::ReviewHistory(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_, QWidget* parent)
+    : QDialog(parent), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -103,7 +104,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope
     setWindowTitle(tr("Review History"));
     auto* layout = new QVBoxLayout(this);
 
-    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
+    model = new HistoryModel(store, scope, locale(), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
     view->setAccessibleName(tr("Finished games, newest first"));
@@ -153,7 +154,7 @@ void ReviewHistory::retranslate()
     view->setAccessibleName(tr("Finished games, newest first"));
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     HistoryModel* previous = model;
-    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
+    model = new HistoryModel(store, scope, locale(), this);
     view->setModel(model);
     delete previous;
     // A new model resets the header's columns.
@@ -178,5 +179,5 @@ void ReviewHistory::reviewChosen()
         return;
     const qint64 id = model->gameId(rows.first().row());
     accept();
-    Review::showGame(appDir, scope, id);
+    Review::showGame(appDir, store, scope, id);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/bible.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 
 #include <QList>
 #include <QWidget>
@@ -17,7 +17,7 @@ class HighScores : public QWidget {
 public:
     // Shows the one high-score window of an order's table: created and loaded when closed,
     // else brought to the front.
-    static void showWindow(const QString& appDir, Bible bible = Bible::Protestant);
+    static void showWindow(const QString& appDir, Bible bible);
     // Closes the open high-score window, if there is one.
     static void closeWindow();
 

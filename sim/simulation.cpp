@@ -5,14 +5,15 @@
 #include "game/duedrill.h"
 #include "game/round.h"
 #include "game/stepmemory.h"
-#include "learn/history.h"
 #include "learn/schedule.h"
 #include "sim/learner.h"
+#include "store/sqlitestore.h"
 
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -43,7 +44,7 @@ class Session {
 public:
     Session(const Catalogue& catalogue_, Learner& learner_, quint64 seed, const QString& scoreFile_)
         : steps(StepMemory::fresh(catalogue_.count())), catalogue(catalogue_), learner(learner_), random(seed), round(catalogue_),
-          scoreFile(scoreFile_)
+          store(scoreFile_.isEmpty() ? nullptr : std::make_unique<SqliteStore>(scoreFile_))
     {
     }
 
@@ -93,13 +94,14 @@ private:
     // without one, moved on in memory by the same review.
     void schedule(Round::Kind kind, const Practice::Range& range, const QList<Click>& clicks)
     {
-        if (scoreFile.isEmpty()) {
+        if (!store) {
             StepMemory::review(steps, range, clicks, date());
             return;
         }
         const QDateTime finished(date(), QTime(17, 0).addSecs(qRound(clock)));
-        History::store(scoreFile, {History::firstPlayer, Bible::Protestant}, finished, clicks.last().seconds, clicks, kind, range);
-        steps = History::steps(scoreFile, {History::firstPlayer, Bible::Protestant});
+        const History::Scope scope{History::firstPlayer, Bible::Protestant};
+        store->store(scope, finished, clicks.last().seconds, clicks, kind, range);
+        steps = store->steps(scope);
     }
 
     QList<Click> play(Round::Kind kind, const Practice::Range& range)
@@ -139,7 +141,8 @@ private:
     Round round;
     int day = 0;
     double clock = 0;
-    const QString scoreFile;
+    // The score file the rounds are stored in, as the program stores them; none: in memory only.
+    const std::unique_ptr<GameStore> store;
 };
 
 void playDay(Session& session, Strategy strategy, int day, const Simulation::Settings& settings)

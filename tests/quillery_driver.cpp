@@ -13,8 +13,9 @@
 #include "game/module1.h"
 #include "game/randomsource.h"
 #include "scores/highscores.h"
-#include "scores/scorefile.h"
-#include "scores/scoretable.h"
+#include "store/scorefile.h"
+#include "store/scoretable.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -81,7 +82,7 @@ void openAndCloseWindows(const QString& appDir)
     }
     for (int h = 0; h < 4; ++h) {
         Module1::scoresViewOnly = 1;
-        HighScores::showWindow(appDir);
+        HighScores::showWindow(appDir, Bible::Protestant);
         settle();
         HighScores::closeWindow();
         settle();
@@ -99,7 +100,7 @@ QAbstractButton* bookButton(Form1* form, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
@@ -119,10 +120,13 @@ int main(int argc, char* argv[])
     answerer.start(10);
 
     // As the program starts: the score file is checked before the board exists.
-    checkScoreFile(scoreFile(appDir));
-    auto* form = new Form1(appDir);
+    auto* form = orFatal([&] {
+        checkScoreFile(scoreFile(appDir));
+        auto* board = new Form1(appDir);
+        board->Form_Load();
+        return board;
+    });
     const QPointer<Form1> mainWindow = form;
-    form->Form_Load();
     form->show();
 
     QTimer::singleShot(0, form, [&] {
@@ -206,7 +210,7 @@ int main(int argc, char* argv[])
                     std::printf("%s\n", firstRow->text() != before ? "USABLE" : "STUCK");
                 } else if (kind == QLatin1String("scores")) {
                     // Shown again, the one window comes to the front.
-                    HighScores::showWindow(appDir);
+                    HighScores::showWindow(appDir, Bible::Protestant);
                     int open = 0;
                     for (QWidget* widget : QApplication::topLevelWidgets())
                         open += widget->objectName() == QLatin1String("HighScores") && widget->isVisible();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
+#include "learn/learncatalogue.h"
+#include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
+
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -183,4 +187,24 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
         if (widget->objectName() == objectName && widget->isVisible())
             return widget;
     return nullptr;
+}
+
+std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)
+{
+    return std::make_shared<SqliteStore>(scoreFile);
+}
+
+qint64 TestSupport::storeWholeGame(const QString& scoreFile, const History::Scope& scope, const QDateTime& finished, float seconds,
+                                   const QList<Click>& clicks)
+{
+    return History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
+}
+
+QString TestSupport::missingScreenReader()
+{
+    if (QProcess::execute(atspiPython, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        return QStringLiteral("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return QStringLiteral("no session bus: run through tests/a11y-session.sh");
+    return {};
 }

@@ -567,8 +567,11 @@ void TestBadInput::damagedFile()
         QVERIFY(!output.contains(QLatin1String("DONE")));
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
-        // A history the program can read opens in a working Review window.
-        if (scenario == QStringList{QStringLiteral("review")} || scenario == QStringList{QStringLiteral("drill")})
+        // A history the program can read opens in a working Review window; one with no game
+        // yet says so in a message.
+        if (scenario == QStringList{QStringLiteral("review")} && damage == QLatin1String("as built"))
+            QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|Finish a game to see how it went.")), qPrintable(output));
+        else if (scenario == QStringList{QStringLiteral("review")} || scenario == QStringList{QStringLiteral("drill")})
             QVERIFY2(output.contains(QLatin1String("WINDOW Review")), qPrintable(output));
         if (scenario == QStringList{QStringLiteral("progress")})
             QVERIFY2(output.contains(QLatin1String("WINDOW Progress")), qPrintable(output));

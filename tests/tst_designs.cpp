@@ -78,7 +78,7 @@ QWidget* TestDesigns::openWindow(const QString& name)
     }
     if (name == QLatin1String("HighScores")) {
         Module1::scoresViewOnly = 1;
-        HighScores::showWindow(folder->path());
+        HighScores::showWindow(folder->path(), Bible::Protestant);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == name && widget->isVisible())
                 return widget;

@@ -157,7 +157,7 @@ QWidget* TestDesktopWindows::openWindow(const QString& kind)
 {
     if (kind == QLatin1String("HighScores")) {
         Module1::scoresViewOnly = 1;
-        HighScores::showWindow(folder->path());
+        HighScores::showWindow(folder->path(), Bible::Protestant);
         return visibleWindow(kind);
     }
     if (kind == QLatin1String("Form3")) {

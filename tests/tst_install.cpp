@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,7 +130,7 @@ QByteArray journalOfAKilledStore(const QString& dir)
                                     "INSERT INTO highscores (Name, score) SELECT 'player ' || i, printf('%02d:00:00', i % 60) FROM n"))
         && side.exec(QStringLiteral("PRAGMA synchronous = OFF")) && side.exec(QStringLiteral("BEGIN"))
         && side.exec(QStringLiteral("INSERT INTO games (finished) VALUES ('2026-12-21T08:00:00+01:00')"));
-    const QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
+    QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
     side.exec(QStringLiteral("ROLLBACK"));
     return journal;
 }
@@ -214,6 +215,8 @@ private slots:
     void icons();
     void launcher();
     void appStreamData();
+    void launcherAndMetainfoInEveryLanguage_data();
+    void launcherAndMetainfoInEveryLanguage();
     void firstStart_data();
     void firstStart();
     void updateKeepsScores_data();
@@ -377,6 +380,50 @@ void TestInstall::appStreamData()
         const QString picture = QStringLiteral(QUILLERY_SOURCE_DIR "/docs/") + url.section(QLatin1Char('/'), -1);
         QVERIFY2(QImageReader(picture).canRead(), qPrintable(picture));
     }
+}
+
+void TestInstall::launcherAndMetainfoInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"", "de", "es", "pt_BR", "fr", "ko", "zh_CN"})
+        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+}
+
+// A desktop in any of the program's languages names and describes it in that language, and
+// no text counts the books, which depend on the Bible chosen.
+void TestInstall::launcherAndMetainfoInEveryLanguage()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression bookCount(QStringLiteral("\\b(66|73|76)\\b"));
+    const QMap<QString, QString> entry = desktopEntry(prefix + QStringLiteral("/share/applications/%1.desktop").arg(appId));
+    const QString suffix = language.isEmpty() ? QString() : QStringLiteral("[%1]").arg(language);
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString value = entry.value(QLatin1String(key) + suffix);
+        QVERIFY2(!value.isEmpty(), key);
+        QVERIFY2(!bookCount.match(value).hasMatch(), qPrintable(value));
+    }
+    QVERIFY(entry.value(QStringLiteral("Keywords") + suffix).endsWith(QLatin1Char(';')));
+    if (!language.isEmpty())
+        QVERIFY2(entry.value(QStringLiteral("Comment") + suffix) != entry.value(QStringLiteral("Comment")), "not translated");
+
+    QMap<QString, QStringList> texts;  // by element, of this language
+    QXmlStreamReader xml(contents(prefix + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(appId)));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != QLatin1String("summary") && name != QLatin1String("p") && name != QLatin1String("keyword"))
+            continue;
+        if (xml.attributes().value(QStringLiteral("xml:lang")) == language)
+            texts[name].append(xml.readElementText());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(texts.value(QStringLiteral("summary")).size(), 1);
+    QCOMPARE(texts.value(QStringLiteral("p")).size(), 2);
+    QVERIFY(texts.value(QStringLiteral("keyword")).size() >= 3);
+    for (const QStringList& found : std::as_const(texts))
+        for (const QString& text : found)
+            QVERIFY2(!bookCount.match(text).hasMatch(), qPrintable(text));
 }
 
 void TestInstall::firstStart_data()

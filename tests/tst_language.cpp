@@ -25,6 +25,8 @@ private slots:
     void menuNamesEachLanguageInItself();
     void choiceIsInstalledCheckedAndRemembered();
     void englishKeepsTheDesignsCaptions();
+    void everyMenuHasItsOwnAccessLetter_data();
+    void everyMenuHasItsOwnAccessLetter();
     void bookTextOfALanguage_data();
     void bookTextOfALanguage();
 };
@@ -112,10 +114,36 @@ void TestLanguage::englishKeepsTheDesignsCaptions()
     QStringList titles;
     for (QAction* menu : form.menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{QStringLiteral("&Game"), QStringLiteral("&Scores"), QStringLiteral("Options"),
-                                  QStringLiteral("&Learn"), QStringLiteral("Help")}));
+    // The design's words; Options and Help have an access letter as the other menus do.
+    QCOMPARE(titles, (QStringList{QStringLiteral("&Game"), QStringLiteral("&Scores"), QStringLiteral("&Options"),
+                                  QStringLiteral("&Learn"), QStringLiteral("&Help")}));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery"));
     QCOMPARE(form.findChild<QAction*>(QStringLiteral("mnuPractiseSection(7)"))->text(), QStringLiteral("Paul's Letters"));
+}
+
+void TestLanguage::everyMenuHasItsOwnAccessLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language::Offered& language : Language::offered())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// Alt and a letter opens each menu of the bar, in every language: none without a letter, no
+// two with the same.
+void TestLanguage::everyMenuHasItsOwnAccessLetter()
+{
+    QFETCH(QString, language);
+    Form1 form(TestSupport::buildAppDir());
+    Language::instance().choose(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList letters;
+    for (QAction* menu : form.menuBar()->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(menu->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(menu->text()));
+        QVERIFY2(!letters.contains(letter.toString()), qPrintable(menu->text()));
+        letters.append(letter.toString());
+    }
+    QCOMPARE(letters.size(), 5);
 }
 
 void TestLanguage::bookTextOfALanguage_data()

@@ -4,10 +4,12 @@
 
 #include "app/form1.h"
 #include "game/catalogue.h"
+#include "game/language.h"
 #include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "learn/learncatalogue.h"
+#include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/progress.h"
@@ -18,7 +20,14 @@
 #include "tests/testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +39,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(10, 0), Qt::OffsetFromUTC, 3600);
@@ -108,8 +119,13 @@ private slots:
     void csvFields_data();
     void csvFields();
     void csvHasEveryPlayersGames();
+    void csvNamesTheBooksOfTheGamesOrder_data();
+    void csvNamesTheBooksOfTheGamesOrder();
     void allPlayersOverview();
     void allPlayersWindowExports();
+    void allPlayersFitsItsWordsInTheLanguage_data();
+    void allPlayersFitsItsWordsInTheLanguage();
+    void exportIsOfferedInThePlayersFolder();
 
     void newPlayerByEnter();
     void refusedNameKeepsTheDialogOpen_data();
@@ -186,12 +202,12 @@ void TestPlayers::perPlayerQueries()
     // The first player: two slow games with a mix-up in Law. Anna: one fast clean game and a
     // drill of Law, stored between them.
     const QList<Click> slow = TestSupport::playedGame({{2, 3}}, 2);
-    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
-    const qint64 annasGame = History::store(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
-    const Practice::Range law = Practice::ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    const qint64 annasGame = TestSupport::storeWholeGame(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     const qint64 annasDrill = History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
                                              History::Kind::SectionDrill, law);
-    const qint64 firstsLast = History::store(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
+    const qint64 firstsLast = TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
                                              TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
 
     if (query == QLatin1String("latest")) {
@@ -226,12 +242,12 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(recent.size(), 2);
         QCOMPARE(recent.first(), TestSupport::drillOf(law, 0.8f));
     } else if (query == QLatin1String("progress")) {
-        const History::Progress first = History::progress(scoreFile(), firstScope);
+        const History::Progress first = History::progress(scoreFile(), firstScope, History::chartedGames);
         QCOMPARE(first.wholeGames.size(), 2);
         QCOMPARE(first.bestSoFar.last(), slow.last().seconds);
         QVERIFY(first.sections[0].drills.isEmpty());
         QCOMPARE(first.sections[0].recentWrong, 2);
-        const History::Progress annasProgress = History::progress(scoreFile(), annas);
+        const History::Progress annasProgress = History::progress(scoreFile(), annas, History::chartedGames);
         QCOMPARE(annasProgress.wholeGames.size(), 1);
         QCOMPARE(annasProgress.bestSoFar, QList<float>{66.f});
         QCOMPARE(annasProgress.sections[0].drills.size(), 1);
@@ -239,9 +255,9 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(annasProgress.sections[0].recentWrong, 0);
     } else if (query == QLatin1String("schedule")) {
         // Law: the first player's wrong clicks keep it in box 1, Anna's clean game moved it up.
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 1);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[0].entry.box, 2);
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[1].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 1);
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[0].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[1].entry.box, 2);
     } else if (query == QLatin1String("count")) {
         QCOMPARE(History::wholeGameCount(scoreFile(), annas), 1);
         QCOMPARE(History::wholeGameCount(scoreFile(), firstScope), 2);
@@ -249,13 +265,13 @@ void TestPlayers::perPlayerQueries()
         const History::Scope catholic{anna, Bible::Catholic};
         QVERIFY(!History::latest(scoreFile(), catholic));
         QVERIFY(History::games(scoreFile(), catholic, std::nullopt, 10).isEmpty());
-        QVERIFY(History::progress(scoreFile(), catholic).wholeGames.isEmpty());
+        QVERIFY(History::progress(scoreFile(), catholic, History::chartedGames).wholeGames.isEmpty());
         const int books = Catalogue::of(Bible::Catholic).count();
         History::store(scoreFile(), catholic, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / float(books), books),
                        History::Kind::WholeGame, Catalogue::of(Bible::Catholic).whole());
         QCOMPARE(History::latest(scoreFile(), catholic)->best, 70.f);
         QCOMPARE(History::latest(scoreFile(), annas)->summary.id, annasDrill);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[1].entry.practised, finishAt.date());
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[1].entry.practised, finishAt.date());
     } else {
         QFAIL("unknown query");
     }
@@ -269,8 +285,8 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // Read as it is: the first player's, before anything is written.
     QCOMPARE(Players::list(scoreFile()), (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}}));
     QCOMPARE(History::latest(scoreFile(), firstScope)->summary.id, 1);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 3);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].best, 5.f);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 3);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].best, 5.f);
     QVERIFY(!History::latest(scoreFile(), {History::firstPlayer, Bible::Luther}));
 
     // The first change migrates: the old game, its clicks, section times and schedule are the
@@ -349,9 +365,9 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     TestSupport::SideConnection side(scoreFile());
     QVERIFY(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Anna', '00:50:00')")));
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
+    const Practice::Range law = Catalogue::designed().ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
     History::store(scoreFile(), {anna, Bible::Catholic}, finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const auto counts = [&](const QString& player) {
         QList<QVariantList> rows;
@@ -447,29 +463,64 @@ void TestPlayers::csvHasEveryPlayersGames()
 {
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
-    const QString csv = Players::csv(scoreFile(), Bible::Protestant, finishAt.date());
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
+    const QString csv = Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Player,Games played,Best whole game (s),Wrong clicks in the last 5,Sections due today,"
-                                           "Weakest section,Date,Kind,Books,Seconds,Wrong clicks"));
+                                           "Weakest section,Date,Bible,Kind,Books,Seconds,Wrong clicks"));
     // The first player has no game: one row with their figures. Jo's two games, newest first,
     // the name quoted once in each.
-    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,"));
-    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
+    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,,"));
+    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,Protestant,whole game,"
                                          "Genesis to Revelation,70.00,0"));
-    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelation,66.00,1")));
+    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,Protestant,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
     QCOMPARE(lines.size(), 5);
+}
+
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("bibleName");
+    QTest::newRow("Catholic") << Bible::Catholic << QStringLiteral("Catholic");
+    QTest::newRow("Orthodox") << Bible::Orthodox << QStringLiteral("Orthodox");
+}
+
+// The books of a longer order lie past the 66's table, and its sections hold other books: each
+// game is named through its own order's catalogue.
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, bibleName);
+    const Catalogue& catalogue = Learn::catalogue(bible);
+    const History::Scope scope{History::firstPlayer, bible};
+    const Practice::Range afterTheExile = catalogue.ofSection(2);
+    const Practice::Range lastBooks{catalogue.count() - 3, catalogue.count() - 1};
+    const QList<Click> whole = TestSupport::playedGame({}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, whole.last().seconds, whole, History::Kind::WholeGame, catalogue.whole());
+    const QList<Click> section = TestSupport::drillOf(afterTheExile, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(60), section.last().seconds, section, History::Kind::SectionDrill, afterTheExile);
+    const QList<Click> weak = TestSupport::drillOf(lastBooks, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(120), weak.last().seconds, weak, History::Kind::WeakSpotDrill, lastBooks);
+
+    const QStringList lines = Players::csv(*TestSupport::storeOf(scoreFile()), bible, finishAt.date()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    const auto gameColumns = [](const QString& line) { return line.split(QLatin1Char(',')).mid(7, 3); };
+    QCOMPARE(gameColumns(lines.at(1)), QStringList({bibleName, QStringLiteral("weak-spot drill"),
+                                                    QStringLiteral("%1 to %2").arg(catalogue.fullName(lastBooks.first),
+                                                                                   catalogue.fullName(lastBooks.last))}));
+    QCOMPARE(gameColumns(lines.at(2)), QStringList({bibleName, QStringLiteral("section drill"), QStringLiteral("After the Exile")}));
+    QCOMPARE(gameColumns(lines.at(3)), QStringList({bibleName, QStringLiteral("whole game"), QStringLiteral("Genesis to Revelation")}));
 }
 
 void TestPlayers::allPlayersOverview()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     for (int n = 0; n < 7; ++n)
-        History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
+        TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
     // The day after: what a wrong click sent back to the first box is due again.
-    const QList<Players::Overview> rows = Players::overview(scoreFile(), Bible::Protestant, finishAt.date().addDays(1));
+    const QList<Players::Overview> rows = Players::overview(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date().addDays(1));
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).wholeGames, 0);
     QCOMPARE(rows.at(0).best, 0.f);
@@ -484,12 +535,70 @@ void TestPlayers::allPlayersOverview()
     QCOMPARE(rows.at(1).weakestSection, std::optional<int>(6));
 }
 
+void TestPlayers::allPlayersFitsItsWordsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("English") << "en"
+                             << "19.7 s";
+    QTest::newRow("German") << "de"
+                            << "19,7 s";
+    QTest::newRow("Portuguese") << "pt_BR"
+                                << "19,7 s";
+}
+
+// Names and headings whole at the window's first size, and figures as the language writes them.
+void TestPlayers::allPlayersFitsItsWordsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, best);
+    Language::instance().choose(language);
+    const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
+    const QString name = QStringLiteral("Maximiliane Sommerfeld-Oberhausen");
+    const qint64 player = addPlayer(name);
+    History::store(scoreFile(), {player, Bible::Protestant}, finishAt, 19.7f, TestSupport::playedGame({}, 0.29f),
+                   History::Kind::WholeGame, Catalogue::designed().whole());
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
+    QCOMPARE(table->item(1, 2)->text(), best);
+    const QFontMetrics metrics = table->fontMetrics();
+    QVERIFY2(table->visualItemRect(table->item(1, 0)).width() > metrics.horizontalAdvance(name),
+             qPrintable(QString::number(table->visualItemRect(table->item(1, 0)).width())));
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(QStringLiteral("%1: %2 < %3, window %4").arg(table->horizontalHeaderItem(column)->text()).arg(header->sectionSize(column)).arg(header->sectionSizeHint(column)).arg(window.width())));
+    QVERIFY(window.screen()->availableGeometry().contains(window.geometry()));
+}
+
+void TestPlayers::exportIsOfferedInThePlayersFolder()
+{
+    // Started from another folder, which the export must not offer.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    window.show();
+    QString offered;
+    answerNextModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        offered = files->directory().absolutePath();
+        files->reject();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("export"))->click();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(offered, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    QVERIFY(offered != QDir(folder->path()).absolutePath());
+}
+
 void TestPlayers::allPlayersWindowExports()
 {
     const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    AllPlayers window(folder->path(), Bible::Protestant);
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), odd);
@@ -503,7 +612,7 @@ void TestPlayers::allPlayersWindowExports()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(scoreFile(), Bible::Protestant, QDate::currentDate()));
+    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, QDate::currentDate()));
     QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior \u05e9\u05e8\u05d4\"")));
 
     // A folder that is not there: said in a box naming the file, and nothing else happens.
@@ -526,7 +635,7 @@ void TestPlayers::newPlayerByEnter()
         QTest::keyClicks(name, QStringLiteral("Anna"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(), nullptr);
+    const std::optional<qint64> added = PlayerDialogs::newPlayer(*TestSupport::storeOf(scoreFile()), nullptr);
     QVERIFY(added);
     QCOMPARE(Players::list(scoreFile()).last(), (Players::Player{*added, QStringLiteral("Anna")}));
 }
@@ -558,7 +667,7 @@ void TestPlayers::refusedNameKeepsTheDialogOpen()
         name->setText(QStringLiteral("Ben"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(), nullptr);
+    const std::optional<qint64> added = PlayerDialogs::newPlayer(*TestSupport::storeOf(scoreFile()), nullptr);
     QVERIFY(stillOpen);
     QCOMPARE(problem, said);
     QVERIFY(added);
@@ -576,7 +685,7 @@ void TestPlayers::renameStartsWithTheName()
         QTest::keyClicks(name, QStringLiteral("Annie"));
         QTest::keyClick(name, Qt::Key_Enter);
     });
-    QVERIFY(PlayerDialogs::renamePlayer(scoreFile(), {anna, QStringLiteral("Anna")}, nullptr));
+    QVERIFY(PlayerDialogs::renamePlayer(*TestSupport::storeOf(scoreFile()), {anna, QStringLiteral("Anna")}, nullptr));
     QCOMPARE(offered, QStringLiteral("Anna"));
     QCOMPARE(Players::list(scoreFile()).last().name, QStringLiteral("Annie"));
 }
@@ -592,14 +701,14 @@ void TestPlayers::removeAsksFirst()
 {
     QFETCH(bool, yes);
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
     QString asked;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         asked = box->text();
         QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    QCOMPARE(PlayerDialogs::removePlayer(scoreFile(), {anna, QStringLiteral("Anna")}, nullptr), yes);
+    QCOMPARE(PlayerDialogs::removePlayer(*TestSupport::storeOf(scoreFile()), {anna, QStringLiteral("Anna")}, nullptr), yes);
     QCOMPARE(asked, QStringLiteral("Remove Anna and forget their games?"));
     QCOMPARE(Players::list(scoreFile()).size(), yes ? 1 : 2);
     QCOMPARE(History::games(scoreFile(), {anna, Bible::Protestant}, std::nullopt, 10).size(), yes ? 0 : 1);
@@ -607,14 +716,14 @@ void TestPlayers::removeAsksFirst()
 
 void TestPlayers::removeTheLastSaysSo()
 {
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     QString said;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         said = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    QVERIFY(!PlayerDialogs::removePlayer(scoreFile(), Players::list(scoreFile()).first(), nullptr));
+    QVERIFY(!PlayerDialogs::removePlayer(*TestSupport::storeOf(scoreFile()), Players::list(scoreFile()).first(), nullptr));
     QCOMPARE(said, QStringLiteral("The last player cannot be removed."));
     QCOMPARE(Players::list(scoreFile()).size(), 1);
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
@@ -647,9 +756,9 @@ void TestPlayers::longNamesAreElided()
 void TestPlayers::playerMenuSwitchesEverything()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
     Form1 form(folder->path());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery: Player 1"));
     QStringList items;
@@ -663,7 +772,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY(progress);
     const auto historyBest = [&] { return progress->findChild<QTableWidget*>()->item(1, 2)->text(); };
     const auto bestOf = [&](const History::Scope& scope) {
-        return GameFigures::secondsText(History::progress(scoreFile(), scope).sections[1].best, QLocale::c());
+        return GameFigures::secondsText(History::progress(scoreFile(), scope, History::chartedGames).sections[1].best, QLocale::c());
     };
     QCOMPARE(historyBest(), bestOf(firstScope));
 

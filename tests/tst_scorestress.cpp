@@ -5,8 +5,8 @@
 // QUILLERY_LONG_TESTS=1 makes the kill test long.
 
 #include "game/biblesetting.h"
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/players.h"
 
@@ -373,7 +373,7 @@ void addUnversionedHistory(const QString& path, int games, GameLedger& ledger)
         for (const HistoryShapes::Statement& row :
              HistoryShapes::game(HistoryShapes::Shape::SevenColumnGames, g, name, double(clicks.last().seconds), clicks))
             QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
-        schedule = Schedule::afterGame(schedule, {}, clicks, finished.date());
+        schedule = Schedule::afterGame(schedule, Catalogue::designed().whole(), clicks, finished.date(), Catalogue::designed());
         ledger.begun.insert(name, int(clicks.size()));
         ledger.stored.insert(name);
     }

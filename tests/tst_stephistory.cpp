@@ -2,7 +2,7 @@
 // The memory of the steps in a real score file: kept at every finish, found from the stored
 // games where it is missing, and the same either way.
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/players.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"

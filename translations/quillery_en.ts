@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Find %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 complete. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, not yet</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Finished in %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -249,10 +276,6 @@ File: %2
         <translation>Clear Scoreboard</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Show Book Info</translation>
     </message>
@@ -299,10 +322,6 @@ File: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progress</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
     </message>
     <message>
         <source>About</source>
@@ -388,6 +407,30 @@ File: %2
     <message>
         <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
         <translation>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>A game is being played. Start the practice and reset the board?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>S&amp;peak</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>Soun&amp;ds</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;High Contrast</translation>
     </message>
 </context>
 <context>
@@ -561,6 +604,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Res&amp;ume</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -574,6 +628,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Place %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Catholic Bible</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Orthodox Bible</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>Luther&apos;s order</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -756,10 +827,6 @@ File: %2
         <translation>Learning the order</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</translation>
     </message>
@@ -767,16 +834,24 @@ File: %2
         <source>Seeing the board</source>
         <translation>Seeing the board</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Press F2 (Game &gt; Start). The %n book of the Bible is mixed up on the board, and the clock starts.</numerusform>
-            <numerusform>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</numerusform>
+            <numerusform>Press %1 (Game &gt; Start). The %n book of the Bible is mixed up on the board, and the clock starts.</numerusform>
+            <numerusform>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +981,26 @@ File: %2
     <message>
         <source>Wrong clicks</source>
         <translation>Wrong clicks</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestant</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestant, Luther&apos;s order</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholic</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodox</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1221,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>The slowest steps of this game</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1312,6 +1411,28 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>Revelation</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Aucun service vocal n’a été trouvé sur cet ordinateur. La lecture à voix haute a besoin de speech-dispatcher avec une voix installée.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Trouve %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 terminé. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, pas encore</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Terminé en %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -249,10 +276,6 @@ Fichier&#xa0;: %2
         <translation>Effacer le tableau des scores</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Afficher les infos sur le livre</translation>
     </message>
@@ -282,7 +305,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation>&amp;Revoir la dernière partie</translation>
+        <translation>&amp;Bilan de la dernière partie</translation>
     </message>
     <message>
         <source>Review &amp;History...</source>
@@ -299,10 +322,6 @@ Fichier&#xa0;: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progrès</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
@@ -388,6 +407,30 @@ Fichier&#xa0;: %2
     <message>
         <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
         <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir le %1. Une partie complète garde chaque étape fraîche.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Une partie est en cours. Commencer l’entraînement et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>Lire à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
     </message>
 </context>
 <context>
@@ -561,6 +604,17 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -574,6 +628,23 @@ Fichier&#xa0;: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Rang %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bible catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bible orthodoxe</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordre de Luther</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -756,10 +827,6 @@ Fichier&#xa0;: %2
         <translation>Apprendre l&apos;ordre</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Apprendre &gt; Revoir la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Apprendre &gt; S&apos;entraîner sur une section te fait jouer une partie de la Bible, S&apos;entraîner sur mes points faibles choisit les livres qui te donnent le plus de mal, et Progrès montre tes temps par date et ce que tu devrais travailler aujourd&apos;hui.</translation>
     </message>
@@ -767,16 +834,24 @@ Fichier&#xa0;: %2
         <source>Seeing the board</source>
         <translation>Voir le plateau</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Options &gt; Zoom avant (Ctrl++) et Zoom arrière (Ctrl+-) agrandissent ou réduisent le plateau, Taille réelle (Ctrl+0) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Apprendre &gt; Revoir la dernière partie (%1) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom avant (%1) et Zoom arrière (%2) agrandissent ou réduisent le plateau, Taille réelle (%3) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Tape les premières lettres du nom d’un livre pour aller jusqu’à lui, puis appuie sur Entrée pour cliquer dessus. Options &gt; Lire à voix haute annonce le prochain livre à trouver, Sons joue un son pour chaque bon et chaque mauvais livre, et Contraste élevé affiche des noms blancs sur des boutons noirs. Le jeu retient ces options.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +981,26 @@ Fichier&#xa0;: %2
     <message>
         <source>Wrong clicks</source>
         <translation>Mauvais clics</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, ordre de Luther</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodoxe</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1221,10 @@ Fichier&#xa0;: %2
         <source>The slowest steps of this game</source>
         <translation>Les étapes les plus lentes de cette partie</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Ici, ton meilleur temps porte sur cette section dans toutes tes parties et tous tes exercices jusqu’ici ; ton temps habituel, sur tes exercices de cette section.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1163,7 +1262,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation>&amp;Revoir</translation>
+        <translation>&amp;Voir le bilan</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1411,28 @@ Fichier&#xa0;: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalypse</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Nenhum serviço de voz foi encontrado neste computador. Falar precisa do speech-dispatcher com uma voz instalada.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Encontre %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 completo. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, ainda não</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Concluído em %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -230,7 +257,7 @@ Arquivo: %2
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Redefinir</translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -247,10 +274,6 @@ Arquivo: %2
     <message>
         <source>Clear Scoreboard</source>
         <translation>Limpar recordes</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
     </message>
     <message>
         <source>Show Book Info</source>
@@ -290,19 +313,15 @@ Arquivo: %2
     </message>
     <message>
         <source>Practise &amp;Section</source>
-        <translation>Praticar &amp;seção</translation>
+        <translation>Treinar uma &amp;seção</translation>
     </message>
     <message>
         <source>Practise My &amp;Weak Spots</source>
-        <translation>Praticar meus pontos &amp;fracos</translation>
+        <translation>Treinar meus pontos &amp;fracos</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progresso</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -318,7 +337,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Quillery: practising %1</source>
-        <translation>Quillery: praticando %1</translation>
+        <translation>Quillery: treinando %1</translation>
     </message>
     <message>
         <source>Quillery</source>
@@ -327,7 +346,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
+        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois treine.</translation>
     </message>
     <message>
         <source>&amp;Bible</source>
@@ -388,6 +407,30 @@ Arquivo: %2
     <message>
         <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
         <translation>Nada está pendente hoje; o próximo passo vence em %1. Uma partida inteira mantém todos os passos frescos.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Há um jogo em andamento. Começar a prática e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>&amp;Falar</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>
@@ -561,6 +604,17 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;tomar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -574,6 +628,23 @@ Arquivo: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>%1º lugar: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bíblia católica</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bíblia ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -756,27 +827,31 @@ Arquivo: %2
         <translation>Aprendendo a ordem</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Revisar última partida (Ctrl+R) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
-        <translation>Aprender &gt; Praticar seção deixa você jogar uma parte da Bíblia, Praticar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
+        <translation>Aprender &gt; Treinar uma seção deixa você jogar uma parte da Bíblia, Treinar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
     </message>
     <message>
         <source>Seeing the board</source>
         <translation>Vendo o tabuleiro</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opções &gt; Ampliar (Ctrl++) e Reduzir (Ctrl+-) deixam o tabuleiro maior ou menor, Tamanho real (Ctrl+0) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Revisar última partida (%1) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opções &gt; Ampliar (%1) e Reduzir (%2) deixam o tabuleiro maior ou menor, Tamanho real (%3) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Digite as primeiras letras do nome de um livro para ir até ele e pressione Enter para clicar nele. Opções &gt; Falar diz em voz alta o próximo livro a encontrar, Sons toca um som para cada livro certo ou errado e Alto contraste mostra nomes brancos em botões pretos. O jogo lembra essas opções.</translation>
     </message>
 </context>
 <context>
@@ -849,7 +924,7 @@ Arquivo: %2
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation>Quillery: %1 praticando %2</translation>
+        <translation>Quillery: %1 treinando %2</translation>
     </message>
     <message>
         <source>whole game</source>
@@ -907,6 +982,26 @@ Arquivo: %2
         <source>Wrong clicks</source>
         <translation>Cliques errados</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Católica</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Ortodoxa</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bíblia</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -924,7 +1019,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
-        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando praticar cada uma</translation>
+        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando treinar cada uma</translation>
     </message>
     <message>
         <source>Section</source>
@@ -952,11 +1047,11 @@ Arquivo: %2
     </message>
     <message>
         <source>Practise</source>
-        <translation>Praticar</translation>
+        <translation>Treinar</translation>
     </message>
     <message>
         <source>Practise %1</source>
-        <translation>Praticar %1</translation>
+        <translation>Treinar %1</translation>
     </message>
     <message>
         <source>never</source>
@@ -1126,6 +1221,10 @@ Arquivo: %2
         <source>The slowest steps of this game</source>
         <translation>Os passos mais lentos desta partida</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Aqui, o seu melhor tempo é desta seção em todas as partidas e treinos até agora; o seu tempo normal é dos seus treinos dela.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1151,7 +1250,7 @@ Arquivo: %2
     <name>ReviewHistory</name>
     <message>
         <source>Review History</source>
-        <translation>Revisar histórico</translation>
+        <translation>Histórico de partidas</translation>
     </message>
     <message>
         <source>Finished games, newest first</source>
@@ -1170,11 +1269,11 @@ Arquivo: %2
     <name>Schedule</name>
     <message>
         <source>Nothing is due today.</source>
-        <translation>Hoje não há nada para praticar.</translation>
+        <translation>Hoje não há nada para treinar.</translation>
     </message>
     <message>
         <source>All ten sections are due today.</source>
-        <translation>Hoje é dia de praticar as dez seções.</translation>
+        <translation>Hoje é dia de treinar as dez seções.</translation>
     </message>
     <message numerus="yes">
         <source>%n more section(s)</source>
@@ -1196,8 +1295,8 @@ Arquivo: %2
         <source>%1 is due today.</source>
         <extracomment>%1 names the sections due today; %n counts them.</extracomment>
         <translation>
-            <numerusform>Hoje é dia de praticar %1.</numerusform>
-            <numerusform>Hoje é dia de praticar %1.</numerusform>
+            <numerusform>Hoje é dia de treinar %1.</numerusform>
+            <numerusform>Hoje é dia de treinar %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -1283,19 +1382,19 @@ Arquivo: %2
     </message>
     <message>
         <source>After the Exile</source>
-        <translation>Depois do Exílio</translation>
+        <translation>Depois do exílio</translation>
     </message>
     <message>
         <source>Poetry and Wisdom</source>
-        <translation>Poesia e Sabedoria</translation>
+        <translation>Poesia e sabedoria</translation>
     </message>
     <message>
         <source>Major Prophets</source>
-        <translation>Profetas Maiores</translation>
+        <translation>Profetas maiores</translation>
     </message>
     <message>
         <source>Minor Prophets</source>
-        <translation>Profetas Menores</translation>
+        <translation>Profetas menores</translation>
     </message>
     <message>
         <source>Gospels and Acts</source>
@@ -1307,11 +1406,33 @@ Arquivo: %2
     </message>
     <message>
         <source>Other Letters</source>
-        <translation>Cartas Gerais</translation>
+        <translation>Cartas gerais</translation>
     </message>
     <message>
         <source>Revelation</source>
         <translation>Apocalipse</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

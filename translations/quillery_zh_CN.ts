@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>这台电脑上没有找到语音服务。朗读需要安装了语音的 speech-dispatcher。</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>请找%1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1完成。%2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1，还没到</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>用时%1完成。</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -249,10 +276,6 @@ File: %2
         <translation>清空高分榜</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>显示书卷信息</translation>
     </message>
@@ -274,7 +297,7 @@ File: %2
     </message>
     <message>
         <source>Show Wrong Clicks</source>
-        <translation>显示点错</translation>
+        <translation>显示点错的书卷</translation>
     </message>
     <message>
         <source>&amp;Learn</source>
@@ -299,10 +322,6 @@ File: %2
     <message>
         <source>&amp;Progress</source>
         <translation>进度(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
     </message>
     <message>
         <source>About</source>
@@ -388,6 +407,30 @@ File: %2
     <message>
         <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
         <translation>今天没有到期的内容；下一步在%1到期。玩一整局可以让每一步都保持熟练。</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>游戏正在进行。要开始练习并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>朗读(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>声音(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>高对比度(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -554,6 +597,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>继续(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -567,6 +621,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>第%1名：%2，%3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>天主教圣经</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>东正教圣经</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>路德顺序</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -749,10 +820,6 @@ File: %2
         <translation>熟记顺序</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>“学习 &gt; 回顾上一局”（Ctrl+R）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>“学习 &gt; 分类练习”让你只玩圣经的一部分，“练习我的薄弱点”会挑出你觉得最难的书卷，“进度”会按日期显示你的用时，并告诉你今天该练习什么。</translation>
     </message>
@@ -760,15 +827,23 @@ File: %2
         <source>Seeing the board</source>
         <translation>查看游戏板</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>“选项 &gt; 放大”（Ctrl++）和“缩小”（Ctrl+-）可以把游戏板变大或变小，“实际大小”（Ctrl+0）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>按 F2（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
+            <numerusform>按 %1（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>“学习 &gt; 回顾上一局”（%1）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>“选项 &gt; 放大”（%1）和“缩小”（%2）可以把游戏板变大或变小，“实际大小”（%3）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>输入书卷名称的开头几个字即可跳到这卷书，按 Enter 键就能点击它。选项 &gt; 朗读会读出下一卷要找的书，声音会为每次点对或点错播放声音，高对比度会在黑色按钮上显示白色书名。游戏会记住这些选项。</translation>
     </message>
 </context>
 <context>
@@ -898,6 +973,26 @@ File: %2
     <message>
         <source>Wrong clicks</source>
         <translation>点错次数</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>新教</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>新教，路德顺序</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>天主教</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>东正教</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>圣经</translation>
     </message>
 </context>
 <context>
@@ -1116,6 +1211,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>本局最慢的几步</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>这里的最好成绩是这个类别在你至今所有游戏和练习中的成绩；平常成绩来自你对它的练习。</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1299,6 +1398,26 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>启示录</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
     </message>
 </context>
 <context>
