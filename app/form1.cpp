@@ -457,7 +457,7 @@ void Form1::mnuReviewHistory_Click()
 
 void Form1::mnuPractiseSection_Click(int section)
 {
-    startDrill(Round::Kind::SectionDrill, catalogue->ofSection(section));
+    startDrill(Round::Kind::SectionDrill, catalogue->drillOfSection(section));
 }
 
 void Form1::mnuPractiseWeakSpots_Click()

@@ -67,6 +67,8 @@ public:
     void dueSectionDrills()
     {
         for (const int section : Schedule::dueSections(boxes, date())) {
+            // The section alone, as it was drilled before the steps had a memory: the schedule
+            // the steps' one is measured against, which never practised the step into a section.
             const Practice::Range range = catalogue.ofSection(section);
             const QList<Click> clicks = play(Round::Kind::SectionDrill, range);
             schedule(Round::Kind::SectionDrill, range, clicks);

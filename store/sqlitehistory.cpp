@@ -201,11 +201,17 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].entry = entries[section];
 
-    const Charted whole = latestOfRange(session, scope, session.catalogue.whole(), points);
+    const Charted whole = latestOfRanges(session, scope, {session.catalogue.whole()}, points);
     progress.wholeGames = whole.points;
     progress.bestSoFar = bestSoFar(session, scope, whole);
-    for (int section = 0; section < Sections::count; ++section)
-        progress.sections[section].drills = latestOfRange(session, scope, session.catalogue.ofSection(section), points).points;
+    for (int section = 0; section < Sections::count; ++section) {
+        // The drills from the book before the section, and those of the section alone that
+        // earlier builds played; the first section's are one range.
+        const Practice::Range drill = session.catalogue.drillOfSection(section);
+        const Practice::Range alone = session.catalogue.ofSection(section);
+        progress.sections[section].drills =
+            latestOfRanges(session, scope, drill == alone ? QList<Practice::Range>{drill} : QList<Practice::Range>{drill, alone}, points).points;
+    }
 
     QSqlQuery newest = session.prepared(QStringLiteral("SELECT max(id) FROM %1 WHERE player = ? AND bible = ?").arg(session.games));
     Session::bindScope(newest, scope);

@@ -980,13 +980,16 @@ void TestForm1::sectionDrill_data()
     QTest::addColumn<int>("section");
     QTest::newRow("Law") << 0;
     QTest::newRow("Minor Prophets") << 5;
-    QTest::newRow("Revelation, one book") << 9;
+    QTest::newRow("Revelation, from Jude") << 9;
 }
 
+// A section's drill plays the section from the book before it, so that the step into it is
+// practised too; the board's first section starts at its first book.
 void TestForm1::sectionDrill()
 {
     QFETCH(int, section);
-    const Practice::Range range = Catalogue::designed().ofSection(section);
+    const Catalogue& catalogue = Catalogue::designed();
+    const Practice::Range range{std::max(catalogue.firstBook(section) - 1, 0), catalogue.lastBook(section)};
     clock.now = 3000;
     clock.stepPerReading = 0;
     action(form, qPrintable(QStringLiteral("mnuPractiseSection(%1)").arg(section)))->trigger();
@@ -1031,7 +1034,15 @@ void TestForm1::sectionDrill()
     QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book, seconds, wrong_clicks FROM games")),
              (QList<QVariantList>{{1, range.first, range.last, double(seconds), range.size() > 1 ? 1 : 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{0}}));
-    QCOMPARE(side.select(QStringLiteral("SELECT section FROM schedule")), (QList<QVariantList>{{section}}));
+    // The wrong click came while the first book was due: where that is the book before the
+    // section, its own section was missed as well.
+    QList<QVariantList> missed{{section}};
+    if (catalogue.section(range.first) != section)
+        missed.prepend({catalogue.section(range.first)});
+    QCOMPARE(side.select(QStringLiteral("SELECT section FROM schedule ORDER BY section")), missed);
+    // Every step of the drill is reviewed, the one into the section included.
+    QCOMPARE(side.select(QStringLiteral("SELECT min(step), max(step), count(*) FROM steps")),
+             (QList<QVariantList>{{range.first, range.last - 1, range.size() - 1}}));
 }
 
 void TestForm1::startAndResetEndADrill_data()
