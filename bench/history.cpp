@@ -35,7 +35,7 @@ double msSince(qint64 start)
 // The reads and the store that a window or a finish makes, each timed on its own.
 void measureReads(const QString& path, const char* size)
 {
-    const QList<Click> game = BenchHistory::game(0.9f);
+    const QList<Click> game = BenchHistory::game(0.9f, Catalogue::designed().whole());
     const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
     qint64 start = Bench::monotonicNs();
     History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, Catalogue::designed().whole());
@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
 
     BenchHistory::fill(path, 10000);
     const auto store = std::make_shared<SqliteStore>(path);
-    const QList<Click> game = BenchHistory::game(0.9f);
+    const QList<Click> game = BenchHistory::game(0.9f, Catalogue::designed().whole());
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
         History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, Catalogue::designed().whole());

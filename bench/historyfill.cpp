@@ -45,7 +45,7 @@ QList<Click> BenchHistory::game(float pace, const Practice::Range& range)
 void BenchHistory::fill(const QString& path, int games, int players)
 {
     QFile::remove(path + QStringLiteral("-journal"));
-    History::store(path, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime().addYears(-200), 66, game(1), History::Kind::WholeGame, Catalogue::designed().whole());
+    History::store(path, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime().addYears(-200), 66, game(1, Catalogue::designed().whole()), History::Kind::WholeGame, Catalogue::designed().whole());
     QList<qint64> keys{History::firstPlayer};
     for (int player = 2; player <= players; ++player)
         keys.append(Players::add(path, QStringLiteral("Player %1").arg(player)).id);

@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     qint64 start = Bench::monotonicNs();
     store->steps(firstScope);
     Bench::report("steps_replay_read_ms", msSince(start));
-    const QList<Click> game = BenchHistory::game(0.9f);
+    const QList<Click> game = BenchHistory::game(0.9f, Catalogue::designed().whole());
     start = Bench::monotonicNs();
     store->store(firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, whole);
     Bench::report("steps_replay_finish_ms", msSince(start));
