@@ -10,6 +10,7 @@
 #include "bookinfo/form3.h"
 #include "game/biblesetting.h"
 #include "game/clock.h"
+#include "game/duedrill.h"
 #include "game/gameevents.h"
 #include "game/language.h"
 #include "game/module1.h"
@@ -147,6 +148,7 @@ void Form1::createMenus()
         connect(item, &QAction::triggered, this, [this, section] { mnuPractiseSection_Click(section); });
         mnuPractiseSection.append(item);
     }
+    mnuPractiseDue = addItem(mnuLearn, QStringLiteral("mnuPractiseDue"), QT_TR_NOOP("Practise What Is &Due"), Qt::CTRL | Qt::Key_D, &Form1::mnuPractiseDue_Click);
     mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
     mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
     createPlayerMenu(mnuLearn);
@@ -369,6 +371,7 @@ void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 
 void Form1::mnurestart_Click()
 {
+    dueRuns.clear();
     practising.reset();
     showTitle();
     Module1::scoresViewOnly = 0;
@@ -460,7 +463,7 @@ void Form1::mnuReviewHistory_Click()
 
 void Form1::mnuPractiseSection_Click(int section)
 {
-    startDrill(Round::Kind::SectionDrill, catalogue->ofSection(section));
+    startDrill(Round::Kind::SectionDrill, catalogue->drillOfSection(section));
 }
 
 void Form1::mnuPractiseWeakSpots_Click()
@@ -476,10 +479,45 @@ void Form1::mnuPractiseWeakSpots_Click()
     startDrill(Round::Kind::WeakSpotDrill, *weak);
 }
 
+void Form1::mnuPractiseDue_Click()
+{
+    const StepMemory::Steps steps = store->steps(scope());
+    const QDate today = QDate::currentDate();
+    const QList<Practice::Range> runs = DueDrill::runs(steps, today);
+    if (runs.isEmpty()) {
+        const QDate next = DueDrill::nextDue(steps);
+        const qint64 days = today.daysTo(next);
+        //: %1 is a date, as "21 December 2026".
+        QMessageBox::information(this, tr("Quillery"),
+                                 days == 1 ? tr("Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.")
+                                           : tr("Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.")
+                                                 .arg(History::dateText(next, Language::instance().locale())));
+        return;
+    }
+    startDrill(Round::Kind::SectionDrill, runs.first());
+    dueRuns = runs.mid(1);
+}
+
+void Form1::playNextDueRun()
+{
+    if (dueRuns.isEmpty())
+        return;
+    // The run before is finished and stored: the next one follows without a reset's review.
+    Module1::gameActive = 0;
+    startDrill(Round::Kind::SectionDrill, dueRuns.takeFirst());
+}
+
 void Form1::mnuProgress_Click()
 {
     Progress* window = Progress::showWindow(appDir, store, scope());
     connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
+    connect(window, &Progress::practiseRun, this, &Form1::practiseRun, Qt::UniqueConnection);
+}
+
+void Form1::practiseRun(const Practice::Range& range)
+{
+    startDrill(Round::Kind::SectionDrill, range);
+    TopWindow::bringToFront(this);
 }
 
 void Form1::practiseDueSection(int section)
@@ -502,6 +540,7 @@ void Form1::Command1_Click(int Index)
         // The slide of the last book follows the finish and its name dialog.
         finish();
         board->slide(Index);
+        playNextDueRun();
         break;
     case Round::Answer::Correct:
         board->slide(Index);
@@ -526,10 +565,10 @@ void Form1::finish()
     access->finished(Module1::elapsedTime);
     if (round.kind() != Round::Kind::WholeGame) {
         const std::optional<qint64> stored = storeInHistory(finished);
-        // A drill is never ranked: it ends in its review.
+        // A drill is never ranked: it ends in its review, a drill of what is due after its last run.
         practising.reset();
         showTitle();
-        if (stored)
+        if (stored && dueRuns.isEmpty())
             Review::showGame(appDir, store, playedBy, *stored);
         return;
     }

@@ -57,6 +57,7 @@ public slots:
     void mnuReviewLastGame_Click();
     void mnuReviewHistory_Click();
     void mnuPractiseSection_Click(int section);
+    void mnuPractiseDue_Click();
     void mnuPractiseWeakSpots_Click();
     void mnuProgress_Click();
     void mnuPlayer_Click(qint64 id);
@@ -68,6 +69,8 @@ public slots:
     void mnuBible_Click(Bible chosen);
     // The Progress window's button: the drill starts, and the board comes in front to play it.
     void practiseDueSection(int section);
+    // The Progress window's step: a drill of its run.
+    void practiseRun(const Practice::Range& range);
     void Command1_Click(int Index);
     void Timer1_Timer();
 
@@ -110,6 +113,8 @@ private:
     std::optional<qint64> storeInHistory(const QDateTime& finished);
     void enableRemovePlayer();
     void startDrill(Round::Kind kind, const Practice::Range& range);
+    // After the finish of a run of a drill of what is due, the next run.
+    void playNextDueRun();
     void beginPlay(Round::Kind kind, const Practice::Range& range);
 
     // The players' part of the Learn menu.
@@ -149,6 +154,7 @@ private:
     QAction* mnuReviewLastGame = nullptr;
     QAction* mnuReviewHistory = nullptr;
     QList<QAction*> mnuPractiseSection;
+    QAction* mnuPractiseDue = nullptr;
     QAction* mnuPractiseWeakSpots = nullptr;
     QAction* mnuProgress = nullptr;
     ClassMenu* classMenu = nullptr;
@@ -157,6 +163,8 @@ private:
     QList<std::pair<QAction*, const char*>> translatedCaptions;
     // The drill being played, which the window's title names.
     std::optional<Practice::Range> practising;
+    // The runs of a drill of what is due still to play after the one played.
+    QList<Practice::Range> dueRuns;
     QList<QAction*> mnuBible;  // by the Bible's value
     QMenu* mnuPlayer = nullptr;
     QActionGroup* mnuPlayers = nullptr;

@@ -10,8 +10,8 @@
 // Large histories for the benchmarks, built in SQL after the program's own first store has laid
 // out the tables.
 namespace BenchHistory {
-// A game of the range, a whole game by default: before book n, when n is a multiple of 5 below
-// 70, a wrong click on book n + 1; 80 clicks a whole game.
+// A game of the range: before book n, when n is a multiple of 5 below 70, a wrong click on book
+// n + 1; 80 clicks a whole game of the 66.
 QList<Click> game(float pace, const Practice::Range& range);
 
 // Fills the score file with `games` whole games of each of `players` players (the first and

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the game history's reader: the input is the score FILE, perhaps damaged,
-// and the reads of the Review and Progress windows and of the weak-spot drill run on it. Built
-// by run-fuzz.sh with clang, never by the project's own build.
+// and the reads of the Review and Progress windows, of the weak-spot drill and of the steps'
+// memory run on it. Built by run-fuzz.sh with clang, never by the project's own build.
 #include "fuzz/fuzzsupport.h"
+#include "game/duedrill.h"
 #include "learn/gamefigures.h"
 #include "store/sqlitehistory.h"
 
@@ -106,6 +107,23 @@ void readHistory(const QString& path)
         }
         check(progress.wholeGames.size() <= points, "a chart holds at most its points");
     }
+    // The memory of the steps, stored or replayed, and what Progress and the drill of what is due
+    // make of it.
+    const StepMemory::Steps steps = History::steps(path, firstScope);
+    check(steps.size() == Books::count - 1, "a memory for every step of the order");
+    for (const StepMemory::Step& step : steps)
+        check(StepMemory::plausible(step), "a step's memory is one that reviews give");
+    const QDate today = QDate::currentDate();
+    const double chance = StepMemory::flawlessChance(steps, today);
+    check(std::isfinite(chance) && chance >= 0 && chance <= 1, "the chance of a flawless game is a chance");
+    int books = 0;
+    const QList<Practice::Range> runs = DueDrill::runs(steps, today);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        books += runs.at(i).size();
+        check(runs.at(i).first >= 0 && runs.at(i).last < Books::count && runs.at(i).size() >= 2, "a run is two books or more of the order");
+        check(i == 0 || runs.at(i - 1).last + 1 < runs.at(i).first, "the runs lie apart in the board's order");
+    }
+    check(books <= DueDrill::mostBooks, "a drill of what is due holds at most its books");
     const QList<QList<Click>> recent = History::recentClicks(path, firstScope, 20);
     check(recent.size() <= 20, "at most the last 20 games");
     for (const QList<Click>& clicks : recent)

@@ -225,11 +225,18 @@ int Catalogue::lastBook(int section) const
     return int(books.crend() - found) - 1;
 }
 
+std::optional<int> Catalogue::drilledSection(const Practice::Range& range) const
+{
+    const int last = section(range.last);
+    if (range == ofSection(last) || range == drillOfSection(last))
+        return last;
+    return std::nullopt;
+}
+
 QString Catalogue::rangeName(const Practice::Range& range) const
 {
-    const int first = section(range.first);
-    if (ofSection(first) == range)
-        return Sections::name(first);
+    if (const std::optional<int> drilled = drilledSection(range))
+        return Sections::name(*drilled);
     //: A practice range of the board, from its first book to its last.
     return QCoreApplication::translate("Practice", "%1 to %2").arg(titleName(range.first), titleName(range.last));
 }

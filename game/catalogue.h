@@ -8,6 +8,8 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <algorithm>
+#include <optional>
 
 // The books of one Bible in canonical order, each with its key (the base name of its text
 // file), the caption of its button, its full name and its section, laid out on the design's
@@ -54,7 +56,13 @@ public:
     int firstBook(int section) const;
     int lastBook(int section) const;
     Practice::Range ofSection(int section) const { return {firstBook(section), lastBook(section)}; }
-    // The section's name for a range that is one section ("Minor Prophets"), otherwise its
+    // What a drill of the section plays: the section from the book before it, so that the step
+    // into it is practised as well; the board's first section starts at its first book.
+    Practice::Range drillOfSection(int section) const { return {std::max(firstBook(section) - 1, 0), lastBook(section)}; }
+    // The section that a range drills: one section, alone or from the book before it (as the
+    // drills of earlier builds played it); none for any other range.
+    std::optional<int> drilledSection(const Practice::Range& range) const;
+    // The section's name for a range that drills one section ("Minor Prophets"), otherwise its
     // first and last book as the viewer names them ("Jonah to Zechariah").
     QString rangeName(const Practice::Range& range) const;
     // Every book: what a whole game plays.

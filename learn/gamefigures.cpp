@@ -82,9 +82,8 @@ QList<GameFigures::MixUp> GameFigures::mixUps(const QList<Click>& clicks)
 
 QString GameFigures::rangeName(const Practice::Range& range, const Catalogue& catalogue)
 {
-    const int section = catalogue.section(range.first);
-    if (catalogue.ofSection(section) == range)
-        return Sections::name(section);
+    if (const std::optional<int> section = catalogue.drilledSection(range))
+        return Sections::name(*section);
     //: A part of the Bible, from its first book to its last.
     return QCoreApplication::translate("GameFigures", "%1 to %2").arg(catalogue.sentenceName(range.first), catalogue.sentenceName(range.last));
 }

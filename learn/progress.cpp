@@ -8,10 +8,12 @@
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/progresschart.h"
+#include "game/duedrill.h"
 #include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +23,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
+// The steps that hold the chance back most that the window offers to practise.
+constexpr int weakestShown = 5;
+
 QPointer<Progress>& openWindow()
 {
     static QPointer<Progress> window;
@@ -69,6 +75,27 @@ Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, co
     });
 
     auto* layout = new QVBoxLayout(this);
+    chanceToday = new QLabel(this);
+    chanceToday->setObjectName(QStringLiteral("chanceToday"));
+    chanceToday->setTextFormat(Qt::PlainText);
+    chanceToday->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(chanceToday);
+    auto* weak = new QHBoxLayout;
+    layout->addLayout(weak);
+    holdingBack = new QLabel(this);
+    holdingBack->setTextFormat(Qt::PlainText);
+    weak->addWidget(holdingBack);
+    for (int n = 0; n < weakestShown; ++n) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("weakStep(%1)").arg(n));
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            if (n < weakest.size())
+                emit practiseRun(DueDrill::runOf(weakest.at(n)));
+        });
+        weak->addWidget(button);
+        weakSteps.append(button);
+    }
+    weak->addStretch(1);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     dueToday = new QLabel(this);
@@ -79,6 +106,7 @@ Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, co
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
     dueToday->setFont(big);
+    chanceToday->setFont(big);
     dueToday->setFocusPolicy(Qt::TabFocus);
     top->addWidget(dueToday, 1);
     practiseDue = new QPushButton(this);
@@ -130,6 +158,7 @@ void Progress::retranslate()
     // so that no figure mixes the digits of two scripts.
     setLocale(Language::instance().locale());
     setWindowTitle(tr("Progress"));
+    holdingBack->setText(tr("Holding it back most:"));
     table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
                                 "drills, and when each is due"));
     table->setHorizontalHeaderLabels({tr("Section"), tr("Last practised"), tr("Best"),
@@ -147,13 +176,10 @@ void Progress::setScope(const History::Scope& scope_)
 void Progress::reload()
 {
     progress = store->progress(scope, History::chartedGames);
+    steps = store->steps(scope);
     const QDate today = QDate::currentDate();
-    due = Schedule::dueSections([this] {
-        Schedule::Entries entries;
-        for (int section = 0; section < Sections::count; ++section)
-            entries[section] = progress.sections[section].entry;
-        return entries;
-    }(), today);
+    showChance(today);
+    due = dueSections(today);
 
     const QString sentence = Schedule::dueSentence(due);
     dueToday->setText(sentence);
@@ -176,12 +202,54 @@ void Progress::reload()
         cell(1, s.entry.practised.isNull() ? tr("never") : History::dateText(s.entry.practised, numbers));
         cell(2, s.best > 0 ? GameFigures::secondsText(s.best, numbers) : tr("none"));
         cell(3, wrong[section] ? numbers.toString(*wrong[section]) : tr("not played"));
-        cell(4, Schedule::dueText(s.entry, today));
+        cell(4, Schedule::dueText(sectionDue(section, today), today));
     }
     table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);
     const int current = table->currentRow() >= 0 ? table->currentRow() : (due.isEmpty() ? 0 : due.first());
     table->setCurrentCell(current, 0);
     showSection(current);
+}
+
+void Progress::showChance(const QDate& today)
+{
+    const int percent = int(std::floor(StepMemory::flawlessChance(steps, today) * 100));
+    //: %1 is a whole number of per cent, as "34".
+    const QString chance = tr("Chance of a game with no wrong click today: %1 %").arg(locale().toString(percent));
+    chanceToday->setText(chance);
+    chanceToday->setAccessibleName(chance);
+    weakest = StepMemory::weakest(steps, today, weakestShown);
+    const Catalogue& catalogue = Learn::catalogue(scope.bible);
+    for (int n = 0; n < weakSteps.size(); ++n) {
+        weakSteps.at(n)->setVisible(n < weakest.size());
+        if (n < weakest.size())
+            weakSteps.at(n)->setText(QCoreApplication::translate("Practice", "%1 to %2")
+                                         .arg(catalogue.fullName(weakest.at(n)), catalogue.fullName(weakest.at(n) + 1)));
+    }
+}
+
+QList<int> Progress::dueSections(const QDate& today) const
+{
+    QList<int> sections;
+    for (int section = 0; section < Sections::count; ++section)
+        if (sectionDue(section, today).isNull())
+            sections.append(section);
+    return sections;
+}
+
+QDate Progress::sectionDue(int section, const QDate& today) const
+{
+    const Catalogue& catalogue = Learn::catalogue(scope.bible);
+    // Step s leads into book s + 1; the first book of the order has none.
+    QDate first;
+    for (int book = std::max(catalogue.firstBook(section), 1); book <= catalogue.lastBook(section) && book - 1 < steps.size(); ++book) {
+        const StepMemory::Step& step = steps.at(book - 1);
+        if (StepMemory::isDue(step, today))
+            return {};
+        const QDate stepDue = StepMemory::dueDate(step);
+        if (first.isNull() || stepDue < first)
+            first = stepDue;
+    }
+    return first;
 }
 
 void Progress::showSection(int section)

@@ -30,6 +30,8 @@ public:
 signals:
     // The player asked for a drill of the section.
     void practiseSection(int section);
+    // The player asked for a drill of the run of one of the steps that hold the chance back.
+    void practiseRun(const Practice::Range& range);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -38,12 +40,23 @@ private:
     // The words in the current language, and its locale for the figures.
     void retranslate();
     void showSection(int section);
+    // The chance of a flawless game today and the steps that hold it back most.
+    void showChance(const QDate& today);
+    // The sections due by their steps: a section is due when a step into one of its books is.
+    QList<int> dueSections(const QDate& today) const;
+    // The first day a step of the section falls due; null: due today.
+    QDate sectionDue(int section, const QDate& today) const;
 
     const QString appDir;
     const std::shared_ptr<GameStore> store;
     History::Scope scope;
     History::Progress progress;
     QList<int> due;
+    StepMemory::Steps steps;
+    QList<int> weakest;
+    QLabel* chanceToday = nullptr;
+    QLabel* holdingBack = nullptr;
+    QList<QPushButton*> weakSteps;
     QLabel* dueToday = nullptr;
     QPushButton* practiseDue = nullptr;
     ProgressChart* chart = nullptr;

@@ -184,10 +184,11 @@ QWidget* Review::emptyState()
 Review::Compared Review::comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
-    if (game.summary.kind == History::Kind::SectionDrill) {
+    const std::optional<int> drilled = Learn::catalogue(scope.bible).drilledSection(game.summary.range);
+    if (game.summary.kind == History::Kind::SectionDrill && drilled) {
         // The headline's best is the table's: the section in every game and drill so far,
         // whole games too, not only the drills of it.
-        const float sectionBest = game.sectionBests[Learn::catalogue(scope.bible).section(game.summary.range.first)];
+        const float sectionBest = game.sectionBests[*drilled];
         if (sectionBest > 0)
             compared.best = std::min(compared.best, sectionBest);
     }
@@ -354,7 +355,7 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
         words->addWidget(heading(tr("Why these books"), content));
         addSentence(words, WeakSpots::reason(*compared.choice, BookSentence::mark, numbers), QStringLiteral("drillReason"), content);
         plain(tr("Your best and your usual time here are of these books in this drill and the games and drills before it."));
-    } else if (game.summary.kind == History::Kind::SectionDrill) {
+    } else if (game.summary.kind == History::Kind::SectionDrill && Learn::catalogue(scope.bible).drilledSection(game.summary.range)) {
         plain(tr("Your best here is of this section in every game and drill so far; your usual time is of your drills of it."));
     }
 

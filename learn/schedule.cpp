@@ -87,8 +87,13 @@ QString Schedule::dueSentence(const QList<int>& sections)
 
 QString Schedule::dueText(const Entry& entry, const QDate& today)
 {
-    if (isDue(entry, today))
+    return dueText(isDue(entry, today) ? QDate() : entry.practised.addDays(waitDays(entry.box)), today);
+}
+
+QString Schedule::dueText(const QDate& due, const QDate& today)
+{
+    if (due.isNull() || due <= today)
         return QCoreApplication::translate("Schedule", "due");
-    const qint64 days = today.daysTo(entry.practised.addDays(waitDays(entry.box)));
+    const qint64 days = today.daysTo(due);
     return days == 1 ? QCoreApplication::translate("Schedule", "tomorrow") : QCoreApplication::translate("Schedule", "in %n day(s)", nullptr, int(days));
 }

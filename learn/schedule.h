@@ -20,14 +20,16 @@ constexpr int boxes = 5;
 
 struct Entry {
     int box = 1;
-    QDate practised;  // null: never practised
+    QDate practised; // null: never practised
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 using Entries = std::array<Entry, Sections::count>;
 
 int waitDays(int box);
 
-enum class Outcome { Untouched, Clean, Wrong };
+enum class Outcome { Untouched,
+                     Clean,
+                     Wrong };
 // What a finished game or drill over the range means for a section: a wrong click while one
 // of its books was due, all of it found without one, or neither. Sections as the catalogue of
 // the game's Bible has them.
@@ -52,4 +54,6 @@ QString dueSentence(const QList<int>& sections);
 // When a section is due, as the Progress window's table says it: "due", "tomorrow" or
 // "in 4 days".
 QString dueText(const Entry& entry, const QDate& today);
+// The same of a day something falls due: a null one or one gone by is "due".
+QString dueText(const QDate& due, const QDate& today);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/stepmemory.h"
 #include "store/history.h"
 #include "store/players.h"
 
@@ -17,8 +18,9 @@ class GameStore {
 public:
     virtual ~GameStore() = default;
 
-    // Stores a finished game or drill of the range and moves the schedule on by it. Gives the
-    // stored game's key; none when the player is no longer there, and nothing is written.
+    // Stores a finished game or drill of the range and moves the schedule and the steps' memory
+    // on by it. Gives the stored game's key; none when the player is no longer there, and
+    // nothing is written.
     virtual std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                          History::Kind kind, const Practice::Range& range) = 0;
 
@@ -39,6 +41,9 @@ public:
     virtual History::Progress progress(const History::Scope& scope, int points) const = 0;
     // How many whole games the scope has stored.
     virtual qint64 wholeGameCount(const History::Scope& scope) const = 0;
+    // The memory of every step of the scope's Bible, with any stored game it does not hold yet
+    // replayed: never reviewed where nothing is stored.
+    virtual StepMemory::Steps steps(const History::Scope& scope) const = 0;
 
     // The players in the order they were added; never empty.
     virtual QList<Players::Player> players() const = 0;

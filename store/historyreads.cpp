@@ -259,21 +259,29 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
 }
 
 
-Charted latestOfRange(const Session& session, const History::Scope& scope, const Practice::Range& range, int points)
+Charted latestOfRanges(const Session& session, const History::Scope& scope, const QList<Practice::Range>& ranges, int points)
 {
+    // Each range's latest from its index, then the latest of them all by their keys.
+    QList<std::pair<qint64, History::TimePoint>> latest;
+    for (const Practice::Range& range : ranges) {
+        QSqlQuery query = session.prepared(QStringLiteral(
+            "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?")
+                .arg(summaryColumns, session.games));
+        Session::bindScope(query, scope);
+        query.addBindValue(range.first);
+        query.addBindValue(range.last);
+        query.addBindValue(points);
+        session.run(query);
+        while (session.next(query)) {
+            const History::GameSummary summary = session.summaryOf(query);
+            latest.append({summary.id, {QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds}});
+        }
+    }
+    std::stable_sort(latest.begin(), latest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     Charted charted;
-    QSqlQuery query = session.prepared(QStringLiteral(
-        "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?")
-            .arg(summaryColumns, session.games));
-    Session::bindScope(query, scope);
-    query.addBindValue(range.first);
-    query.addBindValue(range.last);
-    query.addBindValue(points);
-    session.run(query);
-    while (session.next(query)) {
-        const History::GameSummary summary = session.summaryOf(query);
-        charted.points.append({QDateTime::fromString(summary.finished, Qt::ISODate), summary.seconds});
-        charted.oldestKey = summary.id;
+    for (const auto& [id, point] : latest.mid(0, points)) {
+        charted.points.append(point);
+        charted.oldestKey = id;
     }
     if (charted.points.size() < points)
         charted.oldestKey.reset();

@@ -29,7 +29,8 @@ struct Charted {
     QList<History::TimePoint> points;
     std::optional<qint64> oldestKey; // of the earliest stored among them; none: the range has no more
 };
-Charted latestOfRange(const Session& session, const History::Scope& scope, const Practice::Range& range, int points);
+// Of the ranges given, the games of any of them.
+Charted latestOfRanges(const Session& session, const History::Scope& scope, const QList<Practice::Range>& ranges, int points);
 // The best time of every whole game finished up to each of the charted ones.
 QList<float> bestSoFar(const Session& session, const History::Scope& scope, const Charted& whole);
 }

@@ -6,6 +6,7 @@
 #include "store/sectiontimes.h"
 #include "store/sqlitemigrations.h"
 #include "store/sqlitesession.h"
+#include "store/sqlitesteps.h"
 
 #include <QCoreApplication>
 
@@ -76,6 +77,9 @@ std::optional<qint64> History::store(const QString& scoreFile, const Scope& scop
         time.bindValue(4, double(sectionSeconds));
         session.run(time);
     }
+
+    // The game just stored is replayed with any that the memory does not hold yet.
+    storeSteps(session, scope, storedSteps(session, scope), currentSteps(session, scope));
 
     const Schedule::Entries before = scheduleOf(session, scope);
     const Schedule::Entries after = Schedule::afterGame(before, range, clicks, kept.date(), session.catalogue);
@@ -222,11 +226,17 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
     for (int section = 0; section < Sections::count; ++section)
         progress.sections[section].entry = entries[section];
 
-    const Charted whole = latestOfRange(session, scope, session.catalogue.whole(), points);
+    const Charted whole = latestOfRanges(session, scope, {session.catalogue.whole()}, points);
     progress.wholeGames = whole.points;
     progress.bestSoFar = bestSoFar(session, scope, whole);
-    for (int section = 0; section < Sections::count; ++section)
-        progress.sections[section].drills = latestOfRange(session, scope, session.catalogue.ofSection(section), points).points;
+    for (int section = 0; section < Sections::count; ++section) {
+        // The drills from the book before the section, and those of the section alone that
+        // earlier builds played; the first section's are one range.
+        const Practice::Range drill = session.catalogue.drillOfSection(section);
+        const Practice::Range alone = session.catalogue.ofSection(section);
+        progress.sections[section].drills =
+            latestOfRanges(session, scope, drill == alone ? QList<Practice::Range>{drill} : QList<Practice::Range>{drill, alone}, points).points;
+    }
 
     QSqlQuery newest = session.prepared(QStringLiteral("SELECT max(id) FROM %1 WHERE player = ? AND bible = ?").arg(session.games));
     Session::bindScope(newest, scope);
@@ -277,4 +287,13 @@ qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)
     query.addBindValue(session.catalogue.whole().last);
     session.run(query);
     return session.next(query) ? query.value(0).toLongLong() : 0;
+}
+
+StepMemory::Steps History::steps(const QString& scoreFile, const Scope& scope)
+{
+    Session session(scoreFile, reading(), scope.bible);
+    session.begin(false);
+    if (session.historyReady() == Layout::None)
+        return StepMemory::fresh(session.catalogue.count());
+    return currentSteps(session, scope).steps;
 }

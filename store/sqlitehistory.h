@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/stepmemory.h"
 #include "store/history.h"
 #include "store/players.h"
 
@@ -14,9 +15,10 @@
 // values are bound, and any failure or damage throws a StoreError naming the file. Every value
 // read is checked, so that a damaged row is an error rather than a wrong figure.
 namespace History {
-// Stores a finished game or drill and moves the schedule on by it, creating or widening the
-// tables where a file lacks them, all in one transaction. Gives the stored game's key; none
-// when the player is no longer in the file (removed in another copy), and nothing is written.
+// Stores a finished game or drill and moves the schedule and the steps' memory on by it,
+// creating or widening the tables where a file lacks them, all in one transaction. Gives the
+// stored game's key; none when the player is no longer in the file (removed in another copy),
+// and nothing is written.
 std::optional<qint64> store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
                             const QList<Click>& clicks, Kind kind, const Practice::Range& range);
 
@@ -52,6 +54,9 @@ bool needsUpgrade(const QString& scoreFile);
 // Brings such a history to this build's version in one transaction, telling progress how far
 // it has come; the program does it at start-up, before the board, so no game waits for it.
 void upgrade(const QString& scoreFile, const Players::StepsDone& progress);
+// The memory of every step of the scope's Bible, with any stored game it does not hold yet
+// replayed: never reviewed where nothing is stored.
+StepMemory::Steps steps(const QString& scoreFile, const Scope& scope);
 }
 
 namespace Players {
@@ -61,8 +66,8 @@ QList<Player> list(const QString& scoreFile);
 // player has, is refused and nothing is written.
 Named add(const QString& scoreFile, const QString& name);
 NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);
-// Forgets the player with their games, clicks, section times and schedule in one transaction,
-// never a row of the score table. The last player stays: false, and nothing is written. Each
-// table emptied of the player is a step told to progress.
+// Forgets the player with their games, clicks, section times, schedule and steps' memory in one
+// transaction, never a row of the score table. The last player stays: false, and nothing is
+// written. Each table emptied of the player is a step told to progress.
 bool remove(const QString& scoreFile, qint64 id, const StepsDone& progress = {});
 }

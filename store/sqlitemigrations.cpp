@@ -179,9 +179,19 @@ void toVersionFive(Session& session, const StepShare&)
         session.exec(statement);
 }
 
+// Takes a file of version 5 to version 6: the memory of every step, per player and Bible, and
+// the last game it holds. Both start empty: the memory is found from the stored games the first
+// time it is read, and kept from then on; the section boxes stay as they are.
+void toVersionSix(Session& session, const StepShare&)
+{
+    for (const QString& statement : stepTables())
+        session.exec(statement);
+    session.hasSteps = true;
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
-const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {toVersionOne, toVersionTwo, toVersionThree,
-                                                                                    toVersionFour, toVersionFive};
+const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {
+    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix};
 }
 
 void beginChange(Session& session)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/sqliteschema.h"
 
+#include "game/fsrs.h"
 #include "learn/learncatalogue.h"
 #include "learn/schedule.h"
 #include "store/history.h"
@@ -151,6 +152,27 @@ QStringList classQueueTables()
                        "finished TEXT NOT NULL, %1, %2, "
                        "kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), first_book INTEGER NOT NULL, last_book INTEGER NOT NULL, "
                        "clicks TEXT NOT NULL) STRICT").arg(bibleColumn(), secondsColumn()),
+    };
+}
+
+// A step's memory holds only values that a review gives, so that a damaged one is refused
+// rather than shown as a chance.
+QStringList stepTables()
+{
+    const QString scope = QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1").arg(bibleColumn());
+    return {
+        QStringLiteral("CREATE TABLE steps (%1, step INTEGER NOT NULL CHECK (step BETWEEN 0 AND %2), "
+                       "stability REAL NOT NULL CHECK (stability >= %3), "
+                       "difficulty REAL NOT NULL CHECK (difficulty BETWEEN 1 AND 10), "
+                       "reviewed TEXT NOT NULL CHECK (reviewed GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'), "
+                       "lapsed INTEGER NOT NULL CHECK (lapsed IN (0, 1)), usual_seconds REAL NOT NULL CHECK (usual_seconds >= 0), "
+                       "PRIMARY KEY (player, bible, step)) STRICT, WITHOUT ROWID")
+            .arg(scope)
+            .arg(longestLastBook() - 1)
+            .arg(Fsrs::leastStability),
+        QStringLiteral("CREATE TABLE steps_through (%1, game INTEGER NOT NULL CHECK (game >= 0), PRIMARY KEY (player, bible)) "
+                       "STRICT, WITHOUT ROWID")
+            .arg(scope),
     };
 }
 }

@@ -17,8 +17,9 @@ namespace SqliteHistory {
 // version 3 the books of the longer Bibles to the checks of the books, version 4 keys of games
 // that are never given twice (AUTOINCREMENT), so that a list read before a player was removed
 // can never open another player's game, version 5 the player's class and the games waiting to
-// be sent to it. Each step of migrations takes a file one version on.
-constexpr int schemaVersion = 5;
+// be sent to it, version 6 the memory of every step from one book to the next. Each step of
+// migrations takes a file one version on.
+constexpr int schemaVersion = 6;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -53,6 +54,9 @@ inline const Columns scopedSectionTimeColumns =
     columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
 inline const Columns scopedScheduleColumns =
     columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
+inline const Columns stepColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"step", "INTEGER"}, {"stability", "REAL"},
+                                            {"difficulty", "REAL"}, {"reviewed", "TEXT"}, {"lapsed", "INTEGER"}, {"usual_seconds", "REAL"}});
+inline const Columns stepsThroughColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"game", "INTEGER"}});
 
 // "id, name" of the columns, for a message.
 QString namesOf(const Columns& list);
@@ -67,4 +71,7 @@ QString versionFourGamesTable(const QString& name);
 QStringList gameIndexes();
 // The tables that version 5 adds: a player's class, and the games waiting to be sent there.
 QStringList classQueueTables();
+// The tables that version 6 adds: the memory of every step per player and Bible, and the last
+// game it holds.
+QStringList stepTables();
 }

@@ -211,6 +211,11 @@ public:
             checkVersioned(QStringLiteral("clicks"), clickColumns);
             checkVersioned(QStringLiteral("section_times"), scopedSectionTimeColumns);
             checkVersioned(QStringLiteral("schedule"), scopedScheduleColumns);
+            if (version >= 6) {
+                checkVersioned(QStringLiteral("steps"), stepColumns);
+                checkVersioned(QStringLiteral("steps_through"), stepsThroughColumns);
+                hasSteps = true;
+            }
             readVersionTwo();
             return layout;
         }
@@ -351,6 +356,8 @@ public:
     QString sectionTimes = QStringLiteral("section_times");
     QString schedule = QStringLiteral("schedule");
     bool hasSchedule = true;
+    // Whether the steps' memory is stored; without it, it is found from every stored game.
+    bool hasSteps = false;
     qint64 version = 0;
     Layout layout = Layout::None;
 

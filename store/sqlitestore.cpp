@@ -54,6 +54,11 @@ qint64 SqliteStore::wholeGameCount(const History::Scope& scope) const
     return History::wholeGameCount(file, scope);
 }
 
+StepMemory::Steps SqliteStore::steps(const History::Scope& scope) const
+{
+    return History::steps(file, scope);
+}
+
 QList<Players::Player> SqliteStore::players() const
 {
     return Players::list(file);

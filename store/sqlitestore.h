@@ -19,6 +19,7 @@ public:
     QList<QList<Click>> recentClicks(const History::Scope& scope, int n) const override;
     History::Progress progress(const History::Scope& scope, int points) const override;
     qint64 wholeGameCount(const History::Scope& scope) const override;
+    StepMemory::Steps steps(const History::Scope& scope) const override;
 
     QList<Players::Player> players() const override;
     Players::Named addPlayer(const QString& name) override;

@@ -134,6 +134,9 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("book -1"), {QStringLiteral("UPDATE clicks SET due = -1 WHERE n = 0")}},
         {QStringLiteral("clicks cut"), {QStringLiteral("DELETE FROM clicks WHERE due > 40")}},
         {QStringLiteral("kind 7"), {QStringLiteral("UPDATE games SET kind = 7")}},
+        {QStringLiteral("step of negative stability"), {QStringLiteral("UPDATE steps SET stability = -1 WHERE step = 3")}},
+        {QStringLiteral("step of difficulty 11"), {QStringLiteral("UPDATE steps SET difficulty = 11 WHERE step = 3")}},
+        {QStringLiteral("step of no catalogue"), {QStringLiteral("UPDATE steps SET step = 80 WHERE step = 3")}},
         // The index of the games' books swaps its tree with an empty one, as a damaged file can.
         {QStringLiteral("game missing from an index"),
          {QStringLiteral("CREATE INDEX empty_index ON games (first_book, last_book) WHERE id < 0"),
@@ -371,6 +374,9 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("a click names book -1, history") << "highscores.mdb" << "book -1" << history << true;
     QTest::newRow("a game whose clicks run out, review") << "highscores.mdb" << "clicks cut" << review << true;
     QTest::newRow("a game of kind 7, review") << "highscores.mdb" << "kind 7" << review << true;
+    QTest::newRow("a step of negative stability, finish") << "highscores.mdb" << "step of negative stability" << finish << true;
+    QTest::newRow("a step of difficulty 11, progress") << "highscores.mdb" << "step of difficulty 11" << progress << true;
+    QTest::newRow("a step of no catalogue, finish") << "highscores.mdb" << "step of no catalogue" << finish << true;
     QTest::newRow("a game missing from an index, review") << "highscores.mdb" << "game missing from an index" << review << true;
     QTest::newRow("a drill of books 60 to 70, history") << "highscores.mdb" << "drill of books 60 to 70" << history << true;
     QTest::newRow("a whole game from Joshua on, review") << "highscores.mdb" << "whole game of Joshua on" << review << true;

@@ -179,6 +179,7 @@ private slots:
     void wrongClicksShown();
     void weakSpotDrill_data();
     void weakSpotDrill();
+    void dueDrillPlaysItsRunsOneAfterAnother();
 
 private:
     void startGame();
@@ -966,8 +967,8 @@ void TestForm1::practiseMenu()
     for (QAction* entry : learn)
         captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(captions, (QStringList{u"&Review Last Game"_s, u"Review &History..."_s, u"-"_s, u"Practise &Section"_s,
-                                    u"Practise My &Weak Spots"_s, u"&Progress"_s, u"-"_s, u"Pl&ayer"_s, u"All Pla&yers..."_s, u"-"_s,
-                                    u"&Join a Class..."_s, u"&Leave Class"_s, u"Class Pro&gress..."_s}));
+                                    u"Practise What Is &Due"_s, u"Practise My &Weak Spots"_s, u"&Progress"_s, u"-"_s, u"Pl&ayer"_s,
+                                    u"All Pla&yers..."_s, u"-"_s, u"&Join a Class..."_s, u"&Leave Class"_s, u"Class Pro&gress..."_s}));
     QStringList sections;
     for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())
         sections.append(entry->text());
@@ -980,13 +981,16 @@ void TestForm1::sectionDrill_data()
     QTest::addColumn<int>("section");
     QTest::newRow("Law") << 0;
     QTest::newRow("Minor Prophets") << 5;
-    QTest::newRow("Revelation, one book") << 9;
+    QTest::newRow("Revelation, from Jude") << 9;
 }
 
+// A section's drill plays the section from the book before it, so that the step into it is
+// practised too; the board's first section starts at its first book.
 void TestForm1::sectionDrill()
 {
     QFETCH(int, section);
-    const Practice::Range range = Catalogue::designed().ofSection(section);
+    const Catalogue& catalogue = Catalogue::designed();
+    const Practice::Range range{std::max(catalogue.firstBook(section) - 1, 0), catalogue.lastBook(section)};
     clock.now = 3000;
     clock.stepPerReading = 0;
     action(form, qPrintable(QStringLiteral("mnuPractiseSection(%1)").arg(section)))->trigger();
@@ -1031,7 +1035,15 @@ void TestForm1::sectionDrill()
     QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book, seconds, wrong_clicks FROM games")),
              (QList<QVariantList>{{1, range.first, range.last, double(seconds), range.size() > 1 ? 1 : 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{0}}));
-    QCOMPARE(side.select(QStringLiteral("SELECT section FROM schedule")), (QList<QVariantList>{{section}}));
+    // The wrong click came while the first book was due: where that is the book before the
+    // section, its own section was missed as well.
+    QList<QVariantList> missed{{section}};
+    if (catalogue.section(range.first) != section)
+        missed.prepend({catalogue.section(range.first)});
+    QCOMPARE(side.select(QStringLiteral("SELECT section FROM schedule ORDER BY section")), missed);
+    // Every step of the drill is reviewed, the one into the section included.
+    QCOMPARE(side.select(QStringLiteral("SELECT min(step), max(step), count(*) FROM steps")),
+             (QList<QVariantList>{{range.first, range.last - 1, range.size() - 1}}));
 }
 
 void TestForm1::startAndResetEndADrill_data()
@@ -1387,6 +1399,44 @@ void TestForm1::weakSpotDrill()
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Joel to Zephaniah"));
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(bookButton(form, i)->isEnabled(), i >= 28 && i <= 35);
+}
+
+// A whole game today with mix-ups at Joshua and Matthew: those two steps are due again at once,
+// every other one is held until tomorrow. The drill plays Deuteronomy to Joshua, then Malachi to
+// Matthew across the two Testaments, and reviews only the last.
+void TestForm1::dueDrillPlaysItsRunsOneAfterAnother()
+{
+    const QString file = folder->file(QStringLiteral("highscores.mdb"));
+    const QList<Click> game = TestSupport::playedGame({{5, 6}, {39, 40}});
+    TestSupport::storeWholeGame(file, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+    clock.stepPerReading = 0;
+    QCOMPARE(action(form, "mnuPractiseDue")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    action(form, "mnuPractiseDue")->trigger();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Deuteronomy to Joshua"));
+    clickBook(4);
+    clickBook(5);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Malachi to Matthew"));
+    QVERIFY(!visibleWindow(QStringLiteral("Review")));
+    for (int i = 0; i < Books::count; ++i)
+        QCOMPARE(bookButton(form, i)->isEnabled(), i == 38 || i == 39);
+    clickBook(38);
+    clickBook(39);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+    QVERIFY(visibleWindow(QStringLiteral("Review")));
+    TestSupport::SideConnection side(file);
+    QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book FROM games ORDER BY id")),
+             (QList<QVariantList>{{0, 0, 65}, {1, 4, 5}, {1, 38, 39}}));
+
+    // Nothing is due now: the next step falls due tomorrow.
+    QString message;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    action(form, "mnuPractiseDue")->trigger();
+    QCOMPARE(message, QStringLiteral("Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh."));
 }
 
 void TestForm1::boardOfAnyLength_data()

@@ -48,6 +48,7 @@ private slots:
     void progressChartsTheLatestGames_data();
     void progressChartsTheLatestGames();
     void progressChartsTheLatestDrills();
+    void progressChartsDrillsFromTheBookBefore();
     void gamesBeforeAGameComeWithTheirClicks();
 
 private:
@@ -114,7 +115,8 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
                                  QStringLiteral("games_by_range"), QStringLiteral("games_by_range_seconds"),
                                  QStringLiteral("players"), QStringLiteral("schedule"), QStringLiteral("section_times"),
                                  QStringLiteral("section_times_by_seconds"), QStringLiteral("sqlite_autoindex_class_outbox_1"),
-                                 QStringLiteral("sqlite_autoindex_players_1"), QStringLiteral("sqlite_sequence")}));
+                                 QStringLiteral("sqlite_autoindex_players_1"), QStringLiteral("sqlite_sequence"), QStringLiteral("steps"),
+                                 QStringLiteral("steps_through")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
     TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), 66, TestSupport::playedGame());
@@ -557,6 +559,25 @@ void TestHistory::progressChartsTheLatestDrills()
     QCOMPARE(dates, (QList<QDateTime>{finishAt.addDays(8), finishAt.addDays(12)}));
     QCOMPARE(progress.sections[0].best, 4.f);
     QCOMPARE(progress.wholeGames.size(), 1);
+}
+
+// A section's drills start at the book before it; those of earlier builds, of the section alone,
+// stay on its chart, and the latest stored of both are charted.
+void TestHistory::progressChartsDrillsFromTheBookBefore()
+{
+    const Practice::Range alone = Catalogue::designed().ofSection(1);
+    const Practice::Range fromDeuteronomy{alone.first - 1, alone.last};
+    for (const auto& [day, range] : {std::pair{1, alone}, std::pair{3, fromDeuteronomy}, std::pair{2, alone}}) {
+        const QList<Click> drill = TestSupport::drillOf(range, float(day));
+        History::store(scoreFile(), firstScope, finishAt.addDays(day), drill.last().seconds, drill, History::Kind::SectionDrill, range);
+    }
+    const History::Progress charted = History::progress(scoreFile(), firstScope, 2);
+    QList<QDateTime> dates;
+    for (const History::TimePoint& point : charted.sections[1].drills)
+        dates.append(point.finished);
+    QCOMPARE(dates, (QList<QDateTime>{finishAt.addDays(2), finishAt.addDays(3)}));
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[1].drills.size(), 3);
+    QVERIFY(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].drills.isEmpty());
 }
 
 void TestHistory::gamesBeforeAGameComeWithTheirClicks()

@@ -300,6 +300,7 @@ void TestLearn::rangeNames_data()
     QTest::addColumn<Practice::Range>("range");
     QTest::addColumn<QString>("name");
     QTest::newRow("a section") << Catalogue::designed().ofSection(5) << "Minor Prophets";
+    QTest::newRow("a section from the book before") << Practice::Range{26, 38} << "Minor Prophets";
     QTest::newRow("books by their full names") << Practice::Range{21, 22} << "Song of Solomon to Isaiah";
     QTest::newRow("to the last book") << Practice::Range{58, 65} << "James to Revelation";
 }

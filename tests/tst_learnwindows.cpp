@@ -291,9 +291,10 @@ void TestLearnWindows::twoPlayersSeeOnlyTheirOwn()
 
     choosePlayer(1);
     QTRY_COMPARE(form->windowTitle(), QStringLiteral("Quillery: Anna"));
-    // The open Progress follows: Anna's Law has no wrong click and waits two days.
+    // The open Progress follows: Anna's Law has no wrong click, and its steps, learnt today,
+    // wait until tomorrow.
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("0"));
-    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("in 2 days"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("tomorrow"));
     compareReviewHistoryRows(1);
     if (QTest::currentTestFailed())
         return;

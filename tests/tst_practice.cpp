@@ -110,6 +110,10 @@ void TestPractice::rangeNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("a section") << Bible::Protestant << Catalogue::designed().ofSection(5) << "Minor Prophets";
     QTest::newRow("the one-book section") << Bible::Protestant << Catalogue::designed().ofSection(9) << "Revelation";
+    QTest::newRow("a section's drill from the book before") << Bible::Protestant << Range{26, 38} << "Minor Prophets";
+    QTest::newRow("the one-book section from Jude") << Bible::Protestant << Range{64, 65} << "Revelation";
+    QTest::newRow("two books before a section") << Bible::Protestant << Range{25, 38} << "Ezekiel to Malachi";
+    QTest::newRow("Orthodox: the twelve from the book before") << Bible::Orthodox << Range{29, 41} << "Minor Prophets";
     QTest::newRow("part of a section") << Bible::Protestant << Range{31, 37} << "Jonah to Zechariah";
     QTest::newRow("across two sections") << Bible::Protestant << Range{24, 33} << "Lamentations to Nahum";
     QTest::newRow("Orthodox: the twelve before Isaiah") << Bible::Orthodox << Range{30, 41} << "Minor Prophets";

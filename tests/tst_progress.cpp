@@ -90,6 +90,9 @@ void TestProgress::emptyHistoryHasEverythingDue()
     QCOMPARE(window->windowTitle(), QStringLiteral("Progress"));
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(), QStringLiteral("All ten sections are due today."));
     QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("practiseDue"))->text(), QStringLiteral("Practise Law"));
+    // Nothing learnt yet: no chance, and the order's first steps hold it back.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("chanceToday"))->text(), QStringLiteral("Chance of a game with no wrong click today: 0 %"));
+    QCOMPARE(window->findChild<QPushButton*>(QStringLiteral("weakStep(0)"))->text(), QStringLiteral("Genesis to Exodus"));
     auto* table = window->findChild<QTableWidget*>(QStringLiteral("progressSections"));
     QCOMPARE(table->item(3, 1)->text(), QStringLiteral("never"));
     QCOMPARE(table->item(3, 2)->text(), QStringLiteral("none"));
@@ -102,16 +105,27 @@ void TestProgress::knownHistory()
     storeKnownHistory();
     Progress* window = open();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // The clean game moved every section to box 3, four days' wait from five days ago, but the
-    // Minor Prophets, whose mix-up had sent them back, only to box 2; Law's drill moved it on.
-    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(),
-             QStringLiteral("History, After the Exile, Poetry and Wisdom and 6 more sections are due today."));
+    // Each step is held at 99.5 %: two reviews five days apart hold none of them that long, and
+    // Law's steps, drilled yesterday, are due again today.
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("dueToday"))->text(), QStringLiteral("All ten sections are due today."));
     auto* practise = window->findChild<QPushButton*>(QStringLiteral("practiseDue"));
-    QCOMPARE(practise->text(), QStringLiteral("Practise History"));
+    QCOMPARE(practise->text(), QStringLiteral("Practise Law"));
     QSignalSpy asked(window, &Progress::practiseSection);
     QTest::mouseClick(practise, Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked.at(0).at(0).toInt(), 1);
+    QCOMPARE(asked.at(0).at(0).toInt(), 0);
+
+    // The mix-up of Obadiah ten days ago holds the chance back most; its button drills Amos to
+    // Obadiah.
+    const QString chance = window->findChild<QLabel*>(QStringLiteral("chanceToday"))->text();
+    QVERIFY2(chance.startsWith(QLatin1String("Chance of a game with no wrong click today: ")) && chance.endsWith(QLatin1String(" %")),
+             qPrintable(chance));
+    auto* weakest = window->findChild<QPushButton*>(QStringLiteral("weakStep(0)"));
+    QCOMPARE(weakest->text(), QStringLiteral("Amos to Obadiah"));
+    QSignalSpy run(window, &Progress::practiseRun);
+    QTest::mouseClick(weakest, Qt::LeftButton);
+    QCOMPARE(run.size(), 1);
+    QCOMPARE(run.at(0).at(0).value<Practice::Range>(), (Practice::Range{29, 30}));
 
     auto* chart = window->findChild<ProgressChart*>();
     QCOMPARE(chart->bestSoFar(), (QList<float>{132, 66}));
@@ -137,9 +151,9 @@ void TestProgress::sectionTable_data()
     const QLocale c = QLocale::c();
     const QString yesterday = c.toString(QDate::currentDate().addDays(-1), QStringLiteral("d MMMM yyyy"));
     const QString fiveDaysAgo = c.toString(QDate::currentDate().addDays(-5), QStringLiteral("d MMMM yyyy"));
-    // Law: its drill beats its five seconds of the clean game; none of its clicks wrong. Two
-    // clean games and the drill put it in box 4, eight days from yesterday.
-    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "4.5 s" << "0" << "in 7 days";
+    // Law: its drill beats its five seconds of the clean game; none of its clicks wrong. Its
+    // steps, drilled yesterday, hold 99.5 % for less than a day.
+    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "4.5 s" << "0" << "due";
     QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "9.0 s" << "0" << "due";
     // One wrong click in the two games.
     QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "12.0 s" << "1" << "due";

@@ -256,8 +256,9 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     // A history is of one version, whole: the upgrade's tables come with the version, never apart.
     const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QString::number(SqliteHistory::schemaVersion)}};
     const QString newTables = QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player')");
-    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("4") : QStringLiteral("0")}})
+        "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player', 'steps', "
+        "'steps_through')");
+    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("6") : QStringLiteral("0")}})
         return QStringLiteral("the history is half upgraded");
     const QString playerColumn = versioned ? QStringLiteral("player") : QString::number(History::firstPlayer);
     const QString bibleColumn = versioned ? QStringLiteral("bible") : QStringLiteral("0");
@@ -314,13 +315,18 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     // Each player has a schedule of each Bible, moved by that Bible's games only.
     using Owner = std::pair<qint64, int>;
     QHash<Owner, Schedule::Entries> replayed;
+    // And so is the memory of each player's steps of each Bible.
+    QHash<Owner, StepMemory::Steps> replayedSteps;
     for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book, %1, %2 FROM games ORDER BY id")
                                                    .arg(playerColumn, bibleColumn))) {
         const Owner owner{row.at(4).toLongLong(), row.at(5).toInt()};
-        replayed[owner] = Schedule::afterGame(replayed.value(owner), {row.at(2).toInt(), row.at(3).toInt()},
-                                              clicksOf.value(row.at(0).toLongLong()),
-                                              QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date(),
-                                              Learn::catalogue(Bible(owner.second)));
+        const Practice::Range range{row.at(2).toInt(), row.at(3).toInt()};
+        const QDate date = QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date();
+        const Catalogue& catalogue = Learn::catalogue(Bible(owner.second));
+        replayed[owner] = Schedule::afterGame(replayed.value(owner), range, clicksOf.value(row.at(0).toLongLong()), date, catalogue);
+        if (!replayedSteps.contains(owner))
+            replayedSteps[owner] = StepMemory::fresh(catalogue.count());
+        StepMemory::review(replayedSteps[owner], range, clicksOf.value(row.at(0).toLongLong()), date);
     }
     QHash<Owner, Schedule::Entries> stored;
     for (const QVariantList& row : side.select(QStringLiteral("SELECT %1, %2, section, box, practised FROM schedule").arg(playerColumn, bibleColumn)))
@@ -332,6 +338,22 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
             return QStringLiteral("a schedule of a player who is gone");
         if (stored.value(owner) != replayed.value(owner))
             return QStringLiteral("player %1's schedule of Bible %2 is not what their games make of it").arg(owner.first).arg(owner.second);
+    }
+    if (!versioned)
+        return side.error;
+    QHash<Owner, StepMemory::Steps> storedSteps;
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT player, bible, step, stability, difficulty, reviewed, lapsed, usual_seconds FROM steps"))) {
+        const Owner owner{row.at(0).toLongLong(), row.at(1).toInt()};
+        if (!storedSteps.contains(owner))
+            storedSteps[owner] = StepMemory::fresh(Learn::catalogue(Bible(owner.second)).count());
+        storedSteps[owner][row.at(2).toInt()] = {{row.at(3).toDouble(), row.at(4).toDouble()},
+                                                 QDate::fromString(row.at(5).toString(), Qt::ISODate),
+                                                 row.at(6).toInt() == 1,
+                                                 row.at(7).toFloat()};
+    }
+    for (auto owner = replayedSteps.keyBegin(); owner != replayedSteps.keyEnd(); ++owner) {
+        if (players.contains(owner->first) && storedSteps.value(*owner) != replayedSteps.value(*owner))
+            return QStringLiteral("player %1's steps of Bible %2 are not what their games make of them").arg(owner->first).arg(owner->second);
     }
     return side.error;
 }

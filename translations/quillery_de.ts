@@ -665,6 +665,7 @@ Datei: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -742,6 +743,18 @@ Datei: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>&amp;Hoher Kontrast</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Fälliges ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Heute ist nichts fällig; der nächste Schritt ist morgen fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Heute ist nichts fällig; der nächste Schritt ist am %1 fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1134,14 @@ Datei: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>Spiel %1 hat einen Klick auf Buch %2, was kein Spiel haben kann.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>Das Gedächtnis für Schritt %1 ist gespeichert, den diese Bibel nicht hat.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>Das Gedächtnis für Schritt %1 ist beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1543,15 @@ Datei: %2
     <message>
         <source>not played</source>
         <translation>nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Am meisten hält es zurück:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance auf ein Spiel ohne falschen Klick heute: %1 %</translation>
     </message>
 </context>
 <context>

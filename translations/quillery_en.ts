@@ -665,6 +665,7 @@ File: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -742,6 +743,18 @@ File: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>&amp;High Contrast</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Practise What Is &amp;Due</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1134,14 @@ File: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>Game %1 has a click on book %2, which no game has.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>The memory of step %1 is stored, which the Bible does not have.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>The memory of step %1 is damaged.</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1543,15 @@ File: %2
     <message>
         <source>not played</source>
         <translation>not played</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Holding it back most:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance of a game with no wrong click today: %1 %</translation>
     </message>
 </context>
 <context>

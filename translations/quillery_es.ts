@@ -665,6 +665,7 @@ Archivo: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -742,6 +743,18 @@ Archivo: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>Alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Practicar lo &amp;pendiente</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Hoy no hay nada pendiente; el siguiente paso toca mañana. Una partida completa mantiene frescos todos los pasos.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Hoy no hay nada pendiente; el siguiente paso toca el %1. Una partida completa mantiene frescos todos los pasos.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1134,14 @@ Archivo: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>La partida %1 tiene un clic en el libro %2, algo que ninguna partida puede tener.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>Está guardada la memoria del paso %1, que esta Biblia no tiene.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>La memoria del paso %1 está dañada.</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1543,15 @@ Archivo: %2
     <message>
         <source>not played</source>
         <translation>sin jugar</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Lo que más la frena:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Probabilidad de una partida sin ningún clic equivocado hoy: %1 %</translation>
     </message>
 </context>
 <context>

@@ -665,6 +665,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -742,6 +743,18 @@ Fichier&#xa0;: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>&amp;Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Réviser ce qui est &amp;dû</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir demain. Une partie complète garde chaque étape fraîche.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir le %1. Une partie complète garde chaque étape fraîche.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1134,14 @@ Fichier&#xa0;: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>La partie %1 a un clic sur le livre %2, ce qu&apos;aucune partie ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>La mémoire de l&apos;étape %1 est enregistrée, mais cette Bible n&apos;a pas cette étape.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>La mémoire de l&apos;étape %1 est endommagée.</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1543,15 @@ Fichier&#xa0;: %2
     <message>
         <source>not played</source>
         <translation>pas jouée</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>Ce qui la freine le plus&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance d&apos;une partie sans aucun clic erroné aujourd&apos;hui&#xa0;: %1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,7 @@ File: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -738,6 +739,18 @@ File: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>고대비(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>복습할 차례 연습(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 내일 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 %1에 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1123,14 @@ File: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>%1번 게임에 %2번 책을 누른 기록이 있는데, 그런 게임은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>이 성경에 없는 단계 %1의 기억이 저장되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>단계 %1의 기억이 손상되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1530,15 @@ File: %2
     <message>
         <source>not played</source>
         <translation>안 함</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>가장 발목을 잡는 단계:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>오늘 틀린 클릭 없이 게임을 마칠 확률: %1 %</translation>
     </message>
 </context>
 <context>

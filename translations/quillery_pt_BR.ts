@@ -665,6 +665,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -742,6 +743,18 @@ Arquivo: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>Alto &amp;contraste</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>Praticar o que está &amp;pendente</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Nada está pendente hoje; o próximo passo vence amanhã. Uma partida inteira mantém todos os passos frescos.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Nada está pendente hoje; o próximo passo vence em %1. Uma partida inteira mantém todos os passos frescos.</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1134,14 @@ Arquivo: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>A partida %1 tem um clique no livro %2, o que nenhuma partida pode ter.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>A memória do passo %1 está gravada, mas esta Bíblia não tem esse passo.</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>A memória do passo %1 está danificada.</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1543,15 @@ Arquivo: %2
     <message>
         <source>not played</source>
         <translation>não jogada</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>O que mais a segura:</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>Chance de uma partida sem nenhum clique errado hoje: %1 %</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,7 @@ File: %2
     </message>
     <message>
         <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
     </message>
     <message>
@@ -738,6 +739,18 @@ File: %2
     <message>
         <source>&amp;High Contrast</source>
         <translation>高对比度(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Practise What Is &amp;Due</source>
+        <translation>练习到期的内容(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>今天没有到期的内容；下一步明天到期。玩一整局可以让每一步都保持熟练。</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>今天没有到期的内容；下一步在%1到期。玩一整局可以让每一步都保持熟练。</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1123,14 @@ File: %2
     <message>
         <source>Game %1 has a click on book %2, which no game has.</source>
         <translation>游戏 %1 有一次点击第 %2 卷书，但不可能有这样的游戏。</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is stored, which the Bible does not have.</source>
+        <translation>保存了第 %1 步的记忆，但这本圣经没有这一步。</translation>
+    </message>
+    <message>
+        <source>The memory of step %1 is damaged.</source>
+        <translation>第 %1 步的记忆已损坏。</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1530,15 @@ File: %2
     <message>
         <source>not played</source>
         <translation>未玩过</translation>
+    </message>
+    <message>
+        <source>Holding it back most:</source>
+        <translation>最拖后腿的几步：</translation>
+    </message>
+    <message>
+        <source>Chance of a game with no wrong click today: %1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>今天一局不点错的概率：%1 %</translation>
     </message>
 </context>
 <context>

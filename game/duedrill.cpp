@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/duedrill.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+// The runs of the chosen steps, in the board's order. Steps that share a book or whose runs
+// touch are one run: the same books, one round, and the step between them practised too.
+QList<Practice::Range> runsOf(QList<int> chosen)
+{
+    std::sort(chosen.begin(), chosen.end());
+    QList<Practice::Range> runs;
+    for (const int step : chosen) {
+        if (!runs.isEmpty() && step <= runs.last().last + 1)
+            runs.last().last = step + 1;
+        else
+            runs.append(DueDrill::runOf(step));
+    }
+    return runs;
+}
+
+int booksOf(const QList<Practice::Range>& runs)
+{
+    return std::accumulate(runs.begin(), runs.end(), 0, [](int sum, const Practice::Range& run) { return sum + run.size(); });
+}
+}
+
+Practice::Range DueDrill::runOf(int step)
+{
+    return {step, step + 1};
+}
+
+QList<Practice::Range> DueDrill::runs(const StepMemory::Steps& steps, const QDate& today, int books, double retention)
+{
+    QList<int> due;
+    QList<double> r(steps.size());
+    for (int step = 0; step < steps.size(); ++step) {
+        if (StepMemory::isDue(steps.at(step), today, retention))
+            due.append(step);
+        r[step] = StepMemory::retrievability(steps.at(step), today);
+    }
+    // Most overdue first: the lowest chance of recall; among equals the board's order.
+    std::stable_sort(due.begin(), due.end(), [&](int a, int b) { return r.at(a) < r.at(b); });
+    QList<int> chosen;
+    for (const int step : due) {
+        chosen.append(step);
+        if (booksOf(runsOf(chosen)) > books)
+            chosen.removeLast();
+    }
+    return runsOf(chosen);
+}
+
+QDate DueDrill::nextDue(const StepMemory::Steps& steps, double retention)
+{
+    QDate next;
+    for (const StepMemory::Step& step : steps) {
+        const QDate due = StepMemory::dueDate(step, retention);
+        if (due.isNull())
+            return due;
+        if (next.isNull() || due < next)
+            next = due;
+    }
+    return next;
+}

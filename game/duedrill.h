@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/practice.h"
+#include "game/stepmemory.h"
+
+#include <QDate>
+#include <QList>
+
+// A drill of what is due: the shortest runs of consecutive books that hold the steps due today,
+// each step played from the book before it, so that a run may cross from one section into the
+// next. The most overdue steps are chosen first up to a number of books; the runs are played in
+// the board's order.
+namespace DueDrill {
+// Shorter drills cost simulated learners more books for the same chance (docs/learning.md).
+constexpr int mostBooks = 45;
+
+QList<Practice::Range> runs(const StepMemory::Steps& steps, const QDate& today, int books = mostBooks,
+                            double retention = StepMemory::targetRetention);
+// The run that practises one step: its two books.
+Practice::Range runOf(int step);
+// The earliest day a step falls due, for "nothing is due today"; null when none ever will.
+QDate nextDue(const StepMemory::Steps& steps, double retention = StepMemory::targetRetention);
+}

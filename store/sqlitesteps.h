@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/stepmemory.h"
+#include "store/history.h"
+#include "store/sqlitesession.h"
+
+// The memory of the steps in the score file: read, brought up to the latest stored game, and
+// written back, each value checked.
+namespace SqliteHistory {
+// The memory of the steps and the last game it holds.
+struct StoredSteps {
+    StepMemory::Steps steps;
+    qint64 through = 0;
+};
+
+// The steps as stored, every value checked: a value no review gives is a damaged file.
+StoredSteps storedSteps(const Session& session, const History::Scope& scope);
+// The steps with every stored game after the last they hold replayed, in the order stored, each
+// on the date of its finish.
+StoredSteps currentSteps(const Session& session, const History::Scope& scope);
+// Writes the steps that changed from `before` and the last game `after` holds.
+void storeSteps(const Session& session, const History::Scope& scope, const StoredSteps& before, const StoredSteps& after);
+}
