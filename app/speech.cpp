@@ -31,11 +31,14 @@ DesktopSpeaker::DesktopSpeaker(QObject* parent)
         ready = nowReady;
         emit availabilityChanged(ready);
     });
-    thread->start();
 }
 
 DesktopSpeaker::~DesktopSpeaker()
 {
+    if (!thread->isRunning()) {
+        delete worker;
+        return;
+    }
     thread->quit();
     // A service that stopped answering holds the thread in a call: the program does not wait
     // for it, and the thread and its worker end with the process.
@@ -45,6 +48,9 @@ DesktopSpeaker::~DesktopSpeaker()
 
 void DesktopSpeaker::prepare()
 {
+    // The thread starts when Speak is first on: a player who never turns it on runs none.
+    if (!thread->isRunning())
+        thread->start();
     // The calls queued on the thread touch only the worker, never this speaker.
     QMetaObject::invokeMethod(worker, [voice = worker, locale = language] { voice->engine()->setLocale(locale); });
 }

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
-    : QObject(window_), file(std::move(scoreFile)), window(window_), sender(new ClassSender(file))
+    : QObject(window_), file(std::move(scoreFile)), window(window_)
 {
     learn->addSeparator();
     mnuClass = learn->addAction(QString(), this, &ClassMenu::joinClass);
@@ -26,6 +26,10 @@ ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
     connect(learn, &QMenu::aboutToShow, this, &ClassMenu::showItems);
     window->installEventFilter(this);
     showTexts();
+    // Games left waiting by an earlier run go at the start; a computer whose players joined no
+    // class runs no sending thread.
+    if (Outbox::oldest(file, 1))
+        sendSoon();
 }
 
 ClassMenu::~ClassMenu()
@@ -48,7 +52,16 @@ void ClassMenu::setPlayer(qint64 player_)
 void ClassMenu::gameStored(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                            History::Kind kind, const Practice::Range& range)
 {
+    if (!Outbox::membership(file, scope.player))
+        return;
     Outbox::enqueue(file, scope.player, finished, seconds, clicks, kind, scope.bible, range);
+    sendSoon();
+}
+
+void ClassMenu::sendSoon()
+{
+    if (!sender)
+        sender = new ClassSender(file);
     sender->sendSoon();
 }
 

@@ -34,6 +34,8 @@ private:
     void showTexts();
     // The texts with the current player's class and waiting games.
     void showItems();
+    // Sends what waits, starting the sending thread on first use.
+    void sendSoon();
     void joinClass();
     void leaveClass();
     void classProgress();
@@ -44,5 +46,6 @@ private:
     QAction* mnuClass;
     QAction* mnuLeaveClass;
     QAction* mnuClassProgress;
-    ClassSender* sender;
+    // Made when a game waits to be sent, so that a player who joined no class runs no thread.
+    ClassSender* sender = nullptr;
 };
