@@ -9,7 +9,6 @@
 #include "game/clock.h"
 #include "game/gameevents.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
@@ -50,9 +49,6 @@ Form1::Form1(const QString& appDir_)
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // The window's own font would reach the menu bar, which keeps the desktop's font; no text
     // of the window itself is drawn in it, so it is left unset.
-
-    // The shared state begins afresh with the main window.
-    Module1::reset();
 
     board = new Board(*catalogue, appDir, this);
     setCentralWidget(board);
@@ -317,7 +313,7 @@ void Form1::prepareWindow()
 
 void Form1::mnustart_Click()
 {
-    if (Module1::gameActive == 1)
+    if (active)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
@@ -333,13 +329,12 @@ void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
     playedBy = scope();
     Timer1->start();
     round.start(kind, range, Clock::reading());
-    Module1::gameActive = 1;
-    Module1::scoresViewOnly = 0;
+    active = true;
 }
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
-    if (Module1::gameActive == 1)
+    if (active)
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
     RandomSource::seed(Clock::timeOfDay());
@@ -353,8 +348,7 @@ void Form1::mnurestart_Click()
 {
     practising.reset();
     showTitle();
-    Module1::scoresViewOnly = 0;
-    Module1::gameActive = 0;
+    active = false;
     Timer1->stop();
     round.reset();
     board->layOutStartGrid();
@@ -367,7 +361,6 @@ void Form1::mnuExit_Click()
 
 void Form1::mnushowscores_Click()
 {
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(appDir, bible);
 }
 
@@ -468,8 +461,7 @@ void Form1::practiseDueSection(int section)
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
-        Module1::selectedBook = catalogue->key(Index);
-        (new Form3(appDir, catalogue->viewerTitle(Index)))->show();
+        Form3::showBook(appDir, bible, Index);
         return;
     }
     switch (round.click(Index, round.secondsAt(Clock::reading()))) {
@@ -493,11 +485,11 @@ void Form1::Command1_Click(int Index)
 void Form1::finish()
 {
     Timer1->stop();
-    Module1::elapsedTime = round.readClock(Clock::reading());
+    seconds = round.readClock(Clock::reading());
     // The date it is stored under is the finish's, however long the name dialog stays open.
     const QDateTime finished = QDateTime::currentDateTime();
     // The board shows the time that is stored, not the last tick's.
-    board->showTime(Module1::elapsedTime);
+    board->showTime(seconds);
     if (round.kind() != Round::Kind::WholeGame) {
         const qint64 stored = storeInHistory(finished);
         // A drill is never ranked: it ends in its review.
@@ -509,15 +501,13 @@ void Form1::finish()
     // A finished game is always ranked, and before anything else is stored: a look at the
     // scores during the game, a score window still open from it, or a history that cannot be
     // written must not cost the player the time.
-    Module1::scoresViewOnly = 0;
-    HighScores::closeWindow();
-    HighScores::showWindow(appDir, bible);
+    HighScores::showFinished(appDir, bible, seconds, names);
     storeInHistory(finished);
 }
 
 qint64 Form1::storeInHistory(const QDateTime& finished)
 {
-    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, Module1::elapsedTime,
+    const qint64 stored = History::store(scoreFile(appDir), playedBy, finished, seconds,
                                          round.takeClicks(), round.kind(), round.range());
     emit GameEvents::instance().gameStored(stored);
     return stored;
@@ -525,8 +515,8 @@ qint64 Form1::storeInHistory(const QDateTime& finished)
 
 void Form1::Timer1_Timer()
 {
-    Module1::elapsedTime = round.readClock(Clock::reading());
-    board->showTime(Module1::elapsedTime);
+    seconds = round.readClock(Clock::reading());
+    board->showTime(seconds);
 }
 
 void Form1::createPlayerMenu(QMenu* mnuLearn)
@@ -563,7 +553,7 @@ void Form1::showPlayers(const QList<Players::Player>& found)
     currentPlayer = Players::chosen(players, isNumber ? std::optional(id) : std::nullopt);
     // With one player the name dialog stays the design's: empty, and its close box keeps the
     // name last confirmed. Only among several players is a remembered name someone else's.
-    Module1::currentPlayerName = players.size() > 1 ? currentPlayer.name : QString();
+    names.current = players.size() > 1 ? currentPlayer.name : QString();
 
     for (QAction* item : mnuPlayers->actions())
         delete item;

@@ -7,6 +7,7 @@
 #include "game/round.h"
 #include "learn/history.h"
 #include "learn/players.h"
+#include "scores/form2.h"
 
 #include <QDateTime>
 #include <QKeySequence>
@@ -36,6 +37,11 @@ public:
     // The order being learnt, chosen under Options > Bible, and its catalogue of books.
     Bible currentBible() const { return bible; }
     const Catalogue& currentCatalogue() const { return *catalogue; }
+    // From Start until Reset, also after the finish.
+    bool gameActive() const { return active; }
+    // Seconds of the running or finished game.
+    float elapsedTime() const { return seconds; }
+    const PlayerNames& playerNames() const { return names; }
 
 public slots:
     void mnustart_Click();
@@ -150,6 +156,10 @@ private:
     QAction* mnuRenamePlayer = nullptr;
     QAction* mnuRemovePlayer = nullptr;
     QAction* mnuAllPlayers = nullptr;
+
+    bool active = false;
+    float seconds = 0;
+    PlayerNames names;
 
     QList<Players::Player> players;
     Players::Player currentPlayer;

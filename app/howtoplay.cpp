@@ -86,7 +86,7 @@ void HowToPlay::fill()
     order->setObjectName(QStringLiteral("order"));
     // The text as the board's viewer shows it.
     connect(order, &BookSentence::bookActivated, this,
-            [this, books = &catalogue](int book) { BookSentence::openText(appDir, book, *books); });
+            [this](int book) { BookSentence::openText(appDir, book, bible); });
     layout->addWidget(order);
     layout->addWidget(paragraph(tr("Each book you find slides down to its place below the board. A click on a book "
                                    "that is not next does nothing, but the clock runs on, so it costs you time."), this));

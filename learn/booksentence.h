@@ -32,7 +32,7 @@ public:
     // The sentence as it reads, each book by its full name.
     static QString plainText(const QString& marked, const Catalogue& catalogue = Catalogue::designed());
     // Opens the text viewer of a book, as a click on the board in book-information mode does.
-    static void openText(const QString& appDir, int book, const Catalogue& catalogue = Catalogue::designed());
+    static void openText(const QString& appDir, int book, Bible bible);
 
 signals:
     void bookActivated(int book);

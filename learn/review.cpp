@@ -4,7 +4,6 @@
 #include "bookinfo/form3.h"
 #include "game/gameevents.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
 #include "learn/learncatalogue.h"
@@ -355,5 +354,5 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
 
 void Review::openBook(int book)
 {
-    BookSentence::openText(appDir, book, Learn::catalogue(scope.bible));
+    BookSentence::openText(appDir, book, scope.bible);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
+#include "bookinfo/form3.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -183,4 +184,10 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
         if (widget->objectName() == objectName && widget->isVisible())
             return widget;
     return nullptr;
+}
+
+QString TestSupport::viewedBook()
+{
+    const auto* viewer = qobject_cast<const Form3*>(visibleWindow(QStringLiteral("Form3")));
+    return viewer ? viewer->book() : QString();
 }

@@ -81,6 +81,8 @@ void clickItem(QMenu* menu, const QString& name);
 void closeWindows(QWidget* mainWindow);
 // The visible top-level window of that object name, if there is one.
 QWidget* visibleWindow(const QString& objectName);
+// The book of the first visible book viewer; empty without one.
+QString viewedBook();
 
 // Writes bytes to a new file in place of the old one, which is removed first: a file that was a
 // link stays as it was.

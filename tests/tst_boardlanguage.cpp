@@ -8,7 +8,6 @@
 #include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -174,7 +173,7 @@ void TestBoardLanguage::gameGoesOnUnderNewNames()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     checkNames(Bible::Protestant, QStringLiteral("de"));
     QCOMPARE(placesOf(form, Books::count), before);
-    QCOMPARE(Module1::gameActive, qint16(1));
+    QVERIFY(form->gameActive());
     QTest::mouseClick(book(form, 2), Qt::LeftButton);
     QCOMPARE(book(form, 2)->place(), before[2]);
     QTest::mouseClick(book(form, 1), Qt::LeftButton);
@@ -233,7 +232,7 @@ void TestBoardLanguage::languageWithoutTheOrder()
     QCOMPARE(BibleSetting::stored(), expected);
     QCOMPARE(bibleItem(form, expected)->isChecked(), true);
     checkNames(expected, language);
-    QCOMPARE(Module1::gameActive, qint16(playing && !yes ? 1 : 0));
+    QCOMPARE(form->gameActive(), playing && !yes);
     QCOMPARE(book(form, 0)->place(), playing && !yes ? Books::answerSlot(0) : Books::canonicalPlace(0));
 }
 

@@ -5,7 +5,6 @@
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "game/clock.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "scores/form2.h"
 #include "scores/highscores.h"
@@ -77,7 +76,6 @@ QWidget* TestDesigns::openWindow(const QString& name)
         return form;
     }
     if (name == QLatin1String("HighScores")) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path());
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == name && widget->isVisible())
@@ -85,7 +83,7 @@ QWidget* TestDesigns::openWindow(const QString& name)
         return nullptr;
     }
     if (name == QLatin1String("Form2")) {
-        nameDialog = std::make_unique<Form2>(nullptr, folder->path());
+        nameDialog = std::make_unique<Form2>(nullptr, folder->path(), PlayerNames{});
         nameDialog->show();
         return nameDialog.get();
     }

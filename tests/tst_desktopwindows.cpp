@@ -11,7 +11,6 @@
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "scores/highscores.h"
 #include "tests/sideconnection.h"
@@ -125,9 +124,6 @@ void TestDesktopWindows::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::scoresViewOnly = 0;
-    Module1::gameActive = 0;
-    Module1::playerName.clear();
     // Each reading moves the clock on, so the start-up wait ends at once.
     now = 36000;
     Clock::setSource([this] { return now += 0.25; });
@@ -156,13 +152,11 @@ void TestDesktopWindows::showForm()
 QWidget* TestDesktopWindows::openWindow(const QString& kind)
 {
     if (kind == QLatin1String("HighScores")) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path());
         return visibleWindow(kind);
     }
     if (kind == QLatin1String("Form3")) {
-        Module1::selectedBook = QStringLiteral("Ruth");
-        auto* viewer = new Form3(folder->path());
+        auto* viewer = new Form3(folder->path(), QStringLiteral("Ruth"));
         viewer->show();
         return viewer;
     }

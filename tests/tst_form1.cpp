@@ -7,7 +7,6 @@
 #include "app/frmsplash.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/module1.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
@@ -425,7 +424,7 @@ void TestForm1::resetBeforeAnyGameChangesNothing()
 {
     action(form, "mnurestart")->trigger();
     QVERIFY(allOnCanonicalPlaces(form));
-    QCOMPARE(Module1::gameActive, qint16(0));
+    QVERIFY(!form->gameActive());
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
 }
@@ -529,7 +528,7 @@ void TestForm1::startShufflesThePlaces()
     for (int i = 0; i < Books::count; ++i)
         QVERIFY(places.contains(Books::canonicalPlace(i)));
     QVERIFY(moved > 40);
-    QCOMPARE(Module1::gameActive, qint16(1));
+    QVERIFY(form->gameActive());
     QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
 
@@ -623,7 +622,7 @@ void TestForm1::bookInfoClickOpensAViewerAndKeepsTheBookDue()
     clickBook(0);
     clickBook(0);
     QCOMPARE(placeOf(form, 0), before);
-    QCOMPARE(Module1::selectedBook, QStringLiteral("Genesis"));
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Genesis"));
     int viewers = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         viewers += widget->isVisible() && widget->windowTitle() == QLatin1String("Genesis");
@@ -640,7 +639,7 @@ void TestForm1::clockLabelTicks()
     startGame();
     clock.now = 1065.75;
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
-    QCOMPARE(Module1::elapsedTime, 65.75f);
+    QCOMPARE(form->elapsedTime(), 65.75f);
 }
 
 void TestForm1::resetStopsTheClockAndKeepsTheText()
@@ -700,8 +699,8 @@ void TestForm1::wholeGameIsStored()
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(placeOf(form, i), Books::answerSlot(i));
     QVERIFY(boardAt(form, scale));
-    QCOMPARE(Module1::gameActive, qint16(1));
-    QCOMPARE(Module1::elapsedTime, 65.75f);
+    QVERIFY(form->gameActive());
+    QCOMPARE(form->elapsedTime(), 65.75f);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
     QWidget* scores = nullptr;
@@ -729,13 +728,12 @@ void TestForm1::gameAcrossMidnight()
     for (int i = 0; i < 65; ++i)
         clickBook(i);
     clock.now = 86405.5;
-    Module1::scoresViewOnly = 0;
     QTimer::singleShot(0, this, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
             dialog->close();
     });
     clickBook(65);
-    QCOMPARE(Module1::elapsedTime, 15.5f);
+    QCOMPARE(form->elapsedTime(), 15.5f);
 }
 
 void TestForm1::scoresLookedAtDuringTheGameStillRankIt()
@@ -893,7 +891,7 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
     });
     clickBook(65);
     QCOMPARE(labelDuringTheDialog, QStringLiteral("00:32:75"));
-    QCOMPARE(label->text(), timeText(Module1::elapsedTime));
+    QCOMPARE(label->text(), timeText(form->elapsedTime()));
     QCOMPARE(label->accessibleDescription(), label->text());
     QCOMPARE(openScores()->windowTitle(), QStringLiteral("You completed the game in ") + label->text());
     // Reset keeps it.
@@ -987,7 +985,7 @@ void TestForm1::sectionDrill()
     }
     const float seconds = float(clock.now - 3000);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    QCOMPARE(Module1::elapsedTime, seconds);
+    QCOMPARE(form->elapsedTime(), seconds);
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
     // Never ranked: no name dialog, no score window, the drill's review instead.
     QVERIFY(!visibleWindow(QStringLiteral("HighScores")));

@@ -2,7 +2,6 @@
 // The high-score window, the name dialog and Clear Scoreboard in real widgets, over a score
 // file in a private application folder.
 
-#include "game/module1.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 #include "tests/sideconnection.h"
@@ -114,6 +113,8 @@ private:
     QList<StoredScore> table();
     void showRecordMode(float seconds);
 
+    PlayerNames names;
+
     std::unique_ptr<TestSupport::AppFolder> folder;
     std::unique_ptr<QObject> answerers;
 };
@@ -129,10 +130,7 @@ void TestHighScores::init()
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
     answerers = std::make_unique<QObject>();
-    Module1::playerName.clear();
-    Module1::currentPlayerName.clear();
-    Module1::scoresViewOnly = 0;
-    Module1::elapsedTime = 0;
+    names = {};
 }
 
 void TestHighScores::cleanup()
@@ -163,14 +161,11 @@ QList<StoredScore> TestHighScores::table()
 
 void TestHighScores::showRecordMode(float seconds)
 {
-    Module1::scoresViewOnly = 0;
-    Module1::elapsedTime = seconds;
-    HighScores::showWindow(folder->path());
+    HighScores::showFinished(folder->path(), Bible::Protestant, seconds, names);
 }
 
 void TestHighScores::viewModeOnAnEmptyTable()
 {
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path());
     QWidget* window = openScoreWindow();
     QVERIFY(window);
@@ -248,7 +243,6 @@ void TestHighScores::everyListingTrimsOneRow()
         thirty.append({QStringLiteral("p%1").arg(n), scoreText(1, n)});
     store(thirty);
     for (int listing = 1; listing <= 14; ++listing) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path());
         QWidget* window = openScoreWindow();
         QCOMPARE(shownRows(window), thirty.mid(0, 17));
@@ -261,18 +255,18 @@ void TestHighScores::everyListingTrimsOneRow()
 
 void TestHighScores::okWithAnEmptyName()
 {
-    Module1::playerName = QStringLiteral("earlier");
+    names.lastConfirmed = QStringLiteral("earlier");
     answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QString()); });
     showRecordMode(12.f);
     QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral(""), QStringLiteral("00:12:00")}}));
-    QCOMPARE(Module1::playerName, QString());
+    QCOMPARE(names.lastConfirmed, QString());
 }
 
 void TestHighScores::closeBoxStoresTheCurrentPlayersName()
 {
     // Ben confirmed his name last; Ann is playing now.
-    Module1::playerName = QStringLiteral("Ben");
-    Module1::currentPlayerName = QStringLiteral("Ann");
+    names.lastConfirmed = QStringLiteral("Ben");
+    names.current = QStringLiteral("Ann");
     answerNextModal(answerers.get(), [](QWidget* dialog) {
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("typed, not confirmed"));
         dialog->close();
@@ -283,7 +277,7 @@ void TestHighScores::closeBoxStoresTheCurrentPlayersName()
 
 void TestHighScores::theNameBoxOffersTheCurrentPlayer()
 {
-    Module1::currentPlayerName = QStringLiteral("Ann");
+    names.current = QStringLiteral("Ann");
     QString offered;
     QString selected;
     answerNextModal(answerers.get(), [&](QWidget* dialog) {
@@ -390,7 +384,6 @@ void TestHighScores::namesShowAsTyped()
 void TestHighScores::showingAnOpenWindowDoesNotReload()
 {
     store({{QStringLiteral("a"), QStringLiteral("00:30:00")}});
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path());
     QWidget* window = openScoreWindow();
     // Neither a new row nor clearing the table reaches a window that is already open.
@@ -398,7 +391,6 @@ void TestHighScores::showingAnOpenWindowDoesNotReload()
     answerNextModal(answerers.get(), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     ::clearScoreboard(folder->path(), nullptr);
     QVERIFY(table().isEmpty());
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path());
     QCOMPARE(openScoreWindow(), window);
     QCOMPARE(shownRows(window), (QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("00:30:00")}}));

@@ -4,7 +4,6 @@
 
 #include "app/form1.h"
 #include "game/catalogue.h"
-#include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
 #include "learn/history.h"
@@ -683,7 +682,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     history->close();
 
     // The name dialog offers hers.
-    QCOMPARE(Module1::currentPlayerName, QStringLiteral("Anna"));
+    QCOMPARE(form.playerNames().current, QStringLiteral("Anna"));
 
     // An open Review of the latest game moves on to the latest of the player chosen.
     form.findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
@@ -723,14 +722,15 @@ void TestPlayers::nameDialogOffersAPlayerOnlyAmongSeveral()
     for (const QString& name : std::as_const(added))
         addPlayer(name);
     Form1 form(folder->path());
-    QCOMPARE(Module1::currentPlayerName, offered);
+    QCOMPARE(form.playerNames().current, offered);
 
-    Module1::playerName = QStringLiteral("Confirmed earlier");
-    Form2 dialog(nullptr, folder->path());
+    PlayerNames names = form.playerNames();
+    names.lastConfirmed = QStringLiteral("Confirmed earlier");
+    Form2 dialog(nullptr, folder->path(), names);
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), offered);
     dialog.show();
     dialog.close();
-    QCOMPARE(Module1::playerName, offered.isEmpty() ? QStringLiteral("Confirmed earlier") : offered);
+    QCOMPARE(dialog.enteredName(), offered.isEmpty() ? QStringLiteral("Confirmed earlier") : offered);
 }
 
 QTEST_MAIN(TestPlayers)

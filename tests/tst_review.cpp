@@ -4,7 +4,6 @@
 
 #include "game/books.h"
 #include "game/gameevents.h"
-#include "game/module1.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
 #include "learn/history.h"
@@ -125,7 +124,6 @@ void TestReview::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::selectedBook.clear();
 }
 
 void TestReview::cleanup()
@@ -328,7 +326,7 @@ void TestReview::everyNamedBookOpensItsViewer()
         QTest::keyClick(chart, Qt::Key_Return);
     }
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
-    QCOMPARE(Module1::selectedBook, book);
+    QCOMPARE(TestSupport::viewedBook(), book);
 }
 
 void TestReview::oneWindowAtATime()
@@ -407,7 +405,7 @@ void TestReview::namedBooksAreButtonsForAScreenReader()
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
-    QCOMPARE(Module1::selectedBook, QStringLiteral("Jonah"));
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Jonah"));
     TestSupport::visibleWindows(QStringLiteral("Form3")).first()->close();
 
     // Tab reaches every one of them, in the order they are read.
