@@ -257,7 +257,7 @@ void TestBible::choosingAnOrderResetsTheBoard()
         QVERIFY2(form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
     // The game that follows is the new order's: its first book is due.
     QTest::keyClick(form, Qt::Key_F2);
-    QVERIFY(form->gameActive());
+    QVERIFY(form->game().active());
     const Books::Place before = book(form, 1)->place();
     QTest::mouseClick(book(form, 1), Qt::LeftButton);
     QCOMPARE(book(form, 1)->place(), before);
@@ -283,7 +283,7 @@ void TestBible::choosingDuringAGameAsksFirst()
     QCOMPARE(bibleItem(form, Bible::Catholic)->isChecked(), yes);
     QCOMPARE(bibleItem(form, Bible::Protestant)->isChecked(), !yes);
     QCOMPARE(form->findChildren<BookButton*>().size(), yes ? 73 : 66);
-    QCOMPARE(form->gameActive(), !yes);
+    QCOMPARE(form->game().active(), !yes);
     QCOMPARE(book(form, 0)->place(), yes ? Books::canonicalPlace(0) : Books::answerSlot(0));
     QCOMPARE(BibleSetting::stored(), yes ? Bible::Catholic : Bible::Protestant);
 }

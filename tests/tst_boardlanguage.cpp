@@ -173,7 +173,7 @@ void TestBoardLanguage::gameGoesOnUnderNewNames()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     checkNames(Bible::Protestant, QStringLiteral("de"));
     QCOMPARE(placesOf(form, Books::count), before);
-    QVERIFY(form->gameActive());
+    QVERIFY(form->game().active());
     QTest::mouseClick(book(form, 2), Qt::LeftButton);
     QCOMPARE(book(form, 2)->place(), before[2]);
     QTest::mouseClick(book(form, 1), Qt::LeftButton);
@@ -232,7 +232,7 @@ void TestBoardLanguage::languageWithoutTheOrder()
     QCOMPARE(BibleSetting::stored(), expected);
     QCOMPARE(bibleItem(form, expected)->isChecked(), true);
     checkNames(expected, language);
-    QCOMPARE(form->gameActive(), playing && !yes);
+    QCOMPARE(form->game().active(), playing && !yes);
     QCOMPARE(book(form, 0)->place(), playing && !yes ? Books::answerSlot(0) : Books::canonicalPlace(0));
 }
 

@@ -424,7 +424,7 @@ void TestForm1::resetBeforeAnyGameChangesNothing()
 {
     action(form, "mnurestart")->trigger();
     QVERIFY(allOnCanonicalPlaces(form));
-    QVERIFY(!form->gameActive());
+    QVERIFY(!form->game().active());
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
 }
@@ -528,7 +528,7 @@ void TestForm1::startShufflesThePlaces()
     for (int i = 0; i < Books::count; ++i)
         QVERIFY(places.contains(Books::canonicalPlace(i)));
     QVERIFY(moved > 40);
-    QVERIFY(form->gameActive());
+    QVERIFY(form->game().active());
     QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
 
@@ -639,7 +639,7 @@ void TestForm1::clockLabelTicks()
     startGame();
     clock.now = 1065.75;
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
-    QCOMPARE(form->elapsedTime(), 65.75f);
+    QCOMPARE(form->game().elapsed(), 65.75f);
 }
 
 void TestForm1::resetStopsTheClockAndKeepsTheText()
@@ -699,8 +699,8 @@ void TestForm1::wholeGameIsStored()
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(placeOf(form, i), Books::answerSlot(i));
     QVERIFY(boardAt(form, scale));
-    QVERIFY(form->gameActive());
-    QCOMPARE(form->elapsedTime(), 65.75f);
+    QVERIFY(form->game().active());
+    QCOMPARE(form->game().elapsed(), 65.75f);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
     QWidget* scores = nullptr;
@@ -733,7 +733,7 @@ void TestForm1::gameAcrossMidnight()
             dialog->close();
     });
     clickBook(65);
-    QCOMPARE(form->elapsedTime(), 15.5f);
+    QCOMPARE(form->game().elapsed(), 15.5f);
 }
 
 void TestForm1::scoresLookedAtDuringTheGameStillRankIt()
@@ -891,7 +891,7 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
     });
     clickBook(65);
     QCOMPARE(labelDuringTheDialog, QStringLiteral("00:32:75"));
-    QCOMPARE(label->text(), timeText(form->elapsedTime()));
+    QCOMPARE(label->text(), timeText(form->game().elapsed()));
     QCOMPARE(label->accessibleDescription(), label->text());
     QCOMPARE(openScores()->windowTitle(), QStringLiteral("You completed the game in ") + label->text());
     // Reset keeps it.
@@ -985,7 +985,7 @@ void TestForm1::sectionDrill()
     }
     const float seconds = float(clock.now - 3000);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    QCOMPARE(form->elapsedTime(), seconds);
+    QCOMPARE(form->game().elapsed(), seconds);
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
     // Never ranked: no name dialog, no score window, the drill's review instead.
     QVERIFY(!visibleWindow(QStringLiteral("HighScores")));

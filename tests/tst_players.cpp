@@ -682,7 +682,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     history->close();
 
     // The name dialog offers hers.
-    QCOMPARE(form.playerNames().current, QStringLiteral("Anna"));
+    QCOMPARE(form.game().names().current, QStringLiteral("Anna"));
 
     // An open Review of the latest game moves on to the latest of the player chosen.
     form.findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
@@ -722,9 +722,9 @@ void TestPlayers::nameDialogOffersAPlayerOnlyAmongSeveral()
     for (const QString& name : std::as_const(added))
         addPlayer(name);
     Form1 form(folder->path());
-    QCOMPARE(form.playerNames().current, offered);
+    QCOMPARE(form.game().names().current, offered);
 
-    PlayerNames names = form.playerNames();
+    PlayerNames names = form.game().names();
     names.lastConfirmed = QStringLiteral("Confirmed earlier");
     Form2 dialog(nullptr, folder->path(), names);
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), offered);

@@ -62,6 +62,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Biblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 libros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, orden de Lutero (66 libros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 libros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 libros)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Cambiar la Biblia y reiniciar el tablero?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -257,22 +288,6 @@ Archivo: %2
         <translation>Mostrar información del libro</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Tamaño real</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>Ajustar el tablero a la &amp;ventana</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Mostrar clics equivocados</translation>
     </message>
@@ -313,10 +328,6 @@ Archivo: %2
         <translation>&amp;Cómo se juega</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: practicando %1</translation>
     </message>
@@ -329,52 +340,8 @@ Archivo: %2
         <translation>Tus puntos débiles se calculan a partir de las partidas que terminas. Termina primero una partida o una práctica y luego practícalos.</translation>
     </message>
     <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Biblia</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestante (66 libros)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestante, orden de Lutero (66 libros)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Católica (73 libros)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Ortodoxa (76 libros)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Hay una partida en curso. ¿Cambiar la Biblia y reiniciar el tablero?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>&amp;Jugador</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Nuevo jugador...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Renombrar jugador...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>&amp;Eliminar jugador...</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos los jugadores...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
     </message>
 </context>
 <context>
@@ -759,6 +726,21 @@ Archivo: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Loading a picture</source>
@@ -775,6 +757,25 @@ Archivo: %2
     <message>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>&amp;Jugador</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Nuevo jugador...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Renombrar jugador...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>&amp;Eliminar jugador...</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1315,25 @@ Archivo: %2
             <numerusform>Libros elegidos a partir de %n partida o práctica: %1.</numerusform>
             <numerusform>Libros elegidos a partir de tus últimas %n partidas y prácticas: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>Ajustar el tablero a la &amp;ventana</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livres)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordre de Luther (66 livres)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholique (73 livres)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodoxe (76 livres)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Une partie est en cours. Changer de Bible et réinitialiser le plateau ?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -257,22 +288,6 @@ Fichier&#xa0;: %2
         <translation>Afficher les infos sur le livre</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;avant</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Taille réelle</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>A&amp;juster le plateau à la fenêtre</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Afficher les mauvais clics</translation>
     </message>
@@ -313,10 +328,6 @@ Fichier&#xa0;: %2
         <translation>&amp;Comment jouer</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery&#xa0;: exercice «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -329,52 +340,8 @@ Fichier&#xa0;: %2
         <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
     </message>
     <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Bible</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestante (66 livres)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestante, ordre de Luther (66 livres)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Catholique (73 livres)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Orthodoxe (76 livres)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Une partie est en cours. Changer de Bible et réinitialiser le plateau ?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>&amp;Joueur</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Nouveau joueur...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Renommer le joueur...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>&amp;Supprimer le joueur...</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Tous les joueurs...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
     </message>
 </context>
 <context>
@@ -759,6 +726,21 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Loading a picture</source>
@@ -775,6 +757,25 @@ Fichier&#xa0;: %2
     <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>&amp;Joueur</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Nouveau joueur...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Renommer le joueur...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>&amp;Supprimer le joueur...</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1315,25 @@ Fichier&#xa0;: %2
             <numerusform>Livres choisis d&apos;après %n partie ou exercice&#xa0;: %1.</numerusform>
             <numerusform>Livres choisis d&apos;après tes %n dernières parties et exercices&#xa0;: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>A&amp;juster le plateau à la fenêtre</translation>
     </message>
 </context>
 </TS>

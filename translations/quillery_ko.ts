@@ -62,6 +62,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>성경(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>개신교 (66권)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>개신교, 루터 순서 (66권)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>가톨릭 (73권)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>정교회 (76권)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>게임이 진행 중이에요. 성경을 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -257,22 +288,6 @@ File: %2
         <translation>책 정보 보기</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>확대(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>축소(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>실제 크기(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>게임판을 창에 맞추기(&amp;F)</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>잘못 누른 책 표시</translation>
     </message>
@@ -313,10 +328,6 @@ File: %2
         <translation>게임 방법(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>언어(&amp;L)</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: %1 연습 중</translation>
     </message>
@@ -329,52 +340,8 @@ File: %2
         <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
     </message>
     <message>
-        <source>&amp;Bible</source>
-        <translation>성경(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>개신교 (66권)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>개신교, 루터 순서 (66권)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>가톨릭 (73권)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>정교회 (76권)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>게임이 진행 중이에요. 성경을 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>플레이어(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>새 플레이어(&amp;N)...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>플레이어 이름 바꾸기(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>플레이어 삭제(&amp;M)...</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>모든 플레이어(&amp;Y)...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
     </message>
 </context>
 <context>
@@ -751,6 +718,21 @@ File: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>언어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Loading a picture</source>
@@ -767,6 +749,25 @@ File: %2
     <message>
         <source>The file does not exist.</source>
         <translation>파일이 없어요.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>플레이어(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>새 플레이어(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>플레이어 이름 바꾸기(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>플레이어 삭제(&amp;M)...</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1301,25 @@ File: %2
         <translation>
             <numerusform>최근 %n번의 게임과 연습을 보고 고른 책이에요: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>실제 크기(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>게임판을 창에 맞추기(&amp;F)</translation>
     </message>
 </context>
 </TS>

@@ -62,6 +62,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bíblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordem de Lutero (66 livros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 livros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 livros)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -257,22 +288,6 @@ Arquivo: %2
         <translation>Mostrar informações do livro</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>&amp;Reduzir</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Tamanho real</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>A&amp;justar tabuleiro à janela</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Mostrar cliques errados</translation>
     </message>
@@ -313,10 +328,6 @@ Arquivo: %2
         <translation>&amp;Como jogar</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: praticando %1</translation>
     </message>
@@ -329,52 +340,8 @@ Arquivo: %2
         <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
     </message>
     <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Bíblia</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestante (66 livros)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestante, ordem de Lutero (66 livros)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Católica (73 livros)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Ortodoxa (76 livros)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>&amp;Jogador</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Novo jogador...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Renomear jogador...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>Re&amp;mover jogador...</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos os jogadores...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
     </message>
 </context>
 <context>
@@ -759,6 +726,21 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Loading a picture</source>
@@ -775,6 +757,25 @@ Arquivo: %2
     <message>
         <source>The file does not exist.</source>
         <translation>O arquivo não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>&amp;Jogador</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Novo jogador...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Renomear jogador...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>Re&amp;mover jogador...</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1315,25 @@ Arquivo: %2
             <numerusform>Escolhidos com base em %n partida ou treino recente: %1.</numerusform>
             <numerusform>Escolhidos com base nas suas últimas %n partidas e treinos: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>A&amp;justar tabuleiro à janela</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/zoomactions.h"
+
+#include "app/board.h"
+#include "game/zoom.h"
+
+#include <QAction>
+#include <QMenu>
+
+ZoomActions::ZoomActions(QMenu* options, Board* board_, QObject* parent)
+    : QObject(parent), board(board_)
+{
+    mnuZoomIn = captions.addItem(options, QStringLiteral("mnuZoomIn"), QT_TR_NOOP("Zoom &In"), QKeySequence::ZoomIn);
+    // Ctrl+= as well: on many keyboards the plus sign needs Shift.
+    mnuZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(mnuZoomIn, &QAction::triggered, this, &ZoomActions::mnuZoomIn_Click);
+    QAction* mnuZoomOut = captions.addItem(options, QStringLiteral("mnuZoomOut"), QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut);
+    connect(mnuZoomOut, &QAction::triggered, this, &ZoomActions::mnuZoomOut_Click);
+    QAction* mnuActualSize = captions.addItem(options, QStringLiteral("mnuActualSize"), QT_TR_NOOP("&Actual Size"), Qt::CTRL | Qt::Key_0);
+    connect(mnuActualSize, &QAction::triggered, this, &ZoomActions::mnuActualSize_Click);
+    mnuFitBoard = captions.addItem(options, QStringLiteral("mnuFitBoard"), QT_TR_NOOP("&Fit Board to Window"));
+    mnuFitBoard->setCheckable(true);
+    connect(mnuFitBoard, &QAction::triggered, this, &ZoomActions::mnuFitBoard_Click);
+}
+
+void ZoomActions::mnuZoomIn_Click()
+{
+    mnuFitBoard->setChecked(false);
+    zoomTo(board->zoomInStep());
+}
+
+void ZoomActions::mnuZoomOut_Click()
+{
+    mnuFitBoard->setChecked(false);
+    zoomTo(Zoom::stepOut(board->zoom()));
+}
+
+void ZoomActions::mnuActualSize_Click()
+{
+    mnuFitBoard->setChecked(false);
+    zoomTo(1.0);
+}
+
+void ZoomActions::mnuFitBoard_Click()
+{
+    // Taking the mark off keeps the scale the board has.
+    if (mnuFitBoard->isChecked())
+        zoomTo(board->fitScale());
+}
+
+void ZoomActions::refit()
+{
+    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
+}
+
+void ZoomActions::zoomTo(double scale)
+{
+    board->setZoom(scale);
+    // Zoom In, and with it its keys, stops where the whole board would no longer fit.
+    mnuZoomIn->setEnabled(board->zoomInStep() != board->zoom());
+}

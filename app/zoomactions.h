@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/menucaptions.h"
+
+#include <QObject>
+
+class Board;
+class QAction;
+class QMenu;
+
+// Options > Zoom In, Zoom Out, Actual Size and Fit Board to Window: the board's scale, with
+// Zoom In enabled as far as the whole board fits.
+class ZoomActions : public QObject {
+    Q_OBJECT
+
+public:
+    ZoomActions(QMenu* options, Board* board, QObject* parent);
+
+    // The scale again after the window or the board changed: fitted while Fit Board is ticked.
+    void refit();
+    void retranslate() const { captions.retranslate(); }
+
+    void mnuZoomIn_Click();
+    void mnuZoomOut_Click();
+    void mnuActualSize_Click();
+    void mnuFitBoard_Click();
+
+private:
+    void zoomTo(double scale);
+
+    MenuCaptions captions{"ZoomActions"};
+    Board* board;
+    QAction* mnuZoomIn = nullptr;
+    QAction* mnuFitBoard = nullptr;
+};
