@@ -25,7 +25,6 @@ public:
     void check(Bible bible);
     // The orders a language offers enabled.
     void enableFor(const QString& language);
-    void retranslate() const { captions.retranslate(); }
 
 signals:
     void chosen(Bible bible);

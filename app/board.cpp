@@ -34,6 +34,18 @@ Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* paren
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setTextFormat(Qt::PlainText);
     setTextColour(Label1, QColor(0x00, 0xff, 0x00));
+    retranslate();
+}
+
+void Board::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void Board::retranslate()
+{
     // The name says what the label is; the description carries the time, which a screen
     // reader reads on request without announcing every tick.
     Label1->setAccessibleName(tr("Game time"));

@@ -58,12 +58,14 @@ signals:
 protected:
     // The arrow keys on a book move the focus to the neighbouring place of the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The nearest book in the arrow's direction on the same row or column, if any.
     BookButton* neighbour(const BookButton* from, int key) const;
     void updateFocusOrder();
     void placeClockLabel();
+    void retranslate();
     // A button's caption, its accessible name, and its full name as a tool tip where that
     // differs from the caption.
     void name(BookButton* button, int book);

@@ -7,6 +7,7 @@
 #include "app/gamesession.h"
 #include "app/howtoplay.h"
 #include "app/languagemenu.h"
+#include "app/learnactions.h"
 #include "app/playermenu.h"
 #include "app/startupsplash.h"
 #include "app/zoomactions.h"
@@ -15,12 +16,9 @@
 #include "game/language.h"
 #include "game/sections.h"
 #include "game/twips.h"
-#include "learn/allplayers.h"
+#include "learn/learnwindow.h"
 #include "learn/players.h"
-#include "learn/progress.h"
 #include "learn/review.h"
-#include "learn/reviewhistory.h"
-#include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 #include "scores/scorefile.h"
@@ -29,7 +27,6 @@
 
 #include <QEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTimer>
 
 Form1::Form1(const QString& appDir_)
@@ -49,6 +46,7 @@ Form1::Form1(const QString& appDir_)
     session = new GameSession(appDir, *catalogue, this);
     connect(session->clock(), &QTimer::timeout, this, &Form1::Timer1_Timer);
     connect(session, &GameSession::finished, this, &Form1::finish);
+    connect(session, &GameSession::stored, this, [] { LearnWindow::tellStored(); });
 
     createMenus();
     connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
@@ -93,18 +91,18 @@ void Form1::createMenus()
     bibleMenu = new BibleMenu(mnuOptions, bible, this);
 
     QMenu* mnuLearn = captions.addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
-    addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
-    addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QT_TR_NOOP("Review &History..."), {}, &Form1::mnuReviewHistory_Click);
+    learn = new LearnActions(appDir, [this] { return scope(); }, this);
+    connect(learn, &LearnActions::practiseSection, this, &Form1::practiseDueSection);
+    addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, [this] { learn->mnuReviewLastGame_Click(); });
+    addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QT_TR_NOOP("Review &History..."), {}, [this] { learn->mnuReviewHistory_Click(); });
     mnuLearn->addSeparator();
     QMenu* mnuPractise = captions.addMenu(mnuLearn, QStringLiteral("mnuPractise"), QT_TR_NOOP("Practise &Section"));
-    for (int section = 0; section < Sections::count; ++section) {
-        mnuPractiseSection.append(mnuPractise->addAction(Sections::name(section), this, [this, section] { mnuPractiseSection_Click(section); }));
-        mnuPractiseSection.last()->setObjectName(QStringLiteral("mnuPractiseSection(%1)").arg(section));
-    }
+    for (int section = 0; section < Sections::count; ++section)
+        connect(captions.addItem(mnuPractise, QStringLiteral("mnuPractiseSection(%1)").arg(section), [section] { return Sections::name(section); }), &QAction::triggered, this, [this, section] { mnuPractiseSection_Click(section); });
     addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
-    addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
+    addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, [this] { learn->mnuProgress_Click(); });
     playerMenu = new PlayerMenu(mnuLearn, appDir, this);
-    addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, &Form1::mnuAllPlayers_Click);
+    addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, [this] { learn->mnuAllPlayers_Click(); });
 
     QMenu* mnuHelp = captions.addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
     addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
@@ -129,20 +127,9 @@ void Form1::followLanguage(const QString& code)
 void Form1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // The menus take their captions themselves.
     if (event->type() == QEvent::LanguageChange)
-        retranslate();
-}
-
-void Form1::retranslate()
-{
-    captions.retranslate();
-    zoom->retranslate();
-    languageMenu->retranslate();
-    bibleMenu->retranslate();
-    playerMenu->retranslate();
-    for (int section = 0; section < Sections::count; ++section)
-        mnuPractiseSection[section]->setText(Sections::name(section));
-    showTitle();
+        showTitle();
 }
 
 void Form1::showTitle()
@@ -169,7 +156,7 @@ void Form1::changeBible(Bible chosen)
     HighScores::closeWindow();
     board->rebuild(*catalogue);
     zoom->refit();
-    showScopeInLearnWindows();
+    LearnWindow::tellScope(scope());
 }
 
 void Form1::Form_Load()
@@ -251,23 +238,6 @@ void Form1::mnuHowToPlay_Click()
     HowToPlay::showWindow(appDir, bible);
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    // The central widget has its new size by now: the window's layout handles the event first.
-    zoom->refit();
-}
-
-void Form1::mnuReviewLastGame_Click()
-{
-    Review::showLatest(appDir, scope());
-}
-
-void Form1::mnuReviewHistory_Click()
-{
-    ReviewHistory::showDialog(appDir, scope(), this);
-}
-
 void Form1::mnuPractiseSection_Click(int section)
 {
     startDrill(Round::Kind::SectionDrill, catalogue->ofSection(section));
@@ -275,21 +245,8 @@ void Form1::mnuPractiseSection_Click(int section)
 
 void Form1::mnuPractiseWeakSpots_Click()
 {
-    const std::optional<Practice::Range> weak =
-        WeakSpots::range(History::recentClicks(scoreFile(appDir), scope(), 20), *catalogue);
-    if (!weak) {
-        QMessageBox::information(this, tr("Quillery"),
-                                 tr("Your weak spots are found in the games you finish. Finish a game or a "
-                                    "drill first, then practise them."));
-        return;
-    }
-    startDrill(Round::Kind::WeakSpotDrill, *weak);
-}
-
-void Form1::mnuProgress_Click()
-{
-    Progress* window = Progress::showWindow(appDir, scope());
-    connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
+    if (const std::optional<Practice::Range> weak = learn->weakSpots(*catalogue))
+        startDrill(Round::Kind::WeakSpotDrill, *weak);
 }
 
 void Form1::practiseDueSection(int section)
@@ -351,23 +308,10 @@ void Form1::followPlayer()
     // name last confirmed. Only among several players is a remembered name someone else's.
     session->names().current = playerMenu->players().size() > 1 ? playerMenu->current().name : QString();
     showTitle();
-    showScopeInLearnWindows();
+    LearnWindow::tellScope(scope());
 }
 
 History::Scope Form1::scope() const
 {
     return {playerMenu->current().id, bible};
-}
-
-void Form1::showScopeInLearnWindows()
-{
-    if (Progress* progress = Progress::shownWindow())
-        progress->setScope(scope());
-    if (Review* review = Review::shownWindow())
-        review->followScope(scope());
-}
-
-void Form1::mnuAllPlayers_Click()
-{
-    AllPlayers::showWindow(appDir, scope().bible);
 }

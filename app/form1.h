@@ -17,6 +17,7 @@
 class BibleMenu;
 class Board;
 class LanguageMenu;
+class LearnActions;
 class PlayerMenu;
 class QAction;
 class QMenu;
@@ -48,12 +49,8 @@ public slots:
     void mnuclearscoreboard_Click();
     void mnuAbout_Click();
     void mnuHowToPlay_Click();
-    void mnuReviewLastGame_Click();
-    void mnuReviewHistory_Click();
     void mnuPractiseSection_Click(int section);
     void mnuPractiseWeakSpots_Click();
-    void mnuProgress_Click();
-    void mnuAllPlayers_Click();
     // Another order: asks first while a game is played, then resets the board to its books.
     void mnuBible_Click(Bible chosen);
     // The Progress window's button: the drill starts, and the board comes in front to play it.
@@ -62,7 +59,6 @@ public slots:
     void Timer1_Timer();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -75,8 +71,6 @@ private:
     void followLanguage(const QString& code);
     // Resets the board to the books of another order, named in the current language.
     void changeBible(Bible chosen);
-    // Every caption and title again, in the language now installed.
-    void retranslate();
     void showTitle();
     void prepareWindow();
     void finish(float seconds);
@@ -84,8 +78,6 @@ private:
     void beginPlay(Round::Kind kind, const Practice::Range& range);
     // Another player or other players: the title, the name dialog's name and the Learn windows.
     void followPlayer();
-    // Open Learn windows show the games of the player and the Bible now chosen.
-    void showScopeInLearnWindows();
     // Whose games the Learn windows show and a new game is stored under.
     History::Scope scope() const;
 
@@ -99,10 +91,10 @@ private:
     LanguageMenu* languageMenu = nullptr;
     BibleMenu* bibleMenu = nullptr;
     PlayerMenu* playerMenu = nullptr;
+    LearnActions* learn = nullptr;
 
     QAction* mnuBookInfo = nullptr;
     QAction* mnuShowWrongClicks = nullptr;
-    QList<QAction*> mnuPractiseSection;
     // The drill being played, which the window's title names.
     std::optional<Practice::Range> practising;
 };

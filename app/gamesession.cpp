@@ -2,7 +2,6 @@
 #include "app/gamesession.h"
 
 #include "game/clock.h"
-#include "game/gameevents.h"
 #include "game/randomsource.h"
 #include "scores/scorefile.h"
 
@@ -63,6 +62,5 @@ qint64 GameSession::store(const QDateTime& finished)
 {
     const qint64 id = History::store(scoreFile(appDir), player, finished, seconds, round.takeClicks(), round.kind(), round.range());
     emit stored(id);
-    emit GameEvents::instance().gameStored(id);
     return id;
 }

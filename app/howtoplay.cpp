@@ -12,17 +12,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<HowToPlay>& openWindow()
-{
-    static QPointer<HowToPlay> window;
-    return window;
-}
-
 QLabel* paragraph(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -34,14 +27,14 @@ QLabel* paragraph(const QString& text, QWidget* parent)
 
 HowToPlay* HowToPlay::showWindow(const QString& appDir, Bible bible)
 {
-    HowToPlay* window = TopWindow::showOne(openWindow(), [&] { return new HowToPlay(appDir, bible); });
+    HowToPlay* window = TopWindow::showOne<HowToPlay>([&] { return new HowToPlay(appDir, bible); });
     followBible(bible);
     return window;
 }
 
 void HowToPlay::followBible(Bible bible)
 {
-    HowToPlay* window = openWindow();
+    HowToPlay* window = TopWindow::shown<HowToPlay>();
     if (!window || window->bible == bible)
         return;
     window->bible = bible;

@@ -23,7 +23,6 @@ public:
 
     // The stored order where the current language offers it, else the Protestant.
     static Bible playableBible(Bible stored);
-    void retranslate() const { captions.retranslate(); }
 
     void mnuLanguage_Click(const QString& code);
 

@@ -2,41 +2,63 @@
 #include "app/menucaptions.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 QMenu* MenuCaptions::addMenu(QMenuBar* bar, const QString& name, const char* title)
 {
-    return named(bar->addMenu(translated(title)), name, title);
+    follow(bar);
+    return named(bar->addMenu(QString()), name, title);
 }
 
 QMenu* MenuCaptions::addMenu(QMenu* menu, const QString& name, const char* title)
 {
-    return named(menu->addMenu(translated(title)), name, title);
+    follow(menu);
+    return named(menu->addMenu(QString()), name, title);
 }
 
 QMenu* MenuCaptions::named(QMenu* menu, const QString& name, const char* title)
 {
     menu->setObjectName(name);
-    captions.append({menu->menuAction(), title});
+    caption(menu->menuAction(), [this, title] { return QCoreApplication::translate(context, title); });
     return menu;
 }
 
 QAction* MenuCaptions::addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut)
 {
-    QAction* item = menu->addAction(translated(caption), shortcut);
-    item->setObjectName(name);
-    captions.append({item, caption});
+    QAction* item = addItem(menu, name, [this, caption] { return QCoreApplication::translate(context, caption); });
+    item->setShortcut(shortcut);
     return item;
 }
 
-void MenuCaptions::retranslate() const
+QAction* MenuCaptions::addItem(QMenu* menu, const QString& name, std::function<QString()> captionText)
 {
-    for (const auto& [item, caption] : captions)
-        item->setText(translated(caption));
+    follow(menu);
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(name);
+    caption(item, std::move(captionText));
+    return item;
 }
 
-QString MenuCaptions::translated(const char* source) const
+void MenuCaptions::caption(QAction* item, std::function<QString()> text)
 {
-    return QCoreApplication::translate(context, source);
+    item->setText(text());
+    captions.append({item, std::move(text)});
+}
+
+void MenuCaptions::follow(QWidget* menu)
+{
+    if (following)
+        return;
+    menu->installEventFilter(this);
+    following = true;
+}
+
+bool MenuCaptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        for (const auto& [item, text] : std::as_const(captions))
+            item->setText(text());
+    return QObject::eventFilter(watched, event);
 }

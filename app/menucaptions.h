@@ -3,16 +3,19 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <functional>
 #include <utility>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 // Menus and items that carry their object name and a caption from one translation context,
-// and take their captions again in a new language.
-class MenuCaptions {
+// and take their captions again when the language changes.
+class MenuCaptions : public QObject {
 public:
     explicit MenuCaptions(const char* context_)
         : context(context_) {}
@@ -20,13 +23,19 @@ public:
     QMenu* addMenu(QMenuBar* bar, const QString& name, const char* title);
     QMenu* addMenu(QMenu* menu, const QString& name, const char* title);
     QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut = {});
-    // Every caption again, in the language now installed.
-    void retranslate() const;
+    // An item whose caption another part of the program translates.
+    QAction* addItem(QMenu* menu, const QString& name, std::function<QString()> captionText);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMenu* named(QMenu* menu, const QString& name, const char* title);
-    QString translated(const char* source) const;
+    void caption(QAction* item, std::function<QString()> text);
+    // The language change of the first menu given, which every menu is told of.
+    void follow(QWidget* menu);
 
     const char* context;
-    QList<std::pair<QAction*, const char*>> captions;
+    bool following = false;
+    QList<std::pair<QAction*, std::function<QString()>>> captions;
 };

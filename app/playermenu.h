@@ -24,7 +24,6 @@ public:
     void show(const QList<Players::Player>& found);
     const QList<Players::Player>& players() const { return known; }
     const Players::Player& current() const { return currentPlayer; }
-    void retranslate() const { captions.retranslate(); }
 
     void mnuPlayer_Click(qint64 id);
     void mnuNewPlayer_Click();

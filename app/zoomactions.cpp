@@ -5,11 +5,13 @@
 #include "game/zoom.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 
-ZoomActions::ZoomActions(QMenu* options, Board* board_, QObject* parent)
-    : QObject(parent), board(board_)
+ZoomActions::ZoomActions(QMenu* options, Board* board_, QWidget* window)
+    : QObject(window), board(board_)
 {
+    window->installEventFilter(this);
     mnuZoomIn = captions.addItem(options, QStringLiteral("mnuZoomIn"), QT_TR_NOOP("Zoom &In"), QKeySequence::ZoomIn);
     // Ctrl+= as well: on many keyboards the plus sign needs Shift.
     mnuZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -46,6 +48,15 @@ void ZoomActions::mnuFitBoard_Click()
     // Taking the mark off keeps the scale the board has.
     if (mnuFitBoard->isChecked())
         zoomTo(board->fitScale());
+}
+
+bool ZoomActions::eventFilter(QObject* watched, QEvent* event)
+{
+    // The central widget has its new size by now: the window's layout handles the event
+    // before its filters.
+    if (event->type() == QEvent::Resize)
+        refit();
+    return QObject::eventFilter(watched, event);
 }
 
 void ZoomActions::refit()

@@ -8,23 +8,26 @@
 class Board;
 class QAction;
 class QMenu;
+class QWidget;
 
 // Options > Zoom In, Zoom Out, Actual Size and Fit Board to Window: the board's scale, with
-// Zoom In enabled as far as the whole board fits.
+// Zoom In enabled as far as the whole board fits, also after the window is resized.
 class ZoomActions : public QObject {
     Q_OBJECT
 
 public:
-    ZoomActions(QMenu* options, Board* board, QObject* parent);
+    ZoomActions(QMenu* options, Board* board, QWidget* window);
 
     // The scale again after the window or the board changed: fitted while Fit Board is ticked.
     void refit();
-    void retranslate() const { captions.retranslate(); }
 
     void mnuZoomIn_Click();
     void mnuZoomOut_Click();
     void mnuActualSize_Click();
     void mnuFitBoard_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void zoomTo(double scale);

@@ -8,26 +8,18 @@
 #include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<AllPlayers>& openWindow()
-{
-    static QPointer<AllPlayers> window;
-    return window;
-}
-}
-
 AllPlayers* AllPlayers::showWindow(const QString& appDir, Bible bible)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new AllPlayers(appDir, bible); }, [&](AllPlayers* window) {
+    return TopWindow::showOne<AllPlayers>([&] { return new AllPlayers(appDir, bible); }, [&](AllPlayers* window) {
         window->bible = bible;
         window->reload();
     });
@@ -38,14 +30,10 @@ AllPlayers::AllPlayers(const QString& appDir_, Bible bible_) : QWidget(nullptr, 
     setObjectName(QStringLiteral("AllPlayers"));
     setLocale(QLocale::c());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("All Players"));
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     auto* layout = new QVBoxLayout(this);
     table = new QTableWidget(0, 6, this);
     table->setObjectName(QStringLiteral("players"));
-    table->setAccessibleName(tr("Players"));
-    table->setHorizontalHeaderLabels({tr("Player"), tr("Games played"), tr("Best whole game"), tr("Wrong clicks, last 5"),
-                                      tr("Due today"), tr("Weakest section")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -56,13 +44,36 @@ AllPlayers::AllPlayers(const QString& appDir_, Bible bible_) : QWidget(nullptr, 
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     layout->addWidget(table);
     auto* buttons = new QDialogButtonBox(this);
-    exportButton = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
+    exportButton = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("export"));
     QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
     connect(exportButton, &QPushButton::clicked, this, &AllPlayers::exportChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(buttons);
     resize(720, 360);
+    retranslate();
+}
+
+void AllPlayers::followScope(const History::Scope& scope)
+{
+    bible = scope.bible;
+    reload();
+}
+
+void AllPlayers::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void AllPlayers::retranslate()
+{
+    setWindowTitle(tr("All Players"));
+    table->setAccessibleName(tr("Players"));
+    table->setHorizontalHeaderLabels({tr("Player"), tr("Games played"), tr("Best whole game"), tr("Wrong clicks, last 5"),
+                                      tr("Due today"), tr("Weakest section")});
+    exportButton->setText(tr("&Export..."));
     reload();
 }
 

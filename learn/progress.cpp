@@ -2,7 +2,6 @@
 #include "game/language.h"
 #include "learn/progress.h"
 
-#include "game/gameevents.h"
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
@@ -16,18 +15,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<Progress>& openWindow()
-{
-    static QPointer<Progress> window;
-    return window;
-}
-
 // Each section's wrong clicks in the games given, none for a section none of them played.
 std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QList<Click>>& games, const Catalogue& catalogue)
 {
@@ -44,14 +36,8 @@ std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QL
 
 Progress* Progress::showWindow(const QString& appDir, const History::Scope& scope)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir, scope); },
-                              [&](Progress* window) { window->setScope(scope); });
-}
-
-Progress* Progress::shownWindow()
-{
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
+    return TopWindow::showOne<Progress>([&] { return new Progress(appDir, scope); },
+                                        [&](Progress* window) { window->followScope(scope); });
 }
 
 Progress::Progress(const QString& appDir_, const History::Scope& scope_)
@@ -61,11 +47,6 @@ Progress::Progress(const QString& appDir_, const History::Scope& scope_)
     setAttribute(Qt::WA_DeleteOnClose);
     TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    // An open window reads the history again after every game or drill stored.
-    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
-        if (isVisible())
-            reload();
-    });
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -136,7 +117,7 @@ void Progress::retranslate()
                                                   "last five games and drills"));
 }
 
-void Progress::setScope(const History::Scope& scope_)
+void Progress::followScope(const History::Scope& scope_)
 {
     scope = scope_;
     reload();

@@ -2,7 +2,6 @@
 #include "learn/review.h"
 
 #include "bookinfo/form3.h"
-#include "game/gameevents.h"
 #include "game/language.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
@@ -18,18 +17,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<Review>& openWindow()
-{
-    static QPointer<Review> window;
-    return window;
-}
-
 QIcon swatch(const QColor& colour)
 {
     QPixmap pixmap(32, 32);
@@ -76,17 +68,11 @@ Review* Review::showGame(const QString& appDir, const History::Scope& scope, qin
 Review* Review::present(const QString& appDir, const History::Scope& scope, const std::optional<History::StoredGame>& game,
                         bool latest)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir, scope); }, [&](Review* window) {
+    return TopWindow::showOne<Review>([&] { return new Review(appDir, scope); }, [&](Review* window) {
         window->scope = scope;
         window->followsLatest = latest;
         window->setGame(game);
     });
-}
-
-Review* Review::shownWindow()
-{
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
 }
 
 void Review::followScope(const History::Scope& scope_)
@@ -95,6 +81,12 @@ void Review::followScope(const History::Scope& scope_)
         return;
     scope = scope_;
     setGame(History::latest(scoreFile(appDir), scope));
+}
+
+void Review::followStored()
+{
+    if (followsLatest)
+        setGame(History::latest(scoreFile(appDir), scope));
 }
 
 Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
@@ -106,12 +98,6 @@ Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(n
     setAttribute(Qt::WA_DeleteOnClose);
     TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    // The game stored may be another player's, who was current when it started: the window
-    // shows the latest of its own player's.
-    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
-        if (followsLatest && isVisible())
-            setGame(History::latest(scoreFile(appDir), scope));
-    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll = new QScrollArea(this);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "learn/history.h"
+#include "learn/learnwindow.h"
 
 #include <QString>
 #include <QWidget>
@@ -17,18 +18,19 @@ class QVBoxLayout;
 // at a time; showing it again brings it to the front with the chosen game.
 // Opened on the latest game, or on none yet, it moves on to each game stored while it is open;
 // opened on a chosen game, it stays on it.
-class Review : public QWidget {
+class Review : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
     static Review* showLatest(const QString& appDir, const History::Scope& scope);
     static Review* showGame(const QString& appDir, const History::Scope& scope, qint64 id);
 
     Review(const QString& appDir, const History::Scope& scope);
-    // The open window, if any.
-    static Review* shownWindow();
     // Another player is current: a window on the latest game shows theirs; one opened on a
     // chosen game stays on it.
-    void followScope(const History::Scope& scope);
+    void followScope(const History::Scope& scope) override;
+    // The game stored may be another player's, who was current when it started: the window
+    // shows the latest of its own player's.
+    void followStored() override;
     // Fills the window with a game, or with its empty state for none.
     void setGame(const std::optional<History::StoredGame>& game);
 

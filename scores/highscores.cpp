@@ -14,16 +14,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
-QPointer<HighScores>& openWindow()
-{
-    static QPointer<HighScores> window;
-    return window;
-}
-
 QLabel* rowLabel(double left, int row, double width, QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
@@ -50,7 +43,7 @@ void showName(QLabel* label, const QString& name)
 
 void HighScores::showWindow(const QString& appDir, Bible bible)
 {
-    TopWindow::showOne(openWindow(), [&] {
+    TopWindow::showOne<HighScores>([&] {
         // Everything, the name dialog included, happens before the window appears.
         auto* window = new HighScores(appDir, bible);
         Database db = DBEngine::OpenDatabase(scoreFile(appDir));
@@ -63,7 +56,7 @@ void HighScores::showFinished(const QString& appDir, Bible bible, float seconds,
 {
     // A window still open from a look at the scores lists no finished game.
     closeWindow();
-    TopWindow::showOne(openWindow(), [&] {
+    TopWindow::showOne<HighScores>([&] {
         auto* window = new HighScores(appDir, bible);
         Database db = DBEngine::OpenDatabase(scoreFile(appDir));
         window->rank(db, seconds, names);
@@ -74,7 +67,7 @@ void HighScores::showFinished(const QString& appDir, Bible bible, float seconds,
 
 void HighScores::closeWindow()
 {
-    if (HighScores* window = openWindow())
+    if (QWidget* window = TopWindow::oneOf(staticMetaObject))
         window->close();
 }
 

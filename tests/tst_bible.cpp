@@ -16,6 +16,7 @@
 #include "learn/review.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
+#include "ui/topwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -423,16 +424,16 @@ void TestBible::aGameOfAnOrderIsItsOwnInTheLearnWindows()
     // The open Review and Progress follow a change of Bible, as they follow a change of player.
     form->findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
     form->findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
-    QVERIFY(Review::shownWindow() && Progress::shownWindow());
+    QVERIFY(TopWindow::shown<Review>() && TopWindow::shown<Progress>());
     const auto lastPractised = [] {
-        return Progress::shownWindow()->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 1)->text();
+        return TopWindow::shown<Progress>()->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 1)->text();
     };
     const QString played = History::dateText(game->summary.finished);
     QCOMPARE(lastPractised(), played);
-    QVERIFY2(Review::shownWindow()->windowTitle().contains(played), qPrintable(Review::shownWindow()->windowTitle()));
+    QVERIFY2(TopWindow::shown<Review>()->windowTitle().contains(played), qPrintable(TopWindow::shown<Review>()->windowTitle()));
     choose(Bible::Protestant);
     QCOMPARE(lastPractised(), QStringLiteral("never"));
-    QCOMPARE(Review::shownWindow()->windowTitle(), QStringLiteral("Review"));
+    QCOMPARE(TopWindow::shown<Review>()->windowTitle(), QStringLiteral("Review"));
     choose(Bible::Catholic);
     QCOMPARE(lastPractised(), played);
 }

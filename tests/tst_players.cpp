@@ -15,6 +15,7 @@
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
+#include "ui/topwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -658,7 +659,7 @@ void TestPlayers::playerMenuSwitchesEverything()
                                  QStringLiteral("&New Player..."), QStringLiteral("&Rename Player..."),
                                  QStringLiteral("Re&move Player...")}));
     form.findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
-    auto* progress = Progress::shownWindow();
+    auto* progress = TopWindow::shown<Progress>();
     QVERIFY(progress);
     const auto historyBest = [&] { return progress->findChild<QTableWidget*>()->item(1, 2)->text(); };
     const auto bestOf = [&](const History::Scope& scope) {

@@ -3,7 +3,7 @@
 // known.
 
 #include "game/books.h"
-#include "game/gameevents.h"
+#include "learn/learnwindow.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
 #include "learn/history.h"
@@ -362,7 +362,8 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    emit GameEvents::instance().gameStored(History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
+    History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next);
+    LearnWindow::tellStored();
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 

@@ -332,16 +332,12 @@ Datei: %2
         <translation>Quillery: Übung „%1“</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Deine Schwachstellen werden aus den Spielen ermittelt, die du beendest. Beende zuerst ein Spiel oder eine Übung, dann kannst du sie üben.</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>A&amp;lle Spieler...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -738,6 +734,17 @@ Datei: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Deine Schwachstellen werden aus den Spielen ermittelt, die du beendest. Beende zuerst ein Spiel oder eine Übung, dann kannst du sie üben.</translation>
     </message>
 </context>
 <context>

@@ -332,16 +332,12 @@ File: %2
         <translation>Quillery: practising %1</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>All Pla&amp;yers...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -738,6 +734,17 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</translation>
     </message>
 </context>
 <context>

@@ -332,16 +332,12 @@ Archivo: %2
         <translation>Quillery: practicando %1</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Tus puntos débiles se calculan a partir de las partidas que terminas. Termina primero una partida o una práctica y luego practícalos.</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos los jugadores...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -738,6 +734,17 @@ Archivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Tus puntos débiles se calculan a partir de las partidas que terminas. Termina primero una partida o una práctica y luego practícalos.</translation>
     </message>
 </context>
 <context>

@@ -332,16 +332,12 @@ Fichier&#xa0;: %2
         <translation>Quillery&#xa0;: exercice «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Tous les joueurs...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -738,6 +734,17 @@ Fichier&#xa0;: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
     </message>
 </context>
 <context>

@@ -332,16 +332,12 @@ File: %2
         <translation>Quillery: %1 연습 중</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>모든 플레이어(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -730,6 +726,17 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
     </message>
 </context>
 <context>

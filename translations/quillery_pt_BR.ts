@@ -332,16 +332,12 @@ Arquivo: %2
         <translation>Quillery: praticando %1</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos os jogadores...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -738,6 +734,17 @@ Arquivo: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
     </message>
 </context>
 <context>

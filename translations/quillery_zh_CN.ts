@@ -332,16 +332,12 @@ File: %2
         <translation>Quillery：正在练习%1</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>薄弱点是从你完成的游戏中找出来的。请先完成一局游戏或一次练习，再来练习薄弱点。</translation>
-    </message>
-    <message>
         <source>All Pla&amp;yers...</source>
         <translation>所有玩家(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
 </context>
 <context>
@@ -730,6 +726,17 @@ File: %2
     <message>
         <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
         <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>薄弱点是从你完成的游戏中找出来的。请先完成一局游戏或一次练习，再来练习薄弱点。</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/topwindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 
 namespace {
 class MinimizeRefuser : public QObject {
@@ -24,6 +26,21 @@ public:
 private:
     QWidget* window;
 };
+}
+
+QPointer<QWidget>& TopWindow::oneOf(const QMetaObject& kind)
+{
+    static std::map<const QMetaObject*, QPointer<QWidget>> ones;
+    return ones[&kind];
+}
+
+QList<QWidget*> TopWindow::shownOnes()
+{
+    QList<QWidget*> shownWindows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && oneOf(*window->metaObject()) == window)
+            shownWindows.append(window);
+    return shownWindows;
 }
 
 void TopWindow::closeOnEscape(QWidget* window)

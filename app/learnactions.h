@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/catalogue.h"
+#include "game/practice.h"
+#include "learn/history.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What the Learn menu's items open: the Review, Review History, Progress and All Players
+// windows of the player and the Bible chosen, and the range of a weak-spot drill.
+class LearnActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Whose games the windows show.
+    using Scope = std::function<History::Scope()>;
+    LearnActions(const QString& appDir, Scope scope, QWidget* window);
+
+    void mnuReviewLastGame_Click();
+    void mnuReviewHistory_Click();
+    void mnuProgress_Click();
+    void mnuAllPlayers_Click();
+    // The books of the player's weak spots on the board's catalogue; none before a game or
+    // drill is finished, which the player is told.
+    std::optional<Practice::Range> weakSpots(const Catalogue& catalogue);
+
+signals:
+    // The Progress window's button asks for a drill of the section.
+    void practiseSection(int section);
+
+private:
+    const QString appDir;
+    Scope scope;
+    QWidget* window;
+};
