@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/mainwindow.h"
 
-#include "app/form1.h"
 #include "game/clock.h"
 
 #include <QTest>

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/form1.h"
 #include "tests/testsupport.h"
 
-class Form1;
+#include <QPointer>
 
 namespace TestSupport {
 // A clock the test moves by hand; each reading also moves it on a little, so that the
@@ -35,6 +36,6 @@ public:
 
     AppFolder folder;
     SteppingClock clock;
-    Form1* form = nullptr;
+    QPointer<Form1> form;
 };
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,24 @@ void TestSupport::clickAt(QPoint global)
 void TestSupport::clickAt(const QWidget* widget)
 {
     clickAt(widget->mapToGlobal(widget->rect().center()));
+}
+
+bool TestSupport::clickDelivered(QWidget* widget)
+{
+    class ReleaseSeen : public QObject {
+    public:
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::MouseButtonRelease;
+            return false;
+        }
+    } release;
+    widget->installEventFilter(&release);
+    clickAt(widget);
+    const bool arrived = QTest::qWaitFor([&] { return release.seen; }, 5000);
+    widget->removeEventFilter(&release);
+    return arrived;
 }
 
 void TestSupport::clickItem(QMenu* menu, const QString& name)

@@ -73,6 +73,8 @@ QString xdotool(const QStringList& arguments);
 // A real click, from the X server, at a point of the screen or at the middle of a widget.
 void clickAt(QPoint global);
 void clickAt(const QWidget* widget);
+// A real click on the widget, once the widget has handled it; false if it never arrived.
+bool clickDelivered(QWidget* widget);
 // A real click on a menu's item (or on the item that opens the submenu of that object name),
 // once the menu is up.
 void clickItem(QMenu* menu, const QString& name);

@@ -15,6 +15,7 @@
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 #include "ui/topwindow.h"
 
@@ -92,7 +93,8 @@ private:
     void playWholeGame(const QString& name);
 
     QTemporaryDir settings;
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     Form1* form = nullptr;
 };
 
@@ -106,24 +108,21 @@ void TestBible::initTestCase()
 void TestBible::init()
 {
     QSettings().clear();
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
     openForm();
 }
 
 void TestBible::openForm()
 {
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY((form = window->open()));
 }
 
 void TestBible::cleanup()
 {
-    TestSupport::closeWindows(form);
+    window.reset();
     form = nullptr;
-    folder.reset();
 }
 
 QStringList TestBible::namesIn(const QString& table)

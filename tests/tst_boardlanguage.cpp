@@ -8,6 +8,7 @@
 #include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -84,7 +85,8 @@ private:
     void checkNames(Bible bible, const QString& language);
 
     QTemporaryDir settings;
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     Form1* form = nullptr;
 };
 
@@ -99,24 +101,21 @@ void TestBoardLanguage::init()
 {
     QSettings().clear();
     Language::instance().choose(Language::english());
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
     openForm();
 }
 
 void TestBoardLanguage::openForm()
 {
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY((form = window->open()));
 }
 
 void TestBoardLanguage::cleanup()
 {
-    TestSupport::closeWindows(form);
+    window.reset();
     form = nullptr;
-    folder.reset();
     Language::instance().choose(Language::english());
 }
 

@@ -612,7 +612,8 @@ void TestForm3::realTimeScrolling()
     QVERIFY2(moved >= 1 && moved <= heldMs / 75 + 1, qPrintable(QStringLiteral("%1 lines in %2 ms").arg(moved).arg(heldMs)));
     QCOMPARE(rows(viewer), expectedRows(60, moved));
 
-    QTest::qWait(300);
+    // Released, the viewer's timer goes to sleep without another line.
+    QTRY_VERIFY(!viewer->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(top(), moved);
 
     QAbstractButton* up = upButton(viewer);

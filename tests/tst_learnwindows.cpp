@@ -27,6 +27,7 @@
 
 namespace {
 using TestSupport::clickAt;
+using TestSupport::clickDelivered;
 using TestSupport::visibleWindow;
 using TestSupport::xdotool;
 }
@@ -99,8 +100,7 @@ void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
             if (due != i)
                 continue;
             const Books::Place before = book(clicked)->place();
-            clickAt(book(clicked));
-            QTest::qWait(60);
+            QVERIFY(clickDelivered(book(clicked)));
             // A wrong click shows nothing.
             QCOMPARE(book(clicked)->place(), before);
         }
@@ -152,8 +152,7 @@ void TestLearnWindows::aDrillOfLawIsFoundInProgress()
 
     // Exodus before Genesis shows nothing; then the five books in order.
     const Books::Place exodus = book(1)->place();
-    clickAt(book(1));
-    QTest::qWait(60);
+    QVERIFY(clickDelivered(book(1)));
     QCOMPARE(book(1)->place(), exodus);
     for (int i = 0; i <= 4; ++i) {
         clickAt(book(i));
@@ -208,8 +207,7 @@ void TestLearnWindows::playLaw(bool wrong)
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QTRY_VERIFY(form->windowTitle().endsWith(QLatin1String(" practising Law")));
     if (wrong) {
-        clickAt(book(1));
-        QTest::qWait(60);
+        QVERIFY(clickDelivered(book(1)));
     }
     for (int i = 0; i <= 4; ++i) {
         clickAt(book(i));
