@@ -4,10 +4,10 @@
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
-#include "game/clock.h"
 #include "game/twips.h"
 #include "scores/form2.h"
 #include "scores/highscores.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -37,8 +37,8 @@ private slots:
 private:
     QWidget* openWindow(const QString& name);
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
-    QPointer<Form1> form;
+    std::unique_ptr<TestSupport::MainWindow> mainWindow;
+    const TestSupport::AppFolder* folder = nullptr;
     std::unique_ptr<Form2> nameDialog;
 };
 
@@ -50,30 +50,21 @@ void TestDesigns::initTestCase()
 
 void TestDesigns::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    mainWindow = std::make_unique<TestSupport::MainWindow>();
+    folder = &mainWindow->folder;
     QVERIFY(folder->isValid());
-    double now = 36000;
-    Clock::setSource([now]() mutable { return now += 0.5; });
 }
 
 void TestDesigns::cleanup()
 {
     nameDialog.reset();
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::setSource({});
-    folder.reset();
+    mainWindow.reset();
 }
 
 QWidget* TestDesigns::openWindow(const QString& name)
 {
     if (name == QLatin1String("Form1")) {
-        form = new Form1(folder->path());
-        form->Form_Load();
-        form->show();
-        return form;
+        return mainWindow->open();
     }
     if (name == QLatin1String("HighScores")) {
         HighScores::showWindow(folder->path());

@@ -10,10 +10,10 @@
 #include "bookinfo/booklines.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
-#include "game/clock.h"
 #include "game/twips.h"
 #include "scores/highscores.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -108,9 +108,9 @@ private:
     void showForm();
     QWidget* openWindow(const QString& kind);
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> mainWindow;
+    const TestSupport::AppFolder* folder = nullptr;
     QPointer<Form1> form;
-    double now = 36000;
 };
 
 void TestDesktopWindows::initTestCase()
@@ -122,29 +122,19 @@ void TestDesktopWindows::initTestCase()
 
 void TestDesktopWindows::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    mainWindow = std::make_unique<TestSupport::MainWindow>();
+    folder = &mainWindow->folder;
     QVERIFY(folder->isValid());
-    // Each reading moves the clock on, so the start-up wait ends at once.
-    now = 36000;
-    Clock::setSource([this] { return now += 0.25; });
 }
 
 void TestDesktopWindows::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::setSource({});
-    folder.reset();
+    mainWindow.reset();
 }
 
 void TestDesktopWindows::showForm()
 {
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY((form = mainWindow->open(true)));
     form->activateWindow();
     QTRY_VERIFY(form->isActiveWindow());
 }

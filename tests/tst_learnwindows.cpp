@@ -10,6 +10,7 @@
 #include "game/practice.h"
 #include "learn/booksentence.h"
 #include "learn/progresschart.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 #include "ui/topwindow.h"
 
@@ -57,24 +58,23 @@ private:
     // Learn > Review History lists that many games.
     void compareReviewHistoryRows(int rows);
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     QPointer<Form1> form;
 };
 
 void TestLearnWindows::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->showMaximized();
+    QVERIFY((form = window->open(true)));
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void TestLearnWindows::cleanup()
 {
-    TestSupport::closeWindows(form);
-    folder.reset();
+    window.reset();
 }
 
 void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
