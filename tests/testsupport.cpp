@@ -158,22 +158,39 @@ void TestSupport::clickAt(const QWidget* widget)
     clickAt(widget->mapToGlobal(widget->rect().center()));
 }
 
+namespace {
+// Whether an event of a type has reached the object watched since it was made.
+class EventSeen : public QObject {
+public:
+    EventSeen(QObject* watched_, QEvent::Type type_) : watched(watched_), type(type_) { watched->installEventFilter(this); }
+    ~EventSeen() override { watched->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == type;
+        return false;
+    }
+    // Events are handled until it arrives, for at most five seconds.
+    bool arrives() { return QTest::qWaitFor([this] { return seen; }, 5000); }
+
+private:
+    QObject* watched;
+    QEvent::Type type;
+    bool seen = false;
+};
+}
+
 bool TestSupport::clickDelivered(QWidget* widget)
 {
-    class ReleaseSeen : public QObject {
-    public:
-        bool seen = false;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            seen = seen || event->type() == QEvent::MouseButtonRelease;
-            return false;
-        }
-    } release;
-    widget->installEventFilter(&release);
+    EventSeen release(widget, QEvent::MouseButtonRelease);
     clickAt(widget);
-    const bool arrived = QTest::qWaitFor([&] { return release.seen; }, 5000);
-    widget->removeEventFilter(&release);
-    return arrived;
+    return release.arrives();
+}
+
+bool TestSupport::keysDelivered(const QString& keys)
+{
+    EventSeen release(QCoreApplication::instance(), QEvent::KeyRelease);
+    xdotool({QStringLiteral("key"), keys});
+    return release.arrives();
 }
 
 void TestSupport::clickItem(QMenu* menu, const QString& name)

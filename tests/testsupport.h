@@ -75,6 +75,8 @@ void clickAt(QPoint global);
 void clickAt(const QWidget* widget);
 // A real click on the widget, once the widget has handled it; false if it never arrived.
 bool clickDelivered(QWidget* widget);
+// Real keys pressed and released, once the program has handled them; false if they never arrived.
+bool keysDelivered(const QString& keys);
 // A real click on a menu's item (or on the item that opens the submenu of that object name),
 // once the menu is up.
 void clickItem(QMenu* menu, const QString& name);

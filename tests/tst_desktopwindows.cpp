@@ -180,12 +180,10 @@ void TestDesktopWindows::aboutTakesOnlyCharacterKeys()
     QVERIFY(QTest::qWaitForWindowExposed(about));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(about)});
     QTRY_VERIFY(about->isActiveWindow());
-    xdotool({QStringLiteral("key"), keys});
+    QVERIFY(TestSupport::keysDelivered(keys));
     if (closes) {
         QTRY_VERIFY(about.isNull() || !about->isVisible());
     } else {
-        // The key has arrived once a later one has: a letter, which closes the window.
-        QTest::qWait(200);
         QVERIFY(about && about->isVisible());
         xdotool({QStringLiteral("key"), QStringLiteral("x")});
         QTRY_VERIFY(about.isNull() || !about->isVisible());

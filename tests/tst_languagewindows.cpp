@@ -271,8 +271,7 @@ void TestLanguageWindows::viewerInEveryLanguage()
     // Each press moves one row until the last one stands above the empty row at the bottom.
     int moves = 0;
     for (QStringList before = shown(); moves <= text.lineCount; ++moves) {
-        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-        QTest::qWait(150);
+        QVERIFY(TestSupport::keysDelivered(QStringLiteral("Down")));
         if (shown() == before)
             break;
         before = shown();
