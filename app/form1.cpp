@@ -25,6 +25,7 @@
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -45,6 +46,8 @@ Form1::Form1(const QString& appDir_)
 
     session = new GameSession(appDir, *catalogue, this);
     connect(session->clock(), &QTimer::timeout, this, &Form1::Timer1_Timer);
+    // A game or drill is played from the keyboard too.
+    connect(session, &GameSession::started, board, &Board::takeFocus);
     connect(session, &GameSession::finished, this, &Form1::finish);
     connect(session, &GameSession::stored, this, [] { LearnWindow::tellStored(); });
 
@@ -183,14 +186,7 @@ void Form1::mnustart_Click()
     mnuBookInfo->setChecked(false);
     GameSession::seed();
     board->shuffle();
-    beginPlay(Round::Kind::WholeGame, catalogue->whole());
-}
-
-// The last steps of Start, which a drill shares: the keyboard on the board, and a new round.
-void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
-{
-    board->takeFocus();
-    session->start(kind, range, scope());
+    session->start(Round::Kind::WholeGame, catalogue->whole(), scope());
 }
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
@@ -202,7 +198,7 @@ void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
     board->layOutDrill(range);
     practising = range;
     showTitle();
-    beginPlay(kind, range);
+    session->start(kind, range, scope());
 }
 
 void Form1::mnurestart_Click()

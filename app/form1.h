@@ -9,7 +9,6 @@
 #include "game/round.h"
 #include "learn/history.h"
 
-#include <QDateTime>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <optional>
@@ -75,7 +74,6 @@ private:
     void prepareWindow();
     void finish(float seconds);
     void startDrill(Round::Kind kind, const Practice::Range& range);
-    void beginPlay(Round::Kind kind, const Practice::Range& range);
     // Another player or other players: the title, the name dialog's name and the Learn windows.
     void followPlayer();
     // Whose games the Learn windows show and a new game is stored under.
