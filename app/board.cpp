@@ -4,13 +4,16 @@
 #include "app/bookbutton.h"
 #include "game/books.h"
 #include "game/randomsource.h"
+#include "game/sections.h"
 #include "game/timetext.h"
 #include "game/zoom.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/textcolour.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
@@ -26,6 +29,8 @@ Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* paren
     // The board holds the focus when no book should: a focused book would answer Space
     // wherever it stands, and the first Tab goes from here to the top-left place.
     setFocusPolicy(Qt::ClickFocus);
+    // Korean and Chinese names are typed through the input method.
+    setAttribute(Qt::WA_InputMethodEnabled);
 
     // Created first, so that the book buttons stand above it where they touch.
     Label1 = new QLabel(this);
@@ -60,11 +65,14 @@ void Board::build()
         button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit bookClicked(i); });
         button->installEventFilter(this);
+        button->setAttribute(Qt::WA_InputMethodEnabled);
         Command1.append(button);
     }
     layOutStartGrid();
     for (int i = 0; i < catalogue->count(); ++i)
         Command1[i]->setPicture(loadPicture(appDir, catalogue->pictureFile(i)));
+    if (contrast)
+        setHighContrast(true);
 }
 
 void Board::rebuild(const Catalogue& newCatalogue)
@@ -88,8 +96,10 @@ void Board::rename(const Catalogue& renamed)
 void Board::name(BookButton* button, int book)
 {
     button->setCaption(catalogue->caption(book));
+    // A screen reader reads the whole name, which the caption may shorten.
+    button->setAccessibleName(catalogue->fullName(book));
     // A shortened caption shows its full name on hover; the design's names need none.
-    button->setToolTip(catalogue->viewerTitle(book) != catalogue->caption(book) ? catalogue->viewerTitle(book) : QString());
+    button->setToolTip(catalogue->titleName(book) != catalogue->caption(book) ? catalogue->titleName(book) : QString());
 }
 
 void Board::layOutStartGrid()
@@ -100,6 +110,12 @@ void Board::layOutStartGrid()
         Command1[i]->show();
     }
     takeFocus();
+}
+
+void Board::showBooks(bool shown)
+{
+    for (BookButton* button : std::as_const(Command1))
+        button->setVisible(shown);
 }
 
 void Board::shuffle()
@@ -128,30 +144,93 @@ void Board::takeFocus()
     setFocus();
 }
 
-void Board::updateFocusOrder()
+QList<BookButton*> Board::byPlace() const
 {
-    // Tab follows the places on the board, column by column, so that it tells nothing of
-    // the order to be found.
-    QList<BookButton*> byPlace = Command1;
-    std::sort(byPlace.begin(), byPlace.end(), [](const BookButton* a, const BookButton* b) {
+    QList<BookButton*> buttons = Command1;
+    std::sort(buttons.begin(), buttons.end(), [](const BookButton* a, const BookButton* b) {
         const Books::Place pa = a->place();
         const Books::Place pb = b->place();
         return pa.left != pb.left ? pa.left < pb.left : pa.top < pb.top;
     });
-    for (qsizetype i = 1; i < byPlace.size(); ++i)
-        setTabOrder(byPlace[i - 1], byPlace[i]);
+    return buttons;
+}
+
+void Board::updateFocusOrder()
+{
+    // Tab follows the places on the board, column by column, so that it tells nothing of
+    // the order to be found.
+    const QList<BookButton*> buttons = byPlace();
+    for (qsizetype i = 1; i < buttons.size(); ++i)
+        setTabOrder(buttons[i - 1], buttons[i]);
+}
+
+bool Board::typeAhead(const QString& text)
+{
+    const qint64 now = QDeadlineTimer::current().deadline();
+    // Spaces and punctuation only continue a name; a name begins with a letter or a digit.
+    if (TypeAhead::folded(text).isEmpty() && !typed.typing(now))
+        return false;
+    const QString name = typed.add(text, now);
+    if (name.isEmpty())
+        return true;
+    for (BookButton* button : byPlace()) {
+        const int book = int(Command1.indexOf(button));
+        // In the answer area a book is found already; off a drill's range it is not played.
+        if (!button->isEnabled() || button->place().top >= float(Books::answerTop))
+            continue;
+        if (TypeAhead::begins(catalogue->fullName(book), name) || TypeAhead::begins(catalogue->caption(book), name)) {
+            button->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+bool Board::bookKey(BookButton* button, const QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        typed.clear();
+        button->click();
+        return true;
+    }
+    return typedKey(key);
+}
+
+bool Board::typedKey(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key->key() == Qt::Key_Space && !typed.typing(QDeadlineTimer::current().deadline()))
+        return false;
+    return !key->text().isEmpty() && key->text().at(0).isPrint() && typeAhead(key->text());
+}
+
+void Board::keyPressEvent(QKeyEvent* event)
+{
+    if (!typedKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+void Board::inputMethodEvent(QInputMethodEvent* event)
+{
+    typeAhead(event->commitString());
 }
 
 bool Board::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    auto* button = qobject_cast<BookButton*>(watched);
+    if (button && event->type() == QEvent::InputMethod) {
+        typeAhead(static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || !button)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
                        || key->key() == Qt::Key_Down;
-    auto* button = qobject_cast<BookButton*>(watched);
-    if (!arrow || !button || key->modifiers() != Qt::NoModifier)
-        return QWidget::eventFilter(watched, event);
+    if (!arrow || key->modifiers() != Qt::NoModifier)
+        return bookKey(button, key) || QWidget::eventFilter(watched, event);
     if (BookButton* next = neighbour(button, key->key()))
         next->setFocus(Qt::OtherFocusReason);
     return true;
@@ -205,9 +284,20 @@ void Board::flashWrong(int book)
 
 void Board::showTime(float seconds)
 {
-    const QString text = timeText(seconds);
-    Label1->setText(text);
-    Label1->setAccessibleDescription(text);
+    Label1->setText(timeText(seconds));
+    // Read as a time; told again only when a whole second has passed.
+    const QString spoken = spokenTime(seconds);
+    if (Label1->accessibleDescription() != spoken)
+        Label1->setAccessibleDescription(spoken);
+}
+
+void Board::setHighContrast(bool on)
+{
+    contrast = on;
+    // The section's colour is its marble's, as the Learn windows show it.
+    for (int i = 0; i < Command1.size(); ++i)
+        Command1[i]->setHighContrast(on, Sections::colour(catalogue->section(i)));
+    setTextColour(Label1, on ? QColor(Qt::white) : QColor(0x00, 0xff, 0x00));
 }
 
 QString Board::caption(int book) const

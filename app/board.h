@@ -3,11 +3,14 @@
 
 #include "game/catalogue.h"
 #include "game/practice.h"
+#include "game/typeahead.h"
 
 #include <QList>
 #include <QWidget>
 
 class BookButton;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLabel;
 
 // The board: a button for each book of a catalogue on the design's grid, and the clock label.
@@ -35,11 +38,17 @@ public:
     void layOutDrill(const Practice::Range& range);
     // The keyboard on the board, Tab in the order of the places as they are now.
     void takeFocus();
+    // Every book hidden during a pause, or shown again; the layouts show them too.
+    void showBooks(bool shown);
     // A correctly clicked book travels to its answer slot.
     void slide(int book);
     // A wrong click on the book shown for a moment; the book stays where it is.
     void flashWrong(int book);
     void showTime(float seconds);
+    // Black buttons with white captions, each with a wide edge in its section's colour, a thick
+    // focus frame and a white clock; off, the design's look.
+    void setHighContrast(bool on);
+    bool highContrast() const { return contrast; }
 
     QString caption(int book) const;
     const Catalogue& books() const { return *catalogue; }
@@ -59,11 +68,24 @@ protected:
     // The arrow keys on a book move the focus to the neighbouring place of the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Typing on the board itself, before any book has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The nearest book in the arrow's direction on the same row or column, if any.
     BookButton* neighbour(const BookButton* from, int key) const;
     void updateFocusOrder();
+    // The buttons in the order of their places, column by column, as Tab goes.
+    QList<BookButton*> byPlace() const;
+    // Type-ahead: the typed text moves the focus to the first book still on the start grid
+    // whose full name or caption begins with what has been typed. Whether the key was used.
+    bool typeAhead(const QString& text);
+    // Enter presses the focused book and ends the typed name. Whether the key was used.
+    bool bookKey(BookButton* button, const QKeyEvent* key);
+    // A letter, digit or mark typed; Space only while a name is being typed, else it presses
+    // the focused book as always. Whether the key was used.
+    bool typedKey(const QKeyEvent* key);
     void placeClockLabel();
     void retranslate();
     // A button's caption, its accessible name, and its full name as a tool tip where that
@@ -74,5 +96,7 @@ private:
     const QString appDir;
     QList<BookButton*> Command1;
     QLabel* Label1 = nullptr;
-    double scale = 1.0;  // pixels of the board per pixel of its design
+    double scale = 1.0; // pixels of the board per pixel of its design
+    TypeAhead::Typed typed;
+    bool contrast = false;
 };

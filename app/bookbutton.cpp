@@ -5,9 +5,12 @@
 #include "ui/fonts.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor designBackground(0x80, 0x00, 0x00);
+const QColor focusColour(0xff, 0xff, 0x00);
 
 // A two-pixel bevel: light above and left, dark below and right; inverted while pressed.
 // Drawn as one-pixel fills: a translucent line is split across a thread pool by the raster
@@ -26,6 +29,15 @@ void drawBevel(QPainter& painter, const QRect& r, bool sunken)
     };
     frame(r, light, dark);
     frame(r.adjusted(1, 1, -1, -1), innerLight, innerDark);
+}
+
+// A frame of a width inside a rectangle, drawn as four fills like the bevel.
+void fillFrame(QPainter& painter, const QRect& r, int width, const QColor& colour)
+{
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
 }
 }
 
@@ -49,7 +61,18 @@ void BookButton::flashWrong()
 void BookButton::setCaption(const QString& caption)
 {
     setText(caption);
-    setAccessibleName(caption);
+}
+
+void BookButton::setHighContrast(bool on, const QColor& sectionColour)
+{
+    contrast = on;
+    edge = sectionColour;
+    update();
+}
+
+int BookButton::scaled(int pixels) const
+{
+    return std::max(1, int(std::lround(pixels * zoom)));
 }
 
 void BookButton::setPicture(const QPixmap& newPicture)
@@ -76,9 +99,36 @@ QSize BookButton::sizeHint() const
     return Zoom::rect(0, 0, Books::buttonWidth, Books::buttonHeight, zoom).size();
 }
 
+void BookButton::paintHighContrast(QPainter& painter)
+{
+    const QRect face = rect();
+    painter.fillRect(face, Qt::black);
+    // The section is told by a wide edge as well as by its colour.
+    const int edgeWidth = scaled(6);
+    painter.fillRect(QRect(0, 0, edgeWidth, height()), edge);
+    const QRect captionArea = face.adjusted(edgeWidth, 0, 0, 0).translated(isDown() ? QPoint(1, 1) : QPoint(0, 0));
+    painter.setPen(hasFocus() ? focusColour : Qt::white);
+    painter.drawText(captionArea, Qt::AlignCenter, text());
+    if (hasFocus())
+        fillFrame(painter, face, scaled(2), focusColour);
+}
+
 void BookButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (contrast)
+        paintHighContrast(painter);
+    else
+        paintDesign(painter);
+    // Off a drill's range: the board keeps its shape, the range stands out.
+    if (!isEnabled())
+        painter.fillRect(rect(), QColor(0, 0, 0, 170));
+    if (wrongFlash.isActive())
+        painter.fillRect(rect(), QColor(0xff, 0x00, 0x00, 160));
+}
+
+void BookButton::paintDesign(QPainter& painter)
+{
     const bool sunken = isDown();
     const QRect face = rect();
     painter.fillRect(face, designBackground);
@@ -95,15 +145,14 @@ void BookButton::paintEvent(QPaintEvent*)
         // dark, where a dotted frame or a tint is lost in the veins.
         const QRect caption = painter.fontMetrics().boundingRect(captionArea, Qt::AlignCenter, text());
         painter.fillRect(caption.adjusted(-4, 0, 4, 0).intersected(face.adjusted(2, 2, -2, -2)), Qt::black);
-        painter.setPen(QColor(0xff, 0xff, 0x00));
+        painter.setPen(focusColour);
     } else {
         painter.setPen(Qt::black);
     }
     painter.drawText(captionArea, Qt::AlignCenter, text());
     drawBevel(painter, face, sunken);
-    // Off a drill's range: the board keeps its shape, the range stands out.
-    if (!isEnabled())
-        painter.fillRect(face, QColor(0, 0, 0, 170));
-    if (wrongFlash.isActive())
-        painter.fillRect(face, QColor(0xff, 0x00, 0x00, 160));
+    // The caption alone is small at actual size: a frame in the same yellow shows the focus
+    // from afar, in place of the bevel.
+    if (hasFocus())
+        fillFrame(painter, face, scaled(2), focusColour);
 }

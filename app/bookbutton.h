@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+class QPainter;
+
 // A book button in graphical style: its marble picture under a centred caption, with the
 // bevel of a push button. It keeps its position in single-precision twips, as the design does.
 class BookButton : public QAbstractButton {
@@ -16,8 +18,10 @@ public:
     BookButton(const QString& caption, QWidget* parent);
 
     void setPicture(const QPixmap& picture);
-    // The caption shown and the name a screen reader reads.
+    // The caption shown; the board gives the name a screen reader reads.
     void setCaption(const QString& caption);
+    // Black with a white caption and a wide edge in the section's colour, or the marble.
+    void setHighContrast(bool on, const QColor& sectionColour = {});
 
     Books::Place place() const { return placeTwips; }
     // Moves the button in one operation; its size in twips never changes.
@@ -33,8 +37,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintDesign(QPainter& painter);
+    void paintHighContrast(QPainter& painter);
+    // A pixel width of the design scaled with the zoom, never below one pixel.
+    int scaled(int pixels) const;
+
     QPixmap picture;
     QTimer wrongFlash;
     Books::Place placeTwips;
     double zoom = 1.0;
+    bool contrast = false;
+    QColor edge;
 };

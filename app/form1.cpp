@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form1.h"
 
+#include "app/accessoptions.h"
 #include "app/biblemenu.h"
 #include "app/board.h"
 #include "app/frmsplash.h"
+#include "app/gamepause.h"
 #include "app/gamesession.h"
 #include "app/howtoplay.h"
 #include "app/languagemenu.h"
 #include "app/learnactions.h"
 #include "app/playermenu.h"
+#include "app/rememberedoptions.h"
 #include "app/startupsplash.h"
 #include "app/zoomactions.h"
 #include "bookinfo/form3.h"
@@ -21,17 +24,19 @@
 #include "learn/review.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
-#include "scores/scorefile.h"
+#include "store/scorefile.h"
+#include "store/sqlitestore.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
 #include <QDateTime>
 #include <QEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTimer>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_), bible(LanguageMenu::playableBible(BibleSetting::stored())),
+    : appDir(appDir_), store(std::make_shared<SqliteStore>(scoreFile(appDir))), bible(LanguageMenu::playableBible(BibleSetting::stored())),
       catalogue(&Catalogue::of(bible, Language::instance().code()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -44,14 +49,14 @@ Form1::Form1(const QString& appDir_)
     setCentralWidget(board);
     connect(board, &Board::bookClicked, this, &Form1::Command1_Click);
 
-    session = new GameSession(appDir, *catalogue, this);
+    session = new GameSession(store, *catalogue, this);
+    // The Options speak and sound a round before its finish is handled here.
+    createMenus();
     connect(session->clock(), &QTimer::timeout, this, &Form1::Timer1_Timer);
     // A game or drill is played from the keyboard too.
     connect(session, &GameSession::started, board, &Board::takeFocus);
     connect(session, &GameSession::finished, this, &Form1::finish);
     connect(session, &GameSession::stored, this, [] { LearnWindow::tellStored(); });
-
-    createMenus();
     connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
     connect(bibleMenu, &BibleMenu::chosen, this, &Form1::mnuBible_Click);
     connect(playerMenu, &PlayerMenu::changed, this, &Form1::followPlayer);
@@ -71,7 +76,8 @@ void Form1::createMenus()
     QMenu* mnugame = captions.addMenu(menuBar(), QStringLiteral("mnugame"), QT_TR_NOOP("&Game"));
     addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
     addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
-    addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
+    addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, [this] { close(); });
+    new GamePause(mnugame, *session, *board);
 
     QMenu* mnuScores = captions.addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
     addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
@@ -81,7 +87,7 @@ void Form1::createMenus()
     mnuScores->addSeparator();
     addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = captions.addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("Options"));
+    QMenu* mnuOptions = captions.addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("&Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
     mnuBookInfo = captions.addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
     mnuBookInfo->setCheckable(true);
@@ -89,12 +95,15 @@ void Form1::createMenus()
     zoom = new ZoomActions(mnuOptions, board, this);
     // Off by default: a wrong click of the design makes no sign.
     mnuShowWrongClicks = captions.addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
-    mnuShowWrongClicks->setCheckable(true);
+    RememberedOptions::bind(mnuShowWrongClicks, QStringLiteral("showWrongClicks"));
+    new AccessOptions(appDir, *session, board, captions.addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
+                      captions.addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
+                      captions.addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
     languageMenu = new LanguageMenu(mnuOptions, this, [this](const QString& code) { return !Catalogue::offers(bible, code) && session->playing(); });
     bibleMenu = new BibleMenu(mnuOptions, bible, this);
 
     QMenu* mnuLearn = captions.addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
-    learn = new LearnActions(appDir, [this] { return scope(); }, this);
+    learn = new LearnActions(appDir, store, [this] { return scope(); }, this);
     connect(learn, &LearnActions::practiseSection, this, &Form1::practiseDueSection);
     addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, [this] { learn->mnuReviewLastGame_Click(); });
     addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QT_TR_NOOP("Review &History..."), {}, [this] { learn->mnuReviewHistory_Click(); });
@@ -104,10 +113,10 @@ void Form1::createMenus()
         connect(captions.addItem(mnuPractise, QStringLiteral("mnuPractiseSection(%1)").arg(section), [section] { return Sections::name(section); }), &QAction::triggered, this, [this, section] { mnuPractiseSection_Click(section); });
     addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
     addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, [this] { learn->mnuProgress_Click(); });
-    playerMenu = new PlayerMenu(mnuLearn, appDir, this);
+    playerMenu = new PlayerMenu(mnuLearn, store, *session, this);
     addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, [this] { learn->mnuAllPlayers_Click(); });
 
-    QMenu* mnuHelp = captions.addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("Help"));
+    QMenu* mnuHelp = captions.addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
     addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
     addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
@@ -166,6 +175,7 @@ void Form1::Form_Load()
 {
     StartupSplash::hold(appDir, [this] { prepareWindow(); });
     board->build();
+    zoom->applyRememberedWhenShown(windowHandle());
 }
 
 void Form1::prepareWindow()
@@ -191,6 +201,8 @@ void Form1::mnustart_Click()
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
+    if (session->playing() && QMessageBox::question(this, tr("Quillery"), tr("A game is being played. Start the practice and reset the board?")) != QMessageBox::Yes)
+        return;
     if (session->active())
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
@@ -207,11 +219,6 @@ void Form1::mnurestart_Click()
     showTitle();
     session->reset();
     board->layOutStartGrid();
-}
-
-void Form1::mnuExit_Click()
-{
-    close();
 }
 
 void Form1::mnushowscores_Click()
@@ -279,11 +286,11 @@ void Form1::finish(float seconds)
     // The board shows the time that is stored, not the last tick's.
     board->showTime(seconds);
     if (session->kind() != Round::Kind::WholeGame) {
-        const qint64 stored = session->store(finished);
         // A drill is never ranked: it ends in its review.
         practising.reset();
         showTitle();
-        Review::showGame(appDir, session->playedBy(), stored);
+        if (const std::optional<qint64> stored = session->store(finished))
+            Review::showGame(appDir, store, session->playedBy(), *stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the

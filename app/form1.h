@@ -7,10 +7,11 @@
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
-#include "learn/history.h"
+#include "store/gamestore.h"
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 class BibleMenu;
@@ -43,7 +44,6 @@ public:
 public slots:
     void mnustart_Click();
     void mnurestart_Click();
-    void mnuExit_Click();
     void mnushowscores_Click();
     void mnuclearscoreboard_Click();
     void mnuAbout_Click();
@@ -80,6 +80,8 @@ private:
     History::Scope scope() const;
 
     const QString appDir;
+    // Where the players and their games are kept; windows opened from here share it.
+    const std::shared_ptr<GameStore> store;
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;

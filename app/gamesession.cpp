@@ -3,12 +3,12 @@
 
 #include "game/clock.h"
 #include "game/randomsource.h"
-#include "scores/scorefile.h"
 
 #include <QTimer>
+#include <utility>
 
-GameSession::GameSession(const QString& appDir_, const Catalogue& catalogue, QObject* parent)
-    : QObject(parent), appDir(appDir_), round(catalogue)
+GameSession::GameSession(std::shared_ptr<GameStore> store_, const Catalogue& catalogue, QObject* parent)
+    : QObject(parent), gameStore(std::move(store_)), round(catalogue)
 {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -34,6 +34,7 @@ void GameSession::reset()
     isActive = false;
     Timer1->stop();
     round.reset();
+    emit ended();
 }
 
 void GameSession::setCatalogue(const Catalogue& catalogue)
@@ -41,9 +42,22 @@ void GameSession::setCatalogue(const Catalogue& catalogue)
     round = Round(catalogue);
 }
 
+void GameSession::pause()
+{
+    round.pause(Clock::reading());
+    Timer1->stop();
+}
+
+void GameSession::resume()
+{
+    round.resume(Clock::reading());
+    Timer1->start();
+}
+
 Round::Answer GameSession::click(int book)
 {
     const Round::Answer answer = round.click(book, round.secondsAt(Clock::reading()));
+    emit answered(book, answer);
     if (answer == Round::Answer::Finished) {
         Timer1->stop();
         seconds = round.readClock(Clock::reading());
@@ -58,9 +72,12 @@ float GameSession::tick()
     return seconds;
 }
 
-qint64 GameSession::store(const QDateTime& finished)
+std::optional<qint64> GameSession::store(const QDateTime& finished)
 {
-    const qint64 id = History::store(scoreFile(appDir), player, finished, seconds, round.takeClicks(), round.kind(), round.range());
-    emit stored(id);
+    const std::optional<qint64> id = gameStore->store(player, finished, seconds, round.takeClicks(), round.kind(), round.range());
+    if (id)
+        emit stored(*id);
+    else
+        emit notStored(player.player);
     return id;
 }

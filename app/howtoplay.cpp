@@ -10,6 +10,7 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -22,6 +23,12 @@ QLabel* paragraph(const QString& text, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+// A shortcut as the menus show it in the language installed ("Strg+R").
+QString keys(const QKeySequence& shortcut)
+{
+    return shortcut.toString(QKeySequence::NativeText);
 }
 }
 
@@ -41,7 +48,8 @@ void HowToPlay::followBible(Bible bible)
     window->fill();
 }
 
-HowToPlay::HowToPlay(const QString& appDir_, Bible bible_) : QWidget(nullptr, Qt::Window), appDir(appDir_), bible(bible_)
+HowToPlay::HowToPlay(const QString& appDir_, Bible bible_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), bible(bible_)
 {
     setObjectName(QStringLiteral("HowToPlay"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,8 +78,11 @@ void HowToPlay::fill()
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     layout->addWidget(heading(tr("A game"), this));
-    layout->addWidget(paragraph(tr("Press F2 (Game > Start). The %n books of the Bible are mixed up on the board, and "
-                                   "the clock starts.", nullptr, catalogue.count()), this));
+    layout->addWidget(paragraph(tr("Press %1 (Game > Start). The %n books of the Bible are mixed up on the board, and "
+                                   "the clock starts.",
+                                   nullptr, catalogue.count())
+                                    .arg(keys(Qt::Key_F2)),
+                                this));
     // Every order begins with Genesis and Exodus and ends with Revelation.
     const QString marked = tr("Click the books in the order of the Bible: first %1, then %2, and so on to %3.")
                                .arg(BookSentence::mark(0), BookSentence::mark(1), BookSentence::mark(catalogue.count() - 1));
@@ -82,18 +93,29 @@ void HowToPlay::fill()
             [this](int book) { BookSentence::openText(appDir, book, bible); });
     layout->addWidget(order);
     layout->addWidget(paragraph(tr("Each book you find slides down to its place below the board. A click on a book "
-                                   "that is not next does nothing, but the clock runs on, so it costs you time."), this));
+                                   "that is not next does nothing, but the clock runs on, so it costs you time."),
+                                this));
     layout->addWidget(paragraph(tr("When the last book is found, the clock stops. If your time is one of the 17 best, "
-                                   "you write your name into the score table. Scores > Show HighScores shows it."), this));
+                                   "you write your name into the score table. Scores > Show HighScores shows it."),
+                                this));
     layout->addWidget(heading(tr("Learning the order"), this));
-    layout->addWidget(paragraph(tr("Learn > Review Last Game (Ctrl+R) shows how your last game went: which books took "
-                                   "you longest and which ones you mixed up. Click a book's name to read about it."), this));
+    layout->addWidget(paragraph(tr("Learn > Review Last Game (%1) shows how your last game went: which books took "
+                                   "you longest and which ones you mixed up. Click a book's name to read about it.")
+                                    .arg(keys(Qt::CTRL | Qt::Key_R)),
+                                this));
     layout->addWidget(paragraph(tr("Learn > Practise Section lets you play one part of the Bible, Practise My Weak "
                                    "Spots picks the books you find hardest, and Progress shows your times by date and "
-                                   "what to practise today."), this));
+                                   "what to practise today."),
+                                this));
     layout->addWidget(heading(tr("Seeing the board"), this));
-    layout->addWidget(paragraph(tr("Options > Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, "
-                                   "Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window."),
+    layout->addWidget(paragraph(tr("Options > Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, "
+                                   "Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.")
+                                    .arg(keys(QKeySequence::ZoomIn), keys(QKeySequence::ZoomOut), keys(Qt::CTRL | Qt::Key_0)),
+                                this));
+    layout->addWidget(paragraph(tr("Type the first letters of a book's name to move to it, and press Enter to click it. "
+                                   "Options > Speak reads out the next book to find, Sounds plays a sound for each right "
+                                   "and wrong book, and High Contrast shows white names on black buttons. The game "
+                                   "remembers these options."),
                                 this));
     layout->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -101,4 +123,3 @@ void HowToPlay::fill()
     layout->addWidget(buttons);
     resize(std::max(560, order->sizeHint().width() + 24), sizeHint().height());
 }
-

@@ -3,11 +3,12 @@
 
 #include "game/catalogue.h"
 #include "game/practice.h"
-#include "learn/history.h"
+#include "store/gamestore.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -20,7 +21,7 @@ class LearnActions : public QObject {
 public:
     // Whose games the windows show.
     using Scope = std::function<History::Scope()>;
-    LearnActions(const QString& appDir, Scope scope, QWidget* window);
+    LearnActions(const QString& appDir, std::shared_ptr<GameStore> store, Scope scope, QWidget* window);
 
     void mnuReviewLastGame_Click();
     void mnuReviewHistory_Click();
@@ -36,6 +37,7 @@ signals:
 
 private:
     const QString appDir;
+    const std::shared_ptr<GameStore> store;
     Scope scope;
     QWidget* window;
 };

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/playermenu.h"
 
+#include "app/gamesession.h"
+#include "game/remembered.h"
 #include "learn/playerdialogs.h"
-#include "scores/scorefile.h"
+#include "ui/plaintooltip.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QSettings>
 #include <algorithm>
+#include <utility>
 
-PlayerMenu::PlayerMenu(QMenu* learn, const QString& appDir_, QWidget* window_)
-    : QObject(learn), appDir(appDir_), window(window_)
+PlayerMenu::PlayerMenu(QMenu* learn, std::shared_ptr<GameStore> store_, const GameSession& session_, QWidget* window_)
+    : QObject(learn), store(std::move(store_)), session(session_), window(window_)
 {
     learn->addSeparator();
     mnuPlayer = captions.addMenu(learn, QStringLiteral("mnuPlayer"), QT_TR_NOOP("Pl&ayer"));
@@ -26,11 +29,15 @@ PlayerMenu::PlayerMenu(QMenu* learn, const QString& appDir_, QWidget* window_)
     connect(mnuRenamePlayer, &QAction::triggered, this, &PlayerMenu::mnuRenamePlayer_Click);
     mnuRemovePlayer = captions.addItem(mnuPlayer, QStringLiteral("mnuRemovePlayer"), QT_TR_NOOP("Re&move Player..."));
     connect(mnuRemovePlayer, &QAction::triggered, this, &PlayerMenu::mnuRemovePlayer_Click);
+    connect(&session, &GameSession::started, this, &PlayerMenu::enableRemovePlayer);
+    connect(&session, &GameSession::ended, this, &PlayerMenu::enableRemovePlayer);
+    connect(&session, &GameSession::stored, this, &PlayerMenu::enableRemovePlayer);
+    connect(&session, &GameSession::notStored, this, &PlayerMenu::tellRemovedElsewhere);
 }
 
 void PlayerMenu::load()
 {
-    show(Players::list(scoreFile(appDir)));
+    show(store->players());
 }
 
 void PlayerMenu::show(const QList<Players::Player>& found)
@@ -48,36 +55,48 @@ void PlayerMenu::show(const QList<Players::Player>& found)
     for (const Players::Player& player : std::as_const(known)) {
         auto* item = new QAction(PlayerDialogs::menuText(player.name, mnuPlayer->fontMetrics()), mnuPlayers);
         item->setObjectName(QStringLiteral("mnuPlayer(%1)").arg(player.id));
-        item->setToolTip(player.name);
+        item->setToolTip(plainToolTip(player.name));
         item->setCheckable(true);
         item->setChecked(player.id == currentPlayer.id);
         connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });
         mnuPlayer->insertAction(separator, item);
     }
-    mnuRemovePlayer->setEnabled(known.size() > 1);
+    enableRemovePlayer();
     emit changed();
+}
+
+void PlayerMenu::enableRemovePlayer()
+{
+    mnuRemovePlayer->setEnabled(known.size() > 1 && !(session.playing() && session.playedBy().player == currentPlayer.id));
+}
+
+void PlayerMenu::tellRemovedElsewhere(qint64 id)
+{
+    const auto player = std::find_if(known.cbegin(), known.cend(), [id](const Players::Player& p) { return p.id == id; });
+    PlayerDialogs::tellPlayerRemovedElsewhere(player != known.cend() ? player->name : QString(), window);
+    load();
 }
 
 void PlayerMenu::mnuPlayer_Click(qint64 id)
 {
-    QSettings().setValue(QStringLiteral("player"), id);
+    Remembered::store(QStringLiteral("player"), id);
     load();
 }
 
 void PlayerMenu::mnuNewPlayer_Click()
 {
-    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(appDir), window))
+    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(*store, window))
         mnuPlayer_Click(*added);
 }
 
 void PlayerMenu::mnuRenamePlayer_Click()
 {
-    if (PlayerDialogs::renamePlayer(scoreFile(appDir), currentPlayer, window))
+    if (PlayerDialogs::renamePlayer(*store, currentPlayer, window))
         load();
 }
 
 void PlayerMenu::mnuRemovePlayer_Click()
 {
-    if (PlayerDialogs::removePlayer(scoreFile(appDir), currentPlayer, window))
+    if (PlayerDialogs::removePlayer(*store, currentPlayer, window))
         load();
 }

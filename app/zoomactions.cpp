@@ -2,6 +2,7 @@
 #include "app/zoomactions.h"
 
 #include "app/board.h"
+#include "app/rememberedoptions.h"
 #include "game/zoom.h"
 
 #include <QAction>
@@ -21,26 +22,30 @@ ZoomActions::ZoomActions(QMenu* options, Board* board_, QWidget* window)
     QAction* mnuActualSize = captions.addItem(options, QStringLiteral("mnuActualSize"), QT_TR_NOOP("&Actual Size"), Qt::CTRL | Qt::Key_0);
     connect(mnuActualSize, &QAction::triggered, this, &ZoomActions::mnuActualSize_Click);
     mnuFitBoard = captions.addItem(options, QStringLiteral("mnuFitBoard"), QT_TR_NOOP("&Fit Board to Window"));
-    mnuFitBoard->setCheckable(true);
+    RememberedOptions::bind(mnuFitBoard, QStringLiteral("fitBoard"));
     connect(mnuFitBoard, &QAction::triggered, this, &ZoomActions::mnuFitBoard_Click);
 }
 
 void ZoomActions::mnuZoomIn_Click()
 {
-    mnuFitBoard->setChecked(false);
-    zoomTo(board->zoomInStep());
+    chooseZoom(board->zoomInStep());
 }
 
 void ZoomActions::mnuZoomOut_Click()
 {
-    mnuFitBoard->setChecked(false);
-    zoomTo(Zoom::stepOut(board->zoom()));
+    chooseZoom(Zoom::stepOut(board->zoom()));
 }
 
 void ZoomActions::mnuActualSize_Click()
 {
+    chooseZoom(1.0);
+}
+
+void ZoomActions::chooseZoom(double scale)
+{
     mnuFitBoard->setChecked(false);
-    zoomTo(1.0);
+    zoomTo(scale);
+    RememberedOptions::storeZoom(board->zoom());
 }
 
 void ZoomActions::mnuFitBoard_Click()
@@ -62,6 +67,14 @@ bool ZoomActions::eventFilter(QObject* watched, QEvent* event)
 void ZoomActions::refit()
 {
     zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
+}
+
+void ZoomActions::applyRememberedWhenShown(QWindow* window)
+{
+    RememberedOptions::applyZoomWhenShown(window, [this](double scale) {
+        board->setZoom(mnuFitBoard->isChecked() ? board->fitScale() : scale);
+        zoomTo(board->refitScale());
+    });
 }
 
 void ZoomActions::zoomTo(double scale)

@@ -2,7 +2,7 @@
 // Creates the empty score file from its schema, unless the file is already there. A journal
 // of an earlier file of that name is moved aside first, with a line in the build output.
 
-#include "scores/scorefile.h"
+#include "store/scorefile.h"
 
 #include <QCoreApplication>
 #include <QFile>

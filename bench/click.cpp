@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// bench_click APPDIR [PERCENT] [BIBLE]: one game on the maximized board, at actual size or
-// zoomed to PERCENT, of the designed 66 or the order BIBLE names ("orthodox"); each sample is
-// one correct click, its 30 slide steps painted, and the round trip that tells they have
-// reached the X server.
+// bench_click APPDIR [PERCENT] [BIBLE] [OPTIONS]: one game on the maximized board, at actual size
+// or zoomed to PERCENT, of the designed 66 or the order BIBLE names ("orthodox"), with the
+// Options items OPTIONS names checked ("mnuSpeak,mnuSounds"); each sample is one correct click,
+// its 30 slide steps painted, and the round trip that tells they have reached the X server.
 #include "bench/benchsupport.h"
 #include "bench/board.h"
 
@@ -10,7 +10,10 @@
 #include "game/biblesetting.h"
 #include "ui/fonts.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 int main(int argc, char* argv[])
 {
@@ -23,10 +26,22 @@ int main(int argc, char* argv[])
     const int percent = argc > 2 ? QByteArray(argv[2]).toInt() : 100;
     const Bible bible = BibleSetting::fromValue(argc > 3 ? QString::fromLatin1(argv[3]) : QString());
 
+    const QStringList options = argc > 4 ? QString::fromLatin1(argv[4]).split(u',') : QStringList();
+    // Options checked here are never the player's: the settings they write are thrown away.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+
     Form1 form(appDir);
     Bench::openBoard(form);
     form.mnuBible_Click(bible);
     Bench::zoomTo(form, percent);
+    for (const QString& name : options) {
+        auto* item = form.findChild<QAction*>(name);
+        // Speak is enabled once the speech service has answered.
+        if (!item || !Bench::waitUntil([item] { return item->isEnabled(); }, 5000))
+            Bench::fail("an option named is missing or stays disabled");
+        item->trigger();
+    }
     Bench::settle(300);
 
     form.mnustart_Click();

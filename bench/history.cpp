@@ -11,7 +11,8 @@
 
 #include "game/books.h"
 #include "game/sections.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -37,14 +38,14 @@ void measureReads(const QString& path, const char* size)
     const QList<Click> game = BenchHistory::game(0.9f);
     const auto figure = [size](const char* what) { return QByteArray(QByteArray(what) + '_' + size + "_ms"); };
     qint64 start = Bench::monotonicNs();
-    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+    History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, Catalogue::designed().whole());
     Bench::report(figure("finish").constData(), msSince(start));
     start = Bench::monotonicNs();
     if (!History::latest(path, firstScope))
         Bench::fail("no latest game");
     Bench::report(figure("latest").constData(), msSince(start));
     start = Bench::monotonicNs();
-    const History::Progress progress = History::progress(path, firstScope);
+    const History::Progress progress = History::progress(path, firstScope, History::chartedGames);
     Bench::report(figure("progress_read").constData(), msSince(start));
     start = Bench::monotonicNs();
     if (History::games(path, firstScope, std::nullopt, 200).size() != 200)
@@ -75,8 +76,9 @@ void measureWeakSpotReview(const QString& appDir, const char* size, int runs)
     History::store(appDir + QStringLiteral("/highscores.mdb"), firstScope, QDateTime::currentDateTime(), drill.last().seconds, drill,
                    History::Kind::WeakSpotDrill, range);
     const QByteArray figure = QByteArray("weakspot_review_") + size + "_ms";
+    const auto store = std::make_shared<SqliteStore>(appDir + QStringLiteral("/highscores.mdb"));
     for (int run = 0; run < runs; ++run)
-        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
+        Bench::report(figure.constData(), toFirstFrame([&] { return Review::showLatest(appDir, store, firstScope); }));
 }
 }
 
@@ -96,18 +98,19 @@ int main(int argc, char* argv[])
         Bench::fail("cannot keep the empty score file");
 
     BenchHistory::fill(path, 10000);
+    const auto store = std::make_shared<SqliteStore>(path);
     const QList<Click> game = BenchHistory::game(0.9f);
     for (int run = 0; run < runs; ++run) {
         const qint64 start = Bench::monotonicNs();
-        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+        History::store(path, firstScope, QDateTime::currentDateTime(), game.last().seconds, game, History::Kind::WholeGame, Catalogue::designed().whole());
         Bench::report("history_store_ms", msSince(start));
     }
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir, firstScope); }));
+        Bench::report("review_last_ms", toFirstFrame([&] { return Review::showLatest(appDir, store, firstScope); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, firstScope, nullptr); }));
+        Bench::report("review_history_ms", toFirstFrame([&] { return ReviewHistory::showDialog(appDir, store, firstScope, nullptr); }));
     for (int run = 0; run < runs; ++run)
-        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir, firstScope); }));
+        Bench::report("progress_ms", toFirstFrame([&] { return Progress::showWindow(appDir, store, firstScope); }));
     measureWeakSpotReview(appDir, "10k", runs);
 
     // The history of 10,000 is kept beside the larger one, so that their reads take turns: a

@@ -3,7 +3,7 @@
 
 #include "bench/benchsupport.h"
 #include "game/sections.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/players.h"
 
 #include <QDateTime>
@@ -45,7 +45,7 @@ QList<Click> BenchHistory::game(float pace, const Practice::Range& range)
 void BenchHistory::fill(const QString& path, int games, int players)
 {
     QFile::remove(path + QStringLiteral("-journal"));
-    History::store(path, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime().addYears(-200), 66, game(1));
+    History::store(path, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime().addYears(-200), 66, game(1), History::Kind::WholeGame, Catalogue::designed().whole());
     QList<qint64> keys{History::firstPlayer};
     for (int player = 2; player <= players; ++player)
         keys.append(Players::add(path, QStringLiteral("Player %1").arg(player)).id);
@@ -53,7 +53,7 @@ void BenchHistory::fill(const QString& path, int games, int players)
         Bench::fail("the players were not given the keys 1 to N");
     QStringList sections;
     for (int section = 0; section < Sections::count; ++section)
-        sections.append(QStringLiteral("(%1, %2, %3)").arg(section).arg(Sections::firstBook(section)).arg(Sections::lastBook(section)));
+        sections.append(QStringLiteral("(%1, %2, %3)").arg(section).arg(Catalogue::designed().firstBook(section)).arg(Catalogue::designed().lastBook(section)));
     const QString pace = QStringLiteral("(0.8 + (g.id % 50) / 50.0)");
     const QString name = QStringLiteral("bench-fill");
     const qint64 all = qint64(games) * players;

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Switching players in a score file of 20 players with 10,000 games each: from the choice in
-// the Player menu until the board's title and an open Progress window show the new player and
-// their frames have reached the X server; and the reads of Review Last Game and Progress of one
-// of those players.
+// Switching players in a score file of 20 players with 10,000 games each (or GAMES): from the
+// choice in the Player menu until the board's title and an open Progress window show the new
+// player and their frames have reached the X server; the reads of Review Last Game and Progress
+// of one of those players; All Players' figures, the export of every game, and the removal of a
+// player with their games; and the upgrade of a history of the version before.
 
 #include "app/form1.h"
 #include "bench/benchsupport.h"
 #include "ui/topwindow.h"
 #include "bench/historyfill.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
+#include "learn/players.h"
 #include "learn/progress.h"
+#include "store/sqliteschema.h"
+#include "store/sqlitestore.h"
 #include "ui/fonts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[])
@@ -27,9 +33,10 @@ int main(int argc, char* argv[])
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     if (argc < 2)
-        Bench::fail("usage: bench_players APPDIR [RUNS]");
+        Bench::fail("usage: bench_players APPDIR [RUNS] [GAMES]");
     const QString appDir = QString::fromLocal8Bit(argv[1]);
     const int runs = argc > 2 ? QByteArray(argv[2]).toInt() : 20;
+    const int games = argc > 3 ? QByteArray(argv[3]).toInt() : 10000;
     const QString path = appDir + QStringLiteral("/highscores.mdb");
     const QString emptyFile = appDir + QStringLiteral("/empty-highscores.mdb");
     QFile::remove(emptyFile);
@@ -37,8 +44,20 @@ int main(int argc, char* argv[])
         Bench::fail("cannot keep the empty score file");
     constexpr int players = 20;
     const qint64 start = Bench::monotonicNs();
-    BenchHistory::fill(path, 10000, players);
+    BenchHistory::fill(path, games, players);
     Bench::report("players_fill_s", double(Bench::monotonicNs() - start) / 1e9);
+
+    // The upgrade from the version before this build's, whose step rebuilds the games table.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-version"));
+        db.setDatabaseName(path);
+        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(SqliteHistory::schemaVersion - 1)))
+            Bench::fail("cannot set the history's version back");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-version"));
+    const qint64 upgradeStart = Bench::monotonicNs();
+    History::upgrade(path, {});
+    Bench::report("history_upgrade_s", double(Bench::monotonicNs() - upgradeStart) / 1e9);
 
     // Review Last Game's and Progress's reads of one player among them.
     for (int run = 0; run < runs; ++run) {
@@ -48,9 +67,29 @@ int main(int argc, char* argv[])
             Bench::fail("no latest game");
         Bench::report("latest_20_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
         begin = Bench::monotonicNs();
-        if (History::progress(path, scope).wholeGames.size() != History::chartedGames)
+        if (History::progress(path, scope, History::chartedGames).wholeGames.size() != History::chartedGames)
             Bench::fail("Progress charts too few games");
         Bench::report("progress_read_20_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
+    }
+
+    const SqliteStore store(path);
+    for (int run = 0; run < runs; ++run) {
+        const qint64 begin = Bench::monotonicNs();
+        if (Players::overview(store, Bible::Protestant, QDate::currentDate()).size() != players)
+            Bench::fail("All Players misses a player");
+        Bench::report("all_players_ms", double(Bench::monotonicNs() - begin) / 1e6);
+    }
+    {
+        const qint64 begin = Bench::monotonicNs();
+        if (Players::csv(store, Bible::Protestant, QDate::currentDate()).count(QLatin1Char('\n')) < games * players)
+            Bench::fail("the export misses games");
+        Bench::report("export_ms", double(Bench::monotonicNs() - begin) / 1e6);
+    }
+    {
+        const qint64 begin = Bench::monotonicNs();
+        if (!Players::remove(path, players))
+            Bench::fail("the last player added was not removed");
+        Bench::report("remove_player_ms", double(Bench::monotonicNs() - begin) / 1e6);
     }
 
     auto* form = new Form1(appDir);
@@ -64,7 +103,7 @@ int main(int argc, char* argv[])
         Bench::fail("Progress did not open");
     Bench::settle(200);
     for (int run = 0; run < runs; ++run) {
-        const qint64 player = 2 + run % (players - 1);
+        const qint64 player = 2 + run % (players - 2);
         QAction* item = form->findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(player));
         if (!item)
             Bench::fail("a player is missing from the menu");

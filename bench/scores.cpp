@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         for (int run = 0; run < runs; ++run) {
             fillTable(path, table.rows);
             const qint64 start = Bench::monotonicNs();
-            HighScores::showWindow(appDir);
+            HighScores::showWindow(appDir, Bible::Protestant);
             Bench::report(table.name, double(Bench::monotonicNs() - start) / 1e6);
             Bench::settle(10);
             HighScores::closeWindow();

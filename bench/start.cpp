@@ -108,7 +108,7 @@ int main(int argc, char* argv[])
         windows.append(window);
         watches.append(new Bench::FirstFrame(window, [&painted, window](qint64) { painted.insert(window); }));
     };
-    HighScores::showWindow(appDir);
+    HighScores::showWindow(appDir, Bible::Protestant);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<HighScores*>(window))
             watch(window);

@@ -7,7 +7,9 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 // UTF-8 takes at most three bytes per UTF-16 unit, so this many raw bytes always cover
@@ -154,13 +156,14 @@ std::optional<BookText> readBookLines(QIODevice& device)
 {
     LineSplitter splitter;
     std::array<char, 16384> chunk;
-    while (!splitter.isFull()) {
-        const qint64 got = device.read(chunk.data(), qint64(chunk.size()));
+    for (qint64 left = maxBookFileBytes; !splitter.isFull() && left > 0;) {
+        const qint64 got = device.read(chunk.data(), std::min(left, qint64(chunk.size())));
         if (got < 0)
             return std::nullopt;
         if (got == 0)
             break;
         splitter.feed(chunk.data(), got);
+        left -= got;
     }
     return splitter.finish();
 }
@@ -186,8 +189,15 @@ BookText readBookFile(const QString& path)
     QFile file(path);
     if (!QFileInfo::exists(path))
         fatalError(operation, path, QCoreApplication::translate("BookFile", "The file does not exist."));
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         fatalError(operation, path, QCoreApplication::translate("BookFile", "The file cannot be read: it is a folder."));
+    if (!info.isFile())
+        fatalError(operation, path, QCoreApplication::translate("BookFile", "The file cannot be read: it is not a regular file."));
+    if (info.size() > maxBookFileBytes)
+        //: %1 is the largest size of a book text, in kilobytes.
+        fatalError(operation, path,
+                   QCoreApplication::translate("BookFile", "The text is damaged: it is larger than %1 KB.").arg(QLocale().toString(maxBookFileBytes / 1024)));
     if (!file.open(QIODevice::ReadOnly))
         fatalError(operation, path, QCoreApplication::translate("BookFile", "The file cannot be read: %1").arg(file.errorString()));
     std::optional<BookText> text = readBookLines(file);

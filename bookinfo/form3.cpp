@@ -52,7 +52,7 @@ void showRow(QLabel* row, int i, const QString& text)
 Form3* Form3::showBook(const QString& appDir, Bible bible, int book)
 {
     const auto named = [bible]() -> const Catalogue& { return Catalogue::of(bible, Language::instance().code()); };
-    auto* viewer = new Form3(appDir, named().key(book), [named, book] { return named().viewerTitle(book); });
+    auto* viewer = new Form3(appDir, named().key(book), [named, book] { return named().caption(book); });
     viewer->show();
     return viewer;
 }

@@ -4,7 +4,7 @@
 // by run-fuzz.sh with clang, never by the project's own build.
 #include "fuzz/fuzzsupport.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 
 #include <QFile>
 
@@ -36,8 +36,8 @@ void checkSummary(const History::GameSummary& summary)
 void checkGame(const History::StoredGame& game)
 {
     checkSummary(game.summary);
-    check(GameFigures::fault(game.clicks, game.summary.range).isEmpty(), "a read game has no fault");
-    check(GameFigures::of(game.clicks, game.summary.range).wrongClicks == game.summary.wrongClicks,
+    check(GameFigures::fault(game.clicks, game.summary.range, Catalogue::designed()).isEmpty(), "a read game has no fault");
+    check(GameFigures::of(game.clicks, game.summary.range, Catalogue::designed()).wrongClicks == game.summary.wrongClicks,
           "its wrong clicks are counted right");
     check(game.summary.seconds >= game.clicks.last().seconds && game.summary.seconds <= game.clicks.last().seconds + 1,
           "its time is that of its last click");
@@ -84,7 +84,7 @@ void readHistory(const QString& path)
         for (const History::PlayedGame& played : History::gamesBefore(path, firstScope, page.first().id, 3)) {
             checkSummary(played.summary);
             check(played.summary.id < page.first().id, "the games before a game lie below it");
-            check(GameFigures::fault(played.clicks, played.summary.range).isEmpty(), "the games before a game are whole");
+            check(GameFigures::fault(played.clicks, played.summary.range, Catalogue::designed()).isEmpty(), "the games before a game are whole");
         }
     }
     // What the Progress window and the weak-spot drill read; with two points to a chart, the best
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::writeFresh(path, data, size);
     try {
         readHistory(path);
-    } catch (const Fuzz::FatalError&) {
+    } catch (const StoreError&) {
     }
     return 0;
 }

@@ -3,8 +3,8 @@
 // the high-score window's operations run on it. Built by run-fuzz.sh with clang, never by the
 // project's own build.
 #include "fuzz/fuzzsupport.h"
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -32,7 +32,7 @@ void showHighScores(const QString& path)
     Database db = DBEngine::OpenDatabase(path);
     checkOnlyOwnObjects(db);
     {
-        Recordset ranked = openScoreTable(db);
+        Recordset ranked = openScoreTable(db, Bible::Protestant);
         const qint32 count = ranked.RecordCount();
         check(count >= 0, "RecordCount is not negative");
         if (count > 0) {
@@ -47,7 +47,7 @@ void showHighScores(const QString& path)
         check(below >= 0 && below <= count, "counted scores within the set");
         check(ranked.Eof(), "counting ends at EOF");
     }
-    Recordset listed = openScoreTable(db);
+    Recordset listed = openScoreTable(db, Bible::Protestant);
     const qint32 before = listed.RecordCount();
     if (before > 0) {
         listed.MoveLast();
@@ -68,12 +68,12 @@ void clearScoreboard(const QString& path)
     Database db = DBEngine::OpenDatabase(path);
     checkOnlyOwnObjects(db);
     {
-        Recordset set = openScoreTable(db);
+        Recordset set = openScoreTable(db, Bible::Protestant);
         deleteAllScores(set);
         check(set.RecordCount() == 0 && set.BOF() && set.Eof(), "a cleared set is empty");
     }
     // No trigger of the file's own can put rows back: a file with one does not open.
-    const Recordset again = openScoreTable(db);
+    const Recordset again = openScoreTable(db, Bible::Protestant);
     check(again.RecordCount() == 0, "a cleared table stays empty");
 }
 }
@@ -92,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::writeFresh(cleared, data, size);
     try {
         showHighScores(shown);
-    } catch (const Fuzz::FatalError&) {
+    } catch (const StoreError&) {
     }
     try {
         clearScoreboard(cleared);
-    } catch (const Fuzz::FatalError&) {
+    } catch (const StoreError&) {
     }
     return 0;
 }

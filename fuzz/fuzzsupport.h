@@ -2,11 +2,10 @@
 #pragma once
 
 // What the fuzz targets over the score file need: a broken invariant and any warning from Qt
-// end the run with the reason on stderr, and a fatal error of the program ends one input
-// instead of the process. Included by one source file of each target, which it gives the
-// program's fatalError.
+// end the run with the reason on stderr; a StoreError, which the program shows as fatal, ends
+// one input instead of the process.
 
-#include "ui/fatal.h"
+#include "store/storeerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,9 +19,6 @@
 #include <cstdlib>
 
 namespace Fuzz {
-// What the targets' own fatalError throws.
-struct FatalError {};
-
 inline void check(bool condition, const char* what)
 {
     if (!condition) {
@@ -63,9 +59,4 @@ inline QTemporaryDir* start(int* argc, char*** argv, const QString& target)
     check(workDir->isValid(), "a work folder");
     return workDir;
 }
-}
-
-void fatalError(const QString&, const QString&, const QString&)
-{
-    throw Fuzz::FatalError{};
 }

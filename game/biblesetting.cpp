@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/biblesetting.h"
 
+#include "game/remembered.h"
+
 #include <QSettings>
 #include <algorithm>
 #include <array>
@@ -38,5 +40,5 @@ Bible BibleSetting::stored()
 
 void BibleSetting::store(Bible bible)
 {
-    QSettings().setValue(key, valueOf(bible));
+    Remembered::store(key, valueOf(bible));
 }

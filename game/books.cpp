@@ -53,11 +53,6 @@ int Books::pictureGroup(int book)
     return group + 1;
 }
 
-QString Books::pictureFile(int book)
-{
-    return QStringLiteral("marble%1.bmp").arg(pictureGroup(book));
-}
-
 Books::Place Books::canonicalPlace(int book)
 {
     return {float(buttonWidth * (book / gridRows)), float(buttonHeight * (book % gridRows))};

@@ -27,9 +27,8 @@ QString name(int book);
 // the caption reads "Phillipians".
 QString fullName(int book);
 
-// The picture group of a book, 1 to 10, and its picture file in the application folder.
+// The picture group of a book, 1 to 10.
 int pictureGroup(int book);
-QString pictureFile(int book);
 
 Place canonicalPlace(int book);
 Place answerSlot(int book);
@@ -42,7 +41,7 @@ std::array<Place, slideSteps> slide(Place from, int book);
 // drawn again while it equals i. nextReal supplies the draws. Among fewer books (a drill's
 // range) the draw is scaled to their count less one, and i counts within them.
 template <typename NextReal>
-int drawPartner(int i, NextReal&& nextReal, int books = count);
+int drawPartner(int i, NextReal&& nextReal, int books);
 int roundHalfEven(float value);
 }
 

@@ -94,7 +94,7 @@ Catalogue withTable(const QList<QString>& keys, const QList<int>& sections, cons
         const auto row = byKey.constFind(keys[i]);
         if (row == byKey.cend())
             qFatal("The built-in book names %s lack %s", qPrintable(file), qPrintable(keys[i]));
-        books.append({keys[i], row->caption, row->fullName, sections[i]});
+        books.append({keys[i], row->caption, row->fullName, sections[i], row->inSentence});
     }
     return Catalogue(std::move(books));
 }
@@ -127,7 +127,7 @@ Catalogue withDesignNames(const QList<QString>& keys)
     books.reserve(keys.size());
     for (const QString& key : keys) {
         const int book = designIndex(key);
-        books.append({key, Books::name(book), Books::fullName(book), Books::pictureGroup(book) - 1});
+        books.append({key, Books::name(book), Books::fullName(book), Books::pictureGroup(book) - 1, {}});
     }
     return Catalogue(std::move(books), true);
 }
@@ -231,7 +231,7 @@ QString Catalogue::rangeName(const Practice::Range& range) const
     if (ofSection(first) == range)
         return Sections::name(first);
     //: A practice range of the board, from its first book to its last.
-    return QCoreApplication::translate("Practice", "%1 to %2").arg(viewerTitle(range.first), viewerTitle(range.last));
+    return QCoreApplication::translate("Practice", "%1 to %2").arg(titleName(range.first), titleName(range.last));
 }
 
 QSizeF Catalogue::boardSize() const

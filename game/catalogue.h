@@ -19,6 +19,7 @@ public:
         QString caption;
         QString fullName;
         int section = 0;  // 0 to 9; the picture is the section's marble
+        QString inSentence; // the name inside running text; the full name where empty
     };
 
     // With design names, the books are named as the 66 of the design name them.
@@ -37,10 +38,16 @@ public:
     QString key(int book) const { return books.at(book).key; }
     QString caption(int book) const { return books.at(book).caption; }
     QString fullName(int book) const { return books.at(book).fullName; }
+    // The name running text uses ("Als 3. Mose (Levitikus) dran war"); titles keep the full name.
+    QString sentenceName(int book) const
+    {
+        return books.at(book).inSentence.isEmpty() ? fullName(book) : books.at(book).inSentence;
+    }
     int section(int book) const { return books.at(book).section; }
-    // The viewer's title: the design's caption where the order uses the design's names (the
-    // design titles its viewer so), the full name elsewhere.
-    QString viewerTitle(int book) const { return designNames ? caption(book) : fullName(book); }
+    // The name a window's title and the board's tool tip give a book: the design's caption where
+    // the order uses the design's names (the design shows no other), the full name elsewhere.
+    // The viewer is titled by the caption, which its title bar holds whole.
+    QString titleName(int book) const { return designNames ? caption(book) : fullName(book); }
     QString pictureFile(int book) const;
     // A section's books follow each other, but not every order puts the sections in the same
     // order (the Orthodox one has the twelve before Isaiah).

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
 
+#include "game/remembered.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -61,7 +63,7 @@ QString Language::matching(const QStringList& uiLanguages)
         // A name Qt does not know reads as the C locale; it asks for nothing.
         if (wanted.language() == QLocale::C)
             continue;
-        const QString code = offeredFor(wanted);
+        QString code = offeredFor(wanted);
         if (!code.isEmpty())
             return code;
     }
@@ -96,7 +98,7 @@ void Language::choose(const QString& code)
 {
     if (!isOffered(code))
         return;
-    QSettings().setValue(settingsKey, code);
+    Remembered::store(settingsKey, code);
     if (install(code))
         emit changed(current);
 }

@@ -20,11 +20,11 @@ Names::Table Names::parse(const QByteArray& text)
         if (line.startsWith(u'#') || (line.isEmpty() && n == lines.size() - 1))
             continue;
         const QStringList fields = line.split(u'\t');
-        if (fields.size() != 3 || fields.contains(QString())) {
-            table.error = QStringLiteral("line %1: not three non-empty fields: %2").arg(n + 1).arg(line);
+        if (fields.size() < 3 || fields.size() > 4 || fields.contains(QString())) {
+            table.error = QStringLiteral("line %1: not three or four non-empty fields: %2").arg(n + 1).arg(line);
             return table;
         }
-        table.rows.append({fields[0], fields[1], fields[2]});
+        table.rows.append({fields[0], fields[1], fields[2], fields.value(3, fields[2])});
     }
     return table;
 }

@@ -11,12 +11,16 @@
 
 // The book names of one language and naming, built in from game/names/<file>: "<lang>.tsv" for
 // a language's Protestant Bible, "<lang>-catholic.tsv" and "<lang>-orthodox.tsv" for its other
-// editions. Each row is key, caption and full name, in the order of that naming's Bible.
+// editions. Each row is key, caption, full name and, where the full name does not stand inside a
+// sentence, the name for one, in the order of that naming's Bible.
 namespace Names {
 struct Row {
     QString key;
     QString caption;   // what the button shows
-    QString fullName;  // what the Learn windows, the viewer's title and the tool tip show
+    QString fullName;  // what titles and the tool tip show
+    // What running text names it by: German full names carry an article ("Das dritte Buch
+    // Mose"), French Catholic ones a "Livre de"; elsewhere the full name.
+    QString inSentence;
 };
 
 struct Table {
@@ -24,7 +28,7 @@ struct Table {
     QString error;  // empty when every line is well-formed
 };
 
-// The rows of a table's UTF-8 text: '#' lines are comments, every other line three
+// The rows of a table's UTF-8 text: '#' lines are comments, every other line three or four
 // TAB-separated fields, none empty.
 Table parse(const QByteArray& text);
 // The built-in table of that file name ("en-catholic.tsv").

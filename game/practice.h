@@ -10,23 +10,22 @@
 // Practice on part of the board: a range of consecutive books in canonical order, shuffled
 // among its own canonical places while every other book keeps its own.
 namespace Practice {
+// Its books are always given, as a catalogue counts them (Catalogue::whole, ofSection); one
+// made without them holds no book.
 struct Range {
     int first = 0;
-    int last = Books::count - 1;
+    int last = -1;
     bool contains(int book) const { return book >= first && book <= last; }
     int size() const { return last - first + 1; }
-    bool whole() const { return first == 0 && last == Books::count - 1; }
     friend bool operator==(const Range&, const Range&) = default;
 };
 
-Range ofSection(int section);
-
-// The places of all the books (66 unless said) for a drill of the range, each book's canonical
+// The places of all the books of the board for a drill of the range, each book's canonical
 // place to begin with. The range's books are swapped with partners drawn among themselves as Start draws
 // them; a book left on its own place by that is swapped once more with a drawn partner, so
 // that a short range does not leave a third of its books where they belong.
 template <typename NextReal>
-QList<Books::Place> shuffledPlaces(const Range& range, NextReal&& nextReal, int books = Books::count);
+QList<Books::Place> shuffledPlaces(const Range& range, NextReal&& nextReal, int books);
 }
 
 template <typename NextReal>

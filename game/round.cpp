@@ -14,6 +14,7 @@ void Round::start(Kind kind, const Practice::Range& range, double startReading)
     nextBook = range.first;
     startTime = startReading;
     stopTime = 0;
+    pausedAt.reset();
     finished.clear();
     record.begin();
 }
@@ -25,13 +26,14 @@ void Round::reset()
     nextBook = 0;
     startTime = 0;
     stopTime = 0;
+    pausedAt.reset();
     finished.clear();
     record.drop();
 }
 
 Round::Answer Round::click(int book, float seconds)
 {
-    if (!record.recording())
+    if (!record.recording() || paused())
         return Answer::Ignored;
     record.add(seconds, nextBook, book);
     if (book != nextBook)
@@ -50,7 +52,21 @@ float Round::readClock(double reading)
 
 float Round::secondsAt(double reading) const
 {
-    return Clock::elapsed(startTime, reading);
+    return Clock::elapsed(startTime, pausedAt.value_or(reading));
+}
+
+void Round::pause(double reading)
+{
+    if (playing() && !paused())
+        pausedAt = reading;
+}
+
+void Round::resume(double reading)
+{
+    if (!paused())
+        return;
+    startTime += reading - *pausedAt;
+    pausedAt.reset();
 }
 
 QList<Click> Round::takeClicks()

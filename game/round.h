@@ -6,6 +6,7 @@
 #include "game/practice.h"
 
 #include <QList>
+#include <optional>
 
 // A game or drill in progress: which books it plays, the book due next, the clicks and the
 // clock readings. It answers what a click on a book means; it shows nothing.
@@ -33,6 +34,11 @@ public:
     // The seconds from the start to a reading of the clock, which becomes the last one read.
     float readClock(double reading);
     float secondsAt(double reading) const;
+    // A pause: the seconds stand still from its reading, no click counts, and at the end the
+    // start moves on by the pause, so the round is timed without it.
+    void pause(double reading);
+    void resume(double reading);
+    bool paused() const { return pausedAt.has_value(); }
 
     bool playing() const { return record.recording(); }
     int due() const { return nextBook; }
@@ -50,6 +56,7 @@ private:
     int nextBook = 0;
     double startTime = 0;
     double stopTime = 0;
+    std::optional<double> pausedAt;
     GameRecord record;
     QList<Click> finished;
 };

@@ -28,27 +28,9 @@ constexpr std::array<Section, Sections::count> sections = {{
 }};
 }
 
-int Sections::ofBook(int book)
-{
-    return Books::pictureGroup(book) - 1;
-}
-
 QString Sections::name(int section)
 {
     return QCoreApplication::translate("Sections", sections.at(section).name);
-}
-
-int Sections::firstBook(int section)
-{
-    int book = 0;
-    while (ofBook(book) < section)
-        ++book;
-    return book;
-}
-
-int Sections::lastBook(int section)
-{
-    return section + 1 < count ? firstBook(section + 1) - 1 : Books::count - 1;
 }
 
 QColor Sections::colour(int section)

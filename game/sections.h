@@ -9,11 +9,7 @@
 namespace Sections {
 constexpr int count = 10;
 
-// Section 0 to 9 of a book; the picture group less one.
-int ofBook(int book);
 QString name(int section);
-int firstBook(int section);
-int lastBook(int section);
 // The mean colour of the section's marble picture.
 QColor colour(int section);
 }

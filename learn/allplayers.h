@@ -3,8 +3,10 @@
 
 #include "game/bible.h"
 #include "learn/learnwindow.h"
+#include "store/gamestore.h"
 
 #include <QWidget>
+#include <memory>
 
 class QPushButton;
 class QTableWidget;
@@ -14,9 +16,9 @@ class QTableWidget;
 class AllPlayers : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
-    static AllPlayers* showWindow(const QString& appDir, Bible bible);
+    static AllPlayers* showWindow(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible);
 
-    AllPlayers(const QString& appDir, Bible bible);
+    AllPlayers(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible);
     void reload();
     // Every player's figures on the Bible chosen.
     void followScope(const History::Scope& scope) override;
@@ -31,8 +33,10 @@ private:
     // The words in the current language, and the figures again.
     void retranslate();
     void exportChosen();
+    void fitToContents();
 
     const QString appDir;
+    std::shared_ptr<GameStore> store;
     Bible bible;
     QTableWidget* table = nullptr;
     QPushButton* exportButton = nullptr;

@@ -115,14 +115,14 @@ QLabel* words(const QString& text, QWidget* parent)
 }
 
 BookLink::BookLink(int book, const Catalogue& catalogue, QWidget* parent)
-    : QPushButton(catalogue.fullName(book), parent), linkedBook(book)
+    : QPushButton(catalogue.sentenceName(book), parent), linkedBook(book)
 {
     setObjectName(QStringLiteral("bookLink"));
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(catalogue.fullName(book));
-    setAccessibleDescription(tr("Opens the text of %1").arg(catalogue.fullName(book)));
+    setAccessibleName(catalogue.sentenceName(book));
+    setAccessibleDescription(tr("Opens the text of %1").arg(catalogue.sentenceName(book)));
     // A link in the palette's link colour, as wide as its word, with no button face.
     QFont underlined = font();
     underlined.setUnderline(true);
@@ -174,7 +174,7 @@ QString BookSentence::plainText(const QString& marked, const Catalogue& catalogu
     for (const QRegularExpressionMatch& match : markPattern().globalMatch(marked))
         matches.prepend(match);
     for (const QRegularExpressionMatch& match : matches)
-        text.replace(match.capturedStart(), match.capturedLength(), catalogue.fullName(match.captured(1).toInt()));
+        text.replace(match.capturedStart(), match.capturedLength(), catalogue.sentenceName(match.captured(1).toInt()));
     return text;
 }
 

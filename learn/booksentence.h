@@ -8,7 +8,7 @@
 #include <QWidget>
 
 // A book named in a sentence of a Learn window: a flat button that looks like a link, named by
-// the book's full name for a screen reader, reached by Tab and pressed by a click or Space.
+// the name running text gives it, for a screen reader, reached by Tab and pressed by a click or Space.
 class BookLink : public QPushButton {
     Q_OBJECT
 public:
@@ -25,12 +25,12 @@ private:
 class BookSentence : public QWidget {
     Q_OBJECT
 public:
-    BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue = Catalogue::designed());
+    BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue);
 
     // How a book is written into the text of a sentence, for GameFigures::BookText.
     static QString mark(int book);
-    // The sentence as it reads, each book by its full name.
-    static QString plainText(const QString& marked, const Catalogue& catalogue = Catalogue::designed());
+    // The sentence as it reads, each book by its name in running text.
+    static QString plainText(const QString& marked, const Catalogue& catalogue);
     // Opens the text viewer of a book, as a click on the board in book-information mode does.
     static void openText(const QString& appDir, int book, Bible bible);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/chartstyle.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -26,7 +27,25 @@ ChartStyle::Colours ChartStyle::of(const QPalette& palette)
         mixed(text, base, 0.55),
         dark ? QColor(0xff, 0xd0, 0x40) : QColor(0xb0, 0x70, 0x00),
         base,
+        mixed(text, base, 0.55),
     };
+}
+
+bool ChartStyle::needsEdge(const QColor& colour, const Colours& colours)
+{
+    return std::abs(colour.lightness() - colours.background.lightness()) < 40;
+}
+
+void ChartStyle::fill(QPainter& painter, const QRectF& area, const QColor& colour, const Colours& colours)
+{
+    painter.fillRect(area, colour);
+    if (!needsEdge(colour, colours))
+        return;
+    painter.save();
+    painter.setPen(QPen(colours.edge, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
 }
 
 double ChartStyle::niceStep(double top)

@@ -86,7 +86,7 @@ QString GameFigures::rangeName(const Practice::Range& range, const Catalogue& ca
     if (catalogue.ofSection(section) == range)
         return Sections::name(section);
     //: A part of the Bible, from its first book to its last.
-    return QCoreApplication::translate("GameFigures", "%1 to %2").arg(catalogue.fullName(range.first), catalogue.fullName(range.last));
+    return QCoreApplication::translate("GameFigures", "%1 to %2").arg(catalogue.sentenceName(range.first), catalogue.sentenceName(range.last));
 }
 
 QList<int> GameFigures::sectionsOf(const Practice::Range& range, const Catalogue& catalogue)
@@ -105,7 +105,7 @@ float GameFigures::secondsOf(const Figures& figures, const Practice::Range& book
 
 GameFigures::BookText GameFigures::plainBooks(const Catalogue& catalogue)
 {
-    return [&catalogue](int book) { return catalogue.fullName(book); };
+    return [&catalogue](int book) { return catalogue.sentenceName(book); };
 }
 
 QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText, const QLocale& locale)

@@ -19,8 +19,8 @@ namespace GameFigures {
 // What is wrong with a game's clicks, or an empty text: each click's books are books of the
 // catalogue, the seconds never go back, each click is made while its due book is the next one
 // to find, and every book of the range (all of them in a whole game) is found. The catalogue is
-// the one of the game's Bible; the designed 66 unless said.
-QString fault(const QList<Click>& clicks, const Practice::Range& range = {}, const Catalogue& catalogue = Catalogue::designed());
+// the one of the game's Bible.
+QString fault(const QList<Click>& clicks, const Practice::Range& range, const Catalogue& catalogue);
 
 // Figures of a game or drill whose clicks have no fault; books off a drill's range have none.
 struct Figures {
@@ -34,7 +34,7 @@ struct Figures {
     int wrongClicks = 0;
 };
 // Sections as the catalogue has them.
-Figures of(const QList<Click>& clicks, const Practice::Range& range = {}, const Catalogue& catalogue = Catalogue::designed());
+Figures of(const QList<Click>& clicks, const Practice::Range& range, const Catalogue& catalogue);
 
 struct MixUp {
     int due = 0;
@@ -46,27 +46,27 @@ struct MixUp {
 QList<MixUp> mixUps(const QList<Click>& clicks);
 
 // What a drill played as the Learn windows name it: a section's name ("Minor Prophets"),
-// otherwise its first and last book in full ("Song of Solomon to Isaiah").
-QString rangeName(const Practice::Range& range, const Catalogue& catalogue = Catalogue::designed());
+// otherwise its first and last book as running text names them ("Song of Solomon to Isaiah").
+QString rangeName(const Practice::Range& range, const Catalogue& catalogue);
 // The sections whose books a range holds, in the catalogue's order (the Orthodox one has the
 // Minor Prophets before the Major).
 QList<int> sectionsOf(const Practice::Range& range, const Catalogue& catalogue);
 // The seconds that the books first to last took in a game's figures.
 float secondsOf(const Figures& figures, const Practice::Range& books);
 
-// How a book name is written into a sentence: its full name, or as a link in a window.
+// How a book name is written into a sentence: its name in running text, or as a link in a window.
 using BookText = std::function<QString(int book)>;
-// The full names of the catalogue's books.
+// The catalogue's books as running text names them.
 BookText plainBooks(const Catalogue& catalogue);
 
 // "When Obadiah was due, you clicked Jonah: Jonah comes 1 book later." with "3 times" after
 // the clicked book when repeated.
-QString mixUpSentence(const MixUp& mixUp, const BookText& bookText = plainBooks(Catalogue::designed()), const QLocale& locale = QLocale::c());
+QString mixUpSentence(const MixUp& mixUp, const BookText& bookText, const QLocale& locale = QLocale::c());
 
 // The books whose finding took longest, slowest first, at most n; ties by canonical order.
 QList<int> slowestBooks(const Figures& figures, int n);
 // "Lamentations to Ezekiel: 6.4 s"; the range's first book counts from "Start".
-QString stepSentence(const Figures& figures, int book, const BookText& bookText = plainBooks(Catalogue::designed()),
+QString stepSentence(const Figures& figures, int book, const BookText& bookText,
                      const QLocale& locale = QLocale::c());
 
 // A time as the Learn windows write it, in seconds: "58.6 s", and past a minute "1 min 05.3 s".

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "learn/history.h"
+#include "store/history.h"
 
 // A Learn window while it is shown follows the games of the player and the Bible chosen, and
 // every game or drill stored; the program tells them all through here.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/playerdialogs.h"
 
+#include "ui/longtask.h"
+#include "ui/plaintooltip.h"
+
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -52,11 +55,20 @@ void PlayerNameDialog::accept()
     case Players::NameCheck::Empty:
         problem->setText(tr("Type the player's name."));
         break;
+    case Players::NameCheck::ControlCharacter:
+        problem->setText(tr("A name cannot hold a control character, such as a tab or a line break."));
+        break;
+    case Players::NameCheck::DirectionChange:
+        problem->setText(tr("A name cannot hold a character that turns the direction of the text, which would show it in another order."));
+        break;
+    case Players::NameCheck::ShowsNothing:
+        problem->setText(tr("This name shows nothing: type at least one letter, digit or sign."));
+        break;
     case Players::NameCheck::Taken:
         //: %1 is the name typed.
         problem->setText(tr("There is a player called %1 already. Choose another name.")
                              .arg(PlayerDialogs::elided(nameEdit->text().trimmed(), problem->fontMetrics())));
-        problem->setToolTip(nameEdit->text().trimmed());
+        problem->setToolTip(plainToolTip(nameEdit->text().trimmed()));
         break;
     }
     problem->show();
@@ -77,11 +89,11 @@ QString PlayerDialogs::menuText(const QString& name, const QFontMetrics& metrics
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget* parent)
+std::optional<qint64> PlayerDialogs::newPlayer(GameStore& store, QWidget* parent)
 {
     qint64 added = 0;
     PlayerNameDialog dialog(PlayerNameDialog::tr("New Player"), {}, [&](const QString& name) {
-        const Players::Named named = Players::add(scoreFile, name);
+        const Players::Named named = store.addPlayer(name);
         added = named.id;
         return named.check;
     }, parent);
@@ -90,16 +102,28 @@ std::optional<qint64> PlayerDialogs::newPlayer(const QString& scoreFile, QWidget
     return added;
 }
 
-bool PlayerDialogs::renamePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+bool PlayerDialogs::renamePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
     PlayerNameDialog dialog(PlayerNameDialog::tr("Rename Player"), player.name,
-                            [&](const QString& name) { return Players::rename(scoreFile, player.id, name); }, parent);
+                            [&](const QString& name) { return store.renamePlayer(player.id, name); }, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent)
+void PlayerDialogs::tellPlayerRemovedElsewhere(const QString& name, QWidget* parent)
 {
-    if (Players::list(scoreFile).size() < 2) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quillery"), {}, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("playerRemovedElsewhere"));
+    box.setTextFormat(Qt::PlainText);
+    //: %1 is the player's name.
+    box.setText(PlayerNameDialog::tr("%1 was removed in another copy of Quillery, so this game is not kept in any history.")
+                    .arg(elided(name, box.fontMetrics())));
+    box.setToolTip(plainToolTip(name));
+    box.exec();
+}
+
+bool PlayerDialogs::removePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
+{
+    if (store.players().size() < 2) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }
@@ -109,10 +133,16 @@ bool PlayerDialogs::removePlayer(const QString& scoreFile, const Players::Player
     //: %1 is the player's name.
     question.setText(PlayerNameDialog::tr("Remove %1 and forget their games?").arg(elided(player.name, question.fontMetrics())));
     question.setDefaultButton(QMessageBox::No);
-    question.setToolTip(player.name);
+    question.setToolTip(plainToolTip(player.name));
     if (question.exec() != QMessageBox::Yes)
         return false;
-    if (!Players::remove(scoreFile, player.id)) {
+    //: %1 is the player's name.
+    const QString removing = PlayerNameDialog::tr("Removing %1 and their games...").arg(elided(player.name, question.fontMetrics()));
+    // The store reads a file of its own in each call, so its thread may be another.
+    const bool removed = runLongTask<bool>(parent, removing, [&](TaskProgress& progress) {
+        return store.removePlayer(player.id, [&](int done, int total) { progress.set(done, total); });
+    });
+    if (!removed) {
         QMessageBox::information(parent, QStringLiteral("Quillery"), PlayerNameDialog::tr("The last player cannot be removed."));
         return false;
     }

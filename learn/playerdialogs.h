@@ -35,10 +35,13 @@ QString menuText(const QString& name, const QFontMetrics& metrics);
 QString elided(const QString& name, const QFontMetrics& metrics);
 
 // New Player: the key of the player added, or none if cancelled.
-std::optional<qint64> newPlayer(const QString& scoreFile, QWidget* parent);
+std::optional<qint64> newPlayer(GameStore& store, QWidget* parent);
 // Rename Player: whether the player was renamed.
-bool renamePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent);
+bool renamePlayer(GameStore& store, const Players::Player& player, QWidget* parent);
 // Remove Player, after asking: whether the player was removed. The last player is not; the
 // player is told so.
-bool removePlayer(const QString& scoreFile, const Players::Player& player, QWidget* parent);
+bool removePlayer(GameStore& store, const Players::Player& player, QWidget* parent);
+// Says that the game just finished by the player is kept in no history, since the player was
+// removed in another copy of the program; the game goes on.
+void tellPlayerRemovedElsewhere(const QString& name, QWidget* parent);
 }

@@ -2,44 +2,20 @@
 #pragma once
 
 #include "game/bible.h"
-#include "learn/history.h"
+#include "store/gamestore.h"
+#include "store/history.h"
+#include "store/players.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
 
-// The players who share a score file, each with a history of their own; the table of the best
-// 17 stays one for everybody. The reads and changes of the file live beside the history's in
-// history.cpp, whose migration creates the players; the rest are plain rules.
+// The rules of the players who share a score file: who is current, the title, All Players.
 namespace Players {
-struct Player {
-    qint64 id = 0;
-    QString name;
-    bool operator==(const Player&) const = default;
-};
-
-// The name of the first player, whom a file from before players and a fresh file start with.
-QString firstName();
-
-// The players in the order they were added; never empty. A damaged table is fatal.
-QList<Player> list(const QString& scoreFile);
 // The players as the program starts: without its score file it starts with the first player
 // and says what is wrong when a game or a window first needs the file.
 QList<Player> atStart(const QString& scoreFile);
-
-enum class NameCheck { Accepted, Empty, Taken };
-struct Named {
-    NameCheck check = NameCheck::Accepted;
-    qint64 id = 0;  // of the player added
-};
-// A name is kept without the spaces at its ends; one of nothing else, or one that another
-// player has, is refused and nothing is written.
-Named add(const QString& scoreFile, const QString& name);
-NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);
-// Forgets the player with their games, clicks, section times and schedule in one transaction,
-// never a row of the score table. The last player stays: false, and nothing is written.
-bool remove(const QString& scoreFile, qint64 id);
 
 // The player remembered as current, or the first where none of that key is left.
 Player chosen(const QList<Player>& players, std::optional<qint64> remembered);
@@ -56,12 +32,14 @@ struct Overview {
     int dueToday = 0;          // sections
     std::optional<int> weakestSection;  // the most wrong clicks in the last 20 games and drills; none: no wrong click
 };
-QList<Overview> overview(const QString& scoreFile, Bible bible, const QDate& today);
+QList<Overview> overview(const GameStore& store, Bible bible, const QDate& today);
 
 // One field of a CSV file as a spreadsheet reads it back: quoted where it holds a comma, a
-// quote or a line break, its quotes doubled.
+// quote or a line break, its quotes doubled; one that begins as a formula does (=, +, -, @, a
+// tab or a carriage return) gets a leading apostrophe and is quoted, so it is never run.
 QString csvField(const QString& text);
 // The overview and every player's games, as one CSV table with a header row, lines ended by
 // CRLF: one row per game, each with its player's figures.
-QString csv(const QString& scoreFile, Bible bible, const QDate& today);
+// Each player written is a step told to progress.
+QString csv(const GameStore& store, Bible bible, const QDate& today, const StepsDone& progress = {});
 }

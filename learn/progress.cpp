@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
+
 #include "learn/progress.h"
 
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/progresschart.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
 
@@ -34,14 +35,14 @@ std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QL
 }
 }
 
-Progress* Progress::showWindow(const QString& appDir, const History::Scope& scope)
+Progress* Progress::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope)
 {
-    return TopWindow::showOne<Progress>([&] { return new Progress(appDir, scope); },
+    return TopWindow::showOne<Progress>([&] { return new Progress(appDir, std::move(store), scope); },
                                         [&](Progress* window) { window->followScope(scope); });
 }
 
-Progress::Progress(const QString& appDir_, const History::Scope& scope_)
-    : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
+Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +126,7 @@ void Progress::followScope(const History::Scope& scope_)
 
 void Progress::reload()
 {
-    progress = History::progress(scoreFile(appDir), scope);
+    progress = store->progress(scope, History::chartedGames);
     const QDate today = QDate::currentDate();
     due = Schedule::dueSections([this] {
         Schedule::Entries entries;
@@ -142,7 +143,7 @@ void Progress::reload()
 
     chart->setGames(progress.wholeGames, progress.bestSoFar);
     const QLocale numbers = locale();
-    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(History::recentClicks(scoreFile(appDir), scope, 5), Learn::catalogue(scope.bible));
+    const std::array<std::optional<int>, Sections::count> wrong = recentWrongClicks(store->recentClicks(scope, 5), Learn::catalogue(scope.bible));
     for (int section = 0; section < Sections::count; ++section) {
         const History::SectionProgress& s = progress.sections[section];
         auto cell = [&](int column, const QString& text) {

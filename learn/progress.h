@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "learn/history.h"
 #include "learn/learnwindow.h"
+#include "store/gamestore.h"
+#include "store/history.h"
 
 #include <QWidget>
+#include <memory>
 
 class ProgressChart;
 class QLabel;
@@ -17,9 +19,9 @@ class Progress : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
     // Shows the scope's progress, in the window open already or a new one.
-    static Progress* showWindow(const QString& appDir, const History::Scope& scope);
+    static Progress* showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
 
-    Progress(const QString& appDir, const History::Scope& scope);
+    Progress(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
     // Another player's or Bible's progress.
     void followScope(const History::Scope& scope) override;
     // An open window reads the history again after every game or drill stored.
@@ -39,6 +41,7 @@ private:
     void showSection(int section);
 
     const QString appDir;
+    const std::shared_ptr<GameStore> store;
     History::Scope scope;
     History::Progress progress;
     QList<int> due;

@@ -294,7 +294,7 @@ void ProgressChart::drawLegend(QPainter& painter, const ChartStyle::Colours& col
     const int line = fontMetrics().height();
     double legendX = area.left();
     const auto legend = [&](const QColor& colour, const QString& text) {
-        painter.setPen(Qt::NoPen);
+        painter.setPen(ChartStyle::needsEdge(colour, colours) ? QPen(colours.edge, 1) : QPen(Qt::NoPen));
         painter.setBrush(colour);
         painter.drawEllipse(QPointF(legendX + 5, line * 0.8), 4, 4);
         painter.setPen(colours.text);
@@ -345,7 +345,7 @@ void ProgressChart::drawDrills(QPainter& painter, const ChartStyle::Colours& col
 {
     if (section < 0)
         return;
-    painter.setPen(QPen(colours.outline, 1));
+    painter.setPen(QPen(ChartStyle::needsEdge(Sections::colour(section), colours) ? colours.edge : colours.outline, 1));
     painter.setBrush(Sections::colour(section));
     for (const History::TimePoint& drill : std::as_const(drills))
         painter.drawEllipse(pointAt(area, drill.finished.toMSecsSinceEpoch(), drill.seconds), 4.5, 4.5);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "learn/chartstyle.h"
-#include "learn/history.h"
+#include "store/history.h"
 
 #include <QDate>
 #include <QWidget>

@@ -5,10 +5,11 @@
 #include "game/language.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
+#include "learn/chartstyle.h"
 #include "learn/learncatalogue.h"
 #include "learn/reviewchart.h"
 #include "learn/weakspots.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/heading.h"
 #include "ui/pictures.h"
 #include "ui/topwindow.h"
@@ -16,18 +17,19 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-QIcon swatch(const QColor& colour)
+QIcon swatch(const QColor& colour, const QPalette& palette)
 {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    p.fillRect(QRect(4, 4, 24, 24), colour);
+    ChartStyle::fill(p, QRectF(4, 4, 24, 24), colour, ChartStyle::of(palette));
     return QIcon(pixmap);
 }
 
@@ -55,20 +57,28 @@ struct Review::Compared {
     std::optional<WeakSpots::Choice> choice;
 };
 
-Review* Review::showLatest(const QString& appDir, const History::Scope& scope)
+Review* Review::showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent)
 {
-    return present(appDir, scope, History::latest(scoreFile(appDir), scope), true);
+    const std::optional<History::StoredGame> latest = store->latest(scope);
+    if (!latest) {
+        // One sentence needs no window of its own.
+        QMessageBox::information(parent, QStringLiteral("Quillery"), tr("Finish a game to see how it went."));
+        return nullptr;
+    }
+    return present(appDir, std::move(store), scope, latest, true);
 }
 
-Review* Review::showGame(const QString& appDir, const History::Scope& scope, qint64 id)
+Review* Review::showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id)
 {
-    return present(appDir, scope, History::game(scoreFile(appDir), scope, id), false);
+    const History::StoredGame game = store->game(scope, id);
+    return present(appDir, std::move(store), scope, game, false);
 }
 
-Review* Review::present(const QString& appDir, const History::Scope& scope, const std::optional<History::StoredGame>& game,
-                        bool latest)
+Review* Review::present(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+                        const std::optional<History::StoredGame>& game, bool latest)
 {
-    return TopWindow::showOne<Review>([&] { return new Review(appDir, scope); }, [&](Review* window) {
+    return TopWindow::showOne<Review>([&] { return new Review(appDir, store, scope); }, [&](Review* window) {
+        window->store = store;
         window->scope = scope;
         window->followsLatest = latest;
         window->setGame(game);
@@ -80,16 +90,17 @@ void Review::followScope(const History::Scope& scope_)
     if (!followsLatest)
         return;
     scope = scope_;
-    setGame(History::latest(scoreFile(appDir), scope));
+    setGame(store->latest(scope));
 }
 
 void Review::followStored()
 {
     if (followsLatest)
-        setGame(History::latest(scoreFile(appDir), scope));
+        setGame(store->latest(scope));
 }
 
-Review::Review(const QString& appDir_, const History::Scope& scope_) : QWidget(nullptr, Qt::Window), appDir(appDir_), scope(scope_)
+Review::Review(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
+    : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("Review"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -152,9 +163,16 @@ QWidget* Review::emptyState()
     return content;
 }
 
-Review::Compared Review::comparedWith(const QString& scoreFile, const History::Scope& scope, const History::StoredGame& game)
+Review::Compared Review::comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
+    if (game.summary.kind == History::Kind::SectionDrill) {
+        // The headline's best is the table's: the section in every game and drill so far,
+        // whole games too, not only the drills of it.
+        const float sectionBest = game.sectionBests[Learn::catalogue(scope.bible).section(game.summary.range.first)];
+        if (sectionBest > 0)
+            compared.best = std::min(compared.best, sectionBest);
+    }
     if (game.summary.kind != History::Kind::WeakSpotDrill)
         return compared;
     // A weak-spot drill's books are seldom a stored range of their own: they are compared with
@@ -169,7 +187,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
     for (int section : sections)
         compared.sectionBests[section] = GameFigures::secondsOf(own, partOf(section, range, catalogue));
     QList<QList<Click>> earlierClicks;
-    for (const auto& [earlier, clicks] : History::gamesBefore(scoreFile, scope, game.summary.id, gamesBeforeADrill)) {
+    for (const auto& [earlier, clicks] : store.gamesBefore(scope, game.summary.id, gamesBeforeADrill)) {
         earlierClicks.append(clicks);
         const GameFigures::Figures figures = GameFigures::of(clicks, earlier.range, catalogue);
         if (played(earlier.range, range)) {
@@ -191,7 +209,7 @@ Review::Compared Review::comparedWith(const QString& scoreFile, const History::S
 QWidget* Review::contentOf(const History::StoredGame& game)
 {
     const GameFigures::Figures figures = GameFigures::of(game.clicks, game.summary.range, Learn::catalogue(scope.bible));
-    const Compared compared = comparedWith(scoreFile(appDir), scope, game);
+    const Compared compared = comparedWith(*store, scope, game);
     // A child of the window from the start, so that every text is written in its locale.
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
@@ -231,7 +249,7 @@ QLabel* Review::headline(const History::StoredGame& game, const Compared& compar
     return label;
 }
 
-void Review::addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content)
+void Review::addChart(const GameFigures::Figures& figures, QVBoxLayout* layout, QWidget* content) const
 {
     auto* chart = new ReviewChart(figures, Learn::catalogue(scope.bible), content);
     layout->addWidget(chart, 1);
@@ -271,7 +289,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
             table->setItem(row, column, item);
             return item;
         };
-        cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section)));
+        cell(0, Sections::name(section))->setIcon(swatch(Sections::colour(section), palette()));
         cell(1, GameFigures::secondsText(figures.sectionSeconds[section], numbers));
         cell(2, numbers.toString(figures.sectionWrong[section]));
         const float best = compared.sectionBests[section];
@@ -289,7 +307,7 @@ QTableWidget* Review::sectionTable(const GameFigures::Figures& figures, const Co
     return table;
 }
 
-void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content)
+void Review::addSentence(QVBoxLayout* words, const QString& marked, const QString& name, QWidget* content) const
 {
     // A sentence wraps between its words and its books when the window is narrow.
     auto* sentence = new BookSentence(marked, content, Learn::catalogue(scope.bible));
@@ -318,6 +336,8 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
         words->addWidget(heading(tr("Why these books"), content));
         addSentence(words, WeakSpots::reason(*compared.choice, BookSentence::mark, numbers), QStringLiteral("drillReason"), content);
         plain(tr("Your best and your usual time here are of these books in this drill and the games and drills before it."));
+    } else if (game.summary.kind == History::Kind::SectionDrill) {
+        plain(tr("Your best here is of this section in every game and drill so far; your usual time is of your drills of it."));
     }
 
     words->addWidget(heading(tr("Mix-ups in this game"), content));

@@ -29,8 +29,10 @@ ReviewChart::ReviewChart(const GameFigures::Figures& figures_, const Catalogue& 
     scaleSeconds = std::ceil(std::max(1.0, double(longest)) / tickStep) * tickStep;
     for (double s = 0; s <= scaleSeconds + 1e-6; s += tickStep)
         axisLabelWidth = std::max(axisLabelWidth, fontMetrics().horizontalAdvance(tickText(s)));
-    for (int book = figures.range.first; book <= figures.range.last; ++book)
+    for (int book = figures.range.first; book <= figures.range.last; ++book) {
         widestName = std::max(widestName, fontMetrics().horizontalAdvance(catalogue.fullName(book)));
+        widestCaption = std::max(widestCaption, fontMetrics().horizontalAdvance(catalogue.caption(book)));
+    }
 }
 
 QSize ReviewChart::sizeHint() const
@@ -71,9 +73,15 @@ double ReviewChart::pitch() const
     return plotArea().width() / figures.range.size();
 }
 
-bool ReviewChart::bookNamesFit() const
+QString ReviewChart::nameUnderBar(int book) const
 {
-    return widestName + 6 <= pitch();
+    // The full names where they all fit, else the board's shorter captions (German full names
+    // are long), else none.
+    if (widestName + 6 <= pitch())
+        return catalogue.fullName(book);
+    if (widestCaption + 6 <= pitch())
+        return catalogue.caption(book);
+    return {};
 }
 
 double ReviewChart::slotLeft(int book) const
@@ -196,7 +204,7 @@ void ReviewChart::drawBars(QPainter& p, const ChartStyle::Colours& colours) cons
     const Practice::Range& range = figures.range;
     for (int book = range.first; book <= range.last; ++book) {
         const QRectF bar = barRect(book);
-        p.fillRect(bar, Sections::colour(catalogue.section(book)));
+        ChartStyle::fill(p, bar, Sections::colour(catalogue.section(book)), colours);
         // The wrong clicks, stacked above the bar, at most six drawn.
         const qsizetype wrong = std::min<qsizetype>(figures.wrongWhileDue[book].size(), 6);
         p.setPen(QPen(colours.outline, 1));
@@ -227,11 +235,10 @@ void ReviewChart::drawNames(QPainter& p, const ChartStyle::Colours& colours) con
     const QFontMetrics metrics = fontMetrics();
     const Practice::Range& range = figures.range;
     p.setPen(colours.text);
-    const bool bookNames = bookNamesFit();
+    const bool bookNames = !nameUnderBar(range.first).isEmpty();
     if (bookNames) {
         for (int book = range.first; book <= range.last; ++book)
-            p.drawText(QRectF(slotLeft(book), plot.bottom() + 3, pitch(), metrics.height()), Qt::AlignCenter,
-                       catalogue.fullName(book));
+            p.drawText(QRectF(slotLeft(book), plot.bottom() + 3, pitch(), metrics.height()), Qt::AlignCenter, nameUnderBar(book));
     }
     const double bandTop = plot.bottom() + 3 + (bookNames ? metrics.height() + 2 : 0);
     const QList<int> sections = GameFigures::sectionsOf(range, catalogue);
@@ -239,7 +246,7 @@ void ReviewChart::drawNames(QPainter& p, const ChartStyle::Colours& colours) con
         const int section = sections.at(row);
         const double left = slotLeft(std::max(catalogue.firstBook(section), range.first));
         const double right = slotLeft(std::min(catalogue.lastBook(section), range.last) + 1);
-        p.fillRect(QRectF(left + 1, bandTop, right - left - 2, 4), Sections::colour(section));
+        ChartStyle::fill(p, QRectF(left + 1, bandTop, right - left - 2, 4), Sections::colour(section), colours);
         const QString name = bookNames ? metrics.elidedText(Sections::name(section), Qt::ElideRight, int(right - left))
                                        : Sections::name(section);
         const double textWidth = metrics.horizontalAdvance(name) + 4;

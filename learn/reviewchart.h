@@ -23,6 +23,8 @@ public:
     int bookAt(QPointF point) const;
     // "Obadiah: 4.2 s; wrong clicks: Jonah, Micah"
     QString barText(int book) const;
+    // The name written under a bar at the chart's width; empty where no name fits.
+    QString nameUnderBar(int book) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -43,7 +45,7 @@ private:
     double pitch() const;
     double slotLeft(int book) const;
     // Whether every book played has room for its name under its bar.
-    bool bookNamesFit() const;
+
     double axisTop() const;
     QString tickText(double seconds) const;
     void drawGrid(QPainter& p, const ChartStyle::Colours& colours) const;
@@ -57,5 +59,6 @@ private:
     double tickStep = 1;
     int current = 0;
     int widestName = 0;  // of the books played, in pixels
+    int widestCaption = 0;
     int axisLabelWidth = 0;
 };

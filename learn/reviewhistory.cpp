@@ -1,24 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/language.h"
+
 #include "learn/reviewhistory.h"
 
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
 #include "learn/review.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(const QString& scoreFile_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
-    : QAbstractTableModel(parent), scoreFile(scoreFile_), scope(scope_), numbers(locale)
+HistoryModel::HistoryModel(std::shared_ptr<GameStore> store_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent), store(std::move(store_)), scope(scope_), numbers(locale)
 {
     fetchMore({});
 }
@@ -76,7 +78,7 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
 {
     if (parent.isValid() || !more)
         return;
-    const QList<History::GameSummary> page = History::games(scoreFile, scope, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
+    const QList<History::GameSummary> page = store->games(scope, games.isEmpty() ? std::nullopt : std::optional(games.last().id), pageSize);
     more = page.size() == pageSize;
     if (page.isEmpty())
         return;
@@ -85,15 +87,15 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-ReviewHistory* ReviewHistory::showDialog(const QString& appDir, const History::Scope& scope, QWidget* parent)
+ReviewHistory* ReviewHistory::showDialog(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent)
 {
-    auto* dialog = new ReviewHistory(appDir, scope, parent);
+    auto* dialog = new ReviewHistory(appDir, std::move(store), scope, parent);
     dialog->open();
     return dialog;
 }
 
-ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope_, QWidget* parent)
-    : QDialog(parent), appDir(appDir_), scope(scope_)
+ReviewHistory::ReviewHistory(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_, QWidget* parent)
+    : QDialog(parent), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
@@ -103,7 +105,7 @@ ReviewHistory::ReviewHistory(const QString& appDir_, const History::Scope& scope
     setWindowTitle(tr("Review History"));
     auto* layout = new QVBoxLayout(this);
 
-    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
+    model = new HistoryModel(store, scope, locale(), this);
     view = new QTableView(this);
     view->setObjectName(QStringLiteral("games"));
     view->setAccessibleName(tr("Finished games, newest first"));
@@ -151,9 +153,18 @@ void ReviewHistory::retranslate()
     setLocale(Language::instance().locale());
     setWindowTitle(tr("Review History"));
     view->setAccessibleName(tr("Finished games, newest first"));
+    reload();
+    if (auto* none = findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        none->setText(tr("No game is stored yet. Finish a game to see it here."));
+    if (auto* review = findChild<QPushButton*>(QStringLiteral("review")))
+        review->setText(tr("&Review"));
+}
+
+void ReviewHistory::reload()
+{
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     HistoryModel* previous = model;
-    model = new HistoryModel(scoreFile(appDir), scope, locale(), this);
+    model = new HistoryModel(store, scope, locale(), this);
     view->setModel(model);
     delete previous;
     // A new model resets the header's columns.
@@ -165,10 +176,12 @@ void ReviewHistory::retranslate()
         model->fetchMore({});
     if (row < model->rowCount())
         view->selectRow(row);
+    else if (model->rowCount() > 0)
+        view->selectRow(model->rowCount() - 1);
     if (auto* none = findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        none->setText(tr("No game is stored yet. Finish a game to see it here."));
+        none->setVisible(model->rowCount() == 0);
     if (auto* review = findChild<QPushButton*>(QStringLiteral("review")))
-        review->setText(tr("&Review"));
+        review->setEnabled(model->rowCount() > 0);
 }
 
 void ReviewHistory::reviewChosen()
@@ -177,6 +190,14 @@ void ReviewHistory::reviewChosen()
     if (rows.isEmpty())
         return;
     const qint64 id = model->gameId(rows.first().row());
+    if (!store->isStored(scope, id)) {
+        // Its player was removed in another copy of the program since the list was read.
+        QMessageBox::information(this, QStringLiteral("Quillery"),
+                                 tr("This game is no longer stored: its player was removed in another copy of Quillery. "
+                                    "The list now shows the games that are."));
+        reload();
+        return;
+    }
     accept();
-    Review::showGame(appDir, scope, id);
+    Review::showGame(appDir, store, scope, id);
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "learn/history.h"
+#include "store/gamestore.h"
+#include "store/history.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QLocale>
+#include <memory>
 
 class QTableView;
 
@@ -14,7 +16,7 @@ class QTableView;
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    HistoryModel(const QString& scoreFile, const History::Scope& scope, const QLocale& locale, QObject* parent = nullptr);
+    HistoryModel(std::shared_ptr<GameStore> store, const History::Scope& scope, const QLocale& locale, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,7 +29,7 @@ public:
 
 private:
     static constexpr int pageSize = 200;
-    const QString scoreFile;
+    const std::shared_ptr<GameStore> store;
     const History::Scope scope;
     const QLocale numbers;  // the dialog's, for every figure of the list
     QList<History::GameSummary> games;
@@ -38,8 +40,8 @@ private:
 class ReviewHistory : public QDialog {
     Q_OBJECT
 public:
-    static ReviewHistory* showDialog(const QString& appDir, const History::Scope& scope, QWidget* parent);
-    ReviewHistory(const QString& appDir, const History::Scope& scope, QWidget* parent);
+    static ReviewHistory* showDialog(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent);
+    ReviewHistory(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent);
 
     QTableView* list() const { return view; }
     void reviewChosen();
@@ -50,7 +52,10 @@ protected:
 private:
     // The words in the current language, the list read again in its locale.
     void retranslate();
+    // Reads the list again, keeping the chosen row where it still is.
+    void reload();
     const QString appDir;
+    const std::shared_ptr<GameStore> store;
     const History::Scope scope;
     HistoryModel* model = nullptr;
     QTableView* view = nullptr;

@@ -31,12 +31,11 @@ enum class Outcome { Untouched, Clean, Wrong };
 // What a finished game or drill over the range means for a section: a wrong click while one
 // of its books was due, all of it found without one, or neither. Sections as the catalogue of
 // the game's Bible has them.
-Outcome outcome(int section, const Practice::Range& range, const QList<Click>& clicks,
-                const Catalogue& catalogue = Catalogue::designed());
+Outcome outcome(int section, const Practice::Range& range, const QList<Click>& clicks, const Catalogue& catalogue);
 Entry after(const Entry& entry, Outcome outcome, const QDate& date);
 // Every section's entry after a finished game or drill on the date.
 Entries afterGame(Entries entries, const Practice::Range& range, const QList<Click>& clicks, const QDate& date,
-                  const Catalogue& catalogue = Catalogue::designed());
+                  const Catalogue& catalogue);
 
 // Never practised, waited long enough, or practised on a date still to come (a clock set
 // back): due today.

@@ -31,12 +31,12 @@ struct Choice {
 
 // The clicks of recent games, whole games and drills alike, newest first; none gives no choice.
 // The drill is chosen among the books of the catalogue of the games' Bible.
-std::optional<Choice> choose(const QList<QList<Click>>& games, const Catalogue& catalogue = Catalogue::designed());
-std::optional<Practice::Range> range(const QList<QList<Click>>& games, const Catalogue& catalogue = Catalogue::designed());
+std::optional<Choice> choose(const QList<QList<Click>>& games, const Catalogue& catalogue);
+std::optional<Practice::Range> range(const QList<QList<Click>>& games, const Catalogue& catalogue);
 
 // Why the drill holds its books, in plain words: "Chosen from your last 20 games and drills:
 // when Daniel was due, you clicked a wrong book 3 times and Nahum took you 6.2 s to find on
 // average."
-QString reason(const Choice& choice, const GameFigures::BookText& bookText = GameFigures::plainBooks(Catalogue::designed()),
+QString reason(const Choice& choice, const GameFigures::BookText& bookText,
                const QLocale& locale = QLocale::c());
 }

@@ -8,4 +8,4 @@
 class QWidget;
 
 // Asks whether to erase all high scores of the order and, on Yes, deletes them one at a time.
-void clearScoreboard(const QString& appDir, QWidget* parent, Bible bible = Bible::Protestant);
+void clearScoreboard(const QString& appDir, QWidget* parent, Bible bible);

@@ -3,11 +3,12 @@
 
 #include "game/timetext.h"
 #include "game/twips.h"
-#include "scores/dao.h"
+#include "store/dao.h"
 #include "scores/form2.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/plaintooltip.h"
 #include "ui/textcolour.h"
 #include "ui/topwindow.h"
 
@@ -37,7 +38,7 @@ void showName(QLabel* label, const QString& name)
     const QString shown = label->fontMetrics().elidedText(name, Qt::ElideRight, label->width());
     label->setText(shown);
     if (shown != name)
-        label->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(name.toHtmlEscaped()));
+        label->setToolTip(plainToolTip(name));
 }
 }
 
@@ -84,6 +85,7 @@ HighScores::HighScores(const QString& appDir_, Bible bible_)
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::black, Qt::black));
     TopWindow::refuseMinimize(this);
+    TopWindow::closeOnEscape(this);
     // The whole of a long name is in a tool tip, also while the board has the focus.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
@@ -113,7 +115,14 @@ void HighScores::changeEvent(QEvent* event)
 void HighScores::retranslate()
 {
     //: The window's title after a finished game; %1 is its time, as the clock shows it.
-    setWindowTitle(finishedTime.isEmpty() ? tr("High Scores") : tr("You completed the game in %1").arg(finishedTime));
+    const QString title = finishedTime.isEmpty() ? tr("High Scores") : tr("You completed the game in %1").arg(finishedTime);
+    // Each order has a table of its own; the design's title stands for the 66 alone.
+    const QString order = bible == Bible::Catholic   ? tr("Catholic Bible")
+                          : bible == Bible::Orthodox ? tr("Orthodox Bible")
+                          : bible == Bible::Luther   ? tr("Luther's order")
+                                                     : QString();
+    //: The title of the high scores of an order other than the Protestant 66, such as "High Scores (Catholic Bible)".
+    setWindowTitle(order.isEmpty() ? title : tr("%1 (%2)").arg(title, order));
     for (qsizetype r = 0; r < rows.size(); ++r)
         Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
 }

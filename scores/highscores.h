@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/bible.h"
-#include "scores/dao.h"
 #include "scores/form2.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
 
 #include <QList>
 #include <QWidget>
@@ -19,7 +19,7 @@ class HighScores : public QWidget {
 public:
     // Shows the one high-score window of an order's table: created and loaded when closed,
     // else brought to the front.
-    static void showWindow(const QString& appDir, Bible bible = Bible::Protestant);
+    static void showWindow(const QString& appDir, Bible bible);
     // A finished game's time ranked in a new high-score window: a time among the best asks
     // for the name first, and the name stored becomes the one last confirmed.
     static void showFinished(const QString& appDir, Bible bible, float seconds, PlayerNames& names);

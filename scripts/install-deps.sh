@@ -6,22 +6,25 @@
 #   scripts/install-deps.sh test     those and what the tests and benchmarks need
 set -euo pipefail
 
+# Speak's voice and the sounds: Qt's speech and multimedia modules; the speech module's CMake
+# package needs the declarative one on Debian 12.
 play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libgl-dev libxcb1-dev
     fonts-liberation
     qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
     qt6-translations-l10n
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev qt6-multimedia-dev
 )
 # dpkg-shlibdeps, which finds the libraries that the package depends on.
 package=(dpkg-dev)
 # A virtual X server with two window managers, the tools that drive and look at its windows,
 # a session bus with the accessibility bus and its Python client (what a screen reader sees),
-# the validators of the installed files, and clang with libFuzzer.
+# the validators of the installed files, clang with libFuzzer, and the layout and lint tools.
 test=(
     xvfb xauth x11-utils matchbox-window-manager openbox imagemagick xdotool desktop-file-utils appstream sqlite3 libfaketime
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format-14 clang-tidy-14
     lintian
 )
 

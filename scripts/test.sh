@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: the release build (a warning is an
 # error) with its tests, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# a fixed fuzzing round, and then the real-window tests under Xvfb. The first three parts run
-# side by side, each writing its log to build-logs/; the log of a part that fails is shown.
+# a fixed fuzzing round, the layout and clang-tidy gates, and then the real-window tests under
+# Xvfb. The first four parts run side by side, each writing its log to build-logs/; the log of a
+# part that fails is shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,6 +33,10 @@ sanitizers() {
 fuzzing() {
     step fuzz/run-fuzz.sh ${QUILLERY_FUZZ_SECONDS:+"$QUILLERY_FUZZ_SECONDS"}
 }
+# clang-format and clang-tidy over the whole tree; a finding fails the run.
+lint() {
+    step scripts/lint.sh
+}
 # Last, on a machine the offscreen suites no longer load: a real window manager's timing is
 # the player's, not a test's.
 real_windows() {
@@ -59,7 +64,7 @@ run_parts() {
     done
 }
 
-run_parts release sanitizers fuzzing
+run_parts release sanitizers fuzzing lint
 # Without a release build there is nothing to run in a real window.
 if [ -x build-ci/Quillery/quillery ]; then
     run_parts real_windows

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/gamerecord.h"
+#include "game/catalogue.h"
 #include "game/sections.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ inline QStringList tables(Shape shape)
                                "due INTEGER NOT NULL, clicked INTEGER NOT NULL)")};
     QStringList ends;
     for (int section = 0; section < Sections::count; ++section)
-        ends.append(QString::number(Sections::lastBook(section)));
+        ends.append(QString::number(Catalogue::designed().lastBook(section)));
     return {QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
                            "wrong_clicks INTEGER NOT NULL, kind INTEGER NOT NULL DEFAULT 0, first_book INTEGER NOT NULL DEFAULT 0, "
                            "last_book INTEGER NOT NULL DEFAULT 65)"),

@@ -124,7 +124,9 @@ first=""
 
 scores_of() { echo "$work/home-$1/.local/share/Quillery/highscores.mdb"; }
 a=$(scores_of a) b=$(scores_of b)
-[ "$(stat -c '%U %a' "$a")" = "${players[0]} 644" ] || fail "$a: $(stat -c '%U %a' "$a")"
+# The first player's names and games are theirs alone.
+[ "$(stat -c '%U %a' "$a")" = "${players[0]} 600" ] || fail "$a: $(stat -c '%U %a' "$a")"
+[ "$(stat -c '%U %a' "$(dirname "$a")")" = "${players[0]} 700" ] || fail "$(dirname "$a"): $(stat -c '%U %a' "$(dirname "$a")")"
 [ "$(sqlite3 "$a" "SELECT Name FROM highscores")" = Anna ] || fail "the first player's score is not in $a"
 [ "$(sqlite3 "$a" "SELECT count(*) FROM games")" = 1 ] || fail "the first player's game is not in the history of $a"
 # The second player's own copy of the empty file, with no score and no game.

@@ -12,8 +12,9 @@
 #include "game/clock.h"
 #include "game/randomsource.h"
 #include "scores/highscores.h"
-#include "scores/scorefile.h"
-#include "scores/scoretable.h"
+#include "store/scorefile.h"
+#include "store/scoretable.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -78,7 +79,7 @@ void openAndCloseWindows(const QString& appDir)
         settle();
     }
     for (int h = 0; h < 4; ++h) {
-        HighScores::showWindow(appDir);
+        HighScores::showWindow(appDir, Bible::Protestant);
         settle();
         HighScores::closeWindow();
         settle();
@@ -96,7 +97,7 @@ QAbstractButton* bookButton(Form1* form, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
@@ -116,10 +117,13 @@ int main(int argc, char* argv[])
     answerer.start(10);
 
     // As the program starts: the score file is checked before the board exists.
-    checkScoreFile(scoreFile(appDir));
-    auto* form = new Form1(appDir);
+    auto* form = orFatal([&] {
+        checkScoreFile(scoreFile(appDir));
+        auto* board = new Form1(appDir);
+        board->Form_Load();
+        return board;
+    });
     const QPointer<Form1> mainWindow = form;
-    form->Form_Load();
     form->show();
 
     QTimer::singleShot(0, form, [&] {
@@ -202,7 +206,7 @@ int main(int argc, char* argv[])
                     std::printf("%s\n", firstRow->text() != before ? "USABLE" : "STUCK");
                 } else if (kind == QLatin1String("scores")) {
                     // Shown again, the one window comes to the front.
-                    HighScores::showWindow(appDir);
+                    HighScores::showWindow(appDir, Bible::Protestant);
                     int open = 0;
                     for (QWidget* widget : QApplication::topLevelWidgets())
                         open += widget->objectName() == QLatin1String("HighScores") && widget->isVisible();

@@ -4,8 +4,9 @@
 // It reports the message box it meets as one JSON line {"title": ..., "text": ...} on stdout,
 // presses its button, and lets the program end as it would.
 
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
+#include "ui/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,11 +25,40 @@ void say(const QString& line)
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
 }
+
+// The command on the file; a failure of the store shows its message box.
+int probe(const QString& command, const QString& path, const QStringList& args)
+{
+    Database db = DBEngine::OpenDatabase(path);
+    Recordset set = openScoreTable(db, Bible::Protestant);
+    if (command == QLatin1String("open")) {
+        say(QStringLiteral("rows %1").arg(set.RecordCount()));
+    } else if (command == QLatin1String("read") && args.size() == 3) {
+        say(QStringLiteral("value %1").arg(set.Fields(args.at(2)).Value()));
+    } else if (command == QLatin1String("store") && args.size() == 4) {
+        storeScore(set, args.at(2), args.at(3));
+        say(QStringLiteral("stored"));
+    } else if (command == QLatin1String("delete")) {
+        set.Delete();
+        say(QStringLiteral("deleted"));
+    } else if (command == QLatin1String("clear")) {
+        deleteAllScores(set);
+        say(QStringLiteral("cleared"));
+    } else if (command == QLatin1String("count") && args.size() == 3) {
+        say(QStringLiteral("count %1").arg(countScoresAtOrBelow(set, args.at(2))));
+    } else if (command == QLatin1String("list")) {
+        say(QStringLiteral("listed %1").arg(listScores(set).size()));
+    } else {
+        std::fprintf(stderr, "score_probe: unknown command %s\n", qPrintable(command));
+        return 2;
+    }
+    return 0;
+}
 }
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QStringList args = app.arguments().mid(1);
     // Root may write any file; a write-protected file is only write-protected for someone else.
     const bool asNobody = !args.isEmpty() && args.first() == QLatin1String("--as-nobody");
@@ -62,28 +92,5 @@ int main(int argc, char* argv[])
     }
 
     say(QStringLiteral("opening"));
-    Database db = DBEngine::OpenDatabase(path);
-    Recordset set = openScoreTable(db);
-    if (command == QLatin1String("open")) {
-        say(QStringLiteral("rows %1").arg(set.RecordCount()));
-    } else if (command == QLatin1String("read") && args.size() == 3) {
-        say(QStringLiteral("value %1").arg(set.Fields(args.at(2)).Value()));
-    } else if (command == QLatin1String("store") && args.size() == 4) {
-        storeScore(set, args.at(2), args.at(3));
-        say(QStringLiteral("stored"));
-    } else if (command == QLatin1String("delete")) {
-        set.Delete();
-        say(QStringLiteral("deleted"));
-    } else if (command == QLatin1String("clear")) {
-        deleteAllScores(set);
-        say(QStringLiteral("cleared"));
-    } else if (command == QLatin1String("count") && args.size() == 3) {
-        say(QStringLiteral("count %1").arg(countScoresAtOrBelow(set, args.at(2))));
-    } else if (command == QLatin1String("list")) {
-        say(QStringLiteral("listed %1").arg(listScores(set).size()));
-    } else {
-        std::fprintf(stderr, "score_probe: unknown command %s\n", qPrintable(command));
-        return 2;
-    }
-    return 0;
+    return orFatal([&] { return probe(command, path, args); });
 }

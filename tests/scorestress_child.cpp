@@ -18,12 +18,13 @@
 // A game is named by its finish, as stored.
 
 #include "game/biblesetting.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/players.h"
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
 #include "tests/gamefixture.h"
+#include "ui/application.h"
 
 #include <QCoreApplication>
 
@@ -181,18 +182,20 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 4 && args.at(0) == QLatin1String("churn"))
-        return churn(args.at(1), args.at(2), args.at(3).toUInt());
-    if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fill"))
-        return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"),
-                    BibleSetting::fromValue(args.value(5)));
-    if ((args.size() == 4 || args.size() == 5) && args.at(0) == QLatin1String("games"))
-        return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt(), ordersOf(args.value(4)));
-    if (args.size() == 4 && args.at(0) == QLatin1String("comeandgo"))
-        return comeAndGo(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
-    if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fillgames"))
-        return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong(), ordersOf(args.value(5)));
-    std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single"
-                         " | games FILE DAY SEED [ORDERS] | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER [ORDERS]\n");
-    return 2;
+    return orFatal([&]() -> int {
+        if (args.size() == 4 && args.at(0) == QLatin1String("churn"))
+            return churn(args.at(1), args.at(2), args.at(3).toUInt());
+        if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fill"))
+            return fill(args.at(1), args.at(2), args.at(3).toInt(), args.at(4) == QLatin1String("reopen"),
+                        BibleSetting::fromValue(args.value(5)));
+        if ((args.size() == 4 || args.size() == 5) && args.at(0) == QLatin1String("games"))
+            return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt(), ordersOf(args.value(4)));
+        if (args.size() == 4 && args.at(0) == QLatin1String("comeandgo"))
+            return comeAndGo(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
+        if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fillgames"))
+            return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong(), ordersOf(args.value(5)));
+        std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single"
+                             " | games FILE DAY SEED [ORDERS] | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER [ORDERS]\n");
+        return 2;
+    });
 }

@@ -2,6 +2,9 @@
 #include "tests/testsupport.h"
 
 #include "bookinfo/form3.h"
+#include "learn/learncatalogue.h"
+#include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
@@ -226,4 +229,25 @@ QString TestSupport::viewedBook()
 {
     const auto* viewer = qobject_cast<const Form3*>(visibleWindow(QStringLiteral("Form3")));
     return viewer ? viewer->book() : QString();
+}
+
+std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)
+{
+    return std::make_shared<SqliteStore>(scoreFile);
+}
+
+qint64 TestSupport::storeWholeGame(const QString& scoreFile, const History::Scope& scope, const QDateTime& finished, float seconds,
+                                   const QList<Click>& clicks)
+{
+    // The tests store games of players who are in the file.
+    return *History::store(scoreFile, scope, finished, seconds, clicks, History::Kind::WholeGame, Learn::catalogue(scope.bible).whole());
+}
+
+QString TestSupport::missingScreenReader()
+{
+    if (QProcess::execute(atspiPython, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        return QStringLiteral("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return QStringLiteral("no session bus: run through tests/a11y-session.sh");
+    return {};
 }

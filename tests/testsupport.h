@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "store/gamestore.h"
+
 #include <QDateTime>
 #include <QFileDevice>
 #include <QList>
@@ -10,11 +12,18 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 class QMenu;
 class QWidget;
 
 namespace TestSupport {
+// The store of the score file, as the main window makes it for the windows it opens.
+std::shared_ptr<GameStore> storeOf(const QString& scoreFile);
+// Stores a whole game of the scope's Bible in the score file.
+qint64 storeWholeGame(const QString& scoreFile, const History::Scope& scope, const QDateTime& finished, float seconds,
+                      const QList<Click>& clicks);
+
 // Installs the message filter that drops the offscreen platform's note about size hints,
 // and the fonts the program uses. Call from initTestCase().
 void prepare();
@@ -87,6 +96,12 @@ void closeWindows(QWidget* mainWindow);
 QWidget* visibleWindow(const QString& objectName);
 // The book of the first visible book viewer; empty without one.
 QString viewedBook();
+
+// What a screen reader's side needs and this machine or session lacks (AT-SPI for Python, the
+// session bus of tests/a11y-session.sh), as a reason to skip; empty when nothing is missing.
+QString missingScreenReader();
+// The Python that has AT-SPI.
+inline const QString atspiPython = QStringLiteral("/usr/bin/python3");
 
 // Writes bytes to a new file in place of the old one, which is removed first: a file that was a
 // link stays as it was.

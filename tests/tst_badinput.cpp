@@ -3,6 +3,7 @@
 // "Quillery" that names the file and the failure and a non-zero exit, or normal play. Never a
 // crash, and never a file created or changed that was not meant to be written.
 
+#include "bookinfo/booklines.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -28,7 +29,8 @@ FileHashes hashTree(const QString& root)
     while (it.hasNext()) {
         QFile file(it.next());
         QCryptographicHash hash(QCryptographicHash::Sha1);
-        if (file.open(QIODevice::ReadOnly))
+        // A pipe or a device would never end.
+        if (it.fileInfo().isFile() && file.open(QIODevice::ReadOnly))
             hash.addData(&file);
         hashes.insert(file.fileName().mid(root.size()), hash.result());
     }
@@ -421,8 +423,12 @@ void TestBadInput::damagedFile_data()
     QTest::newRow("book folder missing") << "Text" << "missing folder" << genesis << true;
     QTest::newRow("book text empty") << "Text/Genesis.txt" << "empty" << genesis << false;
     QTest::newRow("book text binary") << "Text/Genesis.txt" << "random" << genesis << false;
-    QTest::newRow("book text with a 1 MB line") << "Text/Genesis.txt" << "1 MB line" << genesis << false;
-    QTest::newRow("book text of 100000 lines") << "Text/Genesis.txt" << "100000 lines" << genesis << false;
+    QTest::newRow("book text with a 1 MB line") << "Text/Genesis.txt" << "1 MB line" << genesis << true;
+    QTest::newRow("book text of 100000 lines") << "Text/Genesis.txt" << "100000 lines" << genesis << true;
+    QTest::newRow("book text of the largest size") << "Text/Genesis.txt" << "largest size" << genesis << false;
+    QTest::newRow("book text a byte over the largest size") << "Text/Genesis.txt" << "a byte over the largest size" << genesis << true;
+    QTest::newRow("book text a pipe") << "Text/Genesis.txt" << "pipe" << genesis << true;
+    QTest::newRow("book text a link to /dev/zero") << "Text/Genesis.txt" << "link to /dev/zero" << genesis << true;
     QTest::newRow("book text not UTF-8") << "Text/Genesis.txt" << "invalid UTF-8" << genesis << false;
 }
 
@@ -520,6 +526,15 @@ void TestBadInput::damagedFile()
         for (int n = 0; n < 100000; ++n)
             lines += "line " + QByteArray::number(n) + "\r\n";
         TestSupport::writeFile(path, lines);
+    } else if (damage == QLatin1String("largest size") || damage == QLatin1String("a byte over the largest size")) {
+        const qint64 size = maxBookFileBytes + (damage == QLatin1String("largest size") ? 0 : 1);
+        TestSupport::writeFile(path, "Genesis\r\n" + QByteArray(size - 9, 'x'));
+    } else if (damage == QLatin1String("pipe")) {
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (damage == QLatin1String("link to /dev/zero")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     } else if (damage == QLatin1String("invalid UTF-8")) {
         TestSupport::writeFile(path, "Caf\xe9 \x93quoted\x94\r\n\xff\xfe\xc3\r\n");
     } else {
@@ -561,8 +576,11 @@ void TestBadInput::damagedFile()
         QVERIFY(!output.contains(QLatin1String("DONE")));
     } else {
         QVERIFY2(run.exitCode == 0 && output.contains(QLatin1String("DONE")), qPrintable(output + errors));
-        // A history the program can read opens in a working Review window.
-        if (scenario == QStringList{QStringLiteral("review")} || scenario == QStringList{QStringLiteral("drill")})
+        // A history the program can read opens in a working Review window; one with no game
+        // yet says so in a message.
+        if (scenario == QStringList{QStringLiteral("review")} && damage == QLatin1String("as built"))
+            QVERIFY2(output.contains(QLatin1String("MESSAGE Quillery|Finish a game to see how it went.")), qPrintable(output));
+        else if (scenario == QStringList{QStringLiteral("review")} || scenario == QStringList{QStringLiteral("drill")})
             QVERIFY2(output.contains(QLatin1String("WINDOW Review")), qPrintable(output));
         if (scenario == QStringList{QStringLiteral("progress")})
             QVERIFY2(output.contains(QLatin1String("WINDOW Progress")), qPrintable(output));

@@ -11,7 +11,7 @@
 #include "game/catalogue.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "tests/sideconnection.h"
@@ -247,8 +247,8 @@ void TestBible::choosingAnOrderResetsTheBoard()
     QTRY_COMPARE(form->findChildren<BookButton*>().size(), count);
     for (int i = 0; i < count; ++i) {
         QCOMPARE(book(form, i)->text(), catalogue.caption(i));
-        QCOMPARE(book(form, i)->accessibleName(), catalogue.caption(i));
-        QCOMPARE(book(form, i)->toolTip(), catalogue.viewerTitle(i) == catalogue.caption(i) ? QString() : catalogue.viewerTitle(i));
+        QCOMPARE(book(form, i)->accessibleName(), catalogue.fullName(i));
+        QCOMPARE(book(form, i)->toolTip(), catalogue.titleName(i) == catalogue.caption(i) ? QString() : catalogue.titleName(i));
         QCOMPARE(book(form, i)->place(), Books::canonicalPlace(i));
         QVERIFY(book(form, i)->isVisible());
     }
@@ -385,7 +385,8 @@ void TestBible::viewerOfAnAddedBook_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
     QTest::newRow("Catholic Tobit") << Bible::Catholic << 16 << "Tobit.txt" << "Tobit";
-    QTest::newRow("Orthodox Wisdom of Solomon") << Bible::Orthodox << 28 << "Wisdom.txt" << "Wisdom of Solomon";
+    QTest::newRow("Orthodox Wisdom of Solomon") << Bible::Orthodox << 28 << "Wisdom.txt"
+                                                << "Wisdom";
     QTest::newRow("Orthodox 1 Kingdoms: the text of 1 Samuel") << Bible::Orthodox << 8 << "1 Samuel.txt" << "1 Kingdoms";
     QTest::newRow("Luther keeps the design's title") << Bible::Luther << 49 << "Phillipians.txt" << "Phillipians";
 }

@@ -125,8 +125,8 @@ void TestBoardLanguage::checkNames(Bible bible, const QString& language)
     QCOMPARE(form->findChildren<BookButton*>().size(), catalogue.count());
     for (int i = 0; i < catalogue.count(); ++i) {
         QCOMPARE(book(form, i)->text(), catalogue.caption(i));
-        QCOMPARE(book(form, i)->accessibleName(), catalogue.caption(i));
-        QCOMPARE(book(form, i)->toolTip(), catalogue.viewerTitle(i) == catalogue.caption(i) ? QString() : catalogue.viewerTitle(i));
+        QCOMPARE(book(form, i)->accessibleName(), catalogue.fullName(i));
+        QCOMPARE(book(form, i)->toolTip(), catalogue.titleName(i) == catalogue.caption(i) ? QString() : catalogue.titleName(i));
     }
 }
 
@@ -258,7 +258,8 @@ void TestBoardLanguage::viewerInTheLanguage()
     QTest::mouseClick(book(form, 0), Qt::LeftButton);
     QWidget* viewer = nullptr;
     QTRY_VERIFY((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))));
-    QCOMPARE(viewer->windowTitle(), QStringLiteral("Das erste Buch Mose (Genesis)"));
+    // Titled by the caption, which the title bar holds whole; the text names the book in full.
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("1. Mose"));
     QCOMPARE(viewer->findChildren<QLabel*>().first()->text(), QString::fromLatin1(firstRow));
 }
 

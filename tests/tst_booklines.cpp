@@ -73,7 +73,8 @@ private:
 // An endless stream of lines: a reader that does not stop after the buffer is full never ends.
 class EndlessDevice : public QIODevice {
 public:
-    EndlessDevice() { open(QIODevice::ReadOnly); }
+    // A line end after every nine letters, or none at all, as from /dev/zero.
+    explicit EndlessDevice(bool withLineEnds = true) : lineEnds(withLineEnds) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
     qint64 delivered() const { return total; }
 
@@ -81,13 +82,14 @@ protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
         for (qint64 i = 0; i < maxSize; ++i)
-            data[i] = (total + i) % 10 == 9 ? '\n' : 'a';
+            data[i] = lineEnds && (total + i) % 10 == 9 ? '\n' : 'a';
         total += maxSize;
         return maxSize;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
+    bool lineEnds;
     qint64 total = 0;
 };
 
@@ -142,6 +144,7 @@ private slots:
     void longLine();
     void manyLinesAreNotRead();
     void endlessStreamStops();
+    void endlessLineStops();
     void binaryGarbage_data();
     void binaryGarbage();
     void failedRead();
@@ -257,7 +260,7 @@ void TestBookLines::windows1252Table()
 
 void TestBookLines::longLine_data()
 {
-    QTest::addColumn<QByteArray>("unit");   // repeated to make a line of about 1 MB
+    QTest::addColumn<QByteArray>("unit");   // repeated to make a line of nearly the largest file
     QTest::addColumn<QString>("decoded");   // what one unit reads as
     QTest::newRow("ASCII") << QByteArray("abc") << QStringLiteral("abc");
     QTest::newRow("UTF-8, two bytes") << QByteArray("\xC3\xA9") << QString::fromUtf16(u"\u00E9");
@@ -273,7 +276,7 @@ void TestBookLines::longLine()
     QFETCH(QByteArray, unit);
     QFETCH(QString, decoded);
 
-    const QByteArray line = unit.repeated(int((1 << 20) / unit.size()));
+    const QByteArray line = unit.repeated(int((maxBookFileBytes - 16) / unit.size()));
     const BookText text = readBookLines(line + "\r\nnext line\r\n");
     checkInvariants(text);
     QCOMPARE(text.lineCount, 2);
@@ -314,6 +317,16 @@ void TestBookLines::endlessStreamStops()
     QCOMPARE(text->lineCount, maxBookLines);
     QCOMPARE(text->lines[maxBookLines - 1], QStringLiteral("aaaaaaaaa"));
     QVERIFY(device.delivered() < 1 << 20);
+}
+
+void TestBookLines::endlessLineStops()
+{
+    EndlessDevice device(false);
+    const std::optional<BookText> text = readBookLines(device);
+    QVERIFY(text);
+    QCOMPARE(text->lineCount, 1);
+    QCOMPARE(text->lines[0], QString(maxBookLineLength, QLatin1Char('a')));
+    QCOMPARE(device.delivered(), maxBookFileBytes);
 }
 
 void TestBookLines::binaryGarbage_data()

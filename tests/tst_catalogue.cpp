@@ -12,6 +12,7 @@
 #include "tests/testsupport.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -73,6 +74,10 @@ private slots:
     void nameTablesAreWellFormed();
     void damagedTablesAreTold_data();
     void damagedTablesAreTold();
+    void sentenceNames_data();
+    void sentenceNames();
+    void sentenceNamesCarryNoArticle_data();
+    void sentenceNamesCarryNoArticle();
     void settingValues_data();
     void settingValues();
     void settingIsRemembered();
@@ -225,12 +230,14 @@ void TestCatalogue::designedOrderIsTheDesign()
         QCOMPARE(designed.key(book), Books::name(book));
         QCOMPARE(designed.caption(book), Books::name(book));
         QCOMPARE(designed.fullName(book), Books::fullName(book));
-        QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
-        QCOMPARE(designed.viewerTitle(book), Books::name(book));
+        QCOMPARE(designed.pictureFile(book), QStringLiteral("marble%1.bmp").arg(Books::pictureGroup(book)));
+        QCOMPARE(designed.titleName(book), Books::name(book));
     }
-    for (int section = 0; section < Sections::count; ++section) {
-        QCOMPARE(designed.firstBook(section), Sections::firstBook(section));
-        QCOMPARE(designed.lastBook(section), Sections::lastBook(section));
+    // The design's sections are its picture groups, one run of books each.
+    for (int book = 0; book < Books::count; ++book) {
+        const int section = Books::pictureGroup(book) - 1;
+        QCOMPARE(designed.section(book), section);
+        QVERIFY(designed.firstBook(section) <= book && book <= designed.lastBook(section));
     }
 }
 
@@ -290,7 +297,7 @@ void TestCatalogue::everyLanguageNamesEveryBook()
         return;
     // Genesis is named differently in every other language: the table is the language's.
     QVERIFY2(named.fullName(0) != english.fullName(0), qPrintable(named.fullName(0)));
-    QCOMPARE(named.viewerTitle(0), named.fullName(0));
+    QCOMPARE(named.titleName(0), named.fullName(0));
 }
 
 void TestCatalogue::namedInALanguage_data()
@@ -323,7 +330,7 @@ void TestCatalogue::namedInALanguage()
     QCOMPARE(catalogue.key(book), key);
     QCOMPARE(catalogue.caption(book), caption);
     QCOMPARE(catalogue.fullName(book), fullName);
-    QCOMPARE(catalogue.viewerTitle(book), fullName);
+    QCOMPARE(catalogue.titleName(book), fullName);
 }
 
 // A stored order the language lacks must still give a whole board, never a missing table.
@@ -391,7 +398,9 @@ void TestCatalogue::damagedTablesAreTold_data()
     QTest::newRow("comments and a row") << QByteArray("# Edition: x\n# key\tcaption\tfull name\nGenesis\tGen\tGenesis\n") << 1 << true;
     QTest::newRow("line ends CRLF, no last break") << QByteArray("Genesis\tGen\tGenesis\r\nExodus\tEx\tExodus") << 2 << true;
     QTest::newRow("two fields") << QByteArray("Genesis\tGenesis\n") << 0 << false;
-    QTest::newRow("four fields") << QByteArray("Genesis\tGen\tGenesis\tmore\n") << 0 << false;
+    QTest::newRow("a name for sentences") << QByteArray("Genesis\tGen\tThe Book of Genesis\tGenesis\n") << 1 << true;
+    QTest::newRow("five fields") << QByteArray("Genesis\tGen\tGenesis\tGenesis\tmore\n") << 0 << false;
+    QTest::newRow("an empty name for sentences") << QByteArray("Genesis\tGen\tGenesis\t\n") << 0 << false;
     QTest::newRow("an empty caption") << QByteArray("Genesis\t\tGenesis\n") << 0 << false;
     QTest::newRow("an empty line between rows") << QByteArray("Genesis\tGen\tGenesis\n\nExodus\tEx\tExodus\n") << 1 << false;
     QTest::newRow("spaces for tabs") << QByteArray("Genesis  Gen  Genesis\n") << 0 << false;
@@ -405,6 +414,97 @@ void TestCatalogue::damagedTablesAreTold()
     const Names::Table table = Names::parse(text);
     QCOMPARE(table.error.isEmpty(), wellFormed);
     QCOMPARE(table.rows.size(), rows);
+}
+
+void TestCatalogue::sentenceNames_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("inSentence");
+    QTest::addColumn<QString>("fullName");
+    QTest::newRow("German Leviticus") << Bible::Protestant << "de"
+                                      << "Leviticus"
+                                      << "3. Mose (Levitikus)"
+                                      << "Das dritte Buch Mose (Levitikus)";
+    QTest::newRow("German Acts") << Bible::Protestant << "de"
+                                 << "Acts"
+                                 << "Apostelgeschichte"
+                                 << "Die Apostelgeschichte des Lukas";
+    QTest::newRow("German Luther Revelation") << Bible::Luther << "de"
+                                              << "Revelations"
+                                              << "Offenbarung"
+                                              << "Die Offenbarung des Johannes";
+    QTest::newRow("German Catholic Sirach") << Bible::Catholic << "de"
+                                            << "Sirach"
+                                            << "Jesus Sirach"
+                                            << "Das Buch Jesus Sirach";
+    QTest::newRow("French Catholic Genesis") << Bible::Catholic << "fr"
+                                             << "Genesis"
+                                             << "Genèse"
+                                             << "Livre de la Genèse";
+    QTest::newRow("French Catholic Song") << Bible::Catholic << "fr"
+                                          << "S of Solomon"
+                                          << "Cantique des cantiques"
+                                          << "Cantique des cantiques";
+    QTest::newRow("French Catholic Romans") << Bible::Catholic << "fr"
+                                            << "Romans"
+                                            << "Romains"
+                                            << "Lettre de saint Paul aux Romains";
+    // Where the full name reads well in a sentence, it is the name there too.
+    QTest::newRow("the design's Revelation") << Bible::Protestant << "en"
+                                             << "Revelations"
+                                             << "Revelation"
+                                             << "Revelation";
+    QTest::newRow("French Genesis") << Bible::Protestant << "fr"
+                                    << "Genesis"
+                                    << "Genèse"
+                                    << "Genèse";
+    QTest::newRow("French Matthew") << Bible::Protestant << "fr"
+                                    << "Matthew"
+                                    << "Matthieu"
+                                    << "Évangile selon Matthieu";
+    QTest::newRow("Orthodox 1 Kings") << Bible::Orthodox << "en"
+                                      << "1 Kings"
+                                      << "3 Kingdoms"
+                                      << "3 Kingdoms";
+}
+
+void TestCatalogue::sentenceNames()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    QFETCH(QString, inSentence);
+    QFETCH(QString, fullName);
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const int book = int(keysOf(catalogue).indexOf(key));
+    QVERIFY(book >= 0);
+    QCOMPARE(catalogue.sentenceName(book), inSentence);
+    QCOMPARE(catalogue.fullName(book), fullName);
+}
+
+void TestCatalogue::sentenceNamesCarryNoArticle_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    for (const Language::Offered& language : Language::offered())
+        for (Bible bible : orders)
+            if (Catalogue::offers(bible, language.code))
+                QTest::addRow("%s %s", qPrintable(language.code), qPrintable(BibleSetting::valueOf(bible))) << bible << language.code;
+}
+
+// A name pasted into "When %1 was due" must not bring its own article or "Book of" along:
+// "Als Das dritte Buch Mose dran war".
+void TestCatalogue::sentenceNamesCarryNoArticle()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    static const QRegularExpression heading(QStringLiteral("^(Das|Der|Die|Livre|Lettre|Premier|Première|Deuxième|Troisième|"
+                                                           "Évangile|Épître|The Book|The Gospel|The Letter|Libro|Carta|Evangelio|Livro)\\b"));
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    for (int book = 0; book < catalogue.count(); ++book)
+        QVERIFY2(!heading.match(catalogue.sentenceName(book)).hasMatch(), qPrintable(catalogue.sentenceName(book)));
 }
 
 void TestCatalogue::settingValues_data()

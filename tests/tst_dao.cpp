@@ -3,7 +3,7 @@
 // the file and when, names of any content, connections, and the fatal paths in a child process.
 
 #include "game/timetext.h"
-#include "scores/dao.h"
+#include "store/dao.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -339,6 +339,7 @@ private slots:
     void movedFromSetIsEmpty();
     void largeSetKeepsTheQueryOrder();
     void secondCopyWaitsForTheFirst();
+    void readsTakeNoWriteLock();
     void probeOnHealthyFile_data();
     void probeOnHealthyFile();
     void failuresAreFatal_data();
@@ -916,6 +917,33 @@ void TestDao::secondCopyWaitsForTheFirst()
     QCOMPARE(scoresInFile(file), (QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00"), QStringLiteral("00:03:00")}));
 }
 
+// A read never asks for the write lock: it goes on while another copy holds it, and a file that
+// cannot be written is read as any other.
+void TestDao::readsTakeNoWriteLock()
+{
+    QString error;
+    QVERIFY2(makeScoreFile(file, namedScores({QStringLiteral("00:01:00")}), &error), qPrintable(error));
+    {
+        SideConnection writer(file);
+        QVERIFY2(writer.exec(QStringLiteral("BEGIN IMMEDIATE")), qPrintable(writer.error));
+        const ProbeRun run = runProbe({QStringLiteral("list"), file});
+        QVERIFY(run.normalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines.value(1), QStringLiteral("listed 1"));
+        QVERIFY2(writer.exec(QStringLiteral("ROLLBACK")), qPrintable(writer.error));
+    }
+    QVERIFY(QFile::remove(file));
+    QVERIFY2(makeFixture(Fixture::WriteProtected, file, &error), qPrintable(error));
+    QStringList arguments{QStringLiteral("open"), file};
+    if (geteuid() == 0)
+        arguments.prepend(QStringLiteral("--as-nobody"));
+    const ProbeRun run = runProbe(arguments);
+    QVERIFY(run.normalExit);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.box.isEmpty());
+    QCOMPARE(run.lines.value(1), QStringLiteral("rows 1"));
+}
+
 void TestDao::probeOnHealthyFile_data()
 {
     QTest::addColumn<QStringList>("command");
@@ -962,7 +990,11 @@ void TestDao::failuresAreFatal_data()
     QTest::newRow("random bytes") << Fixture::RandomBytes << open << openingFile << "file is not a database";
     QTest::newRow("a text file") << Fixture::TextFile << open << openingFile << "file is not a database";
     QTest::newRow("a file of another database engine") << Fixture::AccessHeader << open << openingFile << "file is not a database";
-    QTest::newRow("write-protected file") << Fixture::WriteProtected << open << openingFile << "The score file is read-only.";
+    QTest::newRow("write-protected file, storing a score")
+        << Fixture::WriteProtected << QStringList{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")}
+        << QStringLiteral("Storing a score") << "The score file is read-only.";
+    QTest::newRow("write-protected file, erasing all scores")
+        << Fixture::WriteProtected << QStringList{QStringLiteral("clear")} << QStringLiteral("Deleting a score") << "The score file is read-only.";
     // A file may come from anyone: what it would run is refused before anything is changed.
     const QStringList store{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")};
     QTest::newRow("a trigger on games, storing a score") << Fixture::TriggerOnGames << store << openingFile << "it holds the trigger t,";

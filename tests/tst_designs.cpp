@@ -67,7 +67,7 @@ QWidget* TestDesigns::openWindow(const QString& name)
         return mainWindow->open();
     }
     if (name == QLatin1String("HighScores")) {
-        HighScores::showWindow(folder->path());
+        HighScores::showWindow(folder->path(), Bible::Protestant);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == name && widget->isVisible())
                 return widget;

@@ -12,12 +12,15 @@
 #include "game/books.h"
 #include "game/twips.h"
 #include "scores/highscores.h"
+#include "store/history.h"
+#include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -125,6 +128,9 @@ void TestDesktopWindows::init()
     mainWindow = std::make_unique<TestSupport::MainWindow>();
     folder = &mainWindow->folder;
     QVERIFY(folder->isValid());
+    // Review Last Game opens its window only on a stored game.
+    TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), {History::firstPlayer, Bible::Protestant},
+                                QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}}));
 }
 
 void TestDesktopWindows::cleanup()
@@ -142,7 +148,7 @@ void TestDesktopWindows::showForm()
 QWidget* TestDesktopWindows::openWindow(const QString& kind)
 {
     if (kind == QLatin1String("HighScores")) {
-        HighScores::showWindow(folder->path());
+        HighScores::showWindow(folder->path(), Bible::Protestant);
         return visibleWindow(kind);
     }
     if (kind == QLatin1String("Form3")) {

@@ -4,11 +4,12 @@
 
 #include "game/catalogue.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/reviewhistory.h"
 #include "learn/schedule.h"
 #include "learn/weakspots.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -85,7 +86,7 @@ void TestEveryBible::aWholeGameIsStoredWithItsOrdersSections()
         QCOMPARE(figures.sectionSeconds[section], books);
     }
     QCOMPARE(History::wholeGameCount(scoreFile(), scope), 1);
-    QCOMPARE(History::progress(scoreFile(), scope).wholeGames.size(), 1);
+    QCOMPARE(History::progress(scoreFile(), scope, History::chartedGames).wholeGames.size(), 1);
 }
 
 void TestEveryBible::aCatholicMixUpNamesCatholicBooks()
@@ -117,12 +118,12 @@ void TestEveryBible::anOrthodoxDrillOfTheMinorProphets()
     History::store(scoreFile(), orthodox, finishAt, clicks.last().seconds, clicks, History::Kind::SectionDrill, drill);
     const History::StoredGame game = *History::latest(scoreFile(), orthodox);
     QCOMPARE(game.sectionBests[minorProphets], 6.f);
-    const History::Progress progress = History::progress(scoreFile(), orthodox);
+    const History::Progress progress = History::progress(scoreFile(), orthodox, History::chartedGames);
     QCOMPARE(progress.sections[minorProphets].drills.size(), 1);
     QCOMPARE(progress.sections[minorProphets].best, 6.f);
     // The clean drill moved the Orthodox box of the Minor Prophets, and no other order's.
     QCOMPARE(progress.sections[minorProphets].entry, (Schedule::Entry{2, finishAt.date()}));
-    QCOMPARE(History::progress(scoreFile(), protestant).sections[minorProphets].entry, Schedule::Entry{});
+    QCOMPARE(History::progress(scoreFile(), protestant, History::chartedGames).sections[minorProphets].entry, Schedule::Entry{});
     for (int section : {4, 6})
         QCOMPARE(Schedule::outcome(section, drill, clicks, catalogue), Schedule::Outcome::Untouched);
 }
@@ -160,19 +161,19 @@ void TestEveryBible::theHistoryListsTheChosenOrdersGames()
 {
     const Catalogue& catholic = Learn::catalogue(Bible::Catholic);
     const QList<Click> protestantGame = TestSupport::playedGame();
-    History::store(scoreFile(), {History::firstPlayer, Bible::Protestant}, finishAt, protestantGame.last().seconds, protestantGame);
+    TestSupport::storeWholeGame(scoreFile(), {History::firstPlayer, Bible::Protestant}, finishAt, protestantGame.last().seconds, protestantGame);
     const Practice::Range wisdom = catholic.ofSection(3);
     const QList<Click> drill = TestSupport::drillOf(wisdom, 1);
     History::store(scoreFile(), {History::firstPlayer, Bible::Catholic}, finishAt.addSecs(60), drill.last().seconds, drill,
                    History::Kind::SectionDrill, wisdom);
-    HistoryModel catholicGames(scoreFile(), {History::firstPlayer, Bible::Catholic}, QLocale::c());
+    HistoryModel catholicGames(TestSupport::storeOf(scoreFile()), {History::firstPlayer, Bible::Catholic}, QLocale::c());
     QCOMPARE(catholicGames.rowCount(), 1);
     QVERIFY2(catholicGames.data(catholicGames.index(0, 0), Qt::DisplayRole).toString().contains(QStringLiteral("Poetry and Wisdom")),
              qPrintable(catholicGames.data(catholicGames.index(0, 0), Qt::DisplayRole).toString()));
-    HistoryModel protestantGames(scoreFile(), {History::firstPlayer, Bible::Protestant}, QLocale::c());
+    HistoryModel protestantGames(TestSupport::storeOf(scoreFile()), {History::firstPlayer, Bible::Protestant}, QLocale::c());
     QCOMPARE(protestantGames.rowCount(), 1);
-    QCOMPARE(History::progress(scoreFile(), {History::firstPlayer, Bible::Catholic}).sections[3].drills.size(), 1);
-    QVERIFY(History::progress(scoreFile(), {History::firstPlayer, Bible::Protestant}).sections[3].drills.isEmpty());
+    QCOMPARE(History::progress(scoreFile(), {History::firstPlayer, Bible::Catholic}, History::chartedGames).sections[3].drills.size(), 1);
+    QVERIFY(History::progress(scoreFile(), {History::firstPlayer, Bible::Protestant}, History::chartedGames).sections[3].drills.isEmpty());
 }
 
 void TestEveryBible::aVersionTwoFileTakesTheGamesOfEveryBible()
@@ -220,7 +221,7 @@ void TestEveryBible::aVersionTwoFileTakesTheGamesOfEveryBible()
     const History::Scope catholicScope{History::firstPlayer, Bible::Catholic};
     const QList<Click> clicks = TestSupport::playedGame({}, 1, catholic.count());
     History::store(scoreFile(), catholicScope, finishAt, clicks.last().seconds, clicks, History::Kind::WholeGame, catholic.whole());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>{});
     QCOMPARE(side.select(rowsOfTheDesign).size(), before.size() + 1 + catholic.count());

@@ -12,7 +12,7 @@
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "game/zoom.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/mainwindow.h"
@@ -150,6 +150,11 @@ private slots:
     void sectionDrill();
     void startAndResetEndADrill_data();
     void startAndResetEndADrill();
+    void pauseStopsTheClockAndHidesTheBooks_data();
+    void pauseStopsTheClockAndHidesTheBooks();
+    void resetEndsAPause();
+    void practiseAsksBeforeItEndsAGame_data();
+    void practiseAsksBeforeItEndsAGame();
     void boardOfAnyLength_data();
     void boardOfAnyLength();
     void arrowKeysMoveToTheNeighbouringPlace_data();
@@ -260,14 +265,38 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::newRow("Exit") << "mnugame" << "&Game" << "mnuExit" << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_X);
     QTest::newRow("Show HighScores") << "mnuScores" << "&Scores" << "mnushowscores" << "Show HighScores" << QKeySequence();
     QTest::newRow("Clear Scoreboard") << "mnuScores" << "&Scores" << "mnuclearscoreboard" << "Clear Scoreboard" << QKeySequence();
-    QTest::newRow("Show Book Info") << "mnuOptions" << "Options" << "mnuBookInfo" << "Show Book Info" << QKeySequence();
-    QTest::newRow("About") << "mnuHelp" << "Help" << "mnuAbout" << "About" << QKeySequence();
-    QTest::newRow("How to Play") << "mnuHelp" << "Help" << "mnuHowToPlay" << "&How to Play" << QKeySequence(Qt::Key_F1);
-    QTest::newRow("Zoom In") << "mnuOptions" << "Options" << "mnuZoomIn" << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
-    QTest::newRow("Zoom Out") << "mnuOptions" << "Options" << "mnuZoomOut" << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
-    QTest::newRow("Actual Size") << "mnuOptions" << "Options" << "mnuActualSize" << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
-    QTest::newRow("Fit Board to Window") << "mnuOptions" << "Options" << "mnuFitBoard" << "&Fit Board to Window" << QKeySequence();
-    QTest::newRow("Show Wrong Clicks") << "mnuOptions" << "Options" << "mnuShowWrongClicks" << "Show Wrong Clicks" << QKeySequence();
+    QTest::newRow("Show Book Info") << "mnuOptions"
+                                    << "&Options"
+                                    << "mnuBookInfo"
+                                    << "Show Book Info" << QKeySequence();
+    QTest::newRow("About") << "mnuHelp"
+                           << "&Help"
+                           << "mnuAbout"
+                           << "About" << QKeySequence();
+    QTest::newRow("How to Play") << "mnuHelp"
+                                 << "&Help"
+                                 << "mnuHowToPlay"
+                                 << "&How to Play" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("Zoom In") << "mnuOptions"
+                             << "&Options"
+                             << "mnuZoomIn"
+                             << "Zoom &In" << QKeySequence(QKeySequence::ZoomIn);
+    QTest::newRow("Zoom Out") << "mnuOptions"
+                              << "&Options"
+                              << "mnuZoomOut"
+                              << "Zoom &Out" << QKeySequence(QKeySequence::ZoomOut);
+    QTest::newRow("Actual Size") << "mnuOptions"
+                                 << "&Options"
+                                 << "mnuActualSize"
+                                 << "&Actual Size" << QKeySequence(Qt::CTRL | Qt::Key_0);
+    QTest::newRow("Fit Board to Window") << "mnuOptions"
+                                         << "&Options"
+                                         << "mnuFitBoard"
+                                         << "&Fit Board to Window" << QKeySequence();
+    QTest::newRow("Show Wrong Clicks") << "mnuOptions"
+                                       << "&Options"
+                                       << "mnuShowWrongClicks"
+                                       << "Show Wrong Clicks" << QKeySequence();
     QTest::newRow("Review Last Game") << "mnuLearn" << "&Learn" << "mnuReviewLastGame" << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
     QTest::newRow("Review History") << "mnuLearn" << "&Learn" << "mnuReviewHistory" << "Review &History..." << QKeySequence();
 }
@@ -333,7 +362,7 @@ void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
     QStringList titles;
     for (QAction* menu : form->menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{u"&Game"_s, u"&Scores"_s, u"Options"_s, u"&Learn"_s, u"Help"_s}));
+    QCOMPARE(titles, (QStringList{u"&Game"_s, u"&Scores"_s, u"&Options"_s, u"&Learn"_s, u"&Help"_s}));
 }
 
 void TestForm1::onlyFinishedGamesAreRecorded_data()
@@ -772,7 +801,7 @@ void TestForm1::screenReaderNames()
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     for (int i = 0; i < Books::count; ++i)
-        QCOMPARE(nameOf(bookButton(form, i)), Books::name(i));
+        QCOMPARE(nameOf(bookButton(form, i)), Books::fullName(i));
     QCOMPARE(nameOf(form->findChild<QLabel*>(QStringLiteral("Label1"))), QStringLiteral("Game time"));
 
     action(form, "mnuBookInfo")->trigger();
@@ -868,7 +897,7 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
     clickBook(65);
     QCOMPARE(labelDuringTheDialog, QStringLiteral("00:32:75"));
     QCOMPARE(label->text(), timeText(form->game().elapsed()));
-    QCOMPARE(label->accessibleDescription(), label->text());
+    QCOMPARE(label->accessibleDescription(), spokenTime(form->game().elapsed()));
     QCOMPARE(openScores()->windowTitle(), QStringLiteral("You completed the game in ") + label->text());
     // Reset keeps it.
     action(form, "mnurestart")->trigger();
@@ -930,7 +959,7 @@ void TestForm1::sectionDrill_data()
 void TestForm1::sectionDrill()
 {
     QFETCH(int, section);
-    const Practice::Range range = Practice::ofSection(section);
+    const Practice::Range range = Catalogue::designed().ofSection(section);
     window->clock.now = 3000;
     window->clock.stepPerReading = 0;
     action(form, qPrintable(QStringLiteral("mnuPractiseSection(%1)").arg(section)))->trigger();
@@ -1006,6 +1035,118 @@ void TestForm1::startAndResetEndADrill()
     QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
 }
 
+void TestForm1::pauseStopsTheClockAndHidesTheBooks_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("P") << int(Qt::Key_P);
+    QTest::newRow("the Pause key") << int(Qt::Key_Pause);
+}
+
+// A paused game can neither be timed nor studied; resumed, it is timed without the pause.
+void TestForm1::pauseStopsTheClockAndHidesTheBooks()
+{
+    QFETCH(int, key);
+    const QList<QAction*> game = form->findChild<QMenu*>(QStringLiteral("mnugame"))->actions();
+    QCOMPARE(game.size(), 5);
+    QVERIFY(game.at(3)->isSeparator());
+    QCOMPARE(game.at(4), action(form, "mnuPause"));
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+
+    auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+    window->clock.now = 1000;
+    startGame();
+    window->clock.now = 1002;
+    clickBook(0);
+    window->clock.now = 1004;
+    form->Timer1_Timer();
+    QTest::keyClick(form, Qt::Key(key));
+    QVERIFY(!timer->isActive());
+    QCOMPARE(label->text(), QStringLiteral("00:04:00"));
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("Res&ume"));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY2(!bookButton(form, i)->isVisible(), qPrintable(QString::number(i)));
+
+    window->clock.now = 1064;
+    QTest::keyClick(form, Qt::Key(key));
+    QVERIFY(timer->isActive());
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY(bookButton(form, i)->isVisible());
+    QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+    window->clock.now = 1065;
+    form->Timer1_Timer();
+    QCOMPARE(label->text(), QStringLiteral("00:05:00"));
+    clickBook(1);
+    QCOMPARE(placeOf(form, 1), Books::answerSlot(1));
+}
+
+void TestForm1::resetEndsAPause()
+{
+    // Before a game there is nothing to pause.
+    action(form, "mnuPause")->trigger();
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    QVERIFY(bookButton(form, 0)->isVisible());
+
+    window->clock.now = 1000;
+    startGame();
+    window->clock.now = 1003;
+    form->Timer1_Timer();
+    action(form, "mnuPause")->trigger();
+    action(form, "mnurestart")->trigger();
+    // Reset as designed: the books on their places, the clock off with the last time shown.
+    QVERIFY(allOnCanonicalPlaces(form));
+    for (int i = 0; i < Books::count; ++i)
+        QVERIFY(bookButton(form, i)->isVisible());
+    QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("00:03:00"));
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    clickBook(0);
+    QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
+}
+
+void TestForm1::practiseAsksBeforeItEndsAGame_data()
+{
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("a game, answered No: it goes on") << true << QMessageBox::No;
+    QTest::newRow("a game, answered Yes: the drill") << true << QMessageBox::Yes;
+    QTest::newRow("no game: nothing asked") << false << QMessageBox::NoButton;
+}
+
+// Practise Section resets the board as a change of Bible does, and asks as it does.
+void TestForm1::practiseAsksBeforeItEndsAGame()
+{
+    QFETCH(bool, playing);
+    QFETCH(QMessageBox::StandardButton, answer);
+    window->clock.stepPerReading = 0;
+    if (playing) {
+        startGame();
+        clickBook(0);
+    }
+    QString asked;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->button(answer)->click();
+        }
+    });
+    action(form, "mnuPractiseSection(7)")->trigger();
+    QCOMPARE(asked.isEmpty(), !playing);
+    if (playing)
+        QVERIFY2(asked.startsWith(QLatin1String("A game is being played.")) && asked.endsWith(QLatin1String("reset the board?")),
+                 qPrintable(asked));
+    if (answer == QMessageBox::No) {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
+        QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
+        clickBook(1);
+        QCOMPARE(placeOf(form, 1), Books::answerSlot(1));
+        return;
+    }
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising %1").arg(Sections::name(7)));
+    QVERIFY(!bookButton(form, 0)->isEnabled());
+}
+
 void TestForm1::screenReaderHearsTheTime()
 {
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
@@ -1016,7 +1157,7 @@ void TestForm1::screenReaderHearsTheTime()
     window->clock.now = 5065.75;
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Game time"));
-    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("01:05:75"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("1 minute 5 seconds"));
 }
 
 void TestForm1::zoomInTheMiddleOfAGame_data()
@@ -1198,7 +1339,7 @@ void TestForm1::weakSpotDrill()
 {
     QFETCH(bool, history);
     if (history)
-        History::store(window->folder.file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
+        TestSupport::storeWholeGame(window->folder.file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
                        TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
     QString message;
     QTimer::singleShot(0, this, [&] {
@@ -1238,7 +1379,7 @@ void TestForm1::boardOfAnyLength()
     QList<Catalogue::Book> list;
     for (int book = 0; book < books; ++book) {
         const QString name = QStringLiteral("Book %1").arg(book + 1);
-        list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1});
+        list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1, name});
     }
     const Catalogue catalogue(list);
     Board board(catalogue, window->folder.path(), nullptr);

@@ -2,6 +2,7 @@
 // The rules of the board and the clock, without a window.
 
 #include "game/books.h"
+#include "game/catalogue.h"
 #include "game/clock.h"
 #include "game/randomsource.h"
 #include "game/timetext.h"
@@ -80,7 +81,7 @@ void TestGame::catalogue()
     QFETCH(float, left);
     QFETCH(float, top);
     QCOMPARE(Books::name(book), name);
-    QCOMPARE(Books::pictureFile(book), picture);
+    QCOMPARE(Catalogue::designed().pictureFile(book), picture);
     QCOMPARE(Books::canonicalPlace(book), (Books::Place{left, top}));
 }
 
@@ -93,7 +94,7 @@ void TestGame::everyPlaceHoldsOneBook()
         QVERIFY2(std::find(places.begin(), places.end(), place) == places.end(), qPrintable(Books::name(i)));
         places.push_back(place);
         QVERIFY(place.left + float(Books::buttonWidth) <= 9450.f && place.top + float(Books::buttonHeight) <= 2805.f);
-        withLastPicture += Books::pictureFile(i) == QLatin1String("marble10.bmp");
+        withLastPicture += Books::pictureGroup(i) == 10;
         QVERIFY(Books::pictureGroup(i) >= 1 && Books::pictureGroup(i) <= 10);
         if (i > 0)
             QVERIFY(Books::pictureGroup(i) - Books::pictureGroup(i - 1) <= 1);
@@ -180,7 +181,7 @@ void TestGame::partnerRounding()
     QFETCH(int, partner);
     // Button 33 is never a partner of these draws, so the first draw is taken.
     int draws = 0;
-    QCOMPARE(Books::drawPartner(33, [&] { ++draws; return draw; }), partner);
+    QCOMPARE(Books::drawPartner(33, [&] { ++draws; return draw; }, Books::count), partner);
     QCOMPARE(draws, 1);
 }
 
@@ -189,7 +190,7 @@ void TestGame::partnerIsNeverTheButtonItself()
     // The first two draws give the button's own index, the third another one.
     const std::vector<float> draws = {10.f / 65.f, 10.2f / 65.f, 11.f / 65.f};
     std::size_t next = 0;
-    QCOMPARE(Books::drawPartner(10, [&] { return draws.at(next++); }), 11);
+    QCOMPARE(Books::drawPartner(10, [&] { return draws.at(next++); }, Books::count), 11);
     QCOMPARE(next, std::size_t(3));
 }
 
@@ -199,7 +200,7 @@ void TestGame::partnerEndsAreDrawnHalfAsOften()
     std::vector<int> counts(Books::count, 0);
     const int draws = 650000;
     for (int n = 0; n < draws; ++n)
-        ++counts.at(Books::drawPartner(-1, RandomSource::next));
+        ++counts.at(Books::drawPartner(-1, RandomSource::next, Books::count));
     const double inner = draws / 65.0;
     for (int j = 1; j < 65; ++j)
         QVERIFY2(std::abs(counts[j] - inner) < inner * 0.05, qPrintable(QString::number(j)));

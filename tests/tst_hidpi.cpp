@@ -47,7 +47,7 @@ void TestHiDpi::sharpReviewChart()
     QList<Click> clicks = TestSupport::playedGame({{30, 31}});
     for (Click& click : clicks)
         click.seconds += click.due >= 30 ? 3 : 0;
-    ReviewChart chart(GameFigures::of(clicks), Catalogue::designed());
+    ReviewChart chart(GameFigures::of(clicks, Catalogue::designed().whole(), Catalogue::designed()), Catalogue::designed());
     chart.resize(960, 320);
     const QImage image = chart.grab().toImage();
     QCOMPARE(image.devicePixelRatio(), 2.0);

@@ -2,6 +2,7 @@
 // The high-score window, the name dialog and Clear Scoreboard in real widgets, over a score
 // file in a private application folder.
 
+#include "game/bible.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 #include "tests/sideconnection.h"
@@ -19,6 +20,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 struct StoredScore {
@@ -104,6 +107,9 @@ private slots:
     void namesShowAsTyped_data();
     void namesShowAsTyped();
     void showingAnOpenWindowDoesNotReload();
+    void titleNamesTheOrder_data();
+    void titleNamesTheOrder();
+    void escapeCloses();
     void clearScoreboard_data();
     void clearScoreboard();
 
@@ -166,7 +172,7 @@ void TestHighScores::showRecordMode(float seconds)
 
 void TestHighScores::viewModeOnAnEmptyTable()
 {
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("High Scores"));
@@ -236,6 +242,44 @@ void TestHighScores::recordMode()
     QCOMPARE(table(), listed);
 }
 
+void TestHighScores::titleNamesTheOrder_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<bool>("viewOnly");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the 66, listed") << Bible::Protestant << true << "High Scores";
+    QTest::newRow("the 66, a finished game") << Bible::Protestant << false << "You completed the game in 01:05:75";
+    QTest::newRow("Catholic, listed") << Bible::Catholic << true << "High Scores (Catholic Bible)";
+    QTest::newRow("Orthodox, a finished game") << Bible::Orthodox << false << "You completed the game in 01:05:75 (Orthodox Bible)";
+    QTest::newRow("Luther's, listed") << Bible::Luther << true << "High Scores (Luther's order)";
+}
+
+// Each order has its own table: the title says whose, except the design's own for the 66.
+void TestHighScores::titleNamesTheOrder()
+{
+    QFETCH(Bible, bible);
+    QFETCH(bool, viewOnly);
+    QFETCH(QString, title);
+    answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QStringLiteral("new")); });
+    if (viewOnly)
+        HighScores::showWindow(folder->path(), bible);
+    else
+        HighScores::showFinished(folder->path(), bible, 65.75f, names);
+    QWidget* window = openScoreWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), title);
+}
+
+void TestHighScores::escapeCloses()
+{
+    HighScores::showWindow(folder->path(), Bible::Protestant);
+    QWidget* window = openScoreWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!openScoreWindow());
+}
+
 void TestHighScores::everyListingTrimsOneRow()
 {
     QList<StoredScore> thirty;
@@ -243,7 +287,7 @@ void TestHighScores::everyListingTrimsOneRow()
         thirty.append({QStringLiteral("p%1").arg(n), scoreText(1, n)});
     store(thirty);
     for (int listing = 1; listing <= 14; ++listing) {
-        HighScores::showWindow(folder->path());
+        HighScores::showWindow(folder->path(), Bible::Protestant);
         QWidget* window = openScoreWindow();
         QCOMPARE(shownRows(window), thirty.mid(0, 17));
         HighScores::closeWindow();
@@ -384,14 +428,14 @@ void TestHighScores::namesShowAsTyped()
 void TestHighScores::showingAnOpenWindowDoesNotReload()
 {
     store({{QStringLiteral("a"), QStringLiteral("00:30:00")}});
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     // Neither a new row nor clearing the table reaches a window that is already open.
     store({{QStringLiteral("b"), QStringLiteral("00:20:00")}});
     answerNextModal(answerers.get(), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
-    ::clearScoreboard(folder->path(), nullptr);
+    ::clearScoreboard(folder->path(), nullptr, Bible::Protestant);
     QVERIFY(table().isEmpty());
-    HighScores::showWindow(folder->path());
+    HighScores::showWindow(folder->path(), Bible::Protestant);
     QCOMPARE(openScoreWindow(), window);
     QCOMPARE(shownRows(window), (QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("00:30:00")}}));
 }
@@ -425,7 +469,7 @@ void TestHighScores::clearScoreboard()
         QVERIFY(box->icon() == QMessageBox::NoIcon);
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
-    ::clearScoreboard(folder->path(), nullptr);
+    ::clearScoreboard(folder->path(), nullptr, Bible::Protestant);
     QCOMPARE(question, QStringLiteral("Erase All The High Scores?"));
     QCOMPARE(title, QStringLiteral("Quillery"));
     QVERIFY(yesIsDefault);

@@ -2,7 +2,8 @@
 // The game history in real score files: a file from before the history, a file that has it,
 // and what the Review window is given to compare a game with.
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -29,6 +30,8 @@ private slots:
     void oldFileGainsTheTablesAtTheFirstFinish();
     void finishText_data();
     void finishText();
+    void aFinishPastTheFormIsStoredAsItsLatest_data();
+    void aFinishPastTheFormIsStoredAsItsLatest();
     void gamesAreListedNewestFirstAPageAtATime();
     void aGameIsComparedWithTheOthers();
     void anOlderGameIsComparedWithTheGamesBeforeIt();
@@ -67,7 +70,7 @@ void TestHistory::storeGames(int count, const TestSupport::WrongClicks& wrong)
         QList<Click> clicks = TestSupport::playedGame(wrong);
         for (Click& click : clicks)
             click.seconds += float(n);
-        History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), clicks.last().seconds, clicks);
+        TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(60 * n), clicks.last().seconds, clicks);
     }
 }
 
@@ -86,7 +89,7 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QCOMPARE(side.select(masterQuery), oldSchema);
 
     const QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {2, 60}}, 1.25f);
-    History::store(scoreFile(), firstScope, finishAt, 82.5f, clicks);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 82.5f, clicks);
 
     const std::optional<History::StoredGame> game = History::latest(scoreFile(), firstScope);
     QVERIFY(game);
@@ -113,7 +116,7 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
                                  QStringLiteral("sqlite_sequence")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), 66, TestSupport::playedGame());
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM games")), (QList<QVariantList>{{2}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{66 * 2 + 3}}));
 }
@@ -134,6 +137,34 @@ void TestHistory::finishText()
     QFETCH(QString, text);
     QCOMPARE(History::finishText(finished), text);
     QCOMPARE(QDateTime::fromString(text, Qt::ISODate), finished);
+}
+
+void TestHistory::aFinishPastTheFormIsStoredAsItsLatest_data()
+{
+    QTest::addColumn<QDateTime>("finished");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("the last second of 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, 3600)
+                                             << "9999-12-31T23:59:59+01:00";
+    QTest::newRow("the first of 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0, 1), Qt::OffsetFromUTC, 3600)
+                                        << "9999-12-31T23:59:59+01:00";
+    QTest::newRow("year 123456, west") << QDateTime(QDate(123456, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, -5 * 3600)
+                                       << "9999-12-31T23:59:59-05:00";
+}
+
+// The stored form has four digits of the year: a clock set past them stores the game at the
+// latest moment it can hold, and the schedule moves on by that day.
+void TestHistory::aFinishPastTheFormIsStoredAsItsLatest()
+{
+    QFETCH(QDateTime, finished);
+    QFETCH(QString, stored);
+    const QList<Click> clicks = TestSupport::playedGame();
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finished, clicks.last().seconds, clicks);
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
+    QVERIFY(latest);
+    QCOMPARE(latest->summary.finished, stored);
+    const History::Progress progress = History::progress(scoreFile(), firstScope, History::chartedGames);
+    QCOMPARE(progress.sections[0].entry.practised, QDate(9999, 12, 31));
+    QCOMPARE(progress.wholeGames.size(), 1);
 }
 
 void TestHistory::gamesAreListedNewestFirstAPageAtATime()
@@ -159,7 +190,7 @@ void TestHistory::aGameIsComparedWithTheOthers()
     QList<Click> quick = TestSupport::playedGame({{44, 45}, {44, 45}, {44, 39}});
     for (Click& click : quick)
         click.seconds = click.due < 5 ? click.seconds / 2 : click.seconds - 2.5f;
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), quick.last().seconds, quick);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), quick.last().seconds, quick);
 
     const std::optional<History::StoredGame> game = History::latest(scoreFile(), firstScope);
     QVERIFY(game);
@@ -189,7 +220,7 @@ void TestHistory::anOlderGameIsComparedWithTheGamesBeforeIt()
 void TestHistory::aDrillIsComparedWithDrillsOfItsBooks()
 {
     storeGames(3);
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     const Practice::Range weak{3, 10};
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     // A weak-spot drill that ends Law in 0.2 s: no section time of Law, for it began mid-section.
@@ -236,11 +267,11 @@ void TestHistory::oldGamesTableGainsTheDrillColumns()
     const std::optional<History::StoredGame> old = History::latest(scoreFile(), firstScope);
     QVERIFY(old);
     QCOMPARE(old->summary.kind, History::Kind::WholeGame);
-    QVERIFY(old->summary.range.whole());
-    QCOMPARE(History::progress(scoreFile(), firstScope).wholeGames.size(), 1);
+    QCOMPARE(old->summary.range, Catalogue::designed().whole());
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).wholeGames.size(), 1);
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), oldSchema);
 
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     History::store(scoreFile(), firstScope, finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     QCOMPARE(side.select(QStringLiteral("SELECT id, kind, first_book, last_book FROM games ORDER BY id")),
              (QList<QVariantList>{{1, 0, 0, 65}, {2, 1, 0, 4}}));
@@ -262,7 +293,7 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     TestSupport::SideConnection side(scoreFile());
     QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Ann', '01:02:03')")), qPrintable(side.error));
     const QList<QVariantList> scores = side.select(QStringLiteral("SELECT * FROM highscores"));
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     // A slow whole game with a mix-up and, where the shape knows drills, a drill of Law and
     // Law's place in the schedule.
     const QList<Click> slow = TestSupport::playedGame({{30, 31}}, 2);
@@ -292,8 +323,8 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     QCOMPARE(side.select(masterQuery), oldSchema);
 
     // A slower game, so that the bests are the stored games'.
-    History::store(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 198, TestSupport::playedGame({}, 3));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("SELECT name, strict, wr FROM pragma_table_list WHERE schema = 'main' AND name IN "
                                         "('games', 'clicks', 'section_times', 'schedule', 'players') ORDER BY name")),
              (QList<QVariantList>{{QStringLiteral("clicks"), 1, 1},
@@ -319,7 +350,7 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     }
     // Law's drill of the day before left it in box 2 to wait two days: the new game did not
     // move it on; every other section was due and moved up.
-    const History::Progress progress = History::progress(scoreFile(), firstScope);
+    const History::Progress progress = History::progress(scoreFile(), firstScope, History::chartedGames);
     QCOMPARE(progress.sections[0].entry, (Schedule::Entry{2, drills ? QDate(2026, 12, 20) : finishAt.date()}));
     QCOMPARE(progress.sections[1].entry, (Schedule::Entry{2, finishAt.date()}));
 
@@ -328,30 +359,30 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
     // Once: the next finish finds version 2 and changes no table.
     const QList<QVariantList> upgraded = side.select(masterQuery);
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), 198, TestSupport::playedGame({}, 3));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), 198, TestSupport::playedGame({}, 3));
     QCOMPARE(side.select(masterQuery), upgraded);
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), stored + 1);
 }
 
 void TestHistory::aLaterBuildsFileStillPlays()
 {
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     TestSupport::SideConnection side(scoreFile());
     // What a later build may add: columns beside ours, a table of its own, its version.
     for (const QString& statement : {QStringLiteral("ALTER TABLE games ADD COLUMN coach TEXT"),
                                      QStringLiteral("ALTER TABLE clicks ADD COLUMN pressure REAL"),
                                      QStringLiteral("CREATE TABLE teams (id INTEGER PRIMARY KEY, name TEXT NOT NULL) STRICT"),
-                                     QStringLiteral("PRAGMA user_version = 3")})
+                                     QStringLiteral("PRAGMA user_version = %1").arg(SqliteHistory::schemaVersion + 1)})
         QVERIFY2(side.exec(statement), qPrintable(side.error));
     const QList<QVariantList> schema = side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name"));
 
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / 66));
     const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
     QVERIFY(latest);
     QCOMPARE(latest->summary.seconds, 70.f);
     QCOMPARE(latest->best, 66.f);
-    QCOMPARE(History::progress(scoreFile(), firstScope).wholeGames.size(), 2);
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).wholeGames.size(), 2);
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion + 1}}));
     QCOMPARE(side.select(QStringLiteral("SELECT sql FROM sqlite_master ORDER BY name")), schema);
 }
 
@@ -381,7 +412,7 @@ void TestHistory::wrongRowsCannotBeWritten_data()
 void TestHistory::wrongRowsCannotBeWritten()
 {
     QFETCH(QString, statement);
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     TestSupport::SideConnection side(scoreFile());
     QVERIFY2(side.exec(QStringLiteral("PRAGMA foreign_keys = ON")), qPrintable(side.error));
     const QString rows = QStringLiteral("SELECT (SELECT group_concat(quote(id) || finished || quote(seconds) || kind) FROM games), "
@@ -407,7 +438,7 @@ void TestHistory::hugeKeysPageAndCompare()
             QVERIFY2(side.exec(statement, {huge}), qPrintable(side.error));
     }
     QList<Click> quick = TestSupport::playedGame({}, 0.5f);
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), quick.last().seconds, quick);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), quick.last().seconds, quick);
     QList<qint64> ids;
     std::optional<qint64> before;
     for (QList<History::GameSummary> page; !(page = History::games(scoreFile(), firstScope, before, 1)).isEmpty(); before = page.last().id)
@@ -427,9 +458,9 @@ void TestHistory::aReviewComparesWithTheGamesUpToIt()
 {
     // A slow first game with one mix-up, then a fast one with another.
     const QList<Click> slow = TestSupport::playedGame({{30, 31}}, 2);
-    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
     const QList<Click> fast = TestSupport::playedGame({{44, 45}, {44, 45}});
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), fast.last().seconds, fast);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), fast.last().seconds, fast);
 
     const History::StoredGame first = History::game(scoreFile(), firstScope, History::games(scoreFile(), firstScope, std::nullopt, 10).last().id);
     QCOMPARE(first.best, 132.f);
@@ -448,15 +479,15 @@ void TestHistory::progressRunsByDate()
 {
     // The clock was set back two days before the second game, and put right for the third.
     const QList<Click> slow = TestSupport::playedGame({}, 2);
-    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
-    History::store(scoreFile(), firstScope, finishAt.addDays(-2), 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-2), 66, TestSupport::playedGame());
     const QList<Click> middle = TestSupport::playedGame({}, 1.5f);
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), middle.last().seconds, middle);
-    const Practice::Range law = Practice::ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), middle.last().seconds, middle);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(law, 1), History::Kind::SectionDrill, law);
     History::store(scoreFile(), firstScope, finishAt.addDays(-3), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
 
-    const History::Progress progress = History::progress(scoreFile(), firstScope);
+    const History::Progress progress = History::progress(scoreFile(), firstScope, History::chartedGames);
     QList<QDateTime> dates;
     QList<float> seconds;
     for (const History::TimePoint& point : progress.wholeGames) {
@@ -501,7 +532,7 @@ void TestHistory::progressChartsTheLatestGames()
     QFETCH(QList<float>, bestSoFar);
     for (qsizetype n = 0; n < days.size(); ++n) {
         const QList<Click> clicks = TestSupport::playedGame({}, seconds.at(n) / 66);
-        History::store(scoreFile(), firstScope, finishAt.addDays(days.at(n)), clicks.last().seconds, clicks);
+        TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(days.at(n)), clicks.last().seconds, clicks);
     }
     const History::Progress progress = History::progress(scoreFile(), firstScope, points);
     QList<float> shown;
@@ -513,11 +544,11 @@ void TestHistory::progressChartsTheLatestGames()
 
 void TestHistory::progressChartsTheLatestDrills()
 {
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     for (const float step : {1.f, 0.8f, 1.2f})
         History::store(scoreFile(), firstScope, finishAt.addDays(int(step * 10)), 5 * step, TestSupport::drillOf(law, step),
                        History::Kind::SectionDrill, law);
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     const History::Progress progress = History::progress(scoreFile(), firstScope, 2);
     QList<QDateTime> dates;
     for (const History::TimePoint& point : progress.sections[0].drills)
@@ -529,15 +560,15 @@ void TestHistory::progressChartsTheLatestDrills()
 
 void TestHistory::gamesBeforeAGameComeWithTheirClicks()
 {
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     const QList<QList<Click>> played{TestSupport::playedGame({{30, 31}}), TestSupport::drillOf(law, 0.8f),
                                      TestSupport::playedGame({{2, 60}, {44, 45}}, 1.5f), TestSupport::playedGame()};
     QList<qint64> ids;
     for (qsizetype n = 0; n < played.size(); ++n) {
         const bool drill = n == 1;
-        ids.append(History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
+        ids.append(*History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
                                   drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
-                                  drill ? law : Practice::Range{}));
+                                  drill ? law : Catalogue::designed().whole()));
     }
     const QList<History::PlayedGame> before = History::gamesBefore(scoreFile(), firstScope, ids.at(3), 2);
     QCOMPARE(before.size(), 2);

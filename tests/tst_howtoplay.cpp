@@ -54,6 +54,8 @@ private slots:
     void tellsOfTheBoardInItsLanguage_data();
     void tellsOfTheBoardInItsLanguage();
     void followsTheLanguageAndTheOrder();
+    void namesShortcutsAsTheMenusShowThem_data();
+    void namesShortcutsAsTheMenusShowThem();
 
 private:
     QTemporaryDir settings;
@@ -118,9 +120,11 @@ void TestHowToPlay::namedBooksOpenTheirTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Genesis") << "Genesis" << "Genesis";
+    QTest::newRow("Genesis") << "Genesis"
+                             << "Genesis";
     // The full name is shown; the text file keeps the caption's name.
-    QTest::newRow("Revelation") << "Revelation" << "Revelations";
+    QTest::newRow("Revelation") << "Revelation"
+                                << "Revelations";
 }
 
 void TestHowToPlay::namedBooksOpenTheirTexts()
@@ -143,11 +147,21 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("last");
-    QTest::newRow("Catholic") << Bible::Catholic << "en" << "The 73 books" << "Revelation";
-    QTest::newRow("Orthodox") << Bible::Orthodox << "en" << "The 76 books" << "Revelation";
-    QTest::newRow("German") << Bible::Protestant << "de" << "66" << "Die Offenbarung des Johannes";
-    QTest::newRow("Spanish Catholic") << Bible::Catholic << "es" << "73" << "Apocalipsis";
-    QTest::newRow("Korean") << Bible::Protestant << "ko" << "66" << "요한계시록";
+    QTest::newRow("Catholic") << Bible::Catholic << "en"
+                              << "The 73 books"
+                              << "Revelation";
+    QTest::newRow("Orthodox") << Bible::Orthodox << "en"
+                              << "The 76 books"
+                              << "Revelation";
+    QTest::newRow("German") << Bible::Protestant << "de"
+                            << "66"
+                            << "Offenbarung";
+    QTest::newRow("Spanish Catholic") << Bible::Catholic << "es"
+                                      << "73"
+                                      << "Apocalipsis";
+    QTest::newRow("Korean") << Bible::Protestant << "ko"
+                            << "66"
+                            << "요한계시록";
 }
 
 // The number of books and the first and last of them are the board's, named in its language.
@@ -163,7 +177,7 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage()
     QVERIFY2(wordsOf(window).contains(told), qPrintable(wordsOf(window)));
     QVERIFY2(!wordsOf(window).contains(QStringLiteral("66")) || told.contains(QStringLiteral("66")), qPrintable(wordsOf(window)));
     const Catalogue& catalogue = Catalogue::of(bible, language);
-    QVERIFY2(orderSentence(window).contains(catalogue.fullName(0)), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(catalogue.sentenceName(0)), qPrintable(orderSentence(window)));
     QVERIFY2(orderSentence(window).contains(last), qPrintable(orderSentence(window)));
     QCOMPARE(window->locale(), Language::instance().locale());
     // The last book's link opens its text under its title in the language.
@@ -173,7 +187,7 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage()
     QWidget* viewer = nullptr;
     QTRY_VERIFY((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))));
     QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Revelations"));
-    QCOMPARE(viewer->windowTitle(), catalogue.viewerTitle(catalogue.count() - 1));
+    QCOMPARE(viewer->windowTitle(), catalogue.caption(catalogue.count() - 1));
 }
 
 // An open window says the same in the language and of the order chosen after it opened.
@@ -186,10 +200,43 @@ void TestHowToPlay::followsTheLanguageAndTheOrder()
     // The window follows on the language-change event, which Qt posts.
     QTRY_COMPARE(window->windowTitle(), QCoreApplication::translate("HowToPlay", "How to Play"));
     QVERIFY2(window->windowTitle() != QStringLiteral("How to Play"), qPrintable(window->windowTitle()));
-    QVERIFY2(orderSentence(window).contains(QStringLiteral("Das erste Buch Mose (Genesis)")), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(QStringLiteral("Zuerst kommt 1. Mose (Genesis),")), qPrintable(orderSentence(window)));
     HowToPlay::followBible(Bible::Catholic);
     QVERIFY2(wordsOf(window).contains(QStringLiteral("73")), qPrintable(wordsOf(window)));
-    QVERIFY2(orderSentence(window).contains(Catalogue::of(Bible::Catholic, QStringLiteral("de")).fullName(0)), qPrintable(orderSentence(window)));
+    QVERIFY2(orderSentence(window).contains(Catalogue::of(Bible::Catholic, QStringLiteral("de")).sentenceName(0)), qPrintable(orderSentence(window)));
+}
+
+void TestHowToPlay::namesShortcutsAsTheMenusShowThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("review");
+    QTest::addColumn<QString>("actualSize");
+    QTest::newRow("English") << "en"
+                             << "Ctrl+R"
+                             << "Ctrl+0";
+    QTest::newRow("German") << "de"
+                            << "Strg+R"
+                            << "Strg+0";
+    QTest::newRow("Spanish") << "es"
+                             << "Control+R"
+                             << "Control+0";
+}
+
+// The keys are written as the menus of the language write them, not in English.
+void TestHowToPlay::namesShortcutsAsTheMenusShowThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, review);
+    QFETCH(QString, actualSize);
+    Language::instance().choose(language);
+    HowToPlay* window = HowToPlay::showWindow(folder->path(), Bible::Protestant);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QString words = wordsOf(window);
+    QVERIFY2(words.contains(QStringLiteral("(%1)").arg(review)), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("(%1)").arg(actualSize)), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("F2")), qPrintable(words));
+    if (language != Language::english())
+        QVERIFY2(!words.contains(QStringLiteral("Ctrl+")), qPrintable(words));
 }
 
 QTEST_MAIN(TestHowToPlay)

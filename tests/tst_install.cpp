@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,12 +130,13 @@ QByteArray journalOfAKilledStore(const QString& dir)
                                     "INSERT INTO highscores (Name, score) SELECT 'player ' || i, printf('%02d:00:00', i % 60) FROM n"))
         && side.exec(QStringLiteral("PRAGMA synchronous = OFF")) && side.exec(QStringLiteral("BEGIN"))
         && side.exec(QStringLiteral("INSERT INTO games (finished) VALUES ('2026-12-21T08:00:00+01:00')"));
-    const QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
+    QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
     side.exec(QStringLiteral("ROLLBACK"));
     return journal;
 }
 
-// The installed program started from elsewhere, with the player's data in dataHome, as an
+// The installed program started from elsewhere, with the player's data in dataHome (and a home
+// folder of its own where one is given), as an
 // ordinary user: root runs it as nobody, whom a write-protected folder holds back. It runs until
 // it reports a failure ("Quillery: ..." on the error stream, before its message box) or shows its
 // main window (the offscreen platform's note at the show), or for 15 s.
@@ -145,10 +147,12 @@ struct Start {
 
 constexpr uid_t nobody = 65534;
 
-Start startInstalled(const QString& program, const QString& dataHome, const QString& runtimeDir)
+Start startInstalled(const QString& program, const QString& dataHome, const QString& runtimeDir, const QString& home = {})
 {
     QTemporaryDir elsewhere;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!home.isEmpty())
+        environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("-config"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
@@ -176,6 +180,13 @@ Start startInstalled(const QString& program, const QString& dataHome, const QStr
     process.waitForFinished();
     start.errors += QString::fromLocal8Bit(process.readAllStandardError());
     return start;
+}
+
+// The rights of a file or folder, without its type.
+mode_t modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : mode_t(-1);
 }
 
 // A folder the program's user may write: root hands it to nobody.
@@ -214,8 +225,11 @@ private slots:
     void icons();
     void launcher();
     void appStreamData();
+    void launcherAndMetainfoInEveryLanguage_data();
+    void launcherAndMetainfoInEveryLanguage();
     void firstStart_data();
     void firstStart();
+    void relativeDataHomeIsIgnored();
     void updateKeepsScores_data();
     void updateKeepsScores();
     void newScoreFileBesideAStaleJournal_data();
@@ -379,6 +393,50 @@ void TestInstall::appStreamData()
     }
 }
 
+void TestInstall::launcherAndMetainfoInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"", "de", "es", "pt_BR", "fr", "ko", "zh_CN"})
+        QTest::newRow(*language ? language : "en") << QString::fromLatin1(language);
+}
+
+// A desktop in any of the program's languages names and describes it in that language, and
+// no text counts the books, which depend on the Bible chosen.
+void TestInstall::launcherAndMetainfoInEveryLanguage()
+{
+    QFETCH(QString, language);
+    static const QRegularExpression bookCount(QStringLiteral("\\b(66|73|76)\\b"));
+    const QMap<QString, QString> entry = desktopEntry(prefix + QStringLiteral("/share/applications/%1.desktop").arg(appId));
+    const QString suffix = language.isEmpty() ? QString() : QStringLiteral("[%1]").arg(language);
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString value = entry.value(QLatin1String(key) + suffix);
+        QVERIFY2(!value.isEmpty(), key);
+        QVERIFY2(!bookCount.match(value).hasMatch(), qPrintable(value));
+    }
+    QVERIFY(entry.value(QStringLiteral("Keywords") + suffix).endsWith(QLatin1Char(';')));
+    if (!language.isEmpty())
+        QVERIFY2(entry.value(QStringLiteral("Comment") + suffix) != entry.value(QStringLiteral("Comment")), "not translated");
+
+    QMap<QString, QStringList> texts;  // by element, of this language
+    QXmlStreamReader xml(contents(prefix + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(appId)));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name != QLatin1String("summary") && name != QLatin1String("p") && name != QLatin1String("keyword"))
+            continue;
+        if (xml.attributes().value(QStringLiteral("xml:lang")) == language)
+            texts[name].append(xml.readElementText());
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(texts.value(QStringLiteral("summary")).size(), 1);
+    QCOMPARE(texts.value(QStringLiteral("p")).size(), 2);
+    QVERIFY(texts.value(QStringLiteral("keyword")).size() >= 3);
+    for (const QStringList& found : std::as_const(texts))
+        for (const QString& text : found)
+            QVERIFY2(!bookCount.match(text).hasMatch(), qPrintable(text));
+}
+
 void TestInstall::firstStart_data()
 {
     // What the player's data folder holds before the first start (below XDG_DATA_HOME), and what
@@ -388,6 +446,7 @@ void TestInstall::firstStart_data()
 
     QTest::newRow("no data folder") << "nothing" << QString();
     QTest::newRow("journal of a deleted score file") << "journal" << QString();
+    QTest::newRow("folder and file open to everybody") << "open to everybody" << QString();
     QTest::newRow("data folder cannot be written") << "read-only folder"
         << "Quillery: Opening the data folder failed.  File: %1 The data folder is read-only, so no score can be stored in it.";
     QTest::newRow("data folder cannot be made") << "file in its place"
@@ -421,6 +480,13 @@ void TestInstall::firstStart()
         journal = journalOfAKilledStore(dir.path());
         QVERIFY(!journal.isEmpty());
         TestSupport::writeFile(folder + QStringLiteral("/highscores.mdb-journal"), journal);
+    } else if (before == QLatin1String("open to everybody")) {
+        // As an earlier build left them.
+        QVERIFY(ownFolder(folder, 0755));
+        const QString score = folder + QStringLiteral("/highscores.mdb");
+        QVERIFY(QFile::copy(dataDir() + QStringLiteral("/highscores.mdb"), score));
+        QCOMPARE(::chmod(QFile::encodeName(score).constData(), 0644), 0);
+        QVERIFY(geteuid() != 0 || ::chown(QFile::encodeName(score).constData(), nobody, nobody) == 0);
     } else if (before == QLatin1String("empty score file")) {
         QVERIFY(ownFolder(folder, 0755));
         TestSupport::writeFile(folder + QStringLiteral("/highscores.mdb"), QByteArray());
@@ -436,6 +502,9 @@ void TestInstall::firstStart()
         QVERIFY(copied.isFile());
         QVERIFY(copied.permissions().testFlag(QFileDevice::WriteOwner));
         QCOMPARE(contents(copied.filePath()), contents(dataDir() + QStringLiteral("/highscores.mdb")));
+        // The names and games are the player's alone.
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(copied.filePath()), mode_t(0600));
         // An earlier file's journal is kept aside, never played back into the new one.
         QVERIFY(!QFileInfo::exists(copied.filePath() + QStringLiteral("-journal")));
         QVERIFY(contents(copied.filePath() + QStringLiteral("-journal.stale")) == journal);
@@ -443,6 +512,22 @@ void TestInstall::firstStart()
         // The message names the folder at start-up, before any window is shown.
         QVERIFY2(start.errors.startsWith(reported.arg(folder)), qPrintable(start.errors));
     }
+}
+
+void TestInstall::relativeDataHomeIsIgnored()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString runtimeDir = dir.filePath(QStringLiteral("runtime"));
+    QVERIFY(ownFolder(runtimeDir, 0700));
+    QVERIFY(ownFolder(home, 0755));
+    // Relative, as the XDG spec forbids: the data goes below the home folder instead.
+    const Start start = startInstalled(program(), QStringLiteral("data"), runtimeDir, home);
+    QVERIFY2(!start.errors.contains(QLatin1String("Quillery:")), qPrintable(start.errors));
+    QVERIFY2(start.running, qPrintable(start.errors));
+    QVERIFY(QFileInfo(home + QStringLiteral("/.local/share/Quillery/highscores.mdb")).isFile());
 }
 
 void TestInstall::updateKeepsScores_data()

@@ -4,10 +4,18 @@
 
 #include "app/form1.h"
 #include "bookinfo/booklines.h"
+#include "game/biblesetting.h"
 #include "game/language.h"
+#include "game/remembered.h"
 #include "tests/testsupport.h"
+#include "ui/settingswarning.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -24,7 +32,10 @@ private slots:
     void desktopLanguage();
     void menuNamesEachLanguageInItself();
     void choiceIsInstalledCheckedAndRemembered();
+    void unwritableSettingsAreToldOnce();
     void englishKeepsTheDesignsCaptions();
+    void everyMenuHasItsOwnAccessLetter_data();
+    void everyMenuHasItsOwnAccessLetter();
     void bookTextOfALanguage_data();
     void bookTextOfALanguage();
 };
@@ -103,6 +114,36 @@ void TestLanguage::choiceIsInstalledCheckedAndRemembered()
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));
 }
 
+void TestLanguage::unwritableSettingsAreToldOnce()
+{
+    // A folder where the settings file should be: no write can replace it.
+    const QString file = QSettings().fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QStringList told;
+    Remembered::onUnwritable([&](const QString& path) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            told.append(box->text());
+            box->button(QMessageBox::Ok)->click();
+        });
+        warnSettingsUnwritable(path);
+    });
+    Form1 form(TestSupport::buildAppDir());
+    form.findChild<QAction*>(QStringLiteral("mnuLanguage(de)"))->trigger();
+    QCOMPARE(told, QStringList{QStringLiteral("Your choices cannot be remembered: the settings file %1 cannot be written. "
+                                              "The game goes on with them until you close it.")
+                                   .arg(QDir::toNativeSeparators(file))});
+    // The choice is made all the same, and the next one that is lost is not told again.
+    QCOMPARE(Language::instance().code(), QStringLiteral("de"));
+    BibleSetting::store(Bible::Catholic);
+    form.findChild<QAction*>(QStringLiteral("mnuLanguage(en)"))->trigger();
+    QCOMPARE(told.size(), 1);
+    Remembered::onUnwritable({});
+    QVERIFY(QDir(file).removeRecursively());
+}
+
 void TestLanguage::englishKeepsTheDesignsCaptions()
 {
     Form1 form(TestSupport::buildAppDir());
@@ -112,10 +153,36 @@ void TestLanguage::englishKeepsTheDesignsCaptions()
     QStringList titles;
     for (QAction* menu : form.menuBar()->actions())
         titles.append(menu->text());
-    QCOMPARE(titles, (QStringList{QStringLiteral("&Game"), QStringLiteral("&Scores"), QStringLiteral("Options"),
-                                  QStringLiteral("&Learn"), QStringLiteral("Help")}));
+    // The design's words; Options and Help have an access letter as the other menus do.
+    QCOMPARE(titles, (QStringList{QStringLiteral("&Game"), QStringLiteral("&Scores"), QStringLiteral("&Options"),
+                                  QStringLiteral("&Learn"), QStringLiteral("&Help")}));
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery"));
     QCOMPARE(form.findChild<QAction*>(QStringLiteral("mnuPractiseSection(7)"))->text(), QStringLiteral("Paul's Letters"));
+}
+
+void TestLanguage::everyMenuHasItsOwnAccessLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const Language::Offered& language : Language::offered())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
+// Alt and a letter opens each menu of the bar, in every language: none without a letter, no
+// two with the same.
+void TestLanguage::everyMenuHasItsOwnAccessLetter()
+{
+    QFETCH(QString, language);
+    Form1 form(TestSupport::buildAppDir());
+    Language::instance().choose(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList letters;
+    for (QAction* menu : form.menuBar()->actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(menu->text());
+        QVERIFY2(!letter.isEmpty(), qPrintable(menu->text()));
+        QVERIFY2(!letters.contains(letter.toString()), qPrintable(menu->text()));
+        letters.append(letter.toString());
+    }
+    QCOMPARE(letters.size(), 5);
 }
 
 void TestLanguage::bookTextOfALanguage_data()

@@ -7,7 +7,7 @@
 #include "bookinfo/form3.h"
 #include "game/language.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -123,7 +123,7 @@ void TestLanguageChange::initTestCase()
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
     // One game stored, so that the lists and the review have rows, dates and figures.
-    History::store(folder->file(QStringLiteral("highscores.mdb")), scope, QDateTime::currentDateTime().addDays(-1), 66,
+    TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), scope, QDateTime::currentDateTime().addDays(-1), 66,
                    TestSupport::playedGame({{30, 31}}, 1));
 }
 
@@ -139,7 +139,7 @@ QWidget* TestLanguageChange::open(const QString& window)
 {
     const QString appDir = folder->path();
     if (window == QLatin1String("HighScores")) {
-        HighScores::showWindow(appDir);
+        HighScores::showWindow(appDir, Bible::Protestant);
         return topLevel(window);
     }
     if (window == QLatin1String("Form2"))
@@ -148,11 +148,11 @@ QWidget* TestLanguageChange::open(const QString& window)
         return new Form3(appDir, QStringLiteral("Genesis"));
     }
     if (window == QLatin1String("Review"))
-        return Review::showLatest(appDir, scope);
+        return Review::showLatest(appDir, TestSupport::storeOf(scoreFile(appDir)), scope);
     if (window == QLatin1String("ReviewHistory"))
-        return ReviewHistory::showDialog(appDir, scope, nullptr);
+        return ReviewHistory::showDialog(appDir, TestSupport::storeOf(scoreFile(appDir)), scope, nullptr);
     if (window == QLatin1String("Progress"))
-        return Progress::showWindow(appDir, scope);
+        return Progress::showWindow(appDir, TestSupport::storeOf(scoreFile(appDir)), scope);
     if (window == QLatin1String("HowToPlay"))
         return HowToPlay::showWindow(appDir, Bible::Protestant);
     return nullptr;
@@ -244,10 +244,10 @@ void TestLanguageChange::damagedGameToldInOneSentence()
 {
     QFETCH(QList<Click>, clicks);
     QFETCH(QString, english);
-    QCOMPARE(GameFigures::fault(clicks), english);
+    QCOMPARE(GameFigures::fault(clicks, Catalogue::designed().whole(), Catalogue::designed()), english);
     // The translator is given the whole sentence, never a piece of it to put together.
     choose(german);
-    QCOMPARE(GameFigures::fault(clicks), marker + english);
+    QCOMPARE(GameFigures::fault(clicks, Catalogue::designed().whole(), Catalogue::designed()), marker + english);
 }
 
 QTEST_MAIN(TestLanguageChange)

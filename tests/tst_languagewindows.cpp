@@ -257,11 +257,11 @@ void TestLanguageWindows::viewerInEveryLanguage()
     QWidget* viewer = nullptr;
     QTRY_VERIFY((viewer = visibleWindow(QStringLiteral("Form3"))));
     QTRY_VERIFY(viewer->isActiveWindow());
-    QCOMPARE(viewer->windowTitle(), catalogue.viewerTitle(book));
+    QCOMPARE(viewer->windowTitle(), catalogue.caption(book));
     const BookText text = readBookFile(bookTextPath(folder->path(), code, catalogue.key(book)));
     const QList<QLabel*> rows = viewer->findChildren<QLabel*>();
     QCOMPARE(rows.first()->text(), text.lines[0]);
-    QCOMPARE(text.lines[0], catalogue.viewerTitle(book));
+    QCOMPARE(text.lines[0], catalogue.fullName(book));
     const auto shown = [&rows] {
         QStringList texts;
         for (const QLabel* row : rows)

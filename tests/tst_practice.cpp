@@ -50,7 +50,7 @@ QList<Books::Place> wholeGamePlaces()
     for (int book = 0; book < Books::count; ++book)
         places[book] = Books::canonicalPlace(book);
     for (int i = 0; i < Books::count; ++i)
-        std::swap(places[i], places[Books::drawPartner(i, RandomSource::next)]);
+        std::swap(places[i], places[Books::drawPartner(i, RandomSource::next, Books::count)]);
     return places;
 }
 
@@ -108,8 +108,8 @@ void TestPractice::rangeNames_data()
     QTest::addColumn<Bible>("bible");
     QTest::addColumn<Range>("range");
     QTest::addColumn<QString>("name");
-    QTest::newRow("a section") << Bible::Protestant << Practice::ofSection(5) << "Minor Prophets";
-    QTest::newRow("the one-book section") << Bible::Protestant << Practice::ofSection(9) << "Revelation";
+    QTest::newRow("a section") << Bible::Protestant << Catalogue::designed().ofSection(5) << "Minor Prophets";
+    QTest::newRow("the one-book section") << Bible::Protestant << Catalogue::designed().ofSection(9) << "Revelation";
     QTest::newRow("part of a section") << Bible::Protestant << Range{31, 37} << "Jonah to Zechariah";
     QTest::newRow("across two sections") << Bible::Protestant << Range{24, 33} << "Lamentations to Nahum";
     QTest::newRow("Orthodox: the twelve before Isaiah") << Bible::Orthodox << Range{30, 41} << "Minor Prophets";
@@ -130,7 +130,7 @@ void TestPractice::drillShufflesOnlyItsRange_data()
 {
     QTest::addColumn<Range>("range");
     for (int section = 0; section < Sections::count; ++section)
-        QTest::newRow(qPrintable(Sections::name(section))) << Practice::ofSection(section);
+        QTest::newRow(qPrintable(Sections::name(section))) << Catalogue::designed().ofSection(section);
     QTest::newRow("a weak spot across two sections") << Range{24, 37};
     QTest::newRow("the first eight books") << Range{0, 7};
 }
@@ -141,7 +141,7 @@ void TestPractice::drillShufflesOnlyItsRange()
     RandomSource::seed(1234.5f);
     QSet<QPair<int, int>> reached;
     for (int trial = 0; trial < 300; ++trial) {
-        const QList<Books::Place> places = Practice::shuffledPlaces(range, RandomSource::next);
+        const QList<Books::Place> places = Practice::shuffledPlaces(range, RandomSource::next, Books::count);
         QList<Books::Place> rangePlaces;
         for (int book = 0; book < Books::count; ++book) {
             if (!range.contains(book)) {
@@ -168,9 +168,9 @@ void TestPractice::drillShufflesOnlyItsRange()
 void TestPractice::noBookStaysPutMoreOftenThanInAWholeGame_data()
 {
     QTest::addColumn<Range>("range");
-    QTest::newRow("Law, five books") << Practice::ofSection(0);
-    QTest::newRow("After the Exile, three books") << Practice::ofSection(2);
-    QTest::newRow("Paul's Letters, thirteen books") << Practice::ofSection(7);
+    QTest::newRow("Law, five books") << Catalogue::designed().ofSection(0);
+    QTest::newRow("After the Exile, three books") << Catalogue::designed().ofSection(2);
+    QTest::newRow("Paul's Letters, thirteen books") << Catalogue::designed().ofSection(7);
     QTest::newRow("a weak spot of eight books") << Range{30, 37};
 }
 
@@ -179,9 +179,9 @@ void TestPractice::noBookStaysPutMoreOftenThanInAWholeGame()
     QFETCH(Range, range);
     const int trials = 4000;
     RandomSource::seed(777.25f);
-    const double whole = worstStayPutRate(Range{}, trials, wholeGamePlaces);
+    const double whole = worstStayPutRate(Catalogue::designed().whole(), trials, wholeGamePlaces);
     RandomSource::seed(777.25f);
-    const double drill = worstStayPutRate(range, trials, [&] { return Practice::shuffledPlaces(range, RandomSource::next); });
+    const double drill = worstStayPutRate(range, trials, [&] { return Practice::shuffledPlaces(range, RandomSource::next, Books::count); });
     QVERIFY2(whole > 0, "the whole game's draw leaves some book on its place now and then");
     QVERIFY2(drill <= whole, qPrintable(QStringLiteral("drill %1, whole game %2").arg(drill).arg(whole)));
 }
@@ -194,17 +194,17 @@ void TestPractice::schedule_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<bool>("due");
 
-    const Range law = Practice::ofSection(0);
-    const Range minor = Practice::ofSection(5);
+    const Range law = Catalogue::designed().ofSection(0);
+    const Range minor = Catalogue::designed().ofSection(5);
     QTest::newRow("never practised") << QList<Played>{} << 0 << 5 << 1 << true;
     QTest::newRow("a clean drill waits two days") << QList<Played>{{0, minor, {}}} << 1 << 5 << 2 << false;
     QTest::newRow("and is due on the second") << QList<Played>{{0, minor, {}}} << 2 << 5 << 2 << true;
     QTest::newRow("a wrong click waits one day") << QList<Played>{{0, minor, {{30, 31}}}} << 1 << 5 << 1 << true;
-    QTest::newRow("a clean whole game moves every section up") << QList<Played>{{0, Range{}, {}}} << 1 << 3 << 2 << false;
+    QTest::newRow("a clean whole game moves every section up") << QList<Played>{{0, Catalogue::designed().whole(), {}}} << 1 << 3 << 2 << false;
     QTest::newRow("a wrong click in a whole game sends its section back")
-        << QList<Played>{{0, minor, {}}, {2, minor, {}}, {6, Range{}, {{30, 31}}}} << 7 << 5 << 1 << true;
+        << QList<Played>{{0, minor, {}}, {2, minor, {}}, {6, Catalogue::designed().whole(), {{30, 31}}}} << 7 << 5 << 1 << true;
     QTest::newRow("a wrong click elsewhere leaves the section climbing")
-        << QList<Played>{{0, minor, {}}, {2, Range{}, {{2, 3}}}} << 5 << 5 << 3 << false;
+        << QList<Played>{{0, minor, {}}, {2, Catalogue::designed().whole(), {{2, 3}}}} << 5 << 5 << 3 << false;
     QTest::newRow("a drill of another section leaves it alone") << QList<Played>{{0, minor, {}}, {1, law, {}}} << 2 << 5 << 2 << true;
     QTest::newRow("part of a section without a wrong click moves nothing")
         << QList<Played>{{0, Range{24, 31}, {}}} << 0 << 5 << 1 << true;
@@ -220,7 +220,7 @@ void TestPractice::schedule_data()
     QTest::newRow("and it stays due on the day it was")
         << QList<Played>{{0, minor, {}}, {1, minor, {}}} << 2 << 5 << 2 << true;
     QTest::newRow("three clean games in a day move a box once")
-        << QList<Played>{{0, Range{}, {}}, {0, Range{}, {}}, {0, Range{}, {}}} << 1 << 1 << 2 << false;
+        << QList<Played>{{0, Catalogue::designed().whole(), {}}, {0, Catalogue::designed().whole(), {}}, {0, Catalogue::designed().whole(), {}}} << 1 << 1 << 2 << false;
     QTest::newRow("a wrong click before its day still sends it back")
         << QList<Played>{{0, minor, {}}, {2, minor, {}}, {3, minor, {{30, 31}}}} << 4 << 5 << 1 << true;
     QTest::newRow("a practice on a date to come is due today") << QList<Played>{{9, law, {}}} << 3 << 0 << 2 << true;
@@ -235,7 +235,7 @@ void TestPractice::schedule()
     QFETCH(bool, due);
     Schedule::Entries entries{};
     for (const Played& played : history)
-        entries = Schedule::afterGame(entries, played.range, playedDrill(played.range, played.wrong), day0.addDays(played.day));
+        entries = Schedule::afterGame(entries, played.range, playedDrill(played.range, played.wrong), day0.addDays(played.day), Catalogue::designed());
     QCOMPARE(entries[section].box, box);
     QCOMPARE(Schedule::isDue(entries[section], day0.addDays(today)), due);
     QCOMPARE(Schedule::dueSections(entries, day0.addDays(today)).contains(section), due);
@@ -331,14 +331,14 @@ void TestPractice::weakSpotRange_data()
     QList<float> steps(5, 1.f);
     steps[3] = 9.f;
     QTest::newRow("no wrong click: the slowest step, drills counted")
-        << QList<QList<Click>>{clean, playedDrill(Practice::ofSection(0), {}, steps)} << Range{0, 7};
+        << QList<QList<Click>>{clean, playedDrill(Catalogue::designed().ofSection(0), {}, steps)} << Range{0, 7};
 }
 
 void TestPractice::weakSpotRange()
 {
     QFETCH(QList<QList<Click>>, games);
     QFETCH(Range, range);
-    const std::optional<Range> found = WeakSpots::range(games);
+    const std::optional<Range> found = WeakSpots::range(games, Catalogue::designed());
     if (games.isEmpty()) {
         QVERIFY(!found);
         return;
@@ -366,7 +366,7 @@ void TestPractice::weakSpotReason_data()
     QList<float> steps(5, 1.f);
     steps[3] = 9.f;
     QTest::newRow("no wrong click: the slowest step alone")
-        << QList<QList<Click>>{playedDrill(Practice::ofSection(0), {}, steps)}
+        << QList<QList<Click>>{playedDrill(Catalogue::designed().ofSection(0), {}, steps)}
         << "Chosen from your last game: Numbers took you 9.0 s to find on average.";
 }
 
@@ -374,10 +374,10 @@ void TestPractice::weakSpotReason()
 {
     QFETCH(QList<QList<Click>>, games);
     QFETCH(QString, reason);
-    const std::optional<WeakSpots::Choice> choice = WeakSpots::choose(games);
+    const std::optional<WeakSpots::Choice> choice = WeakSpots::choose(games, Catalogue::designed());
     QVERIFY(choice);
-    QCOMPARE(choice->range, WeakSpots::range(games));
-    QCOMPARE(WeakSpots::reason(*choice), reason);
+    QCOMPARE(choice->range, WeakSpots::range(games, Catalogue::designed()));
+    QCOMPARE(WeakSpots::reason(*choice, GameFigures::plainBooks(Catalogue::designed())), reason);
 }
 
 QTEST_GUILESS_MAIN(TestPractice)

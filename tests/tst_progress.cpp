@@ -4,7 +4,7 @@
 
 #include "learn/learnwindow.h"
 #include "game/practice.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/progresschart.h"
 #include "tests/gamefixture.h"
@@ -30,7 +30,7 @@ QDateTime daysAgo(int days)
 
 QList<Click> lawDrill()
 {
-    return TestSupport::drillOf(Practice::ofSection(0), 0.9f);
+    return TestSupport::drillOf(Catalogue::designed().ofSection(0), 0.9f);
 }
 }
 
@@ -55,7 +55,7 @@ private slots:
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
     void storeKnownHistory();
-    Progress* open() { return Progress::showWindow(folder->path(), firstScope); }
+    Progress* open() { return Progress::showWindow(folder->path(), TestSupport::storeOf(scoreFile()), firstScope); }
 
     std::unique_ptr<TestSupport::AppFolder> folder;
 };
@@ -78,9 +78,9 @@ void TestProgress::storeKnownHistory()
 {
     // Ten days ago a slow game with a mix-up in the Minor Prophets, five days ago a faster clean
     // one, yesterday a drill of Law.
-    History::store(scoreFile(), firstScope, daysAgo(10), 132, TestSupport::playedGame({{30, 31}}, 2));
-    History::store(scoreFile(), firstScope, daysAgo(5), 66, TestSupport::playedGame());
-    History::store(scoreFile(), firstScope, daysAgo(1), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, daysAgo(10), 132, TestSupport::playedGame({{30, 31}}, 2));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, daysAgo(5), 66, TestSupport::playedGame());
+    History::store(scoreFile(), firstScope, daysAgo(1), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0));
 }
 
 void TestProgress::emptyHistoryHasEverythingDue()
@@ -203,7 +203,7 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QVERIFY(first->minimumWidth() > 0 && first->minimumHeight() > 0 && first->minimumSize() != first->maximumSize());
     QCOMPARE(open(), first);
-    History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+    History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0));
     LearnWindow::tellStored();
     QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("4.5 s"));
     first->close();
@@ -237,7 +237,7 @@ void TestProgress::refreshKeepsTheTableLayout()
     const QList<int> before = columns();
     // A drill finished while the window is open, twice.
     for (int day : {0, 0}) {
-        History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Practice::ofSection(0));
+        History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0));
         LearnWindow::tellStored();
         QCoreApplication::processEvents();
         checkFilled();

@@ -3,10 +3,12 @@
 // known.
 
 #include "game/books.h"
+#include "game/catalogue.h"
+#include "game/language.h"
 #include "learn/learnwindow.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/progresschart.h"
 #include "learn/review.h"
 #include "learn/reviewchart.h"
@@ -18,6 +20,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
@@ -27,6 +31,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(Bible)
 
 namespace {
 // The games of a file with one player, of the designed 66.
@@ -110,6 +116,13 @@ private slots:
     void numbersFollowOneLocale();
     void chartsFollowThePalette_data();
     void chartsFollowThePalette();
+    void aDrillsBestIsTheTablesBest();
+    void chartNamesItsBarsAsTheyFit_data();
+    void chartNamesItsBarsAsTheyFit();
+    void aColourNearTheGroundIsEdged_data();
+    void aColourNearTheGroundIsEdged();
+    void sentencesNameBooksAsRunningTextDoes_data();
+    void sentencesNameBooksAsRunningTextDoes();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -136,19 +149,34 @@ void TestReview::cleanup()
 
 void TestReview::storeKnownGames()
 {
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-1), 132, TestSupport::playedGame({}, 2));
     QList<Click> clicks = TestSupport::playedGame({{30, 31}, {30, 31}, {44, 39}});
     for (Click& click : clicks) {
         if (click.due >= 30)
             click.seconds += 3;
     }
-    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks);
 }
 
 void TestReview::emptyStateBeforeAnyGame()
 {
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    // Review Last Game with nothing stored: the sentence in a message, not a whole window.
+    QString said;
+    QTimer::singleShot(0, this, [&said] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope));
+    QCOMPARE(said, QStringLiteral("Finish a game to see how it went."));
+    QVERIFY(!TestSupport::visibleWindow(QStringLiteral("Review")));
+
+    // An open review of the latest game shows the empty state for a player with none.
+    storeKnownGames();
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
+    review->followScope({History::firstPlayer, Bible::Catholic});
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     auto* empty = review->findChild<QLabel*>(QStringLiteral("emptyState"));
     QVERIFY(empty && empty->isVisible());
@@ -159,7 +187,7 @@ void TestReview::emptyStateBeforeAnyGame()
 void TestReview::reviewOfAKnownGame()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: 21 December 2026, 1 min 09.0 s"));
     QCOMPARE(review->findChild<QLabel*>(QStringLiteral("headline"))->text(),
@@ -250,12 +278,12 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
     QFETCH(int, last);
     QFETCH(QList<QStringList>, rows);
 
-    const Practice::Range law = Practice::ofSection(0);
+    const Practice::Range law = Catalogue::designed().ofSection(0);
     History::store(scoreFile(), firstScope, finishAt.addDays(-1), 4, TestSupport::drillOf(law, 0.8f), History::Kind::SectionDrill, law);
     const Practice::Range range{first, last};
     const QList<Click> clicks = TestSupport::drillOf(range, 0.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind(kind), range);
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
@@ -291,7 +319,7 @@ void TestReview::reviewOfADrillShowsItsBooksOnly()
         QStringLiteral("Seconds to find each of the %1 books").arg(last - first + 1)));
     const QImage picture = chart->grab().toImage();
     QCOMPARE(picture.pixelColor((lastBar.center() * picture.devicePixelRatio()).toPoint()),
-             Sections::colour(Sections::ofBook(last)));
+             Sections::colour(Catalogue::designed().section(last)));
 }
 
 void TestReview::everyNamedBookOpensItsViewer_data()
@@ -308,7 +336,7 @@ void TestReview::everyNamedBookOpensItsViewer()
     QFETCH(QString, way);
     QFETCH(QString, book);
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* chart = review->findChild<ReviewChart*>();
     if (way == QLatin1String("link")) {
@@ -333,16 +361,16 @@ void TestReview::oneWindowAtATime()
 {
     storeKnownGames();
     const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
-    Review* first = Review::showLatest(folder->path(), firstScope);
+    Review* first = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(first));
-    Review* again = Review::showGame(folder->path(), firstScope, games.last().id);
+    Review* again = Review::showGame(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, games.last().id);
     QCOMPARE(again, first);
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
     QCOMPARE(again->windowTitle(), QStringLiteral("Review: 20 December 2026, 2 min 12.0 s"));
     QVERIFY(again->minimumWidth() >= 600 && again->minimumHeight() >= 400);
     again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(Review::showLatest(folder->path(), firstScope));
+    QVERIFY(Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope));
     QCOMPARE(TestSupport::visibleWindows(QStringLiteral("Review")).size(), 1);
 }
 
@@ -358,11 +386,11 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QFETCH(bool, chosen);
     storeKnownGames();
     const QList<History::GameSummary> games = History::games(scoreFile(), firstScope, std::nullopt, 10);
-    Review* review = chosen ? Review::showGame(folder->path(), firstScope, games.last().id) : Review::showLatest(folder->path(), firstScope);
+    Review* review = chosen ? Review::showGame(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, games.last().id) : Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    History::store(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next);
     LearnWindow::tellStored();
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
@@ -370,9 +398,9 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
 void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 {
     storeKnownGames();
-    const Practice::Range poetry = Practice::ofSection(3);
+    const Practice::Range poetry = Catalogue::designed().ofSection(3);
     History::store(scoreFile(), firstScope, finishAt.addDays(1), 5, TestSupport::drillOf(poetry, 1), History::Kind::SectionDrill, poetry);
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QAbstractItemModel* model = dialog->list()->model();
     QCOMPARE(model->rowCount(), 3);
@@ -394,7 +422,7 @@ void TestReview::historyListsTheGamesAndOpensTheChosenOne()
 void TestReview::namedBooksAreButtonsForAScreenReader()
 {
     storeKnownGames();
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     // Each book a sentence names is a button of its full name; pressing it as a screen reader
     // does opens the book.
@@ -423,11 +451,11 @@ void TestReview::weakSpotDrillSaysWhyAndComparesTheSameBooks()
 {
     // One whole game at a second a book, with Jonah clicked twice for Obadiah: the drill around
     // Obadiah that it chose, Daniel to Nahum, is played at a second and a half a book.
-    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame({{30, 31}, {30, 31}}));
     const Practice::Range range{26, 33};
     const QList<Click> clicks = TestSupport::drillOf(range, 1.5f);
     History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::WeakSpotDrill, range);
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
 
     QCOMPARE(review->windowTitle(), QStringLiteral("Review: Practice of Daniel to Nahum, 21 December 2026, 12.0 s"));
@@ -457,7 +485,7 @@ void TestReview::numbersFollowOneLocale()
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     storeKnownGames();
-    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), firstScope, nullptr);
+    ReviewHistory* dialog = ReviewHistory::showDialog(folder->path(), TestSupport::storeOf(scoreFile()), firstScope, nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QTableView* view = dialog->list();
     QStringList shown;
@@ -467,11 +495,129 @@ void TestReview::numbersFollowOneLocale()
     }
     QCOMPARE(shown, (QStringList{QStringLiteral("21 December 2026, 00:32"), QStringLiteral("1 min 09.0 s"), QStringLiteral("3")}));
 
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
     QCOMPARE(table->item(5, 2)->text(), QStringLiteral("2"));
     QCOMPARE(review->findChild<ReviewChart*>()->barText(30), QStringLiteral("Obadiah: 4.0 s; wrong clicks: Jonah, Jonah"));
+}
+
+// A section drill's headline compares with the best its table shows: the section in every game
+// and drill, and the words say so.
+void TestReview::aDrillsBestIsTheTablesBest()
+{
+    // The Law in 5 s within a whole game, then a drill of it in 10 s.
+    History::store(scoreFile(), firstScope, finishAt.addDays(-1), 66, TestSupport::playedGame(), History::Kind::WholeGame,
+                   Catalogue::designed().whole());
+    const Practice::Range law{0, 4};
+    const QList<Click> clicks = TestSupport::drillOf(law, 2);
+    History::store(scoreFile(), firstScope, finishAt, clicks.last().seconds, clicks, History::Kind::SectionDrill, law);
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QString headline = review->findChild<QLabel*>(QStringLiteral("headline"))->text();
+    QVERIFY2(headline.endsWith(QLatin1String("10.0 s, 0 wrong clicks. 5.0 s slower than your best (5.0 s).")), qPrintable(headline));
+    auto* table = review->findChild<QTableWidget*>(QStringLiteral("sections"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("5.0 s"));
+    QStringList words;
+    for (QLabel* label : review->findChildren<QLabel*>())
+        words.append(label->text());
+    QVERIFY2(words.contains(QStringLiteral("Your best here is of this section in every game and drill so far; your usual time "
+                                           "is of your drills of it.")),
+             qPrintable(words.join(QLatin1Char('\n'))));
+}
+
+void TestReview::chartNamesItsBarsAsTheyFit_data()
+{
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("the Law in English: full names") << Bible::Protestant << "en" << 4 << "Genesis";
+    QTest::newRow("the Law in German: the captions") << Bible::Protestant << "de" << 4 << "1. Mose";
+    QTest::newRow("the Law, Catholic German: the captions") << Bible::Catholic << "de" << 4 << "Genesis";
+    QTest::newRow("a whole game: no room") << Bible::Protestant << "de" << 65 << "";
+}
+
+// Under a drill's few bars the books are named: by their full names where these fit, else by
+// the board's captions.
+void TestReview::chartNamesItsBarsAsTheyFit()
+{
+    QFETCH(Bible, bible);
+    QFETCH(QString, language);
+    QFETCH(int, last);
+    QFETCH(QString, first);
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const Practice::Range range{0, last};
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(range, 1.5f), range, catalogue), catalogue);
+    chart.resize(760, 300);
+    QCOMPARE(chart.nameUnderBar(0), first);
+    if (!first.isEmpty()) {
+        QCOMPARE(chart.nameUnderBar(last), first == catalogue.caption(0) ? catalogue.caption(last) : catalogue.fullName(last));
+        QVERIFY(chart.fontMetrics().horizontalAdvance(chart.nameUnderBar(0)) < chart.barRect(1).left() - chart.barRect(0).left());
+    }
+}
+
+void TestReview::aColourNearTheGroundIsEdged_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("edged");
+    QTest::newRow("Gospels on white") << QColor(Qt::white) << QColor(Qt::black) << true;
+    QTest::newRow("Gospels on a dark ground") << QColor(0x23, 0x26, 0x29) << QColor(0xef, 0xf0, 0xf1) << false;
+}
+
+// The Gospels' near-white bars stand off a white chart by an edge; on a dark one they need none.
+void TestReview::aColourNearTheGroundIsEdged()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QFETCH(bool, edged);
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    const Practice::Range gospels{39, 43};
+    ReviewChart chart(GameFigures::of(TestSupport::drillOf(gospels, 1.5f), gospels, Catalogue::designed()), Catalogue::designed());
+    chart.setPalette(palette);
+    chart.resize(760, 300);
+    const QImage picture = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF bar = chart.barRect(39);
+    const QColor side = picture.pixelColor(QPointF(bar.left() + 0.5, bar.center().y()).toPoint() * int(picture.devicePixelRatio()));
+    const QColor inside = picture.pixelColor(bar.center().toPoint() * int(picture.devicePixelRatio()));
+    QCOMPARE(inside, Sections::colour(6));
+    QCOMPARE(side != inside, edged);
+    if (edged)
+        QVERIFY2(std::abs(side.lightness() - base.lightness()) > 80, qPrintable(side.name()));
+}
+
+void TestReview::sentencesNameBooksAsRunningTextDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Bible>("bible");
+    QTest::addColumn<QString>("mixUp");
+    QTest::newRow("German") << "de" << Bible::Protestant
+                            << "Als 3. Mose (Levitikus) dran war, wurde 4. Mose (Numeri) angeklickt: 4. Mose (Numeri) kommt 1 Buch später.";
+    QTest::newRow("German Catholic") << "de" << Bible::Catholic
+                                     << "Als Levitikus dran war, wurde Numeri angeklickt: Numeri kommt 1 Buch später.";
+    QTest::newRow("French Catholic") << "fr" << Bible::Catholic
+                                     << "Quand il fallait trouver Lévitique, tu as cliqué sur Nombres\u00a0: Nombres vient 1 livre après.";
+}
+
+// A name inside a sentence is the one running text uses, without the title's article.
+void TestReview::sentencesNameBooksAsRunningTextDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(Bible, bible);
+    QFETCH(QString, mixUp);
+    Language::instance().choose(language);
+    const auto english = qScopeGuard([] { Language::instance().choose(Language::english()); });
+    const History::Scope scope{History::firstPlayer, bible};
+    const Catalogue& catalogue = Catalogue::of(bible, language);
+    const QList<Click> clicks = TestSupport::playedGame({{2, 3}}, 1, catalogue.count());
+    History::store(scoreFile(), scope, finishAt, clicks.last().seconds, clicks, History::Kind::WholeGame, catalogue.whole());
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scoreFile()), scope);
+    QVERIFY(QTest::qWaitForWindowExposed(review));
+    const QStringList sentences = namesOf(review->findChildren<BookSentence*>());
+    QVERIFY2(sentences.contains(mixUp), qPrintable(sentences.join(QLatin1Char('\n'))));
 }
 
 void TestReview::chartsFollowThePalette_data()
@@ -499,7 +645,7 @@ void TestReview::chartsFollowThePalette()
     palette.setColor(QPalette::Text, text);
     std::unique_ptr<QWidget> widget;
     if (chart == QLatin1String("review")) {
-        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}})), Catalogue::designed());
+        widget = std::make_unique<ReviewChart>(GameFigures::of(TestSupport::playedGame({{30, 31}}), Catalogue::designed().whole(), Catalogue::designed()), Catalogue::designed());
     } else {
         auto progress = std::make_unique<ProgressChart>();
         progress->setGames({{finishAt.addDays(-2), 90}, {finishAt, 70}}, {90, 70});

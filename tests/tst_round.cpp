@@ -20,11 +20,14 @@ Catalogue catalogueOf(int n)
     QList<Catalogue::Book> books;
     for (int book = 0; book < n; ++book) {
         const QString name = QStringLiteral("Book %1").arg(book + 1);
-        books.append({name, name, name, 0});
+        books.append({name, name, name, 0, name});
     }
     return Catalogue(books);
 }
 }
+
+// Pauses of a round as readings of the clock, from and to.
+using Pauses = QList<std::pair<double, double>>;
 
 Q_DECLARE_METATYPE(Round::Answer)
 
@@ -39,6 +42,8 @@ private slots:
     void wholeGameOfAnyCatalogue_data();
     void wholeGameOfAnyCatalogue();
     void clockReadings();
+    void pausesAreLeftOutOfTheTime_data();
+    void pausesAreLeftOutOfTheTime();
     void designedCatalogue();
     void boardOfAnyCatalogue_data();
     void boardOfAnyCatalogue();
@@ -59,7 +64,7 @@ void TestRound::clicks_data()
     QTest::newRow("a drill of Law ends at Deuteronomy") << 0 << 4 << QList<int>{0, 1, 2, 3, 4}
                                                          << Answers{A::Correct, A::Correct, A::Correct, A::Correct, A::Finished} << 5;
     QTest::newRow("a drill of the Gospels and Acts, a book outside it clicked")
-        << Sections::firstBook(6) << Sections::lastBook(6) << QList<int>{39, 0, 40, 41, 42, 43}
+        << 39 << 43 << QList<int>{39, 0, 40, 41, 42, 43}
         << Answers{A::Correct, A::Wrong, A::Correct, A::Correct, A::Correct, A::Finished} << 44;
     QTest::newRow("a drill of one book") << 65 << 65 << QList<int>{64, 65} << Answers{A::Wrong, A::Finished} << 66;
     QTest::newRow("nothing after the finish") << 0 << 1 << QList<int>{0, 1, 2, 1} << Answers{A::Correct, A::Finished, A::Ignored, A::Ignored}
@@ -170,9 +175,9 @@ void TestRound::designedCatalogue()
     QCOMPARE(designed.count(), Books::count);
     for (int book = 0; book < Books::count; ++book) {
         QCOMPARE(designed.caption(book), Books::name(book));
-        QCOMPARE(designed.pictureFile(book), Books::pictureFile(book));
+        QCOMPARE(designed.pictureFile(book), QStringLiteral("marble%1.bmp").arg(Books::pictureGroup(book)));
     }
-    QCOMPARE(designed.whole(), Practice::Range{});
+    QCOMPARE(designed.whole(), (Practice::Range{0, Books::count - 1}));
 }
 
 void TestRound::boardOfAnyCatalogue_data()
@@ -192,6 +197,44 @@ void TestRound::boardOfAnyCatalogue()
     QFETCH(int, books);
     QFETCH(double, width);
     QCOMPARE(catalogueOf(books).boardSize(), QSizeF(width, Zoom::boardHeight));
+}
+
+void TestRound::pausesAreLeftOutOfTheTime_data()
+{
+    // Readings of the clock: the start at 100, pauses as (from, to), the clicks of a round of
+    // three books at the readings given, and the seconds the finish stores.
+    QTest::addColumn<Pauses>("pauses");
+    QTest::addColumn<QList<double>>("clicks");
+    QTest::addColumn<float>("seconds");
+    QTest::newRow("no pause") << Pauses{} << QList<double>{102, 104, 106} << 6.f;
+    QTest::newRow("one pause of a minute") << Pauses{{103, 163}} << QList<double>{102, 164, 166} << 6.f;
+    QTest::newRow("two pauses") << Pauses{{101, 111}, {112, 142}} << QList<double>{143, 144, 145} << 5.f;
+}
+
+void TestRound::pausesAreLeftOutOfTheTime()
+{
+    QFETCH(Pauses, pauses);
+    QFETCH(QList<double>, clicks);
+    QFETCH(float, seconds);
+    const Catalogue three = catalogueOf(3);
+    Round round(three);
+    round.start(Round::Kind::WholeGame, three.whole(), 100);
+    qsizetype paused = 0;
+    for (int book = 0; book < 3; ++book) {
+        for (; paused < pauses.size() && pauses.at(paused).first < clicks.at(book); ++paused) {
+            const auto [from, to] = pauses.at(paused);
+            round.pause(from);
+            QVERIFY(round.paused());
+            // While paused the time stands still and a click does not count.
+            QCOMPARE(round.secondsAt(to), round.secondsAt(from));
+            QCOMPARE(round.click(book, round.secondsAt(to)), Round::Answer::Ignored);
+            round.resume(to);
+            QVERIFY(!round.paused());
+        }
+        QCOMPARE(round.click(book, round.secondsAt(clicks.at(book))), book == 2 ? Round::Answer::Finished : Round::Answer::Correct);
+    }
+    QCOMPARE(round.readClock(clicks.last()), seconds);
+    QCOMPARE(round.takeClicks().last().seconds, seconds);
 }
 
 QTEST_GUILESS_MAIN(TestRound)

@@ -5,8 +5,9 @@
 // QUILLERY_LONG_TESTS=1 makes the kill test long.
 
 #include "game/biblesetting.h"
-#include "scores/dao.h"
-#include "scores/scoretable.h"
+#include "store/dao.h"
+#include "store/scoretable.h"
+#include "store/sqliteschema.h"
 #include "tests/gamefixture.h"
 #include "tests/historyshapes.h"
 #include "tests/sideconnection.h"
@@ -22,7 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/players.h"
 
@@ -253,7 +254,7 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         != QList<QStringList>{{QStringLiteral("2")}})
         return ledger.stored.isEmpty() ? side.error : QStringLiteral("the history tables are gone");
     // A history is of one version, whole: the upgrade's tables come with the version, never apart.
-    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QStringLiteral("3")}};
+    const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QString::number(SqliteHistory::schemaVersion)}};
     const QString newTables = QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player')");
     if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("4") : QStringLiteral("0")}})
@@ -351,7 +352,7 @@ void addUnversionedHistory(const QString& path, int games, GameLedger& ledger)
         for (const HistoryShapes::Statement& row :
              HistoryShapes::game(HistoryShapes::Shape::SevenColumnGames, g, name, double(clicks.last().seconds), clicks))
             QVERIFY2(side.exec(row.sql, row.values), qPrintable(side.error));
-        schedule = Schedule::afterGame(schedule, {}, clicks, finished.date());
+        schedule = Schedule::afterGame(schedule, Catalogue::designed().whole(), clicks, finished.date(), Catalogue::designed());
         ledger.begun.insert(name, int(clicks.size()));
         ledger.stored.insert(name);
     }
@@ -740,7 +741,7 @@ void TestScoreStress::upgradeSurvivesKills()
         const QString fault = checkGames(file, ledger, scores);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
         SideConnection side(file);
-        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{3}};
+        upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{SqliteHistory::schemaVersion}};
     }
     qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
 }

@@ -3,7 +3,7 @@
 // 17 with its trimming, clearing, storing, and the road of a finished game through them.
 
 #include "game/timetext.h"
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
@@ -94,7 +94,7 @@ QList<Stored> fromScores(const QStringList& scores)
 // As the high-score window opens it: the query as a dynaset, then to the last row and back.
 struct OpenedSet {
     explicit OpenedSet(const QString& path)
-        : db(DBEngine::OpenDatabase(path)), set(openScoreTable(db))
+        : db(DBEngine::OpenDatabase(path)), set(openScoreTable(db, Bible::Protestant))
     {
         if (set.RecordCount() > 0) {
             set.MoveLast();
@@ -336,13 +336,13 @@ void TestScoreTable::deleteAllScores()
     QVERIFY2(makeScoreFile(file, stored, &error), qPrintable(error));
     {
         Database db = DBEngine::OpenDatabase(file);
-        Recordset set = openScoreTable(db);
+        Recordset set = openScoreTable(db, Bible::Protestant);
         ::deleteAllScores(set);
         QVERIFY(set.BOF());
         QCOMPARE(rowsInFile(file), QList<Stored>());
     }
     Database db = DBEngine::OpenDatabase(file);
-    Recordset set = openScoreTable(db);
+    Recordset set = openScoreTable(db, Bible::Protestant);
     QVERIFY(set.BOF());
     QVERIFY(set.Eof());
 }

@@ -3,7 +3,7 @@
 // server: each book a sentence names is a button found by the book's name, which the screen
 // reader can press, and which stands where it reports it, for a real click.
 
-#include "learn/history.h"
+#include "store/sqlitehistory.h"
 #include "learn/review.h"
 #include "tests/gamefixture.h"
 #include "tests/testsupport.h"
@@ -17,7 +17,6 @@
 namespace {
 // The games of a file with one player, of the designed 66.
 const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
-const QString python = QStringLiteral("/usr/bin/python3");
 
 struct Answer {
     int exitCode = -1;
@@ -49,10 +48,8 @@ void TestScreenReader::initTestCase()
 {
     TestSupport::prepare();
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
-        QSKIP("no AT-SPI for Python on this machine (Debian python3-pyatspi)");
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        QSKIP("no session bus: run through tests/a11y-session.sh");
+    if (const QString missing = TestSupport::missingScreenReader(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
 }
 
 void TestScreenReader::init()
@@ -60,8 +57,8 @@ void TestScreenReader::init()
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
     const QString scores = folder->file(QStringLiteral("highscores.mdb"));
-    History::store(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
-    Review* review = Review::showLatest(folder->path(), firstScope);
+    TestSupport::storeWholeGame(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
+    Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scores), firstScope);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QTRY_VERIFY(review->isActiveWindow());
 }
@@ -78,7 +75,7 @@ Answer TestScreenReader::ask(const QString& button, const QString& what)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(python, {QStringLiteral(QUILLERY_ATSPI_SCRIPT), QCoreApplication::applicationName(), button, what});
+    process.start(TestSupport::atspiPython, {QStringLiteral(QUILLERY_ATSPI_SCRIPT), QCoreApplication::applicationName(), button, what});
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
         process.kill();
         process.waitForFinished();

@@ -89,6 +89,7 @@ void TestTranslations::holdsEveryStringOfTheSources()
                   {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-I"),
                    QStringLiteral("."), QStringLiteral("-extensions"), QStringLiteral("cpp,h"), QStringLiteral("app"),
                    QStringLiteral("bookinfo"), QStringLiteral("game"), QStringLiteral("learn"), QStringLiteral("scores"),
+                   QStringLiteral("store"),
                    QStringLiteral("ui"), QStringLiteral("-ts"), copy});
     QVERIFY(lupdate.waitForFinished(60000));
     QCOMPARE(lupdate.exitCode(), 0);

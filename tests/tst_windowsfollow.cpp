@@ -8,11 +8,12 @@
 #include "game/catalogue.h"
 #include "game/language.h"
 #include "learn/allplayers.h"
-#include "learn/history.h"
 #include "learn/players.h"
 #include "learn/progress.h"
 #include "learn/review.h"
+#include "store/history.h"
 #include "tests/mainwindow.h"
+#include "tests/testsupport.h"
 #include "ui/topwindow.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -44,6 +46,8 @@ private slots:
 
 private:
     void trigger(const QString& item);
+    // The step, with every modal dialog it opens closed.
+    void closingDialogs(const std::function<void()>& step);
     // A whole game of the board's books clicked in order; the name dialog's close box keeps
     // the name.
     void playWholeGame();
@@ -66,7 +70,7 @@ void TestWindowsFollow::init()
     QSettings().clear();
     window = std::make_unique<TestSupport::MainWindow>();
     QVERIFY(window->isValid());
-    QCOMPARE(Players::add(window->folder.file(QStringLiteral("highscores.mdb")), QStringLiteral("Ben")).check, Players::NameCheck::Accepted);
+    QCOMPARE(TestSupport::storeOf(window->folder.file(QStringLiteral("highscores.mdb")))->addPlayer(QStringLiteral("Ben")).check, Players::NameCheck::Accepted);
     QVERIFY((form = window->open()));
 }
 
@@ -83,7 +87,7 @@ void TestWindowsFollow::trigger(const QString& item)
     action->trigger();
 }
 
-void TestWindowsFollow::playWholeGame()
+void TestWindowsFollow::closingDialogs(const std::function<void()>& step)
 {
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [] {
@@ -91,48 +95,64 @@ void TestWindowsFollow::playWholeGame()
             dialog->close();
     });
     answer.start(10);
-    form->mnustart_Click();
-    for (int book = 0; book < form->currentCatalogue().count(); ++book)
-        form->Command1_Click(book);
+    step();
+}
+
+void TestWindowsFollow::playWholeGame()
+{
+    closingDialogs([this] {
+        form->mnustart_Click();
+        for (int book = 0; book < form->currentCatalogue().count(); ++book)
+            form->Command1_Click(book);
+    });
 }
 
 void TestWindowsFollow::everyWindowFollowsEveryChange()
 {
-    trigger(QStringLiteral("mnuReviewLastGame"));
+    // Before any game Review Last Game says so in a message and opens no window.
+    closingDialogs([this] { trigger(QStringLiteral("mnuReviewLastGame")); });
+    QVERIFY(!TopWindow::shown<Review>());
     trigger(QStringLiteral("mnuProgress"));
     trigger(QStringLiteral("mnuAllPlayers"));
     trigger(QStringLiteral("mnuHowToPlay"));
     trigger(QStringLiteral("mnuBookInfo"));
     form->Command1_Click(0);
-    auto* review = TopWindow::shown<Review>();
     auto* progress = TopWindow::shown<Progress>();
     auto* allPlayers = TopWindow::shown<AllPlayers>();
     auto* howToPlay = TopWindow::shown<HowToPlay>();
     QWidget* viewer = TestSupport::visibleWindow(QStringLiteral("Form3"));
-    QVERIFY(review && progress && allPlayers && howToPlay && viewer);
+    QVERIFY(progress && allPlayers && howToPlay && viewer);
     const auto lastPractised = [&] { return cell(progress, QStringLiteral("progressSections"), 0, 1); };
     const auto gamesOfFirstPlayer = [&] { return cell(allPlayers, QStringLiteral("players"), 0, 1); };
-    QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     QCOMPARE(lastPractised(), QStringLiteral("never"));
     QCOMPARE(gamesOfFirstPlayer(), QStringLiteral("0"));
 
-    // A game stored reaches every Learn window.
+    // A game stored reaches every Learn window, the Review opened on the first one too.
     trigger(QStringLiteral("mnuBookInfo"));
     playWholeGame();
-    const auto played = History::latest(window->folder.file(QStringLiteral("highscores.mdb")), {History::firstPlayer, Bible::Protestant});
+    const auto played = TestSupport::storeOf(window->folder.file(QStringLiteral("highscores.mdb")))->latest({History::firstPlayer, Bible::Protestant});
     QVERIFY(played);
     const QString date = History::dateText(played->summary.finished);
-    QVERIFY2(review->windowTitle().contains(date), qPrintable(review->windowTitle()));
     QCOMPARE(lastPractised(), date);
     QCOMPARE(gamesOfFirstPlayer(), QStringLiteral("1"));
+    trigger(QStringLiteral("mnuReviewLastGame"));
+    auto* review = TopWindow::shown<Review>();
+    QVERIFY(review);
+    const QString firstReview = review->windowTitle();
+    QVERIFY2(firstReview.contains(date), qPrintable(firstReview));
+    // A slower game, which the open Review moves on to.
+    window->clock.stepPerReading *= 2;
+    playWholeGame();
+    QVERIFY2(review->windowTitle().contains(date) && review->windowTitle() != firstReview, qPrintable(review->windowTitle()));
+    QCOMPARE(gamesOfFirstPlayer(), QStringLiteral("2"));
 
     // Another player: Review and Progress show Ben's games, All Players everybody's still.
-    const QList<Players::Player> players = Players::list(window->folder.file(QStringLiteral("highscores.mdb")));
+    const QList<Players::Player> players = TestSupport::storeOf(window->folder.file(QStringLiteral("highscores.mdb")))->players();
     QCOMPARE(players.size(), 2);
     trigger(QStringLiteral("mnuPlayer(%1)").arg(players.last().id));
     QCOMPARE(review->windowTitle(), QStringLiteral("Review"));
     QCOMPARE(lastPractised(), QStringLiteral("never"));
-    QCOMPARE(gamesOfFirstPlayer(), QStringLiteral("1"));
+    QCOMPARE(gamesOfFirstPlayer(), QStringLiteral("2"));
 
     // Another Bible: every window tells of its books; the game was the Protestant one.
     trigger(QStringLiteral("mnuPlayer(%1)").arg(History::firstPlayer));
@@ -154,7 +174,7 @@ void TestWindowsFollow::everyWindowFollowsEveryChange()
     QCOMPARE(progress->windowTitle(), QStringLiteral("Fortschritt"));
     QCOMPARE(allPlayers->windowTitle(), QStringLiteral("Alle Spieler"));
     QCOMPARE(howToPlay->windowTitle(), QStringLiteral("Spielanleitung"));
-    QCOMPARE(viewer->windowTitle(), Catalogue::of(Bible::Protestant, QStringLiteral("de")).viewerTitle(0));
+    QCOMPARE(viewer->windowTitle(), Catalogue::of(Bible::Protestant, QStringLiteral("de")).caption(0));
     QVERIFY(viewer->windowTitle() != QStringLiteral("Genesis"));
     QCOMPARE(form->findChild<QLabel*>(QStringLiteral("Label1"))->accessibleName(), QStringLiteral("Spielzeit"));
 }

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Auf diesem Computer wurde kein Sprachdienst gefunden. Vorlesen braucht speech-dispatcher mit einer installierten Stimme.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Gesucht: %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 fertig. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, noch nicht</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Geschafft in %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -60,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Die Spieler konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Die Spiele aller Spieler werden exportiert …</translation>
+    </message>
 </context>
 <context>
     <name>BibleMenu</name>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>Die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Die Datei kann nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>Der Text ist beschädigt: Er ist größer als %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -280,10 +320,6 @@ Datei: %2
         <translation>Bestenliste löschen</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Infos zum Buch anzeigen</translation>
     </message>
@@ -316,10 +352,6 @@ Datei: %2
         <translation>Fort&amp;schritt</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Über Quillery</translation>
     </message>
@@ -338,6 +370,30 @@ Datei: %2
     <message>
         <source>Quillery</source>
         <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Übung beginnen und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>Vor&amp;lesen</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Töne</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Hoher Kontrast</translation>
     </message>
 </context>
 <context>
@@ -511,6 +567,17 @@ Datei: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -524,6 +591,23 @@ Datei: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Platz %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Katholische Bibel</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Orthodoxe Bibel</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>Luthers Reihenfolge</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +730,14 @@ Datei: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Spiel %1 spielt die Bücher %2 bis %3, das ist kein Bereich innerhalb von 0 bis %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>Aktualisieren der Spielchronik</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>Die Tabelle %1 ist beschädigt: Eine Zeile verweist auf eine, die nicht gespeichert ist.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -698,10 +790,6 @@ Datei: %2
         <translation>Die Reihenfolge lernen</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Lernen &gt; Rückblick auf das letzte Spiel (Ctrl+R) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Mit Lernen &gt; Abschnitt üben spielst du nur einen Teil der Bibel, Meine Schwachstellen üben wählt die Bücher aus, die dir am schwersten fallen, und Fortschritt zeigt deine Zeiten nach Datum und was du heute üben solltest.</translation>
     </message>
@@ -709,16 +797,24 @@ Datei: %2
         <source>Seeing the board</source>
         <translation>Die Ansicht des Spielfelds</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Optionen &gt; Vergrößern (Ctrl++) und Verkleinern (Ctrl+-) machen das Spielfeld größer oder kleiner, Originalgröße (Ctrl+0) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Drücke F2 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
-            <numerusform>Drücke F2 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke %1 (Spiel &gt; Starten). Das %n Buch der Bibel wird auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
+            <numerusform>Drücke %1 (Spiel &gt; Starten). Die %n Bücher der Bibel werden auf dem Spielfeld durcheinandergemischt, und die Uhr läuft los.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Lernen &gt; Rückblick auf das letzte Spiel (%1) zeigt dir, wie dein letztes Spiel gelaufen ist: für welche Bücher du am längsten gebraucht hast und welche du verwechselt hast. Klicke auf den Namen eines Buches, um etwas darüber zu lesen.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Optionen &gt; Vergrößern (%1) und Verkleinern (%2) machen das Spielfeld größer oder kleiner, Originalgröße (%3) stellt die normale Größe wieder her, und Spielfeld an Fenster anpassen lässt es das ganze Fenster füllen.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Tippe die ersten Buchstaben eines Buchnamens, um zu dem Buch zu springen, und drücke die Eingabetaste, um es anzuklicken. Optionen &gt; Vorlesen sagt das nächste gesuchte Buch an, Töne spielt einen Ton für jedes richtige und falsche Buch, und Hoher Kontrast zeigt weiße Namen auf schwarzen Knöpfen. Das Spiel merkt sich diese Optionen.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +917,28 @@ Datei: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>%1 entfernen und die zugehörigen Spiele vergessen?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Ein Name darf kein Steuerzeichen enthalten, etwa einen Tabulator oder einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Ein Name darf kein Zeichen enthalten, das die Schreibrichtung umkehrt, denn dann erschiene er in anderer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Dieser Name zeigt nichts an: Gib mindestens einen Buchstaben, eine Ziffer oder ein Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 wurde in einem anderen geöffneten Quillery entfernt, deshalb wird dieses Spiel in keiner Chronik gespeichert.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 und die zugehörigen Spiele werden entfernt …</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -893,6 +1011,26 @@ Datei: %2
     <message>
         <source>Wrong clicks</source>
         <translation>Fehlklicks</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Evangelisch</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Evangelisch, Luthers Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Katholisch</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodox</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bibel</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1242,10 @@ Datei: %2
         <source>The slowest steps of this game</source>
         <translation>Die langsamsten Schritte dieses Spiels</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Deine Bestzeit bezieht sich hier auf diesen Abschnitt in allen bisherigen Spielen und Übungen, deine übliche Zeit auf deine Übungen dieses Abschnitts.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1142,6 +1284,10 @@ Datei: %2
     <message>
         <source>&amp;Review</source>
         <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Dieses Spiel ist nicht mehr gespeichert: Sein Spieler wurde in einem anderen geöffneten Quillery entfernt. Die Liste zeigt jetzt die Spiele, die noch da sind.</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1436,43 @@ Datei: %2
     <message>
         <source>Revelation</source>
         <translation>Offenbarung</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Deine Einstellungen können nicht gespeichert werden: Die Einstellungsdatei %1 lässt sich nicht schreiben. Bis du das Spiel schließt, gelten sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Die Spielchronik wird für diese Version von Quillery aktualisiert …</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Find %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 complete. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, not yet</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Finished in %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -60,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>The players could not be written to %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exporting every player&apos;s games...</translation>
+    </message>
 </context>
 <context>
     <name>BibleMenu</name>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>The file cannot be read: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>The text is damaged: it is larger than %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -280,10 +320,6 @@ File: %2
         <translation>Clear Scoreboard</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Show Book Info</translation>
     </message>
@@ -316,10 +352,6 @@ File: %2
         <translation>&amp;Progress</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>About</translation>
     </message>
@@ -338,6 +370,30 @@ File: %2
     <message>
         <source>Quillery</source>
         <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>A game is being played. Start the practice and reset the board?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>S&amp;peak</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>Soun&amp;ds</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;High Contrast</translation>
     </message>
 </context>
 <context>
@@ -511,6 +567,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Res&amp;ume</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -524,6 +591,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Place %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Catholic Bible</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Orthodox Bible</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>Luther&apos;s order</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +730,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>Game %1 plays books %2 to %3, which is no range of 0 to %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>Upgrading the game history</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>The table %1 is damaged: a row refers to one that is not stored.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -698,10 +790,6 @@ File: %2
         <translation>Learning the order</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</translation>
     </message>
@@ -709,16 +797,24 @@ File: %2
         <source>Seeing the board</source>
         <translation>Seeing the board</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Press F2 (Game &gt; Start). The %n book of the Bible is mixed up on the board, and the clock starts.</numerusform>
-            <numerusform>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</numerusform>
+            <numerusform>Press %1 (Game &gt; Start). The %n book of the Bible is mixed up on the board, and the clock starts.</numerusform>
+            <numerusform>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +917,28 @@ File: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Remove %1 and forget their games?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>A name cannot hold a control character, such as a tab or a line break.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>A name cannot hold a character that turns the direction of the text, which would show it in another order.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>This name shows nothing: type at least one letter, digit or sign.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 was removed in another copy of Quillery, so this game is not kept in any history.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Removing %1 and their games...</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -893,6 +1011,26 @@ File: %2
     <message>
         <source>Wrong clicks</source>
         <translation>Wrong clicks</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestant</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestant, Luther&apos;s order</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholic</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodox</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1242,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>The slowest steps of this game</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1142,6 +1284,10 @@ File: %2
     <message>
         <source>&amp;Review</source>
         <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1436,43 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>Revelation</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Upgrading the game history to this version of Quillery...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>No se encontró ningún servicio de voz en este equipo. Hablar necesita speech-dispatcher con una voz instalada.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Busca %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 completo. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, todavía no</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Terminado en %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -60,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>No se pudieron escribir los jugadores en %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportando las partidas de todos los jugadores…</translation>
+    </message>
 </context>
 <context>
     <name>BibleMenu</name>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>No se puede leer el archivo: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>El texto está dañado: ocupa más de %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -280,10 +320,6 @@ Archivo: %2
         <translation>Borrar tabla de puntuaciones</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Mostrar información del libro</translation>
     </message>
@@ -316,10 +352,6 @@ Archivo: %2
         <translation>&amp;Progreso</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>Acerca de Quillery</translation>
     </message>
@@ -338,6 +370,30 @@ Archivo: %2
     <message>
         <source>Quillery</source>
         <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Empezar la práctica y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>&amp;Hablar</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sonidos</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>
@@ -410,7 +466,7 @@ Archivo: %2
     <message>
         <source>Start</source>
         <extracomment>The step to the first book of a game, which starts at the Start key rather than at a book.</extracomment>
-        <translation>Inicio</translation>
+        <translation>la salida</translation>
     </message>
     <message>
         <source>%1 to %2: %3</source>
@@ -511,6 +567,17 @@ Archivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Rean&amp;udar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -524,6 +591,23 @@ Archivo: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Puesto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Biblia católica</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Biblia ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>orden de Lutero</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +730,14 @@ Archivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partida %1 juega los libros del %2 al %3, que no es un rango entre 0 y %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>actualizar el historial de partidas</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>La tabla %1 está dañada: una fila remite a otra que no está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -656,7 +748,7 @@ Archivo: %2
     </message>
     <message>
         <source>%1, practice of %2</source>
-        <translation>%1, práctica de %2</translation>
+        <translation>%1, práctica (%2)</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -698,10 +790,6 @@ Archivo: %2
         <translation>Aprender el orden</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Repasar la última partida (Ctrl+R) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Aprender &gt; Practicar una sección te deja jugar una parte de la Biblia, Practicar mis puntos débiles elige los libros que más te cuestan, y Progreso muestra tus tiempos por fecha y lo que te toca practicar hoy.</translation>
     </message>
@@ -709,16 +797,24 @@ Archivo: %2
         <source>Seeing the board</source>
         <translation>Ver el tablero</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opciones &gt; Acercar (Ctrl++) y Alejar (Ctrl+-) hacen el tablero más grande o más pequeño, Tamaño real (Ctrl+0) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pulsa F2 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
-            <numerusform>Pulsa F2 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa %1 (Juego &gt; Empezar). El %n libro de la Biblia se mezcla en el tablero y el reloj empieza a correr.</numerusform>
+            <numerusform>Pulsa %1 (Juego &gt; Empezar). Los %n libros de la Biblia se mezclan en el tablero y el reloj empieza a correr.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Repasar la última partida (%1) muestra cómo te fue en tu última partida: qué libros te llevaron más tiempo y cuáles confundiste. Haz clic en el nombre de un libro para leer sobre él.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opciones &gt; Acercar (%1) y Alejar (%2) hacen el tablero más grande o más pequeño, Tamaño real (%3) lo devuelve a su tamaño normal, y Ajustar el tablero a la ventana hace que ocupe toda la ventana.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Escribe las primeras letras del nombre de un libro para ir a él y pulsa Intro para hacer clic en él. Opciones &gt; Hablar dice en voz alta el siguiente libro que hay que buscar, Sonidos suena con cada libro correcto o equivocado y Alto contraste muestra nombres blancos sobre botones negros. El juego recuerda estas opciones.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +917,28 @@ Archivo: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>¿Eliminar a %1 y olvidar sus partidas?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Un nombre no puede contener caracteres de control, como un tabulador o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Un nombre no puede contener caracteres que cambien la dirección del texto, porque se vería en otro orden.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Este nombre no muestra nada: escribe al menos una letra, una cifra o un signo.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 se eliminó en otra copia abierta de Quillery, así que esta partida no se guarda en ningún historial.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Eliminando a %1 y sus partidas…</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -894,6 +1012,26 @@ Archivo: %2
         <source>Wrong clicks</source>
         <translation>Clics equivocados</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, orden de Lutero</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Católica</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Ortodoxa</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Biblia</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -966,7 +1104,7 @@ Archivo: %2
     </message>
     <message>
         <source>Drill of %1, %2: %3</source>
-        <translation>Práctica de %1, %2: %3</translation>
+        <translation>Práctica de la sección %1, %2: %3</translation>
     </message>
     <message>
         <source>Whole game, %1: %2</source>
@@ -982,11 +1120,11 @@ Archivo: %2
     </message>
     <message>
         <source> No drill of %1 yet.</source>
-        <translation> Todavía no hay prácticas de %1.</translation>
+        <translation> Todavía no hay prácticas de la sección %1.</translation>
     </message>
     <message>
         <source> Drills of %1: %2; best %3.</source>
-        <translation> Prácticas de %1: %2; mejor tiempo %3.</translation>
+        <translation> Prácticas de la sección %1: %2; mejor tiempo %3.</translation>
     </message>
     <message>
         <source>Finish a game to see your times by date.</source>
@@ -994,7 +1132,7 @@ Archivo: %2
     </message>
     <message>
         <source>No whole game yet, and no drill of %1: finish one to see your times by date.</source>
-        <translation>Todavía no hay ninguna partida completa ni práctica de %1: termina una para ver tus tiempos por fecha.</translation>
+        <translation>Todavía no hay ninguna partida completa ni práctica de la sección %1: termina una para ver tus tiempos por fecha.</translation>
     </message>
     <message>
         <source>d MMM yyyy</source>
@@ -1010,7 +1148,7 @@ Archivo: %2
     </message>
     <message>
         <source>Drills of %1</source>
-        <translation>Prácticas de %1</translation>
+        <translation>Prácticas (%1)</translation>
     </message>
 </context>
 <context>
@@ -1026,7 +1164,7 @@ Archivo: %2
     </message>
     <message>
         <source>Review: Practice of %1, %2, %3</source>
-        <translation>Repaso: práctica de %1, %2, %3</translation>
+        <translation>Repaso: práctica (%1), %2, %3</translation>
     </message>
     <message>
         <source>Finish a game to see how it went.</source>
@@ -1044,8 +1182,8 @@ Archivo: %2
         <source>Practice of %1, %2: %3, %n wrong click(s). %4</source>
         <extracomment>%1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.</extracomment>
         <translation>
-            <numerusform>Práctica de %1, %2: %3, %n clic equivocado. %4</numerusform>
-            <numerusform>Práctica de %1, %2: %3, %n clics equivocados. %4</numerusform>
+            <numerusform>Práctica (%1), %2: %3, %n clic equivocado. %4</numerusform>
+            <numerusform>Práctica (%1), %2: %3, %n clics equivocados. %4</numerusform>
         </translation>
     </message>
     <message>
@@ -1104,6 +1242,10 @@ Archivo: %2
         <source>The slowest steps of this game</source>
         <translation>Los pasos más lentos de esta partida</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Tu mejor tiempo se refiere aquí a esta sección en todas tus partidas y prácticas hasta ahora; tu tiempo habitual, a tus prácticas de ella.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1142,6 +1284,10 @@ Archivo: %2
     <message>
         <source>&amp;Review</source>
         <translation>&amp;Repasar</translation>
+    </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Esta partida ya no está guardada: su jugador se eliminó en otra copia abierta de Quillery. La lista muestra ahora las partidas que quedan.</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1436,43 @@ Archivo: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalipsis</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>No se pueden guardar tus preferencias: no se puede escribir el archivo de configuración %1. El juego las mantiene hasta que lo cierres.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Actualizando el historial de partidas para esta versión de Quillery…</translation>
     </message>
 </context>
 <context>

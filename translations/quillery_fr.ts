@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Aucun service vocal n’a été trouvé sur cet ordinateur. La lecture à voix haute a besoin de speech-dispatcher avec une voix installée.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Trouve %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 terminé. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, pas encore</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Terminé en %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -60,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Les joueurs n&apos;ont pas pu être écrits dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportation des parties de tous les joueurs…</translation>
+    </message>
 </context>
 <context>
     <name>BibleMenu</name>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>Le fichier ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Impossible de lire le fichier&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>Le texte est endommagé&#xa0;: il dépasse %1 Ko.</translation>
     </message>
 </context>
 <context>
@@ -280,10 +320,6 @@ Fichier&#xa0;: %2
         <translation>Effacer le tableau des scores</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>Afficher les infos sur le livre</translation>
     </message>
@@ -297,7 +333,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>&amp;Review Last Game</source>
-        <translation>&amp;Revoir la dernière partie</translation>
+        <translation>&amp;Bilan de la dernière partie</translation>
     </message>
     <message>
         <source>Review &amp;History...</source>
@@ -314,10 +350,6 @@ Fichier&#xa0;: %2
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progrès</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
@@ -338,6 +370,30 @@ Fichier&#xa0;: %2
     <message>
         <source>Quillery</source>
         <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Une partie est en cours. Commencer l’entraînement et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>Lire à &amp;voix haute</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;Contraste élevé</translation>
     </message>
 </context>
 <context>
@@ -511,6 +567,17 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -524,6 +591,23 @@ Fichier&#xa0;: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>Rang %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bible catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bible orthodoxe</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordre de Luther</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +730,14 @@ Fichier&#xa0;: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>La partie %1 porte sur les livres %2 à %3, ce qui n&apos;est pas une plage comprise entre 0 et %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>La mise à jour de l&apos;historique des parties</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>La table %1 est endommagée&#xa0;: une ligne renvoie à une autre qui n&apos;est pas enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -698,10 +790,6 @@ Fichier&#xa0;: %2
         <translation>Apprendre l&apos;ordre</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Apprendre &gt; Revoir la dernière partie (Ctrl+R) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>Apprendre &gt; S&apos;entraîner sur une section te fait jouer une partie de la Bible, S&apos;entraîner sur mes points faibles choisit les livres qui te donnent le plus de mal, et Progrès montre tes temps par date et ce que tu devrais travailler aujourd&apos;hui.</translation>
     </message>
@@ -709,16 +797,24 @@ Fichier&#xa0;: %2
         <source>Seeing the board</source>
         <translation>Voir le plateau</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Options &gt; Zoom avant (Ctrl++) et Zoom arrière (Ctrl+-) agrandissent ou réduisent le plateau, Taille réelle (Ctrl+0) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
-            <numerusform>Appuie sur F2 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Le %n livre de la Bible est mélangé sur le plateau, et le chronomètre démarre.</numerusform>
+            <numerusform>Appuie sur %1 (Partie &gt; Commencer). Les %n livres de la Bible sont mélangés sur le plateau, et le chronomètre démarre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Apprendre &gt; Revoir la dernière partie (%1) montre comment s&apos;est passée ta dernière partie&#xa0;: quels livres t&apos;ont pris le plus de temps et lesquels tu as confondus. Clique sur le nom d&apos;un livre pour en savoir plus sur lui.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Options &gt; Zoom avant (%1) et Zoom arrière (%2) agrandissent ou réduisent le plateau, Taille réelle (%3) lui rend sa taille normale, et Ajuster le plateau à la fenêtre lui fait remplir toute la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Tape les premières lettres du nom d’un livre pour aller jusqu’à lui, puis appuie sur Entrée pour cliquer dessus. Options &gt; Lire à voix haute annonce le prochain livre à trouver, Sons joue un son pour chaque bon et chaque mauvais livre, et Contraste élevé affiche des noms blancs sur des boutons noirs. Le jeu retient ces options.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +917,28 @@ Fichier&#xa0;: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Supprimer %1 et oublier ses parties&#xa0;?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Un nom ne peut pas contenir de caractère de contrôle, comme une tabulation ou un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Un nom ne peut pas contenir de caractère qui change le sens du texte&#xa0;: il s&apos;afficherait dans un autre ordre.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Ce nom n&apos;affiche rien&#xa0;: tape au moins une lettre, un chiffre ou un signe.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 a été supprimé dans une autre copie de Quillery&#xa0;: cette partie n&apos;est donc gardée dans aucun historique.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Suppression de %1 et de ses parties…</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -893,6 +1011,26 @@ Fichier&#xa0;: %2
     <message>
         <source>Wrong clicks</source>
         <translation>Mauvais clics</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, ordre de Luther</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Catholique</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Orthodoxe</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bible</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1242,10 @@ Fichier&#xa0;: %2
         <source>The slowest steps of this game</source>
         <translation>Les étapes les plus lentes de cette partie</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Ici, ton meilleur temps porte sur cette section dans toutes tes parties et tous tes exercices jusqu’ici ; ton temps habituel, sur tes exercices de cette section.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1141,7 +1283,11 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>&amp;Review</source>
-        <translation>&amp;Revoir</translation>
+        <translation>&amp;Voir le bilan</translation>
+    </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Cette partie n&apos;est plus enregistrée&#xa0;: son joueur a été supprimé dans une autre copie de Quillery. La liste montre maintenant les parties qui restent.</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1436,43 @@ Fichier&#xa0;: %2
     <message>
         <source>Revelation</source>
         <translation>Apocalypse</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Tes choix ne peuvent pas être mémorisés&#xa0;: le fichier de réglages %1 ne peut pas être écrit. Le jeu les garde jusqu&apos;à ce que tu le fermes.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Mise à jour de l&apos;historique des parties pour cette version de Quillery…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>이 컴퓨터에서 음성 서비스를 찾지 못했습니다. 말하기를 쓰려면 음성이 설치된 speech-dispatcher가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>%1을(를) 찾으세요</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 완성. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, 아직 아닙니다</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>%1 만에 끝냈습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -17,7 +44,7 @@
     </message>
     <message>
         <source>Games played</source>
-        <translation>한 게임 수</translation>
+        <translation>게임한 횟수</translation>
     </message>
     <message>
         <source>Best whole game</source>
@@ -59,6 +86,10 @@
         <source>The players could not be written to %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>플레이어 목록을 %1에 쓰지 못했어요: %2</translation>
+    </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>모든 플레이어의 게임을 내보내는 중이에요…</translation>
     </message>
 </context>
 <context>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>파일을 읽을 수 없어요: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>파일을 읽을 수 없어요: 일반 파일이 아니에요.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>텍스트가 손상됐어요: 크기가 %1KB를 넘어요.</translation>
     </message>
 </context>
 <context>
@@ -280,10 +320,6 @@ File: %2
         <translation>최고 기록 지우기</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>옵션</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>책 정보 보기</translation>
     </message>
@@ -316,10 +352,6 @@ File: %2
         <translation>진도(&amp;P)</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>도움말</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>정보</translation>
     </message>
@@ -338,6 +370,30 @@ File: %2
     <message>
         <source>Quillery</source>
         <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>옵션(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>게임이 진행 중이에요. 연습을 시작하고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>말하기(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>소리(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>고대비(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -504,6 +560,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>계속하기(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>일시 정지(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -517,6 +584,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>%1위: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>가톨릭 성경</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>정교회 성경</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>루터 순서</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -639,6 +723,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>%1번 게임의 책 범위가 %2부터 %3까지인데, 0부터 %4 안의 범위가 아니에요.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>게임 기록 업그레이드하기</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>%1 표가 손상됐어요: 저장되지 않은 줄을 가리키는 줄이 있어요.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -691,10 +783,6 @@ File: %2
         <translation>순서 익히기</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>배우기 &gt; 지난 게임 돌아보기(Ctrl+R)에서는 지난 게임이 어땠는지 보여 줘요. 어떤 책을 찾는 데 가장 오래 걸렸는지, 어떤 책을 헷갈렸는지 알 수 있어요. 책 이름을 누르면 그 책에 대해 읽을 수 있어요.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>배우기 &gt; 분류별 연습에서는 성경의 한 부분만 골라서 게임할 수 있어요. 내 약점 연습은 가장 어려워하는 책들을 골라 주고, 진도는 날짜별 기록과 오늘 연습할 것을 보여 줘요.</translation>
     </message>
@@ -702,15 +790,23 @@ File: %2
         <source>Seeing the board</source>
         <translation>게임판 보기</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>옵션 &gt; 확대(Ctrl++)와 축소(Ctrl+-)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(Ctrl+0)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>F2 키(게임 &gt; 시작)를 누르세요. 성경 %n권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</numerusform>
+            <numerusform>%1 키(게임 &gt; 시작)를 누르세요. 성경 %n권이 게임판 위에 뒤섞이고 시계가 가기 시작해요.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>배우기 &gt; 지난 게임 돌아보기(%1)에서는 지난 게임이 어땠는지 보여 줘요. 어떤 책을 찾는 데 가장 오래 걸렸는지, 어떤 책을 헷갈렸는지 알 수 있어요. 책 이름을 누르면 그 책에 대해 읽을 수 있어요.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>옵션 &gt; 확대(%1)와 축소(%2)로 게임판을 크게 하거나 작게 할 수 있어요. 실제 크기(%3)는 원래 크기로 되돌려 주고, 게임판을 창에 맞추기는 게임판이 창을 꽉 채우게 해 줘요.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>책 이름의 첫 글자를 입력하면 그 책으로 이동하고, Enter를 누르면 그 책을 누릅니다. 옵션 &gt; 말하기는 다음에 찾을 책을 소리 내어 읽어 주고, 소리는 맞는 책과 틀린 책마다 소리를 내며, 고대비는 검은 단추에 흰 이름을 보여 줍니다. 게임은 이 옵션들을 기억합니다.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +909,28 @@ File: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>%1 플레이어를 삭제하고 게임 기록도 모두 지울까요?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>이름에는 탭이나 줄 바꿈 같은 제어 문자를 넣을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>이름에는 글의 방향을 바꾸는 문자를 넣을 수 없어요. 글자가 다른 순서로 보이게 돼요.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>이 이름은 아무것도 보이지 않아요. 글자, 숫자, 기호를 하나 이상 입력하세요.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>다른 곳에서 실행 중인 Quillery에서 %1 플레이어를 삭제해서, 이 게임은 어느 기록에도 남지 않아요.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 플레이어와 그 게임을 삭제하는 중이에요…</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -848,7 +966,7 @@ File: %2
     </message>
     <message>
         <source>Games played</source>
-        <translation>한 게임 수</translation>
+        <translation>게임한 횟수</translation>
     </message>
     <message>
         <source>Best whole game (s)</source>
@@ -885,6 +1003,26 @@ File: %2
     <message>
         <source>Wrong clicks</source>
         <translation>잘못 누른 횟수</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>개신교</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>개신교, 루터 순서</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>가톨릭</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>정교회</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>성경</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1232,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>이 게임에서 가장 오래 걸린 단계</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>여기 나온 최고 기록은 지금까지의 모든 게임과 연습에서 이 분류를 찾은 기록이고, 평소 기록은 이 분류를 연습한 기록이에요.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1133,6 +1275,10 @@ File: %2
         <source>&amp;Review</source>
         <translation>돌아보기(&amp;R)</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>이 게임은 더 이상 저장돼 있지 않아요: 다른 곳에서 실행 중인 Quillery에서 이 게임의 플레이어를 삭제했어요. 이제 목록에는 남아 있는 게임만 보여요.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
@@ -1153,7 +1299,7 @@ File: %2
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1 그리고 %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -1280,6 +1426,41 @@ File: %2
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>선택한 설정을 기억할 수 없어요: 설정 파일 %1에 쓸 수 없어요. 게임을 닫을 때까지는 그 설정으로 계속돼요.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>게임 기록을 이 버전의 Quillery에 맞게 업그레이드하는 중이에요…</translation>
+    </message>
+</context>
+<context>
     <name>WeakSpots</name>
     <message>
         <source>%1 took you %2 to find on average</source>
@@ -1296,7 +1477,7 @@ File: %2
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1 그리고 %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>, </source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>Nenhum serviço de voz foi encontrado neste computador. Falar precisa do speech-dispatcher com uma voz instalada.</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>Encontre %1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1 completo. %2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1, ainda não</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>Concluído em %1.</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -60,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>Não foi possível gravar os jogadores em %1: %2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>Exportando as partidas de todos os jogadores…</translation>
+    </message>
 </context>
 <context>
     <name>BibleMenu</name>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>Não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>Não é possível ler o arquivo: ele não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>O texto está danificado: tem mais de %1 KB.</translation>
     </message>
 </context>
 <context>
@@ -261,7 +301,7 @@ Arquivo: %2
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation>&amp;Redefinir</translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -278,10 +318,6 @@ Arquivo: %2
     <message>
         <source>Clear Scoreboard</source>
         <translation>Limpar recordes</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opções</translation>
     </message>
     <message>
         <source>Show Book Info</source>
@@ -305,19 +341,15 @@ Arquivo: %2
     </message>
     <message>
         <source>Practise &amp;Section</source>
-        <translation>Praticar &amp;seção</translation>
+        <translation>Treinar uma &amp;seção</translation>
     </message>
     <message>
         <source>Practise My &amp;Weak Spots</source>
-        <translation>Praticar meus pontos &amp;fracos</translation>
+        <translation>Treinar meus pontos &amp;fracos</translation>
     </message>
     <message>
         <source>&amp;Progress</source>
         <translation>&amp;Progresso</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
     </message>
     <message>
         <source>About</source>
@@ -329,15 +361,39 @@ Arquivo: %2
     </message>
     <message>
         <source>Quillery: practising %1</source>
-        <translation>Quillery: praticando %1</translation>
+        <translation>Quillery: treinando %1</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos os jogadores...</translation>
     </message>
     <message>
-        <source>Quillery</source>
-        <translation>Quillery</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>Há um jogo em andamento. Começar a prática e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>&amp;Falar</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>Alto &amp;contraste</translation>
     </message>
 </context>
 <context>
@@ -511,6 +567,17 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>Re&amp;tomar</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausar</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -524,6 +591,23 @@ Arquivo: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>%1º lugar: %2, %3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>Bíblia católica</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>Bíblia ortodoxa</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -646,6 +730,14 @@ Arquivo: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>A partida %1 joga os livros de %2 a %3, o que não é um intervalo entre 0 e %4.</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>A atualização do histórico de partidas</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>A tabela %1 está danificada: uma linha se refere a outra que não está gravada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -698,27 +790,31 @@ Arquivo: %2
         <translation>Aprendendo a ordem</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>Aprender &gt; Revisar última partida (Ctrl+R) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
-        <translation>Aprender &gt; Praticar seção deixa você jogar uma parte da Bíblia, Praticar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
+        <translation>Aprender &gt; Treinar uma seção deixa você jogar uma parte da Bíblia, Treinar meus pontos fracos escolhe os livros que você acha mais difíceis, e Progresso mostra os seus tempos por data e o que praticar hoje.</translation>
     </message>
     <message>
         <source>Seeing the board</source>
         <translation>Vendo o tabuleiro</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>Opções &gt; Ampliar (Ctrl++) e Reduzir (Ctrl+-) deixam o tabuleiro maior ou menor, Tamanho real (Ctrl+0) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
-            <numerusform>Pressione F2 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). O %n livro da Bíblia é misturado no tabuleiro, e o relógio começa a contar.</numerusform>
+            <numerusform>Pressione %1 (Jogo &gt; Iniciar). Os %n livros da Bíblia são misturados no tabuleiro, e o relógio começa a contar.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>Aprender &gt; Revisar última partida (%1) mostra como foi a sua última partida: quais livros levaram mais tempo e quais você confundiu. Clique no nome de um livro para ler sobre ele.</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>Opções &gt; Ampliar (%1) e Reduzir (%2) deixam o tabuleiro maior ou menor, Tamanho real (%3) o deixa como era, e Ajustar tabuleiro à janela faz com que ele ocupe a janela toda.</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>Digite as primeiras letras do nome de um livro para ir até ele e pressione Enter para clicar nele. Opções &gt; Falar diz em voz alta o próximo livro a encontrar, Sons toca um som para cada livro certo ou errado e Alto contraste mostra nomes brancos em botões pretos. O jogo lembra essas opções.</translation>
     </message>
 </context>
 <context>
@@ -744,7 +840,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois pratique.</translation>
+        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois treine.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +917,28 @@ Arquivo: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>Remover %1 e esquecer suas partidas?</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>Um nome não pode conter caracteres de controle, como uma tabulação ou uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>Um nome não pode conter caracteres que mudem a direção do texto, porque ele apareceria em outra ordem.</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>Este nome não mostra nada: digite pelo menos uma letra, um algarismo ou um sinal.</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 foi removido em outra cópia aberta do Quillery, por isso esta partida não fica em nenhum histórico.</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>Removendo %1 e as suas partidas…</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -836,7 +954,7 @@ Arquivo: %2
     <message>
         <source>Quillery: %1 practising %2</source>
         <extracomment>%1 is the player&apos;s name, %2 the section or books practised.</extracomment>
-        <translation>Quillery: %1 praticando %2</translation>
+        <translation>Quillery: %1 treinando %2</translation>
     </message>
     <message>
         <source>whole game</source>
@@ -894,6 +1012,26 @@ Arquivo: %2
         <source>Wrong clicks</source>
         <translation>Cliques errados</translation>
     </message>
+    <message>
+        <source>Protestant</source>
+        <translation>Protestante</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>Protestante, ordem de Lutero</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>Católica</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>Ortodoxa</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>Bíblia</translation>
+    </message>
 </context>
 <context>
     <name>Practice</name>
@@ -911,7 +1049,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Sections: last practised, best time, wrong clicks in the last five games and drills, and when each is due</source>
-        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando praticar cada uma</translation>
+        <translation>Seções: último treino, melhor tempo, cliques errados nas últimas cinco partidas e treinos, e quando treinar cada uma</translation>
     </message>
     <message>
         <source>Section</source>
@@ -939,11 +1077,11 @@ Arquivo: %2
     </message>
     <message>
         <source>Practise</source>
-        <translation>Praticar</translation>
+        <translation>Treinar</translation>
     </message>
     <message>
         <source>Practise %1</source>
-        <translation>Praticar %1</translation>
+        <translation>Treinar %1</translation>
     </message>
     <message>
         <source>never</source>
@@ -1104,6 +1242,10 @@ Arquivo: %2
         <source>The slowest steps of this game</source>
         <translation>Os passos mais lentos desta partida</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>Aqui, o seu melhor tempo é desta seção em todas as partidas e treinos até agora; o seu tempo normal é dos seus treinos dela.</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1129,7 +1271,7 @@ Arquivo: %2
     <name>ReviewHistory</name>
     <message>
         <source>Review History</source>
-        <translation>Revisar histórico</translation>
+        <translation>Histórico de partidas</translation>
     </message>
     <message>
         <source>Finished games, newest first</source>
@@ -1143,16 +1285,20 @@ Arquivo: %2
         <source>&amp;Review</source>
         <translation>&amp;Revisar</translation>
     </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>Esta partida não está mais gravada: o jogador dela foi removido em outra cópia aberta do Quillery. A lista agora mostra as partidas que restam.</translation>
+    </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>Nothing is due today.</source>
-        <translation>Hoje não há nada para praticar.</translation>
+        <translation>Hoje não há nada para treinar.</translation>
     </message>
     <message>
         <source>All ten sections are due today.</source>
-        <translation>Hoje é dia de praticar as dez seções.</translation>
+        <translation>Hoje é dia de treinar as dez seções.</translation>
     </message>
     <message numerus="yes">
         <source>%n more section(s)</source>
@@ -1174,8 +1320,8 @@ Arquivo: %2
         <source>%1 is due today.</source>
         <extracomment>%1 names the sections due today; %n counts them.</extracomment>
         <translation>
-            <numerusform>Hoje é dia de praticar %1.</numerusform>
-            <numerusform>Hoje é dia de praticar %1.</numerusform>
+            <numerusform>Hoje é dia de treinar %1.</numerusform>
+            <numerusform>Hoje é dia de treinar %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -1261,19 +1407,19 @@ Arquivo: %2
     </message>
     <message>
         <source>After the Exile</source>
-        <translation>Depois do Exílio</translation>
+        <translation>Depois do exílio</translation>
     </message>
     <message>
         <source>Poetry and Wisdom</source>
-        <translation>Poesia e Sabedoria</translation>
+        <translation>Poesia e sabedoria</translation>
     </message>
     <message>
         <source>Major Prophets</source>
-        <translation>Profetas Maiores</translation>
+        <translation>Profetas maiores</translation>
     </message>
     <message>
         <source>Minor Prophets</source>
-        <translation>Profetas Menores</translation>
+        <translation>Profetas menores</translation>
     </message>
     <message>
         <source>Gospels and Acts</source>
@@ -1285,11 +1431,48 @@ Arquivo: %2
     </message>
     <message>
         <source>Other Letters</source>
-        <translation>Cartas Gerais</translation>
+        <translation>Cartas gerais</translation>
     </message>
     <message>
         <source>Revelation</source>
         <translation>Apocalipse</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>Não é possível guardar as suas escolhas: o arquivo de configurações %1 não pode ser gravado. O jogo continua com elas até você fechá-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>Atualizando o histórico de partidas para esta versão do Quillery…</translation>
     </message>
 </context>
 <context>

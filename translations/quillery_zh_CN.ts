@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessOptions</name>
+    <message>
+        <source>No speech service was found on this computer. Speak needs speech-dispatcher with a voice installed.</source>
+        <translation>这台电脑上没有找到语音服务。朗读需要安装了语音的 speech-dispatcher。</translation>
+    </message>
+    <message>
+        <source>Find %1</source>
+        <extracomment>Spoken at the start of a game: the first book to find.</extracomment>
+        <translation>请找%1</translation>
+    </message>
+    <message>
+        <source>%1 complete. %2</source>
+        <extracomment>Spoken after the last book of a section: the section&apos;s name, then the next book.</extracomment>
+        <translation>%1完成。%2</translation>
+    </message>
+    <message>
+        <source>%1, not yet</source>
+        <extracomment>Spoken after a click on a book that is not due yet.</extracomment>
+        <translation>%1，还没到</translation>
+    </message>
+    <message>
+        <source>Finished in %1.</source>
+        <extracomment>Spoken when the last book is found: the game&apos;s time (&quot;1 minute 5 seconds&quot;).</extracomment>
+        <translation>用时%1完成。</translation>
+    </message>
+</context>
+<context>
     <name>AllPlayers</name>
     <message>
         <source>All Players</source>
@@ -60,6 +87,10 @@
         <extracomment>%1 is the file&apos;s path, %2 what went wrong.</extracomment>
         <translation>无法将玩家写入 %1：%2</translation>
     </message>
+    <message>
+        <source>Exporting every player&apos;s games...</source>
+        <translation>正在导出所有玩家的游戏……</translation>
+    </message>
 </context>
 <context>
     <name>BibleMenu</name>
@@ -116,6 +147,15 @@
     <message>
         <source>The file cannot be read: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: it is not a regular file.</source>
+        <translation>无法读取文件：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The text is damaged: it is larger than %1 KB.</source>
+        <extracomment>%1 is the largest size of a book text, in kilobytes.</extracomment>
+        <translation>文本已损坏：文件大于 %1 KB。</translation>
     </message>
 </context>
 <context>
@@ -280,16 +320,12 @@ File: %2
         <translation>清空高分榜</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
         <source>Show Book Info</source>
         <translation>显示书卷信息</translation>
     </message>
     <message>
         <source>Show Wrong Clicks</source>
-        <translation>显示点错</translation>
+        <translation>显示点错的书卷</translation>
     </message>
     <message>
         <source>&amp;Learn</source>
@@ -316,10 +352,6 @@ File: %2
         <translation>进度(&amp;P)</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>
@@ -338,6 +370,30 @@ File: %2
     <message>
         <source>Quillery</source>
         <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the practice and reset the board?</source>
+        <translation>游戏正在进行。要开始练习并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>S&amp;peak</source>
+        <translation>朗读(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Soun&amp;ds</source>
+        <translation>声音(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>高对比度(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -504,6 +560,17 @@ File: %2
     </message>
 </context>
 <context>
+    <name>GamePause</name>
+    <message>
+        <source>Res&amp;ume</source>
+        <translation>继续(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>HighScores</name>
     <message>
         <source>High Scores</source>
@@ -517,6 +584,23 @@ File: %2
     <message>
         <source>Place %1: %2, %3</source>
         <translation>第%1名：%2，%3</translation>
+    </message>
+    <message>
+        <source>Catholic Bible</source>
+        <translation>天主教圣经</translation>
+    </message>
+    <message>
+        <source>Orthodox Bible</source>
+        <translation>东正教圣经</translation>
+    </message>
+    <message>
+        <source>Luther&apos;s order</source>
+        <translation>路德顺序</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The title of the high scores of an order other than the Protestant 66, such as &quot;High Scores (Catholic Bible)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
     </message>
 </context>
 <context>
@@ -639,6 +723,14 @@ File: %2
         <extracomment>%4 is the last book&apos;s number of the game&apos;s Bible, 65 of the 66 books.</extracomment>
         <translation>游戏 %1 玩的是书卷 %2 至 %3，这不是0至%4之间的范围。</translation>
     </message>
+    <message>
+        <source>Upgrading the game history</source>
+        <translation>升级游戏历史记录</translation>
+    </message>
+    <message>
+        <source>The table %1 is damaged: a row refers to one that is not stored.</source>
+        <translation>%1 表已损坏：有一行指向一条未保存的记录。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -691,10 +783,6 @@ File: %2
         <translation>熟记顺序</translation>
     </message>
     <message>
-        <source>Learn &gt; Review Last Game (Ctrl+R) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
-        <translation>“学习 &gt; 回顾上一局”（Ctrl+R）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
-    </message>
-    <message>
         <source>Learn &gt; Practise Section lets you play one part of the Bible, Practise My Weak Spots picks the books you find hardest, and Progress shows your times by date and what to practise today.</source>
         <translation>“学习 &gt; 分类练习”让你只玩圣经的一部分，“练习我的薄弱点”会挑出你觉得最难的书卷，“进度”会按日期显示你的用时，并告诉你今天该练习什么。</translation>
     </message>
@@ -702,15 +790,23 @@ File: %2
         <source>Seeing the board</source>
         <translation>查看游戏板</translation>
     </message>
-    <message>
-        <source>Options &gt; Zoom In (Ctrl++) and Zoom Out (Ctrl+-) make the board bigger or smaller, Actual Size (Ctrl+0) brings it back, and Fit Board to Window makes it fill the window.</source>
-        <translation>“选项 &gt; 放大”（Ctrl++）和“缩小”（Ctrl+-）可以把游戏板变大或变小，“实际大小”（Ctrl+0）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
-    </message>
     <message numerus="yes">
-        <source>Press F2 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
+        <source>Press %1 (Game &gt; Start). The %n books of the Bible are mixed up on the board, and the clock starts.</source>
         <translation>
-            <numerusform>按 F2（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
+            <numerusform>按 %1（游戏 &gt; 开始）。圣经的%n卷书会被打乱放在游戏板上，同时开始计时。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Learn &gt; Review Last Game (%1) shows how your last game went: which books took you longest and which ones you mixed up. Click a book&apos;s name to read about it.</source>
+        <translation>“学习 &gt; 回顾上一局”（%1）会显示你上一局玩得怎么样：哪些书卷你找得最久，哪些书卷你弄混了。点击书卷的名称，就可以阅读它的介绍。</translation>
+    </message>
+    <message>
+        <source>Options &gt; Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.</source>
+        <translation>“选项 &gt; 放大”（%1）和“缩小”（%2）可以把游戏板变大或变小，“实际大小”（%3）让它恢复原来的大小，“游戏板适应窗口”让游戏板充满整个窗口。</translation>
+    </message>
+    <message>
+        <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
+        <translation>输入书卷名称的开头几个字即可跳到这卷书，按 Enter 键就能点击它。选项 &gt; 朗读会读出下一卷要找的书，声音会为每次点对或点错播放声音，高对比度会在黑色按钮上显示白色书名。游戏会记住这些选项。</translation>
     </message>
 </context>
 <context>
@@ -813,6 +909,28 @@ File: %2
         <extracomment>%1 is the player&apos;s name.</extracomment>
         <translation>要删除%1，并忘掉其全部游戏记录吗？</translation>
     </message>
+    <message>
+        <source>A name cannot hold a control character, such as a tab or a line break.</source>
+        <translation>名字不能包含控制字符，例如制表符或换行符。</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a character that turns the direction of the text, which would show it in another order.</source>
+        <translation>名字不能包含改变文字方向的字符，否则它会以另一种顺序显示。</translation>
+    </message>
+    <message>
+        <source>This name shows nothing: type at least one letter, digit or sign.</source>
+        <translation>这个名字什么也显示不出来：请至少输入一个字母、数字或符号。</translation>
+    </message>
+    <message>
+        <source>%1 was removed in another copy of Quillery, so this game is not kept in any history.</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>%1 已在另一个打开的 Quillery 中被删除，所以这局游戏不会保存在任何历史记录中。</translation>
+    </message>
+    <message>
+        <source>Removing %1 and their games...</source>
+        <extracomment>%1 is the player&apos;s name.</extracomment>
+        <translation>正在删除 %1 及其游戏……</translation>
+    </message>
 </context>
 <context>
     <name>Players</name>
@@ -885,6 +1003,26 @@ File: %2
     <message>
         <source>Wrong clicks</source>
         <translation>点错次数</translation>
+    </message>
+    <message>
+        <source>Protestant</source>
+        <translation>新教</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order</source>
+        <translation>新教，路德顺序</translation>
+    </message>
+    <message>
+        <source>Catholic</source>
+        <translation>天主教</translation>
+    </message>
+    <message>
+        <source>Orthodox</source>
+        <translation>东正教</translation>
+    </message>
+    <message>
+        <source>Bible</source>
+        <translation>圣经</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1232,10 @@ File: %2
         <source>The slowest steps of this game</source>
         <translation>本局最慢的几步</translation>
     </message>
+    <message>
+        <source>Your best here is of this section in every game and drill so far; your usual time is of your drills of it.</source>
+        <translation>这里的最好成绩是这个类别在你至今所有游戏和练习中的成绩；平常成绩来自你对它的练习。</translation>
+    </message>
 </context>
 <context>
     <name>ReviewChart</name>
@@ -1132,6 +1274,10 @@ File: %2
     <message>
         <source>&amp;Review</source>
         <translation>回顾(&amp;R)</translation>
+    </message>
+    <message>
+        <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
+        <translation>这局游戏已不再保存：它的玩家已在另一个打开的 Quillery 中被删除。列表现在显示仍保存着的游戏。</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1423,41 @@ File: %2
     <message>
         <source>Revelation</source>
         <translation>启示录</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
+        <extracomment>%1 is the settings file&apos;s path.</extracomment>
+        <translation>无法记住你的选择：设置文件 %1 无法写入。在你关闭游戏之前，这些选择仍然有效。</translation>
+    </message>
+</context>
+<context>
+    <name>TimeText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A spoken game time: %1 is the minutes (&quot;1 minute&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>Upgrading the game history to this version of Quillery...</source>
+        <translation>正在将游戏历史记录升级到此版本的 Quillery……</translation>
     </message>
 </context>
 <context>

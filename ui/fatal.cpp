@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fatal.h"
 
+#include "store/storeerror.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -21,4 +23,9 @@ void fatalError(const QString& operation, const QString& file, const QString& fa
     // Nothing is left to save: the score file is written one statement at a time.
     std::fflush(stdout);
     std::_Exit(EXIT_FAILURE);
+}
+
+void fatalError(const StoreError& error)
+{
+    fatalError(error.operation, error.file, error.failure);
 }

@@ -15,10 +15,8 @@
 #include <array>
 #include <optional>
 
-// The history of finished games in the score file, in its own tables beside the score table,
-// which it never touches. The file's rules are the score table's: it is never created, values
-// are bound, and any failure or damage ends the program naming the file. Every value read is
-// checked, so that a damaged row ends the program rather than showing a wrong figure.
+// What the history of finished games holds, whatever keeps it: each game, its clicks, what a
+// review compares it with, and what Progress charts.
 namespace History {
 // Whose games of which Bible: every store and every read is of one player's games of one Bible.
 struct Scope {
@@ -60,32 +58,11 @@ struct StoredGame {
 // The longest time a stored game may take; a longer one is a damaged file.
 constexpr double longestGame = 1e7;
 
-// Stores a finished game or drill and moves the schedule on by it, creating or widening the
-// tables where a file lacks them, all in one transaction. Gives the stored game's key.
-qint64 store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-             Kind kind = Kind::WholeGame, const Practice::Range& range = {});
-
-// Stored games newest first: at most limit of them, each with a key below `before` (none:
-// from the newest), so that a long history is read a page at a time.
-QList<GameSummary> games(const QString& scoreFile, const Scope& scope, std::optional<qint64> before, int limit);
-
-// The latest stored game, or none.
-std::optional<StoredGame> latest(const QString& scoreFile, const Scope& scope);
-// A stored game of the scope by its key; a key that is not stored there is fatal.
-StoredGame game(const QString& scoreFile, const Scope& scope, qint64 id);
-
 // A stored game and its clicks, checked.
 struct PlayedGame {
     GameSummary summary;
     QList<Click> clicks;
 };
-// The n stored games and drills before the one of key `id`, newest first: what a weak-spot
-// drill is compared with. Read by the keys, at a cost that does not grow with the history.
-QList<PlayedGame> gamesBefore(const QString& scoreFile, const Scope& scope, qint64 id, int n);
-
-// The clicks of the last n stored games and drills, newest first.
-QList<QList<Click>> recentClicks(const QString& scoreFile, const Scope& scope, int n);
-
 // A finish and its time, for a chart by date.
 struct TimePoint {
     QDateTime finished;
@@ -106,15 +83,11 @@ struct Progress {
 // The whole games and the drills of each section that Progress charts: the latest of them, so
 // that the read does not grow with the history.
 constexpr int chartedGames = 1000;
-// Everything the Progress window shows, with at most `points` whole games and as many drills
-// of each section.
-Progress progress(const QString& scoreFile, const Scope& scope, int points = chartedGames);
-
-// How many whole games the scope has stored.
-qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);
-
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);
+// The finish as it is stored: its year has four digits, so a clock set past 9999-12-31 (or
+// before the year 1) stores the latest (or earliest) moment of that form, at its offset.
+QDateTime storedFinish(const QDateTime& finished);
 // "21 December 2026" of a stored finish, and of a date, as the locale's language writes it.
 QString dateText(const QString& finished, const QLocale& locale = QLocale::c());
 QString dateText(const QDate& date, const QLocale& locale);

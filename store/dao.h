@@ -3,7 +3,7 @@
 
 // The score table's data access: a database file and a keyed, scrollable record set over one
 // query, named as the program's design names them, kept by SQLite through Qt SQL.
-// Every failure ends the program through fatalError, naming the operation, the file and why.
+// Every failure throws a StoreError naming the operation, the file and why.
 
 #include <QList>
 #include <QString>
@@ -21,7 +21,8 @@ class QSqlDatabase;
 class Recordset;
 
 namespace DBEngine {
-// Opens the existing file shared, for reading and writing; it is never created. A score file
+// Opens the existing file shared, for reading and, once checkWritable allows it, writing; it
+// is never created. A score file
 // may come from anyone, so its schema holds only what the program makes (tables and their
 // indexes): a trigger or a view in it is fatal before anything is read or written.
 Database OpenDatabase(const QString& path);
@@ -56,6 +57,9 @@ public:
     // score table; any query on it goes out of scope before the Database does.
     QSqlDatabase connectionHandle() const;
     QString path() const;
+    // Before a change: a file that cannot be written throws a StoreError naming the operation.
+    // Reads never ask, since asking waits for the write lock.
+    void checkWritable(const QString& operation) const;
 
 private:
     friend Database DBEngine::OpenDatabase(const QString& path);
@@ -120,7 +124,8 @@ private:
     QString value(const QString& name) const;
     void setNewValue(const QString& name, const QString& text);
     [[noreturn]] void fail(const QString& operation, const QString& failure) const;
-    // Ends the program if the table's tree is damaged; run once, before the set first changes it.
+    // Fails if the file cannot be written or the table's tree is damaged; run once, before the
+    // set first changes it.
     void checkTable(const QString& operation);
     // Whether a full scan of the table still finds a row with this key.
     bool stillStored(const QVariant& id) const;

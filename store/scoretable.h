@@ -5,8 +5,8 @@
 // score, the listing of the best 17, clearing and storing. No window is involved.
 
 #include "game/bible.h"
-#include "scores/dao.h"
-#include "scores/scorefile.h"
+#include "store/dao.h"
+#include "store/scorefile.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +26,7 @@ QString scoreTableName(Bible bible);
 
 // The query's record set in score order; equal scores keep the query's order. The table of
 // an order other than the designed 66 is created when the file has none yet.
-Recordset openScoreTable(Database& db, Bible bible = Bible::Protestant);
+Recordset openScoreTable(Database& db, Bible bible);
 
 constexpr int listedRows = 17;
 

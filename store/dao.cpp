@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scores/dao.h"
+#include "store/dao.h"
 
-#include "ui/fatal.h"
+#include "store/storeerror.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -148,7 +148,7 @@ QString checkSchema(QSqlDatabase& db)
     if (!schema.exec(QStringLiteral("SELECT name, CAST(sql AS TEXT) FROM main.sqlite_schema")))
         return schema.lastError().text();
     while (schema.next()) {
-        if (const QString foreign = foreignObject(schema.value(0).toString(), schema.value(1).toString()); !foreign.isEmpty())
+        if (QString foreign = foreignObject(schema.value(0).toString(), schema.value(1).toString()); !foreign.isEmpty())
             return foreign;
     }
     if (schema.lastError().type() != QSqlError::NoError)
@@ -193,27 +193,34 @@ Database DBEngine::OpenDatabase(const QString& path)
     auto connection = std::make_shared<Dao::Connection>(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection->name);
     if (!db.isValid())
-        fatalError(openingFile(), path, QCoreApplication::translate("Dao", "Qt SQL has no SQLite driver (QSQLITE)."));
+        throw StoreError(openingFile(), path, QCoreApplication::translate("Dao", "Qt SQL has no SQLite driver (QSQLITE)."));
     // mode=rw: a missing file fails instead of being created.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
                        + QStringLiteral("?mode=rw"));
     if (!db.open())
-        fatalError(openingFile(), path, db.lastError().text());
+        throw StoreError(openingFile(), path, db.lastError().text());
     sqlite3* handle = handleOf(db);
     if (!handle)
-        fatalError(openingFile(), path, QCoreApplication::translate("Dao", "The SQLite driver gives no connection handle."));
+        throw StoreError(openingFile(), path, QCoreApplication::translate("Dao", "The SQLite driver gives no connection handle."));
     // Set before the first statement, which reads the schema: a second copy of the program
     // waits for the first one's write instead of failing.
     if (sqlite3_busy_handler(handle, &tryAgainSoon, nullptr) != SQLITE_OK)
-        fatalError(openingFile(), path, QString::fromUtf8(sqlite3_errmsg(handle)));
+        throw StoreError(openingFile(), path, QString::fromUtf8(sqlite3_errmsg(handle)));
     // Checked before the first change, so that nothing in the file runs on the program's behalf.
     if (const QString failure = guardAgainstTheFile(db, handle); !failure.isEmpty())
-        fatalError(openingFile(), path, failure);
+        throw StoreError(openingFile(), path, failure);
     if (const QString failure = checkSchema(db); !failure.isEmpty())
-        fatalError(openingFile(), path, failure);
-    // SQLite quietly opens a write-protected file for reading only. A write statement that
-    // changes nothing (no auto-vacuum), rolled back at once, makes that fail here.
+        throw StoreError(openingFile(), path, failure);
+    return Database(std::move(connection));
+}
+
+namespace {
+// Why the file cannot be written, or nothing. SQLite quietly opens a write-protected file for
+// reading only; a write statement that changes nothing (no auto-vacuum), rolled back at once,
+// fails there. It waits for the write lock, so only a change asks it, never a read.
+QString writeRefused(const QSqlDatabase& db, const QString& path)
+{
     QString failure;
     {
         QSqlQuery probe(db);
@@ -227,13 +234,17 @@ Database DBEngine::OpenDatabase(const QString& path)
                 failure = probe.lastError().text();
         }
     }
-    if (!failure.isEmpty()) {
-        // Root may write a write-protected file, so only a real refusal is read-only.
-        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
-            failure = QCoreApplication::translate("Dao", "The score file is read-only.");
-        fatalError(openingFile(), path, failure);
-    }
-    return Database(std::move(connection));
+    // Root may write a write-protected file, so only a real refusal is read-only.
+    if (!failure.isEmpty() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        failure = QCoreApplication::translate("Dao", "The score file is read-only.");
+    return failure;
+}
+}
+
+void Database::checkWritable(const QString& operation) const
+{
+    if (const QString failure = writeRefused(connectionHandle(), path()); !failure.isEmpty())
+        throw StoreError(operation, path(), failure);
 }
 
 Database::Database(std::shared_ptr<Dao::Connection> c) : connection(std::move(c)) {}
@@ -254,23 +265,23 @@ QString Database::path() const
 Recordset Database::OpenRecordset(const QString& sql, int type, const FieldOrder& order)
 {
     if (!connection)
-        fatalError(openingTable(), QString(), QCoreApplication::translate("Dao", "No database is open."));
+        throw StoreError(openingTable(), QString(), QCoreApplication::translate("Dao", "No database is open."));
     const QString& path = connection->path;
     if (type != dbOpenDynaset)
-        fatalError(openingTable(), path, QCoreApplication::translate("Dao", "Record set type %1 is not supported.").arg(type));
+        throw StoreError(openingTable(), path, QCoreApplication::translate("Dao", "Record set type %1 is not supported.").arg(type));
     // Additions and deletions go to the one table the query reads.
     static const QRegularExpression selectAll(
         QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+([A-Za-z_][A-Za-z0-9_]*)(\s|;|$))"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = selectAll.match(sql);
     if (!match.hasMatch())
-        fatalError(openingTable(), path, QCoreApplication::translate("Dao", "Not a query of all fields of one table: %1").arg(sql));
+        throw StoreError(openingTable(), path, QCoreApplication::translate("Dao", "Not a query of all fields of one table: %1").arg(sql));
 
     Recordset set(connection, match.captured(1));
     QSqlQuery query(connection->database());
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        fatalError(openingTable(), path, query.lastError().text());
+        throw StoreError(openingTable(), path, query.lastError().text());
     const QSqlRecord record = query.record();
     const int count = record.count();
     for (int i = 0; i < count; ++i)
@@ -284,11 +295,11 @@ Recordset Database::OpenRecordset(const QString& sql, int type, const FieldOrder
         set.rows.append(std::move(row));
     }
     if (query.lastError().type() != QSqlError::NoError)
-        fatalError(openingTable(), path, query.lastError().text());
+        throw StoreError(openingTable(), path, query.lastError().text());
     if (order.before) {
         const qsizetype c = set.column(order.field);
         if (c < 0)
-            fatalError(openingTable(), path, QCoreApplication::translate("Dao", "The table has no field %1.").arg(order.field));
+            throw StoreError(openingTable(), path, QCoreApplication::translate("Dao", "The table has no field %1.").arg(order.field));
         std::stable_sort(set.rows.begin(), set.rows.end(), [&](const Recordset::Row& a, const Recordset::Row& b) {
             const QVariant& x = a.values.at(c);
             const QVariant& y = b.values.at(c);
@@ -396,7 +407,7 @@ bool Recordset::onRow() const
 
 void Recordset::fail(const QString& operation, const QString& failure) const
 {
-    fatalError(operation, connection ? connection->path : QString(), failure);
+    throw StoreError(operation, connection ? connection->path : QString(), failure);
 }
 
 QString Recordset::value(const QString& name) const
@@ -523,6 +534,8 @@ void Recordset::checkTable(const QString& operation)
     if (tableChecked)
         return;
     QSqlDatabase db = connection->database();
+    if (const QString failure = writeRefused(db, connection->path); !failure.isEmpty())
+        fail(operation, failure);
     QSqlQuery check(db);
     check.setForwardOnly(true);
     if (!check.exec(QStringLiteral("PRAGMA main.integrity_check(%1)")

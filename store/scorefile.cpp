@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scores/scorefile.h"
+#include "store/scorefile.h"
 
-#include "scores/dao.h"
-#include "ui/fatal.h"
+#include "store/dao.h"
+#include "store/storeerror.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +28,15 @@ QString playerFolder;
 bool writable(const QString& path)
 {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// The players' names and games are theirs alone: nobody else may read the folder or the file.
+// The owner's own rights stay as they are, so a folder the player made read-only stays so.
+void keepPrivate(const QString& path)
+{
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QFile::setPermissions(path, QFile::permissions(path) & ~others);
 }
 
 QString missingFields(const Database& db)
@@ -111,26 +120,29 @@ void keepScoresIn(const QString& folder)
 void prepareDataFolder(const Folders& folders)
 {
     if (!QDir().mkpath(folders.scores))
-        fatalError(QCoreApplication::translate("ScoreFile", "Making the data folder"), folders.scores,
+        throw StoreError(QCoreApplication::translate("ScoreFile", "Making the data folder"), folders.scores,
                    QCoreApplication::translate("ScoreFile", "The data folder cannot be made, so no score can be stored."));
     if (!writable(folders.scores))
-        fatalError(QCoreApplication::translate("ScoreFile", "Opening the data folder"), folders.scores,
+        throw StoreError(QCoreApplication::translate("ScoreFile", "Opening the data folder"), folders.scores,
                    QCoreApplication::translate("ScoreFile", "The data folder is read-only, so no score can be stored in it."));
+    keepPrivate(folders.scores);
     const QString player = folders.scores + QLatin1Char('/') + scoreFileName;
-    if (QFileInfo::exists(player))
+    if (QFileInfo::exists(player)) {
+        keepPrivate(player);
         return;
+    }
     for (const StaleJournal& journal : moveStaleJournalsAside(player)) {
         if (journal.aside.isEmpty())
-            fatalError(QCoreApplication::translate("ScoreFile", "Moving aside the journal of an earlier score file"), journal.path,
+            throw StoreError(QCoreApplication::translate("ScoreFile", "Moving aside the journal of an earlier score file"), journal.path,
                        QCoreApplication::translate("ScoreFile", "It would be played back into the new score file."));
     }
     QFile empty(folders.files + QLatin1Char('/') + scoreFileName);
     // The copy is made aside and renamed, so a second copy of the program started at the same
     // time finds either no file or a whole one.
     if (!empty.copy(player) && !QFileInfo::exists(player))
-        fatalError(QCoreApplication::translate("ScoreFile", "Copying the empty score file"), player, empty.errorString());
+        throw StoreError(QCoreApplication::translate("ScoreFile", "Copying the empty score file"), player, empty.errorString());
     // The installed file is read-only for the player; the copy is the player's own.
-    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(player, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void checkScoreFile(const QString& path)
@@ -139,7 +151,7 @@ void checkScoreFile(const QString& path)
     if (!file.exists())
         return;
     if (file.size() == 0)
-        fatalError(opening(), path, QCoreApplication::translate("ScoreFile", "The score file is empty."));
+        throw StoreError(opening(), path, QCoreApplication::translate("ScoreFile", "The score file is empty."));
     QString failure;
     {
         const Database db = DBEngine::OpenDatabase(path);
@@ -153,5 +165,5 @@ void checkScoreFile(const QString& path)
         failure = QCoreApplication::translate("ScoreFile", "The score file is read-only.");
     else if (!writable(file.absolutePath()))
         failure = QCoreApplication::translate("ScoreFile", "The folder of the score file is read-only, so no score can be stored in it.");
-    fatalError(opening(), path, failure);
+    throw StoreError(opening(), path, failure);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scores/scoretable.h"
+#include "store/scoretable.h"
 
-#include "ui/fatal.h"
+#include "store/storeerror.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -73,7 +73,7 @@ void createScoreTable(Database& db, const QString& table)
     QSqlQuery query(db.connectionHandle());
     for (const QString& statement : statements)
         if (!query.exec(statement))
-            fatalError(QStringLiteral("Creating the table %1").arg(table), db.path(), query.lastError().text());
+            throw StoreError(QStringLiteral("Creating the table %1").arg(table), db.path(), query.lastError().text());
 }
 }
 

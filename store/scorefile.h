@@ -31,12 +31,13 @@ QList<StaleJournal> moveStaleJournalsAside(const QString& databasePath);
 
 // Run at start-up by an installed program: makes the player's data folder and copies the empty
 // score file of the installed files into it when it has none, moving aside a journal that an
-// earlier one left. A folder that cannot be made or
-// written ends the program through fatalError, naming the folder, before any game is played.
+// earlier one left. Folder and file are kept the player's alone (no rights for group or others,
+// also where an earlier build left them readable). A folder that cannot be made or
+// written throws a StoreError, naming the folder, before any game is played.
 void prepareDataFolder(const Folders& folders);
 
 // Run at start-up, before any game is played: a score file that is there but could not keep a
 // score (empty, without the table highscores and its fields, read-only, or in a folder where
-// SQLite cannot make its journal) ends the program through fatalError, naming the file and
+// SQLite cannot make its journal) throws a StoreError, naming the file and
 // what is wrong. A missing file is reported where it is first used, as before.
 void checkScoreFile(const QString& path);

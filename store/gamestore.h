@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "store/history.h"
+#include "store/players.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Where the players and their finished games are kept, as the windows and the game need them:
+// the score file on this computer (SqliteStore), or a class's database beside it. Each call is
+// whole: a store is one transaction, a read sees one state. A damaged store or a failed
+// operation throws a StoreError; nothing here shows a window.
+class GameStore {
+public:
+    virtual ~GameStore() = default;
+
+    // Stores a finished game or drill of the range and moves the schedule on by it. Gives the
+    // stored game's key; none when the player is no longer there, and nothing is written.
+    virtual std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+                         History::Kind kind, const Practice::Range& range) = 0;
+
+    // Stored games newest first: at most limit of them, each with a key below `before` (none:
+    // from the newest), a page of Review History.
+    virtual QList<History::GameSummary> games(const History::Scope& scope, std::optional<qint64> before, int limit) const = 0;
+    // The latest stored game with what its review compares it with, or none.
+    virtual std::optional<History::StoredGame> latest(const History::Scope& scope) const = 0;
+    // A stored game by its key; a key that is not stored is an error.
+    virtual History::StoredGame game(const History::Scope& scope, qint64 id) const = 0;
+    // Whether the scope has a game of the key; keys are never given twice.
+    virtual bool isStored(const History::Scope& scope, qint64 id) const = 0;
+    // The n stored games and drills before the one of key `id`, newest first.
+    virtual QList<History::PlayedGame> gamesBefore(const History::Scope& scope, qint64 id, int n) const = 0;
+    // The clicks of the last n stored games and drills, newest first.
+    virtual QList<QList<Click>> recentClicks(const History::Scope& scope, int n) const = 0;
+    // The figures of Progress, with at most `points` whole games and as many drills of each section.
+    virtual History::Progress progress(const History::Scope& scope, int points) const = 0;
+    // How many whole games the scope has stored.
+    virtual qint64 wholeGameCount(const History::Scope& scope) const = 0;
+
+    // The players in the order they were added; never empty.
+    virtual QList<Players::Player> players() const = 0;
+    // A name is kept without the spaces at its ends; one of nothing else, or one that another
+    // player has, is refused and nothing is written.
+    virtual Players::Named addPlayer(const QString& name) = 0;
+    virtual Players::NameCheck renamePlayer(qint64 id, const QString& name) = 0;
+    // Forgets the player and their games, never a high score. The last player stays: false.
+    // How far it has come is told to progress.
+    virtual bool removePlayer(qint64 id, const Players::StepsDone& progress) = 0;
+};

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/sqliteschema.h"
+
+#include "learn/learncatalogue.h"
+#include "learn/schedule.h"
+#include "store/history.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace SqliteHistory {
+// The last book of the longest Bible, which the checks of version 3 end at.
+int longestLastBook()
+{
+    int books = 0;
+    for (const Bible bible : {Bible::Protestant, Bible::Luther, Bible::Catholic, Bible::Orthodox})
+        books = std::max(books, Learn::catalogue(bible).count());
+    return books - 1;
+}
+
+QString namesOf(const Columns& list)
+{
+    QStringList names;
+    for (const Column& column : list)
+        names.append(column.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString secondsColumn()
+{
+    return QStringLiteral("seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %1)").arg(History::longestGame);
+}
+
+QString bookColumn(const QString& name, int lastBook)
+{
+    return QStringLiteral("%1 INTEGER NOT NULL CHECK (%1 BETWEEN 0 AND %2)").arg(name).arg(lastBook);
+}
+
+// The games table, with the columns a version adds after the range and before the last check;
+// a row that names no range is a whole game of the designed 66, as before there were ranges.
+QString gamesTable(const QString& added, int lastBook, const QString& name = QStringLiteral("games"), const QString& key = QStringLiteral("PRIMARY KEY"))
+{
+    return QStringLiteral("CREATE TABLE %6 (id INTEGER %7 CHECK (id > 0), "
+                          "finished TEXT NOT NULL CHECK (finished GLOB "
+                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
+                          "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
+                          "kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2), %2 DEFAULT 0, %3 DEFAULT %4, "
+                          "%5CHECK (first_book <= last_book)) STRICT")
+        .arg(secondsColumn(), bookColumn(QStringLiteral("first_book"), lastBook), bookColumn(QStringLiteral("last_book"), lastBook))
+        .arg(designedLastBook)
+        .arg(added, name, key);
+}
+
+QString clicksTable(int lastBook)
+{
+    return QStringLiteral("CREATE TABLE clicks (game INTEGER NOT NULL REFERENCES games (id), n INTEGER NOT NULL CHECK (n >= 0), "
+                          "%1, %2, %3, PRIMARY KEY (game, n)) STRICT, WITHOUT ROWID")
+        .arg(secondsColumn(), bookColumn(QStringLiteral("due"), lastBook), bookColumn(QStringLiteral("clicked"), lastBook));
+}
+
+QString sectionColumn()
+{
+    return QStringLiteral("section INTEGER NOT NULL CHECK (section BETWEEN 0 AND %1)").arg(Sections::count - 1);
+}
+
+QString boxColumn()
+{
+    return QStringLiteral("box INTEGER NOT NULL CHECK (box BETWEEN 1 AND %1)").arg(Schedule::boxes);
+}
+
+// The tables of version 1. STRICT and the checks keep a wrong value out of the file; the
+// foreign keys keep out a click or section time of a game that is not stored.
+QStringList versionOneTables()
+{
+    return {
+        gamesTable({}, designedLastBook),
+        clicksTable(designedLastBook),
+        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL REFERENCES games (id), %1, %2, PRIMARY KEY (game, section)) "
+                       "STRICT, WITHOUT ROWID").arg(sectionColumn(), secondsColumn()),
+        QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY CHECK (section BETWEEN 0 AND %1), %2, practised TEXT) STRICT")
+            .arg(Sections::count - 1).arg(boxColumn()),
+        // The best and the recent games of a range, and the best of a section, from an index.
+        QStringLiteral("CREATE INDEX games_by_range ON games (first_book, last_book)"),
+        QStringLiteral("CREATE INDEX games_by_range_seconds ON games (first_book, last_book, seconds)"),
+        QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (section, seconds)"),
+    };
+}
+
+QString bibleColumn()
+{
+    return QStringLiteral("bible INTEGER NOT NULL CHECK (bible BETWEEN 0 AND %1)").arg(int(Bible::Orthodox));
+}
+
+// The tables of the games, their clicks and section times with the books checked up to the
+// last book given, and every index; versions 2 and 3 differ only in that book.
+QString scopedGameColumnsAdded()
+{
+    return QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1, ").arg(bibleColumn());
+}
+
+QStringList gameIndexes()
+{
+    return {
+        QStringLiteral("CREATE UNIQUE INDEX games_by_player ON games (player, bible, id)"),
+        QStringLiteral("CREATE INDEX games_by_range ON games (player, bible, first_book, last_book)"),
+        QStringLiteral("CREATE INDEX games_by_range_seconds ON games (player, bible, first_book, last_book, seconds)"),
+    };
+}
+
+QString versionFourGamesTable(const QString& name)
+{
+    return gamesTable(scopedGameColumnsAdded(), longestLastBook(), name, QStringLiteral("PRIMARY KEY AUTOINCREMENT"));
+}
+
+QStringList scopedGameTables(int lastBook)
+{
+    return QStringList{
+        gamesTable(scopedGameColumnsAdded(), lastBook),
+        clicksTable(lastBook),
+        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
+                       "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
+                       "STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), secondsColumn()),
+        QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)"),
+    } + gameIndexes();
+}
+
+// The tables of version 2: every game, section time and schedule row belongs to a player and a
+// Bible, and every index leads with them, so that one player's reads cost what they cost when
+// the file held only that player's games. A section time's player and Bible are its game's.
+QStringList versionTwoTables()
+{
+    return QStringList{
+        QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                       "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
+        QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
+                       "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), boxColumn()),
+    } + scopedGameTables(designedLastBook);
+}
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/books.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+// The history's tables in the score file, in each version that builds wrote.
+namespace SqliteHistory {
+// The history's tables have a version in the file's user_version. Version 0 is the history
+// as builds kept it before there was one: no tables, or games with four or seven columns and
+// clicks in the order of their rowids. Version 2 adds the players and the Bible of each game,
+// version 3 the books of the longer Bibles to the checks of the books, version 4 keys of games
+// that are never given twice (AUTOINCREMENT), so that a list read before a player was removed
+// can never open another player's game. Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 4;
+
+// The last book of the designed 66, which the checks of versions 1 and 2 end at.
+constexpr int designedLastBook = Books::count - 1;
+
+// The last book of the longest Bible, which the checks of version 3 end at.
+int longestLastBook();
+
+struct Column {
+    QString name;
+    QString type;
+};
+using Columns = QList<Column>;
+
+inline Columns columns(std::initializer_list<std::pair<const char*, const char*>> list)
+{
+    Columns found;
+    for (const auto& [name, type] : list)
+        found.append({QString::fromLatin1(name), QString::fromLatin1(type)});
+    return found;
+}
+
+inline const Columns oldGameColumns = columns({{"id", "INTEGER"}, {"finished", "TEXT"}, {"seconds", "REAL"}, {"wrong_clicks", "INTEGER"}});
+inline const Columns gameColumns = oldGameColumns + columns({{"kind", "INTEGER"}, {"first_book", "INTEGER"}, {"last_book", "INTEGER"}});
+inline const Columns oldClickColumns = columns({{"game", "INTEGER"}, {"seconds", "REAL"}, {"due", "INTEGER"}, {"clicked", "INTEGER"}});
+inline const Columns clickColumns = columns({{"game", "INTEGER"}, {"n", "INTEGER"}, {"seconds", "REAL"}, {"due", "INTEGER"}, {"clicked", "INTEGER"}});
+inline const Columns sectionTimeColumns = columns({{"game", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
+inline const Columns scheduleColumns = columns({{"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
+inline const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
+inline const Columns playerColumns = columns({{"id", "INTEGER"}, {"name", "TEXT"}});
+inline const Columns scopedGameColumns = gameColumns + columns({{"player", "INTEGER"}, {"bible", "INTEGER"}});
+inline const Columns scopedSectionTimeColumns =
+    columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
+inline const Columns scopedScheduleColumns =
+    columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
+
+// "id, name" of the columns, for a message.
+QString namesOf(const Columns& list);
+
+// The tables of version 1, of the games, clicks and section times of versions 2 and 3 with the
+// books checked up to the last book given, and of version 2.
+QStringList versionOneTables();
+QStringList scopedGameTables(int lastBook);
+QStringList versionTwoTables();
+// The games table of version 4 under the name given, and the indexes of games.
+QString versionFourGamesTable(const QString& name);
+QStringList gameIndexes();
+}
