@@ -69,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Typing on the board itself, before any book has the focus.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -86,6 +87,8 @@ private:
     // A letter, digit or mark typed; Space only while a name is being typed, else it presses
     // the focused book as always. Whether the key was used.
     bool typedKey(const QKeyEvent* key);
+    // Whether the key is one the type-ahead takes: a character without Ctrl, Alt or Meta.
+    bool isTyped(const QKeyEvent* key) const;
     void placeClockLabel();
     void retranslate();
     // A button's caption, its accessible name, and its full name as a tool tip where that

@@ -153,6 +153,7 @@ private slots:
     void pauseStopsTheClockAndHidesTheBooks_data();
     void pauseStopsTheClockAndHidesTheBooks();
     void resetEndsAPause();
+    void aLetterTypedOnTheBoardIsNoShortcut();
     void practiseAsksBeforeItEndsAGame_data();
     void practiseAsksBeforeItEndsAGame();
     void boardOfAnyLength_data();
@@ -1103,6 +1104,20 @@ void TestForm1::resetEndsAPause()
     QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
+}
+
+// A P typed on the board or on a book is part of a book's name (Philippians), never Pause.
+void TestForm1::aLetterTypedOnTheBoardIsNoShortcut()
+{
+    startGame();
+    // Through the window, as the keyboard reaches it: the focused widget is asked first.
+    QTRY_COMPARE(QApplication::focusWidget(), form->findChild<Board*>());
+    QTest::keyClick(form->windowHandle(), Qt::Key_P);
+    QTRY_VERIFY(qobject_cast<BookButton*>(QApplication::focusWidget()));
+    QTest::keyClick(form->windowHandle(), Qt::Key_P);
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(bookButton(form, 1)->isVisible());
 }
 
 void TestForm1::practiseAsksBeforeItEndsAGame_data()
