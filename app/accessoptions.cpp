@@ -2,6 +2,7 @@
 #include "app/accessoptions.h"
 
 #include "app/board.h"
+#include "app/gamesession.h"
 #include "app/rememberedoptions.h"
 #include "app/sounds.h"
 #include "app/speech.h"
@@ -18,8 +19,8 @@
 #include <QMenu>
 #include <QTimer>
 
-AccessOptions::AccessOptions(const QString& appDir, Board* board_, QAction* speak, QAction* sounds, QAction* highContrast,
-                             QObject* parent)
+AccessOptions::AccessOptions(const QString& appDir, const GameSession& session, Board* board_, QAction* speak, QAction* sounds,
+                             QAction* highContrast, QObject* parent)
     : QObject(parent), board(board_), speakItem(speak), soundsItem(sounds), highContrastItem(highContrast),
       soundEffects(new Sounds(appDir, this))
 {
@@ -38,6 +39,9 @@ AccessOptions::AccessOptions(const QString& appDir, Board* board_, QAction* spea
         showSpeakerAvailability();
     });
     setSpeaker(new DesktopSpeaker(this));
+    connect(&session, &GameSession::started, this, [this, &session] { started(session.current()); });
+    connect(&session, &GameSession::answered, this, [this, &session](int book, Round::Answer answer) { answered(session.current(), book, answer); });
+    connect(&session, &GameSession::finished, this, &AccessOptions::finished);
 }
 
 void AccessOptions::setSpeaker(Speaker* newSpeaker)

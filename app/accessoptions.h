@@ -7,6 +7,7 @@
 #include <QString>
 
 class Board;
+class GameSession;
 class QAction;
 class Sounds;
 class Speaker;
@@ -18,14 +19,20 @@ class AccessOptions : public QObject {
     Q_OBJECT
 
 public:
-    // The three items are the menu's own, checkable from now on, as the settings left them.
-    AccessOptions(const QString& appDir, Board* board, QAction* speak, QAction* sounds, QAction* highContrast,
-                  QObject* parent);
+    // The three items are the menu's own, checkable from now on, as the settings left them;
+    // the session's rounds are told.
+    AccessOptions(const QString& appDir, const GameSession& session, Board* board, QAction* speak, QAction* sounds,
+                  QAction* highContrast, QObject* parent);
 
     // Another voice in place of the desktop's speech service; it becomes this object's child.
     void setSpeaker(Speaker* speaker);
     const Sounds& sounds() const { return *soundEffects; }
 
+protected:
+    // The name dialog and the score table are read when they open.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // A round began: the first book due is spoken.
     void started(const Round& round);
     // The round's answer to a click on a book.
@@ -33,11 +40,6 @@ public:
     // A finished round's time, before the name dialog or the score table opens.
     void finished(float seconds);
 
-protected:
-    // The name dialog and the score table are read when they open.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void say(const QString& phrase);
     void showSpeakerAvailability();
     void applyItems();

@@ -40,6 +40,18 @@ Board::Board(const Catalogue& catalogue_, const QString& appDir_, QWidget* paren
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label1->setTextFormat(Qt::PlainText);
     setTextColour(Label1, QColor(0x00, 0xff, 0x00));
+    retranslate();
+}
+
+void Board::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void Board::retranslate()
+{
     // The name says what the label is; the description carries the time, which a screen
     // reader reads on request without announcing every tick.
     Label1->setAccessibleName(tr("Game time"));
@@ -186,13 +198,29 @@ bool Board::bookKey(BookButton* button, const QKeyEvent* key)
     return typedKey(key);
 }
 
-bool Board::typedKey(const QKeyEvent* key)
+bool Board::isTyped(const QKeyEvent* key) const
 {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (key->key() == Qt::Key_Space && !typed.typing(QDeadlineTimer::current().deadline()))
         return false;
-    return !key->text().isEmpty() && key->text().at(0).isPrint() && typeAhead(key->text());
+    return !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+bool Board::typedKey(const QKeyEvent* key)
+{
+    return isTyped(key) && typeAhead(key->text());
+}
+
+bool Board::event(QEvent* event)
+{
+    // A letter typed on the board is part of a book's name, never the shortcut of an item
+    // (Game > Pause has P).
+    if (event->type() == QEvent::ShortcutOverride && isTyped(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Board::keyPressEvent(QKeyEvent* event)
@@ -211,6 +239,10 @@ bool Board::eventFilter(QObject* watched, QEvent* event)
     auto* button = qobject_cast<BookButton*>(watched);
     if (button && event->type() == QEvent::InputMethod) {
         typeAhead(static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    }
+    if (button && event->type() == QEvent::ShortcutOverride && isTyped(static_cast<QKeyEvent*>(event))) {
+        event->accept();
         return true;
     }
     if (event->type() != QEvent::KeyPress || !button)

@@ -67,7 +67,9 @@ signals:
 protected:
     // The arrow keys on a book move the focus to the neighbouring place of the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Typing on the board itself, before any book has the focus.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -85,7 +87,10 @@ private:
     // A letter, digit or mark typed; Space only while a name is being typed, else it presses
     // the focused book as always. Whether the key was used.
     bool typedKey(const QKeyEvent* key);
+    // Whether the key is one the type-ahead takes: a character without Ctrl, Alt or Meta.
+    bool isTyped(const QKeyEvent* key) const;
     void placeClockLabel();
+    void retranslate();
     // A button's caption, its accessible name, and its full name as a tool tip where that
     // differs from the caption.
     void name(BookButton* button, int book);

@@ -2,208 +2,138 @@
 #include "app/form1.h"
 
 #include "app/accessoptions.h"
+#include "app/biblemenu.h"
 #include "app/board.h"
+#include "app/duedrills.h"
 #include "app/frmsplash.h"
 #include "app/gamepause.h"
+#include "app/gamesession.h"
 #include "app/howtoplay.h"
+#include "app/languagemenu.h"
+#include "app/learnactions.h"
+#include "app/playermenu.h"
 #include "app/rememberedoptions.h"
+#include "app/startupsplash.h"
+#include "app/zoomactions.h"
 #include "bookinfo/form3.h"
+#include "classui/classmenu.h"
 #include "game/biblesetting.h"
-#include "game/clock.h"
-#include "game/duedrill.h"
-#include "game/gameevents.h"
 #include "game/language.h"
-#include "game/module1.h"
-#include "game/practice.h"
-#include "game/randomsource.h"
-#include "game/remembered.h"
 #include "game/sections.h"
 #include "game/twips.h"
-#include "game/zoom.h"
-#include "classui/classmenu.h"
-#include "store/sqlitestore.h"
-#include "learn/playerdialogs.h"
+#include "learn/learnwindow.h"
 #include "learn/players.h"
-#include "learn/allplayers.h"
-#include "learn/progress.h"
 #include "learn/review.h"
-#include "learn/reviewhistory.h"
-#include "learn/weakspots.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
-#include "store/scoretable.h"
+#include "store/scorefile.h"
+#include "store/sqlitestore.h"
 #include "ui/pictures.h"
-#include "ui/plaintooltip.h"
 #include "ui/topwindow.h"
 
-#include <QActionGroup>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QDateTime>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
-#include <QWindow>
-#include <array>
-#include <utility>
 
 Form1::Form1(const QString& appDir_)
-    : appDir(appDir_), store(std::make_shared<SqliteStore>(scoreFile(appDir))), bible(playableBible(BibleSetting::stored())),
+    : appDir(appDir_), store(std::make_shared<SqliteStore>(scoreFile(appDir))), bible(LanguageMenu::playableBible(BibleSetting::stored())),
       catalogue(&Catalogue::of(bible, Language::instance().code()))
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    showTitle();
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     // The window's own font would reach the menu bar, which keeps the desktop's font; no text
     // of the window itself is drawn in it, so it is left unset.
-
-    // The shared state begins afresh with the main window.
-    Module1::reset();
 
     board = new Board(*catalogue, appDir, this);
     setCentralWidget(board);
     connect(board, &Board::bookClicked, this, &Form1::Command1_Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-
+    session = new GameSession(store, *catalogue, this);
+    // The Options speak and sound a round before its finish is handled here.
     createMenus();
-    showPlayers(Players::atStart(scoreFile(appDir)));
-}
-
-template <typename Owner>
-QMenu* Form1::addMenu(Owner* owner, const QString& name, const char* title)
-{
-    QMenu* menu = owner->addMenu(tr(title));
-    menu->setObjectName(name);
-    translatedCaptions.append({menu->menuAction(), title});
-    return menu;
-}
-
-QAction* Form1::addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut)
-{
-    QAction* item = menu->addAction(tr(caption), shortcut);
-    item->setObjectName(name);
-    translatedCaptions.append({item, caption});
-    return item;
+    connect(session->clock(), &QTimer::timeout, this, &Form1::Timer1_Timer);
+    // A game or drill is played from the keyboard too.
+    connect(session, &GameSession::started, board, &Board::takeFocus);
+    connect(session, &GameSession::finished, this, &Form1::finish);
+    connect(session, &GameSession::stored, this, [] { LearnWindow::tellStored(); });
+    connect(session, &GameSession::storedRound, classMenu, &ClassMenu::gameStored);
+    connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
+    connect(bibleMenu, &BibleMenu::chosen, this, &Form1::mnuBible_Click);
+    connect(playerMenu, &PlayerMenu::changed, this, &Form1::followPlayer);
+    playerMenu->show(Players::atStart(scoreFile(appDir)));
 }
 
 template <typename Handler>
 QAction* Form1::addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler)
 {
-    QAction* item = addItem(menu, name, caption, shortcut);
+    QAction* item = captions.addItem(menu, name, caption, shortcut);
     connect(item, &QAction::triggered, this, handler);
     return item;
 }
 
 void Form1::createMenus()
 {
-    QMenu* mnugame = addMenu(menuBar(), QStringLiteral("mnugame"), QT_TR_NOOP("&Game"));
-    mnustart = addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
-    mnurestart = addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
-    mnuExit = addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, &Form1::mnuExit_Click);
-    mnugame->addSeparator();
-    pause = new GamePause(mnugame, round, *board, *Timer1);
+    QMenu* mnugame = captions.addMenu(menuBar(), QStringLiteral("mnugame"), QT_TR_NOOP("&Game"));
+    addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
+    addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
+    addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, [this] { close(); });
+    new GamePause(mnugame, *session, *board);
 
-    QMenu* mnuScores = addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
-    mnushowscores = addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
+    QMenu* mnuScores = captions.addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
+    addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
     // Two separators, one below the other, both drawn.
     mnuScores->setSeparatorsCollapsible(false);
     mnuScores->addSeparator();
     mnuScores->addSeparator();
-    mnuclearscoreboard = addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
+    addItem(mnuScores, QStringLiteral("mnuclearscoreboard"), QT_TR_NOOP("Clear Scoreboard"), {}, &Form1::mnuclearscoreboard_Click);
 
-    QMenu* mnuOptions = addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("&Options"));
+    QMenu* mnuOptions = captions.addMenu(menuBar(), QStringLiteral("mnuOptions"), QT_TR_NOOP("&Options"));
     // A checkable action switches its own mark each time it is chosen; nothing else changes.
-    mnuBookInfo = addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
+    mnuBookInfo = captions.addItem(mnuOptions, QStringLiteral("mnuBookInfo"), QT_TR_NOOP("Show Book Info"));
     mnuBookInfo->setCheckable(true);
     mnuOptions->addSeparator();
-    mnuZoomIn = addItem(mnuOptions, QStringLiteral("mnuZoomIn"), QT_TR_NOOP("Zoom &In"), QKeySequence::ZoomIn, &Form1::mnuZoomIn_Click);
-    // Ctrl+= as well: on many keyboards the plus sign needs Shift.
-    mnuZoomIn->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuZoomOut = addItem(mnuOptions, QStringLiteral("mnuZoomOut"), QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut, &Form1::mnuZoomOut_Click);
-    mnuActualSize = addItem(mnuOptions, QStringLiteral("mnuActualSize"), QT_TR_NOOP("&Actual Size"), Qt::CTRL | Qt::Key_0, &Form1::mnuActualSize_Click);
-    mnuFitBoard = addItem(mnuOptions, QStringLiteral("mnuFitBoard"), QT_TR_NOOP("&Fit Board to Window"), {}, &Form1::mnuFitBoard_Click);
-    RememberedOptions::bind(mnuFitBoard, QStringLiteral("fitBoard"));
+    zoom = new ZoomActions(mnuOptions, board, this);
     // Off by default: a wrong click of the design makes no sign.
-    mnuShowWrongClicks = addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
+    mnuShowWrongClicks = captions.addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
     RememberedOptions::bind(mnuShowWrongClicks, QStringLiteral("showWrongClicks"));
-    access = new AccessOptions(appDir, board, addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
-                               addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
-                               addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
-    createLanguageMenu(mnuOptions);
-    createBibleMenu(mnuOptions);
+    new AccessOptions(appDir, *session, board, captions.addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
+                      captions.addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
+                      captions.addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
+    languageMenu = new LanguageMenu(mnuOptions, this, [this](const QString& code) { return !Catalogue::offers(bible, code) && session->playing(); });
+    bibleMenu = new BibleMenu(mnuOptions, bible, this);
 
-    QMenu* mnuLearn = addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
-    mnuReviewLastGame = addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, &Form1::mnuReviewLastGame_Click);
-    mnuReviewHistory = addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QT_TR_NOOP("Review &History..."), {}, &Form1::mnuReviewHistory_Click);
+    QMenu* mnuLearn = captions.addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
+    learn = new LearnActions(appDir, store, [this] { return scope(); }, this);
+    connect(learn, &LearnActions::practiseSection, this, [this](int section) { practiseFromWindow(Round::Kind::SectionDrill, catalogue->drillOfSection(section)); });
+    connect(learn, &LearnActions::practiseRun, this, [this](const Practice::Range& run) { practiseFromWindow(Round::Kind::SectionDrill, run); });
+    due = new DueDrills(store, this);
+    connect(due, &DueDrills::play, this, [this](const Practice::Range& run) { startDrill(Round::Kind::SectionDrill, run); });
+    addItem(mnuLearn, QStringLiteral("mnuReviewLastGame"), QT_TR_NOOP("&Review Last Game"), Qt::CTRL | Qt::Key_R, [this] { learn->mnuReviewLastGame_Click(); });
+    addItem(mnuLearn, QStringLiteral("mnuReviewHistory"), QT_TR_NOOP("Review &History..."), {}, [this] { learn->mnuReviewHistory_Click(); });
     mnuLearn->addSeparator();
-    QMenu* mnuPractise = addMenu(mnuLearn, QStringLiteral("mnuPractise"), QT_TR_NOOP("Practise &Section"));
-    for (int section = 0; section < Sections::count; ++section) {
-        QAction* item = mnuPractise->addAction(Sections::name(section));
-        item->setObjectName(QStringLiteral("mnuPractiseSection(%1)").arg(section));
-        connect(item, &QAction::triggered, this, [this, section] { mnuPractiseSection_Click(section); });
-        mnuPractiseSection.append(item);
-    }
-    mnuPractiseDue = addItem(mnuLearn, QStringLiteral("mnuPractiseDue"), QT_TR_NOOP("Practise What Is &Due"), Qt::CTRL | Qt::Key_D, &Form1::mnuPractiseDue_Click);
-    mnuPractiseWeakSpots = addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, &Form1::mnuPractiseWeakSpots_Click);
-    mnuProgress = addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, &Form1::mnuProgress_Click);
-    createPlayerMenu(mnuLearn);
+    QMenu* mnuPractise = captions.addMenu(mnuLearn, QStringLiteral("mnuPractise"), QT_TR_NOOP("Practise &Section"));
+    for (int section = 0; section < Sections::count; ++section)
+        connect(captions.addItem(mnuPractise, QStringLiteral("mnuPractiseSection(%1)").arg(section), [section] { return Sections::name(section); }), &QAction::triggered, this, [this, section] { mnuPractiseSection_Click(section); });
+    addItem(mnuLearn, QStringLiteral("mnuPractiseDue"), QT_TR_NOOP("Practise What Is &Due"), Qt::CTRL | Qt::Key_D, [this] { due->choose(scope()); });
+    addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, [this] { if (const auto weak = learn->weakSpots(*catalogue)) startDrill(Round::Kind::WeakSpotDrill, *weak); });
+    addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, [this] { learn->mnuProgress_Click(); });
+    playerMenu = new PlayerMenu(mnuLearn, store, *session, this);
+    addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, [this] { learn->mnuAllPlayers_Click(); });
     classMenu = new ClassMenu(mnuLearn, scoreFile(appDir), this);
 
-    QMenu* mnuHelp = addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
-    mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
+    QMenu* mnuHelp = captions.addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
+    addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);
     mnuHelp->addSeparator();
-    mnuHowToPlay = addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
-}
-
-void Form1::createLanguageMenu(QMenu* options)
-{
-    options->addSeparator();
-    QMenu* languages = addMenu(options, QStringLiteral("mnuLanguage"), QT_TR_NOOP("&Language"));
-    mnuLanguage = new QActionGroup(this);
-    for (const Language::Offered& language : Language::offered()) {
-        // Named in itself, so that a player who cannot read the current language finds his own.
-        QAction* item = languages->addAction(language.nativeName);
-        item->setObjectName(QStringLiteral("mnuLanguage(%1)").arg(language.code));
-        item->setData(language.code);
-        item->setCheckable(true);
-        mnuLanguage->addAction(item);
-        connect(item, &QAction::triggered, this, [this, code = language.code] { mnuLanguage_Click(code); });
-    }
-    checkLanguage(Language::instance().code());
-    connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
-}
-
-Bible Form1::playableBible(Bible stored)
-{
-    return Catalogue::offers(stored, Language::instance().code()) ? stored : Bible::Protestant;
-}
-
-void Form1::mnuLanguage_Click(const QString& code)
-{
-    // A language without the order being played puts its Protestant Bible on the board, which
-    // resets a game: the player is asked first.
-    if (!Catalogue::offers(bible, code)
-        && !mayResetGame(tr("This language does not offer the Bible being played, so the board "
-                            "changes to its Protestant Bible. A game is being played. Change the "
-                            "language and reset the board?"))) {
-        checkLanguage(Language::instance().code());
-        return;
-    }
-    Language::instance().choose(code);
+    addItem(mnuHelp, QStringLiteral("mnuHowToPlay"), QT_TR_NOOP("&How to Play"), QKeySequence::HelpContents, &Form1::mnuHowToPlay_Click);
 }
 
 void Form1::followLanguage(const QString& code)
 {
-    checkLanguage(code);
-    for (int order = 0; order < int(mnuBible.size()); ++order)
-        mnuBible[order]->setEnabled(Catalogue::offers(Bible(order), code));
+    bibleMenu->enableFor(code);
     if (!Catalogue::offers(bible, code)) {
-        mnuBible[int(Bible::Protestant)]->setChecked(true);
+        bibleMenu->check(Bible::Protestant);
         changeBible(Bible::Protestant);
         return;
     }
@@ -213,68 +143,16 @@ void Form1::followLanguage(const QString& code)
     showTitle();
 }
 
-void Form1::checkLanguage(const QString& code)
-{
-    for (QAction* item : mnuLanguage->actions())
-        item->setChecked(item->data().toString() == code);
-}
-
-void Form1::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-}
-
-void Form1::retranslate()
-{
-    for (const auto& [item, caption] : std::as_const(translatedCaptions))
-        item->setText(tr(caption));
-    for (int section = 0; section < Sections::count; ++section)
-        mnuPractiseSection[section]->setText(Sections::name(section));
-    showTitle();
-}
-
 void Form1::showTitle()
 {
-    setWindowTitle(Players::windowTitle(players, currentPlayer, practising ? catalogue->rangeName(*practising) : QString()));
-}
-
-void Form1::createBibleMenu(QMenu* mnuOptions)
-{
-    QMenu* menu = addMenu(mnuOptions, QStringLiteral("mnuBibleMenu"), QT_TR_NOOP("&Bible"));
-    auto* group = new QActionGroup(menu);
-    const std::array<std::pair<Bible, const char*>, 4> orders = {{
-        {Bible::Protestant, QT_TR_NOOP("Protestant (66 books)")},
-        {Bible::Luther, QT_TR_NOOP("Protestant, Luther's order (66 books)")},
-        {Bible::Catholic, QT_TR_NOOP("Catholic (73 books)")},
-        {Bible::Orthodox, QT_TR_NOOP("Orthodox (76 books)")},
-    }};
-    for (const auto& [order, caption] : orders) {
-        QAction* item = addItem(menu, QStringLiteral("mnuBible(%1)").arg(int(order)), caption, {},
-                                [this, chosen = order] { mnuBible_Click(chosen); });
-        item->setCheckable(true);
-        item->setChecked(order == bible);
-        item->setEnabled(Catalogue::offers(order, Language::instance().code()));
-        group->addAction(item);
-        mnuBible.append(item);
-    }
+    const QString drill = practising ? catalogue->rangeName(*practising) : QString();
+    setWindowTitle(Players::windowTitle(playerMenu->players(), playerMenu->current(), drill));
 }
 
 void Form1::mnuBible_Click(Bible chosen)
 {
-    if (chosen == bible)
-        return;
-    if (!mayResetGame(tr("A game is being played. Change the Bible and reset the board?"))) {
-        mnuBible[int(bible)]->setChecked(true);
-        return;
-    }
-    changeBible(chosen);
-}
-
-bool Form1::mayResetGame(const QString& question)
-{
-    return !round.playing() || QMessageBox::question(this, tr("Quillery"), question) == QMessageBox::Yes;
+    if (chosen != bible && bibleMenu->mayChange(bible, session->playing(), this))
+        changeBible(chosen);
 }
 
 void Form1::changeBible(Bible chosen)
@@ -284,40 +162,19 @@ void Form1::changeBible(Bible chosen)
     BibleSetting::store(bible);
     catalogue = &Catalogue::of(bible, Language::instance().code());
     HowToPlay::followBible(bible);
-    round = Round(*catalogue);
+    session->setCatalogue(*catalogue);
     // An open score window lists the old order's table; Show HighScores must not bring it back.
     HighScores::closeWindow();
     board->rebuild(*catalogue);
-    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
-    showScopeInLearnWindows();
+    zoom->refit();
+    LearnWindow::tellScope(scope());
 }
 
 void Form1::Form_Load()
 {
-    frmSplash* splash = frmSplash::showWindow(appDir);
-    // Let the window reach the screen before the wait holds the thread; input stays queued
-    // until the splash is gone.
-    const QDeadlineTimer exposeDeadline(2000);
-    while (!(splash->windowHandle() && splash->windowHandle()->isExposed()) && !exposeDeadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
-    splash->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    qCDebug(splashLog, "shown");
-
-    // The splash must stay a second whatever happens; the board's window is made ready in
-    // that time rather than before the splash or after it.
-    double startTime = 0;
-    double stopTime = 0;
-    Clock::waitOneSecond(startTime, stopTime, [this] { prepareWindow(); });
-
-    splash->close();
-    qCDebug(splashLog, "hidden");
-    Timer1->stop();
+    StartupSplash::hold(appDir, [this] { prepareWindow(); });
     board->build();
-    RememberedOptions::applyZoomWhenShown(windowHandle(), [this](double scale) {
-        board->setZoom(mnuFitBoard->isChecked() ? board->fitScale() : scale);
-        zoomTo(board->refitScale());
-    });
+    zoom->applyRememberedWhenShown(windowHandle());
 }
 
 void Form1::prepareWindow()
@@ -333,64 +190,39 @@ void Form1::prepareWindow()
 
 void Form1::mnustart_Click()
 {
-    if (Module1::gameActive == 1)
+    if (session->active())
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
-    RandomSource::seed(Clock::timeOfDay());
+    GameSession::seed();
     board->shuffle();
-    beginPlay(Round::Kind::WholeGame, catalogue->whole());
-}
-
-// The last steps of Start, which a drill shares: the keyboard on the board, and a new round
-// with the clock from a fresh reading.
-void Form1::beginPlay(Round::Kind kind, const Practice::Range& range)
-{
-    board->takeFocus();
-    playedBy = scope();
-    Timer1->start();
-    round.start(kind, range, Clock::reading());
-    access->started(round);
-    enableRemovePlayer();
-    Module1::gameActive = 1;
-    Module1::scoresViewOnly = 0;
+    session->start(Round::Kind::WholeGame, catalogue->whole(), scope());
 }
 
 void Form1::startDrill(Round::Kind kind, const Practice::Range& range)
 {
-    if (!mayResetGame(tr("A game is being played. Start the practice and reset the board?")))
+    if (session->playing() && QMessageBox::question(this, tr("Quillery"), tr("A game is being played. Start the practice and reset the board?")) != QMessageBox::Yes)
         return;
-    if (Module1::gameActive == 1)
+    if (session->active())
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
-    RandomSource::seed(Clock::timeOfDay());
+    GameSession::seed();
     board->layOutDrill(range);
     practising = range;
     showTitle();
-    beginPlay(kind, range);
+    session->start(kind, range, scope());
 }
 
 void Form1::mnurestart_Click()
 {
-    dueRuns.clear();
+    due->clear();
     practising.reset();
     showTitle();
-    Module1::scoresViewOnly = 0;
-    Module1::gameActive = 0;
-    Timer1->stop();
-    round.reset();
-    pause->end();
-    enableRemovePlayer();
+    session->reset();
     board->layOutStartGrid();
-}
-
-void Form1::mnuExit_Click()
-{
-    close();
 }
 
 void Form1::mnushowscores_Click()
 {
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(appDir, bible);
 }
 
@@ -409,138 +241,29 @@ void Form1::mnuHowToPlay_Click()
     HowToPlay::showWindow(appDir, bible);
 }
 
-void Form1::mnuZoomIn_Click()
-{
-    mnuFitBoard->setChecked(false);
-    zoomTo(board->zoomInStep());
-    RememberedOptions::storeZoom(board->zoom());
-}
-
-void Form1::mnuZoomOut_Click()
-{
-    mnuFitBoard->setChecked(false);
-    zoomTo(Zoom::stepOut(board->zoom()));
-    RememberedOptions::storeZoom(board->zoom());
-}
-
-void Form1::mnuActualSize_Click()
-{
-    mnuFitBoard->setChecked(false);
-    zoomTo(1.0);
-    RememberedOptions::storeZoom(board->zoom());
-}
-
-void Form1::mnuFitBoard_Click()
-{
-    // Taking the mark off keeps the scale the board has.
-    if (mnuFitBoard->isChecked())
-        zoomTo(board->fitScale());
-}
-
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    // The central widget has its new size by now: the window's layout handles the event first.
-    zoomTo(mnuFitBoard->isChecked() ? board->fitScale() : board->refitScale());
-}
-
-void Form1::zoomTo(double scale)
-{
-    board->setZoom(scale);
-    // Zoom In, and with it its keys, stops where the whole board would no longer fit.
-    mnuZoomIn->setEnabled(board->zoomInStep() != board->zoom());
-}
-
-void Form1::mnuReviewLastGame_Click()
-{
-    Review::showLatest(appDir, store, scope(), this);
-}
-
-void Form1::mnuReviewHistory_Click()
-{
-    ReviewHistory::showDialog(appDir, store, scope(), this);
-}
-
 void Form1::mnuPractiseSection_Click(int section)
 {
+    // From the book before the section, so that the step into it is practised too.
     startDrill(Round::Kind::SectionDrill, catalogue->drillOfSection(section));
 }
 
-void Form1::mnuPractiseWeakSpots_Click()
+void Form1::practiseFromWindow(Round::Kind kind, const Practice::Range& range)
 {
-    const std::optional<Practice::Range> weak =
-        WeakSpots::range(store->recentClicks(scope(), 20), *catalogue);
-    if (!weak) {
-        QMessageBox::information(this, tr("Quillery"),
-                                 tr("Your weak spots are found in the games you finish. Finish a game or a "
-                                    "drill first, then practise them."));
-        return;
-    }
-    startDrill(Round::Kind::WeakSpotDrill, *weak);
-}
-
-void Form1::mnuPractiseDue_Click()
-{
-    const StepMemory::Steps steps = store->steps(scope());
-    const QDate today = QDate::currentDate();
-    const QList<Practice::Range> runs = DueDrill::runs(steps, today);
-    if (runs.isEmpty()) {
-        const QDate next = DueDrill::nextDue(steps);
-        const qint64 days = today.daysTo(next);
-        //: %1 is a date, as "21 December 2026".
-        QMessageBox::information(this, tr("Quillery"),
-                                 days == 1 ? tr("Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.")
-                                           : tr("Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.")
-                                                 .arg(History::dateText(next, Language::instance().locale())));
-        return;
-    }
-    startDrill(Round::Kind::SectionDrill, runs.first());
-    dueRuns = runs.mid(1);
-}
-
-void Form1::playNextDueRun()
-{
-    if (dueRuns.isEmpty())
-        return;
-    // The run before is finished and stored: the next one follows without a reset's review.
-    Module1::gameActive = 0;
-    startDrill(Round::Kind::SectionDrill, dueRuns.takeFirst());
-}
-
-void Form1::mnuProgress_Click()
-{
-    Progress* window = Progress::showWindow(appDir, store, scope());
-    connect(window, &Progress::practiseSection, this, &Form1::practiseDueSection, Qt::UniqueConnection);
-    connect(window, &Progress::practiseRun, this, &Form1::practiseRun, Qt::UniqueConnection);
-}
-
-void Form1::practiseRun(const Practice::Range& range)
-{
-    startDrill(Round::Kind::SectionDrill, range);
-    TopWindow::bringToFront(this);
-}
-
-void Form1::practiseDueSection(int section)
-{
-    mnuPractiseSection_Click(section);
+    startDrill(kind, range);
     TopWindow::bringToFront(this);
 }
 
 void Form1::Command1_Click(int Index)
 {
     if (mnuBookInfo->isChecked()) {
-        Module1::selectedBook = catalogue->key(Index);
-        (new Form3(appDir, catalogue->caption(Index)))->show();
+        Form3::showBook(appDir, bible, Index);
         return;
     }
-    const Round::Answer answer = round.click(Index, round.secondsAt(Clock::reading()));
-    access->answered(round, Index, answer);
-    switch (answer) {
+    // The last book's answer has finished the game, name dialog and all, before it slides.
+    switch (session->click(Index)) {
     case Round::Answer::Finished:
-        // The slide of the last book follows the finish and its name dialog.
-        finish();
         board->slide(Index);
-        playNextDueRun();
+        due->runFinished();
         break;
     case Round::Answer::Correct:
         board->slide(Index);
@@ -554,149 +277,43 @@ void Form1::Command1_Click(int Index)
     }
 }
 
-void Form1::finish()
+void Form1::finish(float seconds)
 {
-    Timer1->stop();
-    Module1::elapsedTime = round.readClock(Clock::reading());
     // The date it is stored under is the finish's, however long the name dialog stays open.
     const QDateTime finished = QDateTime::currentDateTime();
     // The board shows the time that is stored, not the last tick's.
-    board->showTime(Module1::elapsedTime);
-    access->finished(Module1::elapsedTime);
-    if (round.kind() != Round::Kind::WholeGame) {
-        const std::optional<qint64> stored = storeInHistory(finished);
+    board->showTime(seconds);
+    if (session->kind() != Round::Kind::WholeGame) {
         // A drill is never ranked: it ends in its review, a drill of what is due after its last run.
         practising.reset();
         showTitle();
-        if (stored && dueRuns.isEmpty())
-            Review::showGame(appDir, store, playedBy, *stored);
+        if (const std::optional<qint64> stored = session->store(finished); stored && !due->runsWaiting())
+            Review::showGame(appDir, store, session->playedBy(), *stored);
         return;
     }
     // A finished game is always ranked, and before anything else is stored: a look at the
     // scores during the game, a score window still open from it, or a history that cannot be
     // written must not cost the player the time.
-    Module1::scoresViewOnly = 0;
-    HighScores::closeWindow();
-    HighScores::showWindow(appDir, bible);
-    storeInHistory(finished);
-}
-
-std::optional<qint64> Form1::storeInHistory(const QDateTime& finished)
-{
-    const QList<Click> clicks = round.takeClicks();
-    const std::optional<qint64> stored = store->store(playedBy, finished, Module1::elapsedTime, clicks, round.kind(), round.range());
-    enableRemovePlayer();
-    if (!stored) {
-        const auto player = std::find_if(players.cbegin(), players.cend(), [this](const Players::Player& p) { return p.id == playedBy.player; });
-        PlayerDialogs::tellPlayerRemovedElsewhere(player != players.cend() ? player->name : QString(), this);
-        loadPlayers();
-        return std::nullopt;
-    }
-    classMenu->gameStored(playedBy, finished, Module1::elapsedTime, clicks, round.kind(), round.range());
-    emit GameEvents::instance().gameStored(*stored);
-    return stored;
-}
-
-void Form1::enableRemovePlayer()
-{
-    // Never the player of the game or drill under way: its finish would have nowhere to go.
-    mnuRemovePlayer->setEnabled(players.size() > 1 && !(round.playing() && playedBy.player == currentPlayer.id));
+    HighScores::showFinished(appDir, bible, seconds, session->names());
+    session->store(finished);
 }
 
 void Form1::Timer1_Timer()
 {
-    Module1::elapsedTime = round.readClock(Clock::reading());
-    board->showTime(Module1::elapsedTime);
+    board->showTime(session->tick());
 }
 
-void Form1::createPlayerMenu(QMenu* mnuLearn)
+void Form1::followPlayer()
 {
-    mnuLearn->addSeparator();
-    mnuPlayer = addMenu(mnuLearn, QStringLiteral("mnuPlayer"), QT_TR_NOOP("Pl&ayer"));
-    // A long name is elided in its item; the tool tip gives it whole.
-    mnuPlayer->setToolTipsVisible(true);
-    mnuPlayers = new QActionGroup(this);
-    mnuPlayers->setExclusive(true);
-    mnuPlayer->addSeparator();
-    addItem(mnuPlayer, QStringLiteral("mnuNewPlayer"), QT_TR_NOOP("&New Player..."), {}, &Form1::mnuNewPlayer_Click);
-    mnuRenamePlayer = addItem(mnuPlayer, QStringLiteral("mnuRenamePlayer"), QT_TR_NOOP("&Rename Player..."), {}, &Form1::mnuRenamePlayer_Click);
-    mnuRemovePlayer = addItem(mnuPlayer, QStringLiteral("mnuRemovePlayer"), QT_TR_NOOP("Re&move Player..."), {}, &Form1::mnuRemovePlayer_Click);
-    mnuAllPlayers = addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, &Form1::mnuAllPlayers_Click);
+    // With one player the name dialog stays the design's: empty, and its close box keeps the
+    // name last confirmed. Only among several players is a remembered name someone else's.
+    session->names().current = playerMenu->players().size() > 1 ? playerMenu->current().name : QString();
+    classMenu->setPlayer(playerMenu->current().id);
+    showTitle();
+    LearnWindow::tellScope(scope());
 }
 
 History::Scope Form1::scope() const
 {
-    return {currentPlayer.id, bible};
-}
-
-void Form1::loadPlayers()
-{
-    showPlayers(store->players());
-}
-
-void Form1::showPlayers(const QList<Players::Player>& found)
-{
-    players = found;
-    const QVariant remembered = QSettings().value(QStringLiteral("player"));
-    bool isNumber = false;
-    const qint64 id = remembered.toLongLong(&isNumber);
-    currentPlayer = Players::chosen(players, isNumber ? std::optional(id) : std::nullopt);
-    // With one player the name dialog stays the design's: empty, and its close box keeps the
-    // name last confirmed. Only among several players is a remembered name someone else's.
-    Module1::currentPlayerName = players.size() > 1 ? currentPlayer.name : QString();
-
-    for (QAction* item : mnuPlayers->actions())
-        delete item;
-    const QList<QAction*> items = mnuPlayer->actions();
-    QAction* separator = *std::find_if(items.begin(), items.end(), [](const QAction* item) { return item->isSeparator(); });
-    for (const Players::Player& player : std::as_const(players)) {
-        auto* item = new QAction(PlayerDialogs::menuText(player.name, mnuPlayer->fontMetrics()), mnuPlayers);
-        item->setObjectName(QStringLiteral("mnuPlayer(%1)").arg(player.id));
-        item->setToolTip(plainToolTip(player.name));
-        item->setCheckable(true);
-        item->setChecked(player.id == currentPlayer.id);
-        connect(item, &QAction::triggered, this, [this, id = player.id] { mnuPlayer_Click(id); });
-        mnuPlayer->insertAction(separator, item);
-    }
-    enableRemovePlayer();
-    classMenu->setPlayer(currentPlayer.id);
-    showTitle();
-    showScopeInLearnWindows();
-}
-
-void Form1::showScopeInLearnWindows()
-{
-    if (Progress* progress = Progress::shownWindow())
-        progress->setScope(scope());
-    if (Review* review = Review::shownWindow())
-        review->followScope(scope());
-}
-
-void Form1::mnuPlayer_Click(qint64 id)
-{
-    Remembered::store(QStringLiteral("player"), id);
-    loadPlayers();
-}
-
-void Form1::mnuNewPlayer_Click()
-{
-    if (const std::optional<qint64> added = PlayerDialogs::newPlayer(*store, this))
-        mnuPlayer_Click(*added);
-}
-
-void Form1::mnuRenamePlayer_Click()
-{
-    if (PlayerDialogs::renamePlayer(*store, currentPlayer, this))
-        loadPlayers();
-}
-
-void Form1::mnuRemovePlayer_Click()
-{
-    if (PlayerDialogs::removePlayer(*store, currentPlayer, this))
-        loadPlayers();
-}
-
-void Form1::mnuAllPlayers_Click()
-{
-    AllPlayers::showWindow(appDir, store, scope().bible);
+    return {playerMenu->current().id, bible};
 }

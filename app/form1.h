@@ -1,33 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/gamesession.h"
+#include "app/menucaptions.h"
 #include "game/bible.h"
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/round.h"
 #include "store/gamestore.h"
-#include "store/history.h"
-#include "learn/players.h"
 
-#include <QDateTime>
 #include <QKeySequence>
-#include <QList>
 #include <QMainWindow>
 #include <memory>
 #include <optional>
-#include <utility>
 
-class AccessOptions;
+class BibleMenu;
 class Board;
 class ClassMenu;
-class GamePause;
+class DueDrills;
+class LanguageMenu;
+class LearnActions;
+class PlayerMenu;
 class QAction;
-class QActionGroup;
 class QMenu;
-class QTimer;
+class ZoomActions;
 
-// The main window: the menus, and the routing between the board, the round being played and
-// the windows that show its results.
+// The main window: the menus, and the routing between the board, the game session and the
+// windows that show its results.
 class Form1 : public QMainWindow {
     Q_OBJECT
 
@@ -41,90 +40,40 @@ public:
     // The order being learnt, chosen under Options > Bible, and its catalogue of books.
     Bible currentBible() const { return bible; }
     const Catalogue& currentCatalogue() const { return *catalogue; }
+    // The game played on the board.
+    const GameSession& game() const { return *session; }
 
 public slots:
     void mnustart_Click();
     void mnurestart_Click();
-    void mnuExit_Click();
     void mnushowscores_Click();
     void mnuclearscoreboard_Click();
     void mnuAbout_Click();
     void mnuHowToPlay_Click();
-    void mnuZoomIn_Click();
-    void mnuZoomOut_Click();
-    void mnuActualSize_Click();
-    void mnuFitBoard_Click();
-    void mnuReviewLastGame_Click();
-    void mnuReviewHistory_Click();
     void mnuPractiseSection_Click(int section);
-    void mnuPractiseDue_Click();
-    void mnuPractiseWeakSpots_Click();
-    void mnuProgress_Click();
-    void mnuPlayer_Click(qint64 id);
-    void mnuNewPlayer_Click();
-    void mnuRenamePlayer_Click();
-    void mnuRemovePlayer_Click();
-    void mnuAllPlayers_Click();
     // Another order: asks first while a game is played, then resets the board to its books.
     void mnuBible_Click(Bible chosen);
-    // The Progress window's button: the drill starts, and the board comes in front to play it.
-    void practiseDueSection(int section);
-    // The Progress window's step: a drill of its run.
-    void practiseRun(const Practice::Range& range);
     void Command1_Click(int Index);
     void Timer1_Timer();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
 private:
     void createMenus();
-    // A menu or menu item that carries its object name and its caption in the current language;
-    // an item with a handler is connected to it.
-    template <typename Owner>
-    QMenu* addMenu(Owner* owner, const QString& name, const char* title);
-    QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut = {});
-    void createBibleMenu(QMenu* mnuOptions);
+    // An item of the menus kept here, connected to its handler.
     template <typename Handler>
     QAction* addItem(QMenu* menu, const QString& name, const char* caption, const QKeySequence& shortcut, Handler handler);
-    // Options > Language: each language named in itself; the current one is checked.
-    void createLanguageMenu(QMenu* options);
-    void checkLanguage(const QString& code);
-    // A language chosen in the menu; asks first where it would reset a game being played.
-    void mnuLanguage_Click(const QString& code);
     // The board's names in the new language, and the orders it offers enabled; an order it
     // does not offer gives way to its Protestant Bible.
     void followLanguage(const QString& code);
-    // The stored order where the current language offers it, else the Protestant.
-    static Bible playableBible(Bible stored);
-    // Whether a change that resets the board may go on: the player is asked while a game is played.
-    bool mayResetGame(const QString& question);
     // Resets the board to the books of another order, named in the current language.
     void changeBible(Bible chosen);
-    // Every caption and title again, in the language now installed.
-    void retranslate();
     void showTitle();
-    // The board at a scale, and Zoom In enabled as far as the whole board fits.
-    void zoomTo(double scale);
     void prepareWindow();
-    void finish();
-    // The finished round in the history, under the date of its finish; gives its key.
-    std::optional<qint64> storeInHistory(const QDateTime& finished);
-    void enableRemovePlayer();
+    void finish(float seconds);
     void startDrill(Round::Kind kind, const Practice::Range& range);
-    // After the finish of a run of a drill of what is due, the next run.
-    void playNextDueRun();
-    void beginPlay(Round::Kind kind, const Practice::Range& range);
-
-    // The players' part of the Learn menu.
-    void createPlayerMenu(QMenu* mnuLearn);
-    // The players as the file holds them, the current one as remembered, and what shows them:
-    // the Player items, the title, the name dialog's name and an open Progress.
-    void loadPlayers();
-    void showPlayers(const QList<Players::Player>& found);
-    // Open Learn windows show the games of the player and the Bible now chosen.
-    void showScopeInLearnWindows();
+    // A drill asked for from another window: it starts, and the board comes in front to play it.
+    void practiseFromWindow(Round::Kind kind, const Practice::Range& range);
+    // Another player or other players: the title, the name dialog's name and the Learn windows.
+    void followPlayer();
     // Whose games the Learn windows show and a new game is stored under.
     History::Scope scope() const;
 
@@ -134,49 +83,18 @@ private:
     Bible bible;
     const Catalogue* catalogue;
     Board* board = nullptr;
-    AccessOptions* access = nullptr;
-    QTimer* Timer1 = nullptr;
-
-    QAction* mnustart = nullptr;
-    QAction* mnurestart = nullptr;
-    QAction* mnuExit = nullptr;
-    GamePause* pause = nullptr;
-    QAction* mnushowscores = nullptr;
-    QAction* mnuclearscoreboard = nullptr;
-    QAction* mnuBookInfo = nullptr;
-    QAction* mnuAbout = nullptr;
-    QAction* mnuHowToPlay = nullptr;
-    QAction* mnuZoomIn = nullptr;
-    QAction* mnuZoomOut = nullptr;
-    QAction* mnuActualSize = nullptr;
-    QAction* mnuFitBoard = nullptr;
-    QAction* mnuShowWrongClicks = nullptr;
-    QAction* mnuReviewLastGame = nullptr;
-    QAction* mnuReviewHistory = nullptr;
-    QList<QAction*> mnuPractiseSection;
-    QAction* mnuPractiseDue = nullptr;
-    QAction* mnuPractiseWeakSpots = nullptr;
-    QAction* mnuProgress = nullptr;
+    GameSession* session = nullptr;
+    MenuCaptions captions{"Form1"};
+    ZoomActions* zoom = nullptr;
+    LanguageMenu* languageMenu = nullptr;
+    BibleMenu* bibleMenu = nullptr;
+    PlayerMenu* playerMenu = nullptr;
+    LearnActions* learn = nullptr;
+    DueDrills* due = nullptr;
     ClassMenu* classMenu = nullptr;
-    QActionGroup* mnuLanguage = nullptr;
-    // The items whose captions the translations give, with their English source texts.
-    QList<std::pair<QAction*, const char*>> translatedCaptions;
+
+    QAction* mnuBookInfo = nullptr;
+    QAction* mnuShowWrongClicks = nullptr;
     // The drill being played, which the window's title names.
     std::optional<Practice::Range> practising;
-    // The runs of a drill of what is due still to play after the one played.
-    QList<Practice::Range> dueRuns;
-    QList<QAction*> mnuBible;  // by the Bible's value
-    QMenu* mnuPlayer = nullptr;
-    QActionGroup* mnuPlayers = nullptr;
-    QAction* mnuRenamePlayer = nullptr;
-    QAction* mnuRemovePlayer = nullptr;
-    QAction* mnuAllPlayers = nullptr;
-
-    QList<Players::Player> players;
-    Players::Player currentPlayer;
-    // Whose round is played: a game is stored under the player current at its start.
-    History::Scope playedBy{History::firstPlayer, Bible::Protestant};
-
-    // What is being played: the whole board, or a drill of part of it; it dies with the board.
-    Round round{*catalogue};
 };

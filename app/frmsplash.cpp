@@ -11,18 +11,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 
 Q_LOGGING_CATEGORY(splashLog, "quillery.splash", QtWarningMsg)
 
 namespace {
-QPointer<frmSplash>& openSplash()
-{
-    static QPointer<frmSplash> window;
-    return window;
-}
-
 QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -39,7 +32,7 @@ QLabel* yellowLabel(const QString& text, double points, const QRect& geometry, Q
 
 frmSplash* frmSplash::showWindow(const QString& appDir)
 {
-    return TopWindow::showOne(openSplash(), [&] { return new frmSplash(appDir); });
+    return TopWindow::showOne<frmSplash>([&] { return new frmSplash(appDir); });
 }
 
 frmSplash::frmSplash(const QString& appDir)

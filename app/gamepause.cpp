@@ -2,21 +2,22 @@
 #include "app/gamepause.h"
 
 #include "app/board.h"
-#include "game/clock.h"
-#include "game/round.h"
+#include "app/gamesession.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
-#include <QTimer>
 
-GamePause::GamePause(QMenu* menu, Round& round_, Board& board_, QTimer& clock_)
-    : QObject(menu), round(round_), board(board_), clock(clock_)
+GamePause::GamePause(QMenu* menu, GameSession& session_, Board& board_)
+    : QObject(menu), session(session_), board(board_)
 {
+    menu->addSeparator();
     mnuPause = menu->addAction(QString());
     mnuPause->setObjectName(QStringLiteral("mnuPause"));
     mnuPause->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
     connect(mnuPause, &QAction::triggered, this, &GamePause::mnuPause_Click);
+    // Reset ends the round and its pause, and the start grid shows the books: Pause again.
+    connect(&session, &GameSession::ended, this, &GamePause::showCaption);
     // Its caption follows the language as the window's other captions do.
     menu->installEventFilter(this);
     showCaption();
@@ -24,20 +25,13 @@ GamePause::GamePause(QMenu* menu, Round& round_, Board& board_, QTimer& clock_)
 
 void GamePause::mnuPause_Click()
 {
-    if (round.paused()) {
-        round.resume(Clock::reading());
+    if (session.paused()) {
+        session.resume();
         board.showBooks(true);
-        clock.start();
-    } else if (round.playing()) {
-        round.pause(Clock::reading());
-        clock.stop();
+    } else if (session.playing()) {
+        session.pause();
         board.showBooks(false);
     }
-    showCaption();
-}
-
-void GamePause::end()
-{
     showCaption();
 }
 
@@ -50,5 +44,5 @@ bool GamePause::eventFilter(QObject* watched, QEvent* event)
 
 void GamePause::showCaption()
 {
-    mnuPause->setText(round.paused() ? tr("Res&ume") : tr("&Pause"));
+    mnuPause->setText(session.paused() ? tr("Res&ume") : tr("&Pause"));
 }

@@ -6,8 +6,7 @@
 class Board;
 class QAction;
 class QMenu;
-class QTimer;
-class Round;
+class GameSession;
 
 // Game > Pause: the clock stops and the books are hidden, so that a paused game can neither run
 // on nor be studied; Resume shows them and the clock goes on, the pause left out of the time.
@@ -15,14 +14,11 @@ class GamePause : public QObject {
     Q_OBJECT
 
 public:
-    // The item at the end of the menu; the clock is the window's tick of the running time.
-    GamePause(QMenu* menu, Round& round, Board& board, QTimer& clock);
+    // The item at the end of the menu, below a separator, pausing the session's round.
+    GamePause(QMenu* menu, GameSession& session, Board& board);
 
     // The item's handler: pauses a game being played, or resumes the paused one.
     void mnuPause_Click();
-    // Reset has ended the round and its pause, and the start grid shows the books: the item
-    // offers Pause again.
-    void end();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,7 +27,6 @@ private:
     void showCaption();
 
     QAction* mnuPause;
-    Round& round;
+    GameSession& session;
     Board& board;
-    QTimer& clock;
 };

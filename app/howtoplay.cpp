@@ -13,18 +13,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<HowToPlay>& openWindow()
-{
-    static QPointer<HowToPlay> window;
-    return window;
-}
-
 QLabel* paragraph(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -42,14 +35,14 @@ QString keys(const QKeySequence& shortcut)
 
 HowToPlay* HowToPlay::showWindow(const QString& appDir, Bible bible)
 {
-    HowToPlay* window = TopWindow::showOne(openWindow(), [&] { return new HowToPlay(appDir, bible); });
+    HowToPlay* window = TopWindow::showOne<HowToPlay>([&] { return new HowToPlay(appDir, bible); });
     followBible(bible);
     return window;
 }
 
 void HowToPlay::followBible(Bible bible)
 {
-    HowToPlay* window = openWindow();
+    HowToPlay* window = TopWindow::shown<HowToPlay>();
     if (!window || window->bible == bible)
         return;
     window->bible = bible;
@@ -108,7 +101,7 @@ void HowToPlay::fill()
     order->setObjectName(QStringLiteral("order"));
     // The text as the board's viewer shows it.
     connect(order, &BookSentence::bookActivated, this,
-            [this, books = &catalogue](int book) { BookSentence::openText(appDir, book, *books); });
+            [this](int book) { BookSentence::openText(appDir, book, bible); });
     layout->addWidget(order);
     layout->addWidget(paragraph(tr("Each book you find slides down to its place below the board. A click on a book "
                                    "that is not next does nothing, but the clock runs on, so it costs you time."),

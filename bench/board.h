@@ -6,6 +6,7 @@
 #include "game/clock.h"
 #include "game/zoom.h"
 
+#include <QAction>
 #include <QTime>
 
 namespace Bench {
@@ -30,6 +31,6 @@ inline void zoomTo(Form1& form, int percent)
 {
     for (int step : Zoom::steps)
         if (step < percent)
-            form.mnuZoomIn_Click();
+            form.findChild<QAction*>(QStringLiteral("mnuZoomIn"))->trigger();
 }
 }

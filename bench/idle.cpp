@@ -8,7 +8,6 @@
 #include "app/form1.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
-#include "game/module1.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -34,8 +33,7 @@ int main(int argc, char* argv[])
     if (game)
         form.mnustart_Click();
     for (int v = 0; v < viewers; ++v) {
-        Module1::selectedBook = Books::name(v * 13);
-        (new Form3(appDir))->show();
+        (new Form3(appDir, Books::name(v * 13)))->show();
     }
     Bench::settle(1000);
 

@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "bench/benchsupport.h"
+#include "ui/topwindow.h"
 #include "bench/historyfill.h"
 #include "store/sqlitehistory.h"
 #include "learn/players.h"
@@ -97,7 +98,7 @@ int main(int argc, char* argv[])
     if (!Bench::waitUntil([&] { return form->isVisible(); }, 10000))
         Bench::fail("the board was not shown");
     form->findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
-    Progress* progress = Progress::shownWindow();
+    Progress* progress = TopWindow::shown<Progress>();
     if (!progress)
         Bench::fail("Progress did not open");
     Bench::settle(200);

@@ -4,7 +4,6 @@
 // APPDIR must be a private copy: its score file is rewritten.
 #include "bench/benchsupport.h"
 
-#include "game/module1.h"
 #include "scores/highscores.h"
 #include "ui/fonts.h"
 
@@ -75,7 +74,6 @@ int main(int argc, char* argv[])
     for (const auto& table : tables) {
         for (int run = 0; run < runs; ++run) {
             fillTable(path, table.rows);
-            Module1::scoresViewOnly = 1;
             const qint64 start = Bench::monotonicNs();
             HighScores::showWindow(appDir, Bible::Protestant);
             Bench::report(table.name, double(Bench::monotonicNs() - start) / 1e6);

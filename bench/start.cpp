@@ -9,7 +9,6 @@
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/module1.h"
 #include "scores/highscores.h"
 #include "ui/fonts.h"
 
@@ -109,15 +108,13 @@ int main(int argc, char* argv[])
         windows.append(window);
         watches.append(new Bench::FirstFrame(window, [&painted, window](qint64) { painted.insert(window); }));
     };
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(appDir, Bible::Protestant);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<HighScores*>(window))
             watch(window);
     }
     for (int v = 0; v < 10; ++v) {
-        Module1::selectedBook = Books::name(v * 6);
-        auto* viewer = new Form3(appDir);
+        auto* viewer = new Form3(appDir, Books::name(v * 6));
         watch(viewer);
         viewer->show();
     }

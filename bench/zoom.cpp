@@ -29,24 +29,25 @@ int main(int argc, char* argv[])
         form.Command1_Click(book);
     Bench::settle(300);
 
-    const auto step = [&form](void (Form1::*command)()) {
+    const auto step = [&form](QAction* command) {
         qint64 painted = -1;
         Bench::FirstFrame frame(&form, [&painted](qint64 ns) { painted = ns; });
         const qint64 start = Bench::monotonicNs();
-        (form.*command)();
+        command->trigger();
         if (!Bench::waitUntil([&frame] { return frame.done(); }, 5000))
             Bench::fail("the zoomed board was not painted");
         Bench::report("zoom_step_ms", double(painted - start) / 1e6);
         Bench::settle(50);
     };
     // As far in as the whole board fits the maximized window, and back out as many steps.
-    const auto* zoomIn = form.findChild<QAction*>(QStringLiteral("mnuZoomIn"));
+    auto* zoomIn = form.findChild<QAction*>(QStringLiteral("mnuZoomIn"));
+    auto* zoomOut = form.findChild<QAction*>(QStringLiteral("mnuZoomOut"));
     for (int cycle = 0; cycle < cycles; ++cycle) {
         int stepsIn = 0;
         for (; zoomIn->isEnabled(); ++stepsIn)
-            step(&Form1::mnuZoomIn_Click);
+            step(zoomIn);
         for (int i = 0; i < stepsIn; ++i)
-            step(&Form1::mnuZoomOut_Click);
+            step(zoomOut);
     }
     return 0;
 }

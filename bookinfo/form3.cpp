@@ -4,7 +4,7 @@
 #include "bookinfo/beatclock.h"
 #include "bookinfo/picturebutton.h"
 #include "game/language.h"
-#include "game/module1.h"
+#include "game/catalogue.h"
 #include "game/twips.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 // Row i's place in the window, as designed.
@@ -49,7 +50,16 @@ void showRow(QLabel* row, int i, const QString& text)
 }
 }
 
-Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), appDir(appDir_), title(title_)
+Form3* Form3::showBook(const QString& appDir, Bible bible, int book)
+{
+    const auto named = [bible]() -> const Catalogue& { return Catalogue::of(bible, Language::instance().code()); };
+    auto* viewer = new Form3(appDir, named().key(book), [named, book] { return named().caption(book); });
+    viewer->show();
+    return viewer;
+}
+
+Form3::Form3(const QString& appDir_, const QString& book, Title title_)
+    : QWidget(nullptr), appDir(appDir_), bookKey(book), title(std::move(title_))
 {
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,8 +117,8 @@ Form3::Form3(const QString& appDir_, const QString& title_) : QWidget(nullptr), 
 
 void Form3::Form_Load()
 {
-    setWindowTitle(title.isEmpty() ? Module1::selectedBook : title);
-    const BookText text = readBookFile(bookTextPath(appDir, Language::instance().code(), Module1::selectedBook));
+    setWindowTitle(title ? title() : bookKey);
+    const BookText text = readBookFile(bookTextPath(appDir, Language::instance().code(), bookKey));
     bookLines = text.lines;
     lineCount = qint16(text.lineCount);
     for (int i = 0; i < rowCount; ++i)

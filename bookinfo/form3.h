@@ -2,12 +2,14 @@
 #pragma once
 
 #include "bookinfo/booklines.h"
+#include "game/bible.h"
 
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class PictureButton;
 class QLabel;
@@ -15,8 +17,8 @@ class QTimer;
 
 // The book text viewer: twelve rows of a book's text file over marble, scrolled one line per
 // tick of Timer1 while one of the two scroll buttons is held down, and by the mouse wheel and
-// the keys Up, Down, Page Up and Page Down. Each viewer reads Module1::selectedBook once, while
-// it loads, and has no owner.
+// the keys Up, Down, Page Up and Page Down. Each viewer keeps its own book, which it reads again
+// in a new language, and has no owner.
 //
 // The ticks keep a 75 ms beat from the moment the window is created. A tick moves nothing
 // while no scroll button is held, so Timer1 sleeps then and a press wakes it for the next tick
@@ -25,9 +27,18 @@ class QTimer;
 class Form3 : public QWidget {
     Q_OBJECT
 public:
-    // The title names the book; without one it is Module1::selectedBook, the file's base name,
-    // as the design titles the 66.
-    explicit Form3(const QString& appDir, const QString& title = {});
+    // Gives the title in the current language; asked again after a change of language.
+    using Title = std::function<QString()>;
+
+    // A viewer of the book whose text file has that base name. Without a title it is titled by
+    // the file's base name, as the design titles the 66.
+    Form3(const QString& appDir, const QString& book, Title title = {});
+    // Shows a new viewer of a book of an order, titled as the order names it in the current
+    // language.
+    static Form3* showBook(const QString& appDir, Bible bible, int book);
+
+    // The base name of the book's text file.
+    const QString& book() const { return bookKey; }
 
 public slots:
     void Timer1_Timer();
@@ -54,7 +65,8 @@ private:
     void timer1Timeout();
 
     QString appDir;
-    QString title;
+    QString bookKey;
+    Title title;
     QPixmap picture;  // the marble background
     std::array<QLabel*, rowCount> Label1{};
     PictureButton* Command1 = nullptr;

@@ -5,6 +5,7 @@
 #include "classdb/sender.h"
 #include "classui/classprogress.h"
 #include "classui/joinclassdialog.h"
+#include "store/storeerror.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -27,9 +28,13 @@ ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
     window->installEventFilter(this);
     showTexts();
     // Games left waiting by an earlier run go at the start; a computer whose players joined no
-    // class runs no sending thread.
-    if (Outbox::oldest(file, 1))
-        sendSoon();
+    // class runs no sending thread. A queue that cannot be read waits, as a failed send does:
+    // the score file's own reads say what is wrong with it.
+    try {
+        if (Outbox::oldest(file, 1))
+            sendSoon();
+    } catch (const StoreError&) {
+    }
 }
 
 ClassMenu::~ClassMenu()

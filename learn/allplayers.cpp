@@ -11,6 +11,7 @@
 #include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -19,23 +20,14 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<AllPlayers>& openWindow()
-{
-    static QPointer<AllPlayers> window;
-    return window;
-}
-}
-
 AllPlayers* AllPlayers::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, Bible bible)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new AllPlayers(appDir, store, bible); }, [&](AllPlayers* window) {
+    return TopWindow::showOne<AllPlayers>([&] { return new AllPlayers(appDir, store, bible); }, [&](AllPlayers* window) {
         window->store = store;
         window->bible = bible;
         window->reload();
@@ -46,17 +38,11 @@ AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_
     : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), bible(bible_)
 {
     setObjectName(QStringLiteral("AllPlayers"));
-    // Its figures follow the language of its words ("19,7 s" in German), as Review's do.
-    setLocale(Language::instance().locale());
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("All Players"));
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
     auto* layout = new QVBoxLayout(this);
     table = new QTableWidget(0, 6, this);
     table->setObjectName(QStringLiteral("players"));
-    table->setAccessibleName(tr("Players"));
-    table->setHorizontalHeaderLabels({tr("Player"), tr("Games played"), tr("Best whole game"), tr("Wrong clicks, last 5"),
-                                      tr("Due today"), tr("Weakest section")});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -67,14 +53,39 @@ AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(table);
     auto* buttons = new QDialogButtonBox(this);
-    exportButton = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
+    exportButton = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("export"));
     QPushButton* closeButton = buttons->addButton(QDialogButtonBox::Close);
     connect(exportButton, &QPushButton::clicked, this, &AllPlayers::exportChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     layout->addWidget(buttons);
-    reload();
+    retranslate();
     fitToContents();
+}
+
+void AllPlayers::followScope(const History::Scope& scope)
+{
+    bible = scope.bible;
+    reload();
+}
+
+void AllPlayers::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void AllPlayers::retranslate()
+{
+    // Its figures follow the language of its words ("19,7 s" in German), as Review's do.
+    setLocale(Language::instance().locale());
+    setWindowTitle(tr("All Players"));
+    table->setAccessibleName(tr("Players"));
+    table->setHorizontalHeaderLabels({tr("Player"), tr("Games played"), tr("Best whole game"), tr("Wrong clicks, last 5"),
+                                      tr("Due today"), tr("Weakest section")});
+    exportButton->setText(tr("&Export..."));
+    reload();
 }
 
 void AllPlayers::fitToContents()

@@ -3,7 +3,6 @@
 
 #include "bookinfo/form3.h"
 #include "game/books.h"
-#include "game/module1.h"
 
 #include <QLayout>
 #include <QLabel>
@@ -179,9 +178,7 @@ QString BookSentence::plainText(const QString& marked, const Catalogue& catalogu
     return text;
 }
 
-void BookSentence::openText(const QString& appDir, int book, const Catalogue& catalogue)
+void BookSentence::openText(const QString& appDir, int book, Bible bible)
 {
-    // The viewer finds a book by its key, which is also its text file's name.
-    Module1::selectedBook = catalogue.key(book);
-    (new Form3(appDir, catalogue.caption(book)))->show();
+    Form3::showBook(appDir, bible, book);
 }

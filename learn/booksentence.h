@@ -32,7 +32,7 @@ public:
     // The sentence as it reads, each book by its name in running text.
     static QString plainText(const QString& marked, const Catalogue& catalogue);
     // Opens the text viewer of a book, as a click on the board in book-information mode does.
-    static void openText(const QString& appDir, int book, const Catalogue& catalogue);
+    static void openText(const QString& appDir, int book, Bible bible);
 
 signals:
     void bookActivated(int book);

@@ -3,7 +3,6 @@
 
 #include "learn/progress.h"
 
-#include "game/gameevents.h"
 #include "game/timetext.h"
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
@@ -19,7 +18,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,12 +26,6 @@
 namespace {
 // The steps that hold the chance back most that the window offers to practise.
 constexpr int weakestShown = 5;
-
-QPointer<Progress>& openWindow()
-{
-    static QPointer<Progress> window;
-    return window;
-}
 
 // Each section's wrong clicks in the games given, none for a section none of them played.
 std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QList<Click>>& games, const Catalogue& catalogue)
@@ -51,14 +43,8 @@ std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QL
 
 Progress* Progress::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Progress(appDir, std::move(store), scope); },
-                              [&](Progress* window) { window->setScope(scope); });
-}
-
-Progress* Progress::shownWindow()
-{
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
+    return TopWindow::showOne<Progress>([&] { return new Progress(appDir, std::move(store), scope); },
+                                        [&](Progress* window) { window->followScope(scope); });
 }
 
 Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
@@ -68,11 +54,6 @@ Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, co
     setAttribute(Qt::WA_DeleteOnClose);
     TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    // An open window reads the history again after every game or drill stored.
-    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
-        if (isVisible())
-            reload();
-    });
 
     auto* layout = new QVBoxLayout(this);
     chanceToday = new QLabel(this);
@@ -167,7 +148,7 @@ void Progress::retranslate()
                                                   "last five games and drills"));
 }
 
-void Progress::setScope(const History::Scope& scope_)
+void Progress::followScope(const History::Scope& scope_)
 {
     scope = scope_;
     reload();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "learn/learnwindow.h"
 #include "store/gamestore.h"
 #include "store/history.h"
 
@@ -14,17 +15,17 @@ class QTableWidget;
 
 // The Progress window: what is due today, whole-game times by date with the best so far, the
 // chosen section's drill times, and a table of the ten sections. One window at a time.
-class Progress : public QWidget {
+class Progress : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
     // Shows the scope's progress, in the window open already or a new one.
     static Progress* showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
-    // The open window, if any.
-    static Progress* shownWindow();
 
     Progress(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
     // Another player's or Bible's progress.
-    void setScope(const History::Scope& scope);
+    void followScope(const History::Scope& scope) override;
+    // An open window reads the history again after every game or drill stored.
+    void followStored() override { reload(); }
     void reload();
 
 signals:

@@ -2,11 +2,8 @@
 #include "learn/review.h"
 #include "ui/sectioncolour.h"
 
-
 #include "bookinfo/form3.h"
-#include "game/gameevents.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "game/timetext.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
@@ -23,18 +20,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-QPointer<Review>& openWindow()
-{
-    static QPointer<Review> window;
-    return window;
-}
-
 QIcon swatch(const QColor& colour, const QPalette& palette)
 {
     QPixmap pixmap(32, 32);
@@ -88,18 +78,12 @@ Review* Review::showGame(const QString& appDir, std::shared_ptr<GameStore> store
 Review* Review::present(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
                         const std::optional<History::StoredGame>& game, bool latest)
 {
-    return TopWindow::showOne(openWindow(), [&] { return new Review(appDir, store, scope); }, [&](Review* window) {
+    return TopWindow::showOne<Review>([&] { return new Review(appDir, store, scope); }, [&](Review* window) {
         window->store = store;
         window->scope = scope;
         window->followsLatest = latest;
         window->setGame(game);
     });
-}
-
-Review* Review::shownWindow()
-{
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    return openWindow() && openWindow()->isVisible() ? openWindow().data() : nullptr;
 }
 
 void Review::followScope(const History::Scope& scope_)
@@ -108,6 +92,12 @@ void Review::followScope(const History::Scope& scope_)
         return;
     scope = scope_;
     setGame(store->latest(scope));
+}
+
+void Review::followStored()
+{
+    if (followsLatest)
+        setGame(store->latest(scope));
 }
 
 Review::Review(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
@@ -120,12 +110,6 @@ Review::Review(const QString& appDir_, std::shared_ptr<GameStore> store_, const 
     setAttribute(Qt::WA_DeleteOnClose);
     TopWindow::closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(appDir, QStringLiteral("quillery.png"))));
-    // The game stored may be another player's, who was current when it started: the window
-    // shows the latest of its own player's.
-    connect(&GameEvents::instance(), &GameEvents::gameStored, this, [this] {
-        if (followsLatest && isVisible())
-            setGame(store->latest(scope));
-    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     scroll = new QScrollArea(this);
@@ -379,5 +363,5 @@ QVBoxLayout* Review::words(const History::StoredGame& game, const GameFigures::F
 
 void Review::openBook(int book)
 {
-    BookSentence::openText(appDir, book, Learn::catalogue(scope.bible));
+    BookSentence::openText(appDir, book, scope.bible);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "learn/learnwindow.h"
 #include "store/gamestore.h"
 #include "store/history.h"
 
@@ -20,7 +21,7 @@ class QVBoxLayout;
 // Opened on the latest game, it moves on to each game stored while it is open, and shows an
 // empty state where another player has none;
 // opened on a chosen game, it stays on it.
-class Review : public QWidget {
+class Review : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
     // With no game stored yet, a message says so and no window opens (none is given back).
@@ -29,11 +30,12 @@ public:
     static Review* showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id);
 
     Review(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
-    // The open window, if any.
-    static Review* shownWindow();
     // Another player is current: a window on the latest game shows theirs; one opened on a
     // chosen game stays on it.
-    void followScope(const History::Scope& scope);
+    void followScope(const History::Scope& scope) override;
+    // The game stored may be another player's, who was current when it started: the window
+    // shows the latest of its own player's.
+    void followStored() override;
     // Fills the window with a game, or with its empty state for none.
     void setGame(const std::optional<History::StoredGame>& game);
 

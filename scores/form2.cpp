@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/form2.h"
 
-#include "game/module1.h"
 #include "game/twips.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -22,8 +21,10 @@ namespace {
 const QColor desktopColour(0x00, 0x80, 0x80);
 }
 
-Form2::Form2(QWidget* owner, const QString& appDir)
+Form2::Form2(QWidget* owner, const QString& appDir, const PlayerNames& names_)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , names(names_)
+    , entered(names_.lastConfirmed)
     , background(loadPicture(appDir, QStringLiteral("greymarble.bmp")))
 {
     setObjectName(QStringLiteral("Form2"));
@@ -47,7 +48,7 @@ Form2::Form2(QWidget* owner, const QString& appDir)
     Text1->setGeometry(Twips::rect(240, 480, 2175, 285));
     Text1->setFont(Fonts::msSansSerif(8.25, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
-    Text1->setText(Module1::currentPlayerName);
+    Text1->setText(names.current);
     Text1->selectAll();
     QPalette textPalette = Text1->palette();
     textPalette.setColor(QPalette::Base, desktopColour);
@@ -90,14 +91,14 @@ void Form2::closeEvent(QCloseEvent* event)
 {
     // Among several players the close box answers for the one who is playing, never for an
     // earlier name; with one player it keeps the name last confirmed, as designed.
-    if (result() != QDialog::Accepted && !Module1::currentPlayerName.isEmpty())
-        Module1::playerName = Module1::currentPlayerName;
+    if (result() != QDialog::Accepted && !names.current.isEmpty())
+        entered = names.current;
     QDialog::closeEvent(event);
 }
 
 void Form2::Command1_Click()
 {
-    Module1::playerName = Text1->text();
+    entered = Text1->text();
     accept();
 }
 

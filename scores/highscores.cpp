@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/highscores.h"
 
-#include "game/module1.h"
 #include "game/timetext.h"
 #include "game/twips.h"
 #include "store/dao.h"
@@ -16,16 +15,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 
 namespace {
-QPointer<HighScores>& openWindow()
-{
-    static QPointer<HighScores> window;
-    return window;
-}
-
 QLabel* rowLabel(double left, int row, double width, QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
@@ -52,17 +44,31 @@ void showName(QLabel* label, const QString& name)
 
 void HighScores::showWindow(const QString& appDir, Bible bible)
 {
-    TopWindow::showOne(openWindow(), [&] {
+    TopWindow::showOne<HighScores>([&] {
         // Everything, the name dialog included, happens before the window appears.
         auto* window = new HighScores(appDir, bible);
-        window->Form_Load();
+        Database db = DBEngine::OpenDatabase(scoreFile(appDir));
+        window->Form_Load(db);
+        return window;
+    });
+}
+
+void HighScores::showFinished(const QString& appDir, Bible bible, float seconds, PlayerNames& names)
+{
+    // A window still open from a look at the scores lists no finished game.
+    closeWindow();
+    TopWindow::showOne<HighScores>([&] {
+        auto* window = new HighScores(appDir, bible);
+        Database db = DBEngine::OpenDatabase(scoreFile(appDir));
+        window->rank(db, seconds, names);
+        window->Form_Load(db);
         return window;
     });
 }
 
 void HighScores::closeWindow()
 {
-    if (HighScores* window = openWindow())
+    if (QWidget* window = TopWindow::oneOf(staticMetaObject))
         window->close();
 }
 
@@ -121,26 +127,27 @@ void HighScores::retranslate()
         Label1[r]->setAccessibleName(tr("Place %1: %2, %3").arg(r + 1).arg(rows[r].name, rows[r].score));
 }
 
-void HighScores::Form_Load()
+void HighScores::rank(Database& db, float seconds, PlayerNames& names)
 {
-    const QString path = scoreFile(appDir);
-    Database db = DBEngine::OpenDatabase(path);
-    if (Module1::scoresViewOnly != 1) {
-        const QString newScore = timeText(Module1::elapsedTime);
-        finishedTime = newScore;
-        retranslate();
-        Recordset ranked = openScoreTable(db, bible);
-        if (ranked.RecordCount() > 0) {
-            ranked.MoveLast();
-            ranked.MoveFirst();
-        }
-        // A tie never displaces a score that is already in the table.
-        if (countScoresAtOrBelow(ranked, newScore) < listedRows) {
-            Form2 nameEntry(this, appDir);
-            nameEntry.exec();
-            storeScore(ranked, Module1::playerName, newScore);
-        }
+    const QString newScore = timeText(seconds);
+    finishedTime = newScore;
+    retranslate();
+    Recordset ranked = openScoreTable(db, bible);
+    if (ranked.RecordCount() > 0) {
+        ranked.MoveLast();
+        ranked.MoveFirst();
     }
+    // A tie never displaces a score that is already in the table.
+    if (countScoresAtOrBelow(ranked, newScore) < listedRows) {
+        Form2 nameEntry(this, appDir, names);
+        nameEntry.exec();
+        names.lastConfirmed = nameEntry.enteredName();
+        storeScore(ranked, names.lastConfirmed, newScore);
+    }
+}
+
+void HighScores::Form_Load(Database& db)
+{
     Recordset listed = openScoreTable(db, bible);
     if (listed.RecordCount() > 0) {
         listed.MoveLast();

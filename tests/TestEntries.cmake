@@ -3,8 +3,15 @@
 # writes one CTest entry for each, NAME/function or NAME/function:row (the argument that runs
 # it alone), so that `ctest -j` spreads even one long program over every core. With a LAUNCHER
 # and its VARIANTS, each runs once through each: NAME/variant/function, as LAUNCHER variant PROGRAM.
-#   cmake -D PROGRAM=... -D NAME=... -D OUTPUT=... [-D LAUNCHER=... -D VARIANTS=a,b] -P TestEntries.cmake
+# With WHOLE, the program runs whole as the one entry NAME/all.
+#   cmake -D PROGRAM=... -D NAME=... -D OUTPUT=... [-D LAUNCHER=... -D VARIANTS=a,b | -D WHOLE=ON] -P TestEntries.cmake
 cmake_minimum_required(VERSION 3.25)
+
+if(WHOLE)
+    file(WRITE "${OUTPUT}.new" "add_test([==[${NAME}/all]==] [==[${PROGRAM}]==])\nset(quillery_entries [==[${NAME}/all]==])\n")
+    file(RENAME "${OUTPUT}.new" "${OUTPUT}")
+    return()
+endif()
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
 # The listing is not a test run: a sanitizer's leak report at its exit is not ours to judge.

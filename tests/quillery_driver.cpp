@@ -10,7 +10,6 @@
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
-#include "game/module1.h"
 #include "game/randomsource.h"
 #include "scores/highscores.h"
 #include "store/scorefile.h"
@@ -73,15 +72,13 @@ void settle()
 void openAndCloseWindows(const QString& appDir)
 {
     for (int v = 0; v < 10; ++v) {
-        Module1::selectedBook = Books::name(v * 6);
-        auto* viewer = new Form3(appDir);
+        auto* viewer = new Form3(appDir, Books::name(v * 6));
         viewer->show();
         settle();
         viewer->close();
         settle();
     }
     for (int h = 0; h < 4; ++h) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(appDir, Bible::Protestant);
         settle();
         HighScores::closeWindow();
@@ -190,8 +187,7 @@ int main(int argc, char* argv[])
                     if (widget->objectName() == QLatin1String("HighScores") && widget->isVisible())
                         left = widget;
             } else if (kind == QLatin1String("viewer")) {
-                Module1::selectedBook = QStringLiteral("Psalms");
-                left = new Form3(appDir);
+                left = new Form3(appDir, QStringLiteral("Psalms"));
                 left->show();
             } else {
                 left = frmSplash::showWindow(appDir);

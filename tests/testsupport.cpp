@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/testsupport.h"
 
+#include "bookinfo/form3.h"
 #include "learn/learncatalogue.h"
 #include "store/sqlitehistory.h"
 #include "store/sqlitestore.h"
-
 #include "ui/fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +161,41 @@ void TestSupport::clickAt(const QWidget* widget)
     clickAt(widget->mapToGlobal(widget->rect().center()));
 }
 
+namespace {
+// Whether an event of a type has reached the object watched since it was made.
+class EventSeen : public QObject {
+public:
+    EventSeen(QObject* watched_, QEvent::Type type_) : watched(watched_), type(type_) { watched->installEventFilter(this); }
+    ~EventSeen() override { watched->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        seen = seen || event->type() == type;
+        return false;
+    }
+    // Events are handled until it arrives, for at most five seconds.
+    bool arrives() { return QTest::qWaitFor([this] { return seen; }, 5000); }
+
+private:
+    QObject* watched;
+    QEvent::Type type;
+    bool seen = false;
+};
+}
+
+bool TestSupport::clickDelivered(QWidget* widget)
+{
+    EventSeen release(widget, QEvent::MouseButtonRelease);
+    clickAt(widget);
+    return release.arrives();
+}
+
+bool TestSupport::keysDelivered(const QString& keys)
+{
+    EventSeen release(QCoreApplication::instance(), QEvent::KeyRelease);
+    xdotool({QStringLiteral("key"), keys});
+    return release.arrives();
+}
+
 void TestSupport::clickItem(QMenu* menu, const QString& name)
 {
     QTRY_VERIFY(menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed());
@@ -187,6 +223,12 @@ QWidget* TestSupport::visibleWindow(const QString& objectName)
         if (widget->objectName() == objectName && widget->isVisible())
             return widget;
     return nullptr;
+}
+
+QString TestSupport::viewedBook()
+{
+    const auto* viewer = qobject_cast<const Form3*>(visibleWindow(QStringLiteral("Form3")));
+    return viewer ? viewer->book() : QString();
 }
 
 std::shared_ptr<GameStore> TestSupport::storeOf(const QString& scoreFile)

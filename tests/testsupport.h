@@ -82,6 +82,10 @@ QString xdotool(const QStringList& arguments);
 // A real click, from the X server, at a point of the screen or at the middle of a widget.
 void clickAt(QPoint global);
 void clickAt(const QWidget* widget);
+// A real click on the widget, once the widget has handled it; false if it never arrived.
+bool clickDelivered(QWidget* widget);
+// Real keys pressed and released, once the program has handled them; false if they never arrived.
+bool keysDelivered(const QString& keys);
 // A real click on a menu's item (or on the item that opens the submenu of that object name),
 // once the menu is up.
 void clickItem(QMenu* menu, const QString& name);
@@ -90,6 +94,8 @@ void clickItem(QMenu* menu, const QString& name);
 void closeWindows(QWidget* mainWindow);
 // The visible top-level window of that object name, if there is one.
 QWidget* visibleWindow(const QString& objectName);
+// The book of the first visible book viewer; empty without one.
+QString viewedBook();
 
 // What a screen reader's side needs and this machine or session lacks (AT-SPI for Python, the
 // session bus of tests/a11y-session.sh), as a reason to skip; empty when nothing is missing.

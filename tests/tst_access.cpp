@@ -13,7 +13,6 @@
 #include "bookinfo/form3.h"
 #include "game/clock.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
 #include "game/typeahead.h"
@@ -532,7 +531,6 @@ void TestAccess::everyControlNamed()
     } else if (window == QLatin1String("HowToPlay")) {
         shown = HowToPlay::showWindow(folder->path(), Bible::Protestant);
     } else if (window == QLatin1String("Form3")) {
-        Module1::selectedBook = QStringLiteral("Jonah");
         shown = new Form3(folder->path(), QStringLiteral("Jonah"));
         shown->show();
     } else if (window == QLatin1String("Review")) {

@@ -9,14 +9,15 @@
 #include "game/biblesetting.h"
 #include "game/books.h"
 #include "game/catalogue.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "game/zoom.h"
 #include "store/sqlitehistory.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
+#include "ui/topwindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -92,7 +93,8 @@ private:
     void playWholeGame(const QString& name);
 
     QTemporaryDir settings;
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     Form1* form = nullptr;
 };
 
@@ -106,24 +108,21 @@ void TestBible::initTestCase()
 void TestBible::init()
 {
     QSettings().clear();
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
     openForm();
 }
 
 void TestBible::openForm()
 {
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY((form = window->open()));
 }
 
 void TestBible::cleanup()
 {
-    TestSupport::closeWindows(form);
+    window.reset();
     form = nullptr;
-    folder.reset();
 }
 
 QStringList TestBible::namesIn(const QString& table)
@@ -258,7 +257,7 @@ void TestBible::choosingAnOrderResetsTheBoard()
         QVERIFY2(form->findChild<QAction*>(QLatin1String(item))->isEnabled(), item);
     // The game that follows is the new order's: its first book is due.
     QTest::keyClick(form, Qt::Key_F2);
-    QCOMPARE(Module1::gameActive, qint16(1));
+    QVERIFY(form->game().active());
     const Books::Place before = book(form, 1)->place();
     QTest::mouseClick(book(form, 1), Qt::LeftButton);
     QCOMPARE(book(form, 1)->place(), before);
@@ -284,7 +283,7 @@ void TestBible::choosingDuringAGameAsksFirst()
     QCOMPARE(bibleItem(form, Bible::Catholic)->isChecked(), yes);
     QCOMPARE(bibleItem(form, Bible::Protestant)->isChecked(), !yes);
     QCOMPARE(form->findChildren<BookButton*>().size(), yes ? 73 : 66);
-    QCOMPARE(Module1::gameActive, qint16(yes ? 0 : 1));
+    QCOMPARE(form->game().active(), !yes);
     QCOMPARE(book(form, 0)->place(), yes ? Books::canonicalPlace(0) : Books::answerSlot(0));
     QCOMPARE(BibleSetting::stored(), yes ? Bible::Catholic : Bible::Protestant);
 }
@@ -425,16 +424,16 @@ void TestBible::aGameOfAnOrderIsItsOwnInTheLearnWindows()
     // The open Review and Progress follow a change of Bible, as they follow a change of player.
     form->findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
     form->findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
-    QVERIFY(Review::shownWindow() && Progress::shownWindow());
+    QVERIFY(TopWindow::shown<Review>() && TopWindow::shown<Progress>());
     const auto lastPractised = [] {
-        return Progress::shownWindow()->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 1)->text();
+        return TopWindow::shown<Progress>()->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 1)->text();
     };
     const QString played = History::dateText(game->summary.finished);
     QCOMPARE(lastPractised(), played);
-    QVERIFY2(Review::shownWindow()->windowTitle().contains(played), qPrintable(Review::shownWindow()->windowTitle()));
+    QVERIFY2(TopWindow::shown<Review>()->windowTitle().contains(played), qPrintable(TopWindow::shown<Review>()->windowTitle()));
     choose(Bible::Protestant);
     QCOMPARE(lastPractised(), QStringLiteral("never"));
-    QCOMPARE(Review::shownWindow()->windowTitle(), QStringLiteral("Review"));
+    QCOMPARE(TopWindow::shown<Review>()->windowTitle(), QStringLiteral("Review"));
     choose(Bible::Catholic);
     QCOMPARE(lastPractised(), played);
 }

@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "game/catalogue.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -42,7 +43,8 @@ private:
     BookButton* book(int i) const { return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i)); }
 
     QTemporaryDir settings;
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     QPointer<Form1> form;
 };
 
@@ -56,18 +58,16 @@ void TestBibleGame::initTestCase()
 
 void TestBibleGame::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->showMaximized();
+    QVERIFY((form = window->open(true)));
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void TestBibleGame::cleanup()
 {
-    TestSupport::closeWindows(form);
-    folder.reset();
+    window.reset();
 }
 
 void TestBibleGame::wholeCatholicGame()

@@ -8,7 +8,7 @@
 #include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
-#include "game/module1.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -85,7 +85,8 @@ private:
     void checkNames(Bible bible, const QString& language);
 
     QTemporaryDir settings;
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     Form1* form = nullptr;
 };
 
@@ -100,24 +101,21 @@ void TestBoardLanguage::init()
 {
     QSettings().clear();
     Language::instance().choose(Language::english());
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
     openForm();
 }
 
 void TestBoardLanguage::openForm()
 {
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY((form = window->open()));
 }
 
 void TestBoardLanguage::cleanup()
 {
-    TestSupport::closeWindows(form);
+    window.reset();
     form = nullptr;
-    folder.reset();
     Language::instance().choose(Language::english());
 }
 
@@ -174,7 +172,7 @@ void TestBoardLanguage::gameGoesOnUnderNewNames()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     checkNames(Bible::Protestant, QStringLiteral("de"));
     QCOMPARE(placesOf(form, Books::count), before);
-    QCOMPARE(Module1::gameActive, qint16(1));
+    QVERIFY(form->game().active());
     QTest::mouseClick(book(form, 2), Qt::LeftButton);
     QCOMPARE(book(form, 2)->place(), before[2]);
     QTest::mouseClick(book(form, 1), Qt::LeftButton);
@@ -233,7 +231,7 @@ void TestBoardLanguage::languageWithoutTheOrder()
     QCOMPARE(BibleSetting::stored(), expected);
     QCOMPARE(bibleItem(form, expected)->isChecked(), true);
     checkNames(expected, language);
-    QCOMPARE(Module1::gameActive, qint16(playing && !yes ? 1 : 0));
+    QCOMPARE(form->game().active(), playing && !yes);
     QCOMPARE(book(form, 0)->place(), playing && !yes ? Books::answerSlot(0) : Books::canonicalPlace(0));
 }
 

@@ -4,11 +4,10 @@
 
 #include "app/form1.h"
 #include "app/frmsplash.h"
-#include "game/clock.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "scores/form2.h"
 #include "scores/highscores.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -38,8 +37,8 @@ private slots:
 private:
     QWidget* openWindow(const QString& name);
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
-    QPointer<Form1> form;
+    std::unique_ptr<TestSupport::MainWindow> mainWindow;
+    const TestSupport::AppFolder* folder = nullptr;
     std::unique_ptr<Form2> nameDialog;
 };
 
@@ -51,33 +50,23 @@ void TestDesigns::initTestCase()
 
 void TestDesigns::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    mainWindow = std::make_unique<TestSupport::MainWindow>();
+    folder = &mainWindow->folder;
     QVERIFY(folder->isValid());
-    double now = 36000;
-    Clock::setSource([now]() mutable { return now += 0.5; });
 }
 
 void TestDesigns::cleanup()
 {
     nameDialog.reset();
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::setSource({});
-    folder.reset();
+    mainWindow.reset();
 }
 
 QWidget* TestDesigns::openWindow(const QString& name)
 {
     if (name == QLatin1String("Form1")) {
-        form = new Form1(folder->path());
-        form->Form_Load();
-        form->show();
-        return form;
+        return mainWindow->open();
     }
     if (name == QLatin1String("HighScores")) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path(), Bible::Protestant);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget->objectName() == name && widget->isVisible())
@@ -85,7 +74,7 @@ QWidget* TestDesigns::openWindow(const QString& name)
         return nullptr;
     }
     if (name == QLatin1String("Form2")) {
-        nameDialog = std::make_unique<Form2>(nullptr, folder->path());
+        nameDialog = std::make_unique<Form2>(nullptr, folder->path(), PlayerNames{});
         nameDialog->show();
         return nameDialog.get();
     }

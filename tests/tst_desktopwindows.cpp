@@ -10,17 +10,17 @@
 #include "bookinfo/booklines.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
-#include "game/clock.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "store/history.h"
 #include "scores/highscores.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -112,9 +112,9 @@ private:
     void storeAGameFor(const QString& window);
     QWidget* openWindow(const QString& kind);
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> mainWindow;
+    const TestSupport::AppFolder* folder = nullptr;
     QPointer<Form1> form;
-    double now = 36000;
 };
 
 void TestDesktopWindows::initTestCase()
@@ -126,24 +126,17 @@ void TestDesktopWindows::initTestCase()
 
 void TestDesktopWindows::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    mainWindow = std::make_unique<TestSupport::MainWindow>();
+    folder = &mainWindow->folder;
     QVERIFY(folder->isValid());
-    Module1::scoresViewOnly = 0;
-    Module1::gameActive = 0;
-    Module1::playerName.clear();
-    // Each reading moves the clock on, so the start-up wait ends at once.
-    now = 36000;
-    Clock::setSource([this] { return now += 0.25; });
+    // Review Last Game opens its window only on a stored game.
+    TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), {History::firstPlayer, Bible::Protestant},
+                                QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}}));
 }
 
 void TestDesktopWindows::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::setSource({});
-    folder.reset();
+    mainWindow.reset();
 }
 
 void TestDesktopWindows::storeAGameFor(const QString& window)
@@ -156,10 +149,7 @@ void TestDesktopWindows::storeAGameFor(const QString& window)
 
 void TestDesktopWindows::showForm()
 {
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY((form = mainWindow->open(true)));
     form->activateWindow();
     QTRY_VERIFY(form->isActiveWindow());
 }
@@ -167,13 +157,11 @@ void TestDesktopWindows::showForm()
 QWidget* TestDesktopWindows::openWindow(const QString& kind)
 {
     if (kind == QLatin1String("HighScores")) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path(), Bible::Protestant);
         return visibleWindow(kind);
     }
     if (kind == QLatin1String("Form3")) {
-        Module1::selectedBook = QStringLiteral("Ruth");
-        auto* viewer = new Form3(folder->path());
+        auto* viewer = new Form3(folder->path(), QStringLiteral("Ruth"));
         viewer->show();
         return viewer;
     }
@@ -207,12 +195,10 @@ void TestDesktopWindows::aboutTakesOnlyCharacterKeys()
     QVERIFY(QTest::qWaitForWindowExposed(about));
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(about)});
     QTRY_VERIFY(about->isActiveWindow());
-    xdotool({QStringLiteral("key"), keys});
+    QVERIFY(TestSupport::keysDelivered(keys));
     if (closes) {
         QTRY_VERIFY(about.isNull() || !about->isVisible());
     } else {
-        // The key has arrived once a later one has: a letter, which closes the window.
-        QTest::qWait(200);
         QVERIFY(about && about->isVisible());
         xdotool({QStringLiteral("key"), QStringLiteral("x")});
         QTRY_VERIFY(about.isNull() || !about->isVisible());

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window in real widgets: start-up, the menu, Reset, About, a whole game and the clock.
+// The main window in real widgets: start-up, the menu, Reset, About, a whole game and the window->clock.
 
 #include "app/board.h"
 #include "app/bookbutton.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "game/books.h"
-#include "game/clock.h"
-#include "game/module1.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
@@ -17,6 +15,7 @@
 #include "store/sqlitehistory.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 
 #include <QAccessible>
@@ -42,21 +41,6 @@ using namespace Qt::StringLiterals;
 namespace {
 // The games of a file with one player, of the designed 66.
 const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
-// A clock the test moves by hand; each reading also moves it on a little, so that the
-// start-up wait ends at once.
-struct FakeClock {
-    double now = 36000;
-    double stepPerReading = 0.25;
-    void install()
-    {
-        Clock::setSource([this] {
-            const double reading = now;
-            now += stepPerReading;
-            return reading;
-        });
-    }
-};
-
 BookButton* bookButton(Form1* form, int i)
 {
     return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i));
@@ -169,6 +153,7 @@ private slots:
     void pauseStopsTheClockAndHidesTheBooks_data();
     void pauseStopsTheClockAndHidesTheBooks();
     void resetEndsAPause();
+    void aLetterTypedOnTheBoardIsNoShortcut();
     void practiseAsksBeforeItEndsAGame_data();
     void practiseAsksBeforeItEndsAGame();
     void boardOfAnyLength_data();
@@ -201,8 +186,7 @@ private:
         QTRY_COMPARE(form->centralWidget()->size(), client);
     }
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
-    FakeClock clock;
+    std::unique_ptr<TestSupport::MainWindow> window;
     QPointer<Form1> form;
 };
 
@@ -214,31 +198,21 @@ void TestForm1::initTestCase()
 
 void TestForm1::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
-    QVERIFY(folder->isValid());
-    clock = FakeClock();
-    clock.install();
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    window = std::make_unique<TestSupport::MainWindow>();
+    QVERIFY(window->isValid());
+    QVERIFY((form = window->open()));
 }
 
 void TestForm1::cleanup()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        widget->close();
-    delete form;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Clock::setSource({});
+    window.reset();
     RandomSource::setSource({});
-    folder.reset();
 }
 
 void TestForm1::startGame()
 {
     // From here on the clock stands still unless the test moves it.
-    clock.stepPerReading = 0;
+    window->clock.stepPerReading = 0;
     action(form, "mnustart")->trigger();
 }
 
@@ -410,12 +384,12 @@ void TestForm1::onlyFinishedGamesAreRecorded()
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     });
     answer.start(20);
-    clock.now = 500;
+    window->clock.now = 500;
     if (!before.isEmpty()) {
         startGame();
         clickBook(0);
         clickBook(7);
-        clock.now = 600;
+        window->clock.now = 600;
         action(form, qPrintable(before))->trigger();
         if (before == QLatin1String("mnurestart"))
             action(form, "mnustart")->trigger();
@@ -424,23 +398,23 @@ void TestForm1::onlyFinishedGamesAreRecorded()
     }
     // A wrong click while Genesis is due, another on a book already in place, and the clicks
     // of book-information mode, which are no part of the game.
-    clock.now += 2;
+    window->clock.now += 2;
     clickBook(30);
     clickBook(0);
-    clock.now += 1.5;
+    window->clock.now += 1.5;
     action(form, "mnuBookInfo")->trigger();
     clickBook(5);
     action(form, "mnuBookInfo")->trigger();
     clickBook(0);
     for (int i = 1; i < Books::count; ++i) {
-        clock.now += 0.5;
+        window->clock.now += 0.5;
         clickBook(i);
     }
     answer.stop();
     // After the finish a click is no part of the game either.
     clickBook(3);
 
-    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    TestSupport::SideConnection side(window->folder.file(QStringLiteral("highscores.mdb")));
     QCOMPARE(side.select(QStringLiteral("SELECT seconds, wrong_clicks FROM games")), (QList<QVariantList>{{36.0, 2}}));
     const QList<QVariantList> clicks = side.select(QStringLiteral("SELECT seconds, due, clicked FROM clicks ORDER BY game, n"));
     QCOMPARE(clicks.size(), 68);
@@ -455,7 +429,7 @@ void TestForm1::resetBeforeAnyGameChangesNothing()
 {
     action(form, "mnurestart")->trigger();
     QVERIFY(allOnCanonicalPlaces(form));
-    QCOMPARE(Module1::gameActive, qint16(0));
+    QVERIFY(!form->game().active());
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
 }
@@ -559,7 +533,7 @@ void TestForm1::startShufflesThePlaces()
     for (int i = 0; i < Books::count; ++i)
         QVERIFY(places.contains(Books::canonicalPlace(i)));
     QVERIFY(moved > 40);
-    QCOMPARE(Module1::gameActive, qint16(1));
+    QVERIFY(form->game().active());
     QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 }
 
@@ -591,7 +565,7 @@ void TestForm1::startClearsBookInfoAndRestartsAGame()
     clickBook(0);
     clickBook(1);
     QCOMPARE(placeOf(form, 1), Books::answerSlot(1));
-    clock.now = 50000;
+    window->clock.now = 50000;
     QTest::keyClick(form, Qt::Key_F2);
     QVERIFY(placeOf(form, 0) != Books::answerSlot(0));
     QVERIFY(placeOf(form, 1) != Books::answerSlot(1));
@@ -653,7 +627,7 @@ void TestForm1::bookInfoClickOpensAViewerAndKeepsTheBookDue()
     clickBook(0);
     clickBook(0);
     QCOMPARE(placeOf(form, 0), before);
-    QCOMPARE(Module1::selectedBook, QStringLiteral("Genesis"));
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Genesis"));
     int viewers = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
         viewers += widget->isVisible() && widget->windowTitle() == QLatin1String("Genesis");
@@ -666,23 +640,25 @@ void TestForm1::bookInfoClickOpensAViewerAndKeepsTheBookDue()
 void TestForm1::clockLabelTicks()
 {
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
-    clock.now = 1000;
+    window->clock.now = 1000;
     startGame();
-    clock.now = 1065.75;
+    window->clock.now = 1065.75;
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
-    QCOMPARE(Module1::elapsedTime, 65.75f);
+    QCOMPARE(form->game().elapsed(), 65.75f);
 }
 
 void TestForm1::resetStopsTheClockAndKeepsTheText()
 {
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
-    clock.now = 1000;
+    window->clock.now = 1000;
     startGame();
-    clock.now = 1009.5;
+    window->clock.now = 1009.5;
     QTRY_COMPARE(label->text(), QStringLiteral("00:09:50"));
     action(form, "mnurestart")->trigger();
-    clock.now = 1100;
-    QTest::qWait(250);
+    window->clock.now = 1100;
+    // No tick is left to come: the clock's timer is stopped and every event handled.
+    QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(label->text(), QStringLiteral("00:09:50"));
     QVERIFY(allOnCanonicalPlaces(form));
 }
@@ -707,9 +683,9 @@ void TestForm1::wholeGameIsStored()
     for (int step = 0; step < zoomSteps; ++step)
         QTest::keyClick(form, Qt::Key_Equal, Qt::ControlModifier);
     QVERIFY(boardAt(form, scale));
-    clock.now = 2000;
+    window->clock.now = 2000;
     startGame();
-    clock.now = 2065.75;
+    window->clock.now = 2065.75;
     // The name dialog opens inside the last click; answer it as a player would.
     bool answered = false;
     QTimer answer;
@@ -730,8 +706,8 @@ void TestForm1::wholeGameIsStored()
     for (int i = 0; i < Books::count; ++i)
         QCOMPARE(placeOf(form, i), Books::answerSlot(i));
     QVERIFY(boardAt(form, scale));
-    QCOMPARE(Module1::gameActive, qint16(1));
-    QCOMPARE(Module1::elapsedTime, 65.75f);
+    QVERIFY(form->game().active());
+    QCOMPARE(form->game().elapsed(), 65.75f);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
 
     QWidget* scores = nullptr;
@@ -743,7 +719,7 @@ void TestForm1::wholeGameIsStored()
     QCOMPARE(scores->findChild<QLabel*>(QStringLiteral("Label1(0)"))->accessibleName(),
              QStringLiteral("Place 1: O'Brien; DROP TABLE highscores, 01:05:75"));
 
-    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    TestSupport::SideConnection side(window->folder.file(QStringLiteral("highscores.mdb")));
     QCOMPARE(side.select(QStringLiteral("SELECT Name, score FROM highscores")),
              (QList<QVariantList>{{QStringLiteral("O'Brien; DROP TABLE highscores"), QStringLiteral("01:05:75")}}));
 
@@ -754,29 +730,28 @@ void TestForm1::wholeGameIsStored()
 
 void TestForm1::gameAcrossMidnight()
 {
-    clock.now = 86390;
+    window->clock.now = 86390;
     startGame();
     for (int i = 0; i < 65; ++i)
         clickBook(i);
-    clock.now = 86405.5;
-    Module1::scoresViewOnly = 0;
+    window->clock.now = 86405.5;
     QTimer::singleShot(0, this, [] {
         if (QWidget* dialog = QApplication::activeModalWidget())
             dialog->close();
     });
     clickBook(65);
-    QCOMPARE(Module1::elapsedTime, 15.5f);
+    QCOMPARE(form->game().elapsed(), 15.5f);
 }
 
 void TestForm1::scoresLookedAtDuringTheGameStillRankIt()
 {
-    clock.now = 3000;
+    window->clock.now = 3000;
     startGame();
     // The list opened from the menu during the game, and left open behind the board.
     action(form, "mnushowscores")->trigger();
     for (int i = 0; i < 65; ++i)
         clickBook(i);
-    clock.now = 3042;
+    window->clock.now = 3042;
     bool asked = false;
     QTimer answer;
     connect(&answer, &QTimer::timeout, this, [&] {
@@ -908,14 +883,14 @@ void TestForm1::focusedBookIsPlainOnEveryMarble()
 void TestForm1::clockShowsTheStoredTimeAtTheFinish()
 {
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
-    clock.now = 4000;
+    window->clock.now = 4000;
     startGame();
-    clock.now = 4032.5;
+    window->clock.now = 4032.5;
     QTRY_COMPARE(label->text(), QStringLiteral("00:32:50"));
     for (int i = 0; i < 65; ++i)
         clickBook(i);
     // The finish reads the clock once more; the board, the caption and the table agree on it.
-    clock.now = 4032.75;
+    window->clock.now = 4032.75;
     QString labelDuringTheDialog;
     answerNameDialog([&](QWidget* dialog) {
         labelDuringTheDialog = label->text();
@@ -923,8 +898,8 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
     });
     clickBook(65);
     QCOMPARE(labelDuringTheDialog, QStringLiteral("00:32:75"));
-    QCOMPARE(label->text(), timeText(Module1::elapsedTime));
-    QCOMPARE(label->accessibleDescription(), spokenTime(Module1::elapsedTime));
+    QCOMPARE(label->text(), timeText(form->game().elapsed()));
+    QCOMPARE(label->accessibleDescription(), spokenTime(form->game().elapsed()));
     QCOMPARE(openScores()->windowTitle(), QStringLiteral("You completed the game in ") + label->text());
     // Reset keeps it.
     action(form, "mnurestart")->trigger();
@@ -934,17 +909,17 @@ void TestForm1::clockShowsTheStoredTimeAtTheFinish()
 void TestForm1::startFromAFinishedGame()
 {
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
-    clock.now = 6000;
+    window->clock.now = 6000;
     startGame();
     answerNameDialog([](QWidget* dialog) { dialog->close(); });
-    clock.now = 6030;
+    window->clock.now = 6030;
     for (int i = 0; i < Books::count; ++i)
         clickBook(i);
     QCOMPARE(placeOf(form, 65), Books::answerSlot(65));
 
     // A new game: every book back in the start grid, shuffled from the canonical places, the
     // clock from a fresh reading and Genesis due again.
-    clock.now = 7000;
+    window->clock.now = 7000;
     action(form, "mnustart")->trigger();
     QSet<std::pair<float, float>> places;
     for (int i = 0; i < Books::count; ++i) {
@@ -954,7 +929,7 @@ void TestForm1::startFromAFinishedGame()
     }
     QCOMPARE(places.size(), Books::count);
     QVERIFY(!allOnCanonicalPlaces(form));
-    clock.now = 7002.5;
+    window->clock.now = 7002.5;
     QTRY_COMPARE(label->text(), QStringLiteral("00:02:50"));
     clickBook(1);
     QVERIFY(placeOf(form, 1).top < Books::answerTop);
@@ -991,8 +966,8 @@ void TestForm1::sectionDrill()
     QFETCH(int, section);
     const Catalogue& catalogue = Catalogue::designed();
     const Practice::Range range{std::max(catalogue.firstBook(section) - 1, 0), catalogue.lastBook(section)};
-    clock.now = 3000;
-    clock.stepPerReading = 0;
+    window->clock.now = 3000;
+    window->clock.stepPerReading = 0;
     action(form, qPrintable(QStringLiteral("mnuPractiseSection(%1)").arg(section)))->trigger();
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising %1").arg(Sections::name(section)));
     QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
@@ -1010,18 +985,18 @@ void TestForm1::sectionDrill()
     // A book off the range cannot be clicked; a book of it that is not due does nothing.
     clickBook(range.first == 0 ? 40 : 0);
     if (range.size() > 1) {
-        clock.now += 1;
+        window->clock.now += 1;
         clickBook(range.last);
         QCOMPARE(placeOf(form, range.last) == Books::answerSlot(range.last), false);
     }
     for (int i = range.first; i <= range.last; ++i) {
-        clock.now += 2;
+        window->clock.now += 2;
         clickBook(i);
         QCOMPARE(placeOf(form, i), Books::answerSlot(i));
     }
-    const float seconds = float(clock.now - 3000);
+    const float seconds = float(window->clock.now - 3000);
     QVERIFY(!form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    QCOMPARE(Module1::elapsedTime, seconds);
+    QCOMPARE(form->game().elapsed(), seconds);
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
     // Never ranked: no name dialog, no score window, the drill's review instead.
     QVERIFY(!visibleWindow(QStringLiteral("HighScores")));
@@ -1031,7 +1006,7 @@ void TestForm1::sectionDrill()
     QVERIFY2(review->windowTitle().startsWith(QStringLiteral("Review: Practice of %1, ").arg(Sections::name(section))),
              qPrintable(review->windowTitle()));
 
-    TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
+    TestSupport::SideConnection side(window->folder.file(QStringLiteral("highscores.mdb")));
     QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book, seconds, wrong_clicks FROM games")),
              (QList<QVariantList>{{1, range.first, range.last, double(seconds), range.size() > 1 ? 1 : 0}}));
     QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM highscores")), (QList<QVariantList>{{0}}));
@@ -1056,7 +1031,7 @@ void TestForm1::startAndResetEndADrill_data()
 void TestForm1::startAndResetEndADrill()
 {
     QFETCH(QString, command);
-    clock.stepPerReading = 0;
+    window->clock.stepPerReading = 0;
     action(form, "mnuPractiseSection(7)")->trigger();
     clickBook(44);
     action(form, qPrintable(command))->trigger();
@@ -1093,11 +1068,11 @@ void TestForm1::pauseStopsTheClockAndHidesTheBooks()
 
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
     auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
-    clock.now = 1000;
+    window->clock.now = 1000;
     startGame();
-    clock.now = 1002;
+    window->clock.now = 1002;
     clickBook(0);
-    clock.now = 1004;
+    window->clock.now = 1004;
     form->Timer1_Timer();
     QTest::keyClick(form, Qt::Key(key));
     QVERIFY(!timer->isActive());
@@ -1106,14 +1081,14 @@ void TestForm1::pauseStopsTheClockAndHidesTheBooks()
     for (int i = 0; i < Books::count; ++i)
         QVERIFY2(!bookButton(form, i)->isVisible(), qPrintable(QString::number(i)));
 
-    clock.now = 1064;
+    window->clock.now = 1064;
     QTest::keyClick(form, Qt::Key(key));
     QVERIFY(timer->isActive());
     QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
     for (int i = 0; i < Books::count; ++i)
         QVERIFY(bookButton(form, i)->isVisible());
     QCOMPARE(placeOf(form, 0), Books::answerSlot(0));
-    clock.now = 1065;
+    window->clock.now = 1065;
     form->Timer1_Timer();
     QCOMPARE(label->text(), QStringLiteral("00:05:00"));
     clickBook(1);
@@ -1127,9 +1102,9 @@ void TestForm1::resetEndsAPause()
     QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
     QVERIFY(bookButton(form, 0)->isVisible());
 
-    clock.now = 1000;
+    window->clock.now = 1000;
     startGame();
-    clock.now = 1003;
+    window->clock.now = 1003;
     form->Timer1_Timer();
     action(form, "mnuPause")->trigger();
     action(form, "mnurestart")->trigger();
@@ -1142,6 +1117,20 @@ void TestForm1::resetEndsAPause()
     QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
     clickBook(0);
     QCOMPARE(placeOf(form, 0), Books::canonicalPlace(0));
+}
+
+// A P typed on the board or on a book is part of a book's name (Philippians), never Pause.
+void TestForm1::aLetterTypedOnTheBoardIsNoShortcut()
+{
+    startGame();
+    // Through the window, as the keyboard reaches it: the focused widget is asked first.
+    QTRY_COMPARE(QApplication::focusWidget(), form->findChild<Board*>());
+    QTest::keyClick(form->windowHandle(), Qt::Key_P);
+    QTRY_VERIFY(qobject_cast<BookButton*>(QApplication::focusWidget()));
+    QTest::keyClick(form->windowHandle(), Qt::Key_P);
+    QCOMPARE(action(form, "mnuPause")->text(), QStringLiteral("&Pause"));
+    QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    QVERIFY(bookButton(form, 1)->isVisible());
 }
 
 void TestForm1::practiseAsksBeforeItEndsAGame_data()
@@ -1158,7 +1147,7 @@ void TestForm1::practiseAsksBeforeItEndsAGame()
 {
     QFETCH(bool, playing);
     QFETCH(QMessageBox::StandardButton, answer);
-    clock.stepPerReading = 0;
+    window->clock.stepPerReading = 0;
     if (playing) {
         startGame();
         clickBook(0);
@@ -1191,9 +1180,9 @@ void TestForm1::screenReaderHearsTheTime()
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
     QVERIFY(accessible);
-    clock.now = 5000;
+    window->clock.now = 5000;
     startGame();
-    clock.now = 5065.75;
+    window->clock.now = 5065.75;
     QTRY_COMPARE(label->text(), QStringLiteral("01:05:75"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Game time"));
     QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("1 minute 5 seconds"));
@@ -1225,11 +1214,11 @@ void TestForm1::zoomInTheMiddleOfAGame()
     if (client.isValid())
         resizeClient(client);
     auto* label = form->findChild<QLabel*>(QStringLiteral("Label1"));
-    clock.now = 4000;
+    window->clock.now = 4000;
     startGame();
     for (int i = 0; i < 3; ++i)
         clickBook(i);
-    clock.now = 4012.5;
+    window->clock.now = 4012.5;
     QTRY_COMPARE(label->text(), QStringLiteral("00:12:50"));
     action(form, "mnuBookInfo")->trigger();
     QApplication::setActiveWindow(form);
@@ -1250,7 +1239,7 @@ void TestForm1::zoomInTheMiddleOfAGame()
     QVERIFY(action(form, "mnuBookInfo")->isChecked());
     QVERIFY(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(label->text(), QStringLiteral("00:12:50"));
-    clock.now = 4020;
+    window->clock.now = 4020;
     QTRY_COMPARE(label->text(), QStringLiteral("00:20:00"));
 
     // The fourth book is still the one due.
@@ -1378,7 +1367,7 @@ void TestForm1::weakSpotDrill()
 {
     QFETCH(bool, history);
     if (history)
-        TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
+        TestSupport::storeWholeGame(window->folder.file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
                        TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
     QString message;
     QTimer::singleShot(0, this, [&] {
@@ -1406,10 +1395,10 @@ void TestForm1::weakSpotDrill()
 // Matthew across the two Testaments, and reviews only the last.
 void TestForm1::dueDrillPlaysItsRunsOneAfterAnother()
 {
-    const QString file = folder->file(QStringLiteral("highscores.mdb"));
+    const QString file = window->folder.file(QStringLiteral("highscores.mdb"));
     const QList<Click> game = TestSupport::playedGame({{5, 6}, {39, 40}});
     TestSupport::storeWholeGame(file, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
-    clock.stepPerReading = 0;
+    window->clock.stepPerReading = 0;
     QCOMPARE(action(form, "mnuPractiseDue")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     action(form, "mnuPractiseDue")->trigger();
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Deuteronomy to Joshua"));
@@ -1459,7 +1448,7 @@ void TestForm1::boardOfAnyLength()
         list.append({name, name, name, Books::pictureGroup(book % Books::count) - 1, name});
     }
     const Catalogue catalogue(list);
-    Board board(catalogue, folder->path(), nullptr);
+    Board board(catalogue, window->folder.path(), nullptr);
     board.resize(Zoom::rect(0, 0, catalogue.boardSize().width(), catalogue.boardSize().height(), 1).size());
     board.build();
     board.show();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bookinfo/beatclock.h"
 #include "bookinfo/form3.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "tests/testsupport.h"
 
@@ -154,8 +153,7 @@ int runFatalChild(int argc, char** argv)
         }
     });
     poll.start(20);
-    Module1::selectedBook = QString::fromLocal8Bit(argv[3]);
-    new Form3(QString::fromLocal8Bit(argv[2]));
+    new Form3(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     std::printf("opened without failure\n");
     return 0;
 }
@@ -212,14 +210,12 @@ void TestForm3::cleanup()
 {
     qDeleteAll(viewers);  // QPointer yields null for viewers that closed themselves
     viewers.clear();
-    Module1::selectedBook.clear();
     BeatClock::setSource({});
 }
 
 Form3* TestForm3::openViewer(const ViewerFolder& folder, const QString& book, bool drivenTicks)
 {
-    Module1::selectedBook = book;
-    auto* viewer = new Form3(folder.path());
+    auto* viewer = new Form3(folder.path(), book);
     viewers << viewer;
     if (drivenTicks)
         scrollTimer(viewer)->blockSignals(true);
@@ -617,7 +613,8 @@ void TestForm3::realTimeScrolling()
     QVERIFY2(moved >= 1 && moved <= heldMs / 75 + 1, qPrintable(QStringLiteral("%1 lines in %2 ms").arg(moved).arg(heldMs)));
     QCOMPARE(rows(viewer), expectedRows(60, moved));
 
-    QTest::qWait(300);
+    // Released, the viewer's timer goes to sleep without another line.
+    QTRY_VERIFY(!viewer->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     QCOMPARE(top(), moved);
 
     QAbstractButton* up = upButton(viewer);
@@ -697,9 +694,6 @@ void TestForm3::viewersAreIndependent()
     first->Timer1_Timer();
     QCOMPARE(rows(first), expectedRows(40, 3));
     QCOMPARE(rows(second), expectedRows(40, 8));
-
-    // The book chosen afterwards is no concern of open viewers.
-    Module1::selectedBook = QStringLiteral("Exodus");
     QCOMPARE(first->windowTitle(), QStringLiteral("Genesis"));
 
     // Closing one leaves the other open and scrolling.

@@ -3,7 +3,6 @@
 // file in a private application folder.
 
 #include "game/bible.h"
-#include "game/module1.h"
 #include "scores/clearscoreboard.h"
 #include "scores/highscores.h"
 #include "tests/sideconnection.h"
@@ -120,6 +119,8 @@ private:
     QList<StoredScore> table();
     void showRecordMode(float seconds);
 
+    PlayerNames names;
+
     std::unique_ptr<TestSupport::AppFolder> folder;
     std::unique_ptr<QObject> answerers;
 };
@@ -135,10 +136,7 @@ void TestHighScores::init()
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
     answerers = std::make_unique<QObject>();
-    Module1::playerName.clear();
-    Module1::currentPlayerName.clear();
-    Module1::scoresViewOnly = 0;
-    Module1::elapsedTime = 0;
+    names = {};
 }
 
 void TestHighScores::cleanup()
@@ -169,14 +167,11 @@ QList<StoredScore> TestHighScores::table()
 
 void TestHighScores::showRecordMode(float seconds)
 {
-    Module1::scoresViewOnly = 0;
-    Module1::elapsedTime = seconds;
-    HighScores::showWindow(folder->path(), Bible::Protestant);
+    HighScores::showFinished(folder->path(), Bible::Protestant, seconds, names);
 }
 
 void TestHighScores::viewModeOnAnEmptyTable()
 {
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     QVERIFY(window);
@@ -266,9 +261,10 @@ void TestHighScores::titleNamesTheOrder()
     QFETCH(bool, viewOnly);
     QFETCH(QString, title);
     answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QStringLiteral("new")); });
-    Module1::scoresViewOnly = viewOnly ? 1 : 0;
-    Module1::elapsedTime = 65.75f;
-    HighScores::showWindow(folder->path(), bible);
+    if (viewOnly)
+        HighScores::showWindow(folder->path(), bible);
+    else
+        HighScores::showFinished(folder->path(), bible, 65.75f, names);
     QWidget* window = openScoreWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), title);
@@ -276,7 +272,6 @@ void TestHighScores::titleNamesTheOrder()
 
 void TestHighScores::escapeCloses()
 {
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     QVERIFY(window);
@@ -292,7 +287,6 @@ void TestHighScores::everyListingTrimsOneRow()
         thirty.append({QStringLiteral("p%1").arg(n), scoreText(1, n)});
     store(thirty);
     for (int listing = 1; listing <= 14; ++listing) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(folder->path(), Bible::Protestant);
         QWidget* window = openScoreWindow();
         QCOMPARE(shownRows(window), thirty.mid(0, 17));
@@ -305,18 +299,18 @@ void TestHighScores::everyListingTrimsOneRow()
 
 void TestHighScores::okWithAnEmptyName()
 {
-    Module1::playerName = QStringLiteral("earlier");
+    names.lastConfirmed = QStringLiteral("earlier");
     answerNextModal(answerers.get(), [](QWidget* dialog) { pressOk(dialog, QString()); });
     showRecordMode(12.f);
     QCOMPARE(table(), (QList<StoredScore>{{QStringLiteral(""), QStringLiteral("00:12:00")}}));
-    QCOMPARE(Module1::playerName, QString());
+    QCOMPARE(names.lastConfirmed, QString());
 }
 
 void TestHighScores::closeBoxStoresTheCurrentPlayersName()
 {
     // Ben confirmed his name last; Ann is playing now.
-    Module1::playerName = QStringLiteral("Ben");
-    Module1::currentPlayerName = QStringLiteral("Ann");
+    names.lastConfirmed = QStringLiteral("Ben");
+    names.current = QStringLiteral("Ann");
     answerNextModal(answerers.get(), [](QWidget* dialog) {
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("typed, not confirmed"));
         dialog->close();
@@ -327,7 +321,7 @@ void TestHighScores::closeBoxStoresTheCurrentPlayersName()
 
 void TestHighScores::theNameBoxOffersTheCurrentPlayer()
 {
-    Module1::currentPlayerName = QStringLiteral("Ann");
+    names.current = QStringLiteral("Ann");
     QString offered;
     QString selected;
     answerNextModal(answerers.get(), [&](QWidget* dialog) {
@@ -434,7 +428,6 @@ void TestHighScores::namesShowAsTyped()
 void TestHighScores::showingAnOpenWindowDoesNotReload()
 {
     store({{QStringLiteral("a"), QStringLiteral("00:30:00")}});
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path(), Bible::Protestant);
     QWidget* window = openScoreWindow();
     // Neither a new row nor clearing the table reaches a window that is already open.
@@ -442,7 +435,6 @@ void TestHighScores::showingAnOpenWindowDoesNotReload()
     answerNextModal(answerers.get(), [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
     ::clearScoreboard(folder->path(), nullptr, Bible::Protestant);
     QVERIFY(table().isEmpty());
-    Module1::scoresViewOnly = 1;
     HighScores::showWindow(folder->path(), Bible::Protestant);
     QCOMPARE(openScoreWindow(), window);
     QCOMPARE(shownRows(window), (QList<StoredScore>{{QStringLiteral("a"), QStringLiteral("00:30:00")}}));

@@ -5,7 +5,6 @@
 #include "app/howtoplay.h"
 #include "game/catalogue.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "learn/booksentence.h"
 #include "tests/testsupport.h"
 
@@ -67,7 +66,6 @@ void TestHowToPlay::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::selectedBook.clear();
 }
 
 void TestHowToPlay::cleanup()
@@ -140,7 +138,7 @@ void TestHowToPlay::namedBooksOpenTheirTexts()
     QVERIFY(button->state().focusable);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
-    QCOMPARE(Module1::selectedBook, file);
+    QCOMPARE(TestSupport::viewedBook(), file);
 }
 
 void TestHowToPlay::tellsOfTheBoardInItsLanguage_data()
@@ -188,7 +186,7 @@ void TestHowToPlay::tellsOfTheBoardInItsLanguage()
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QWidget* viewer = nullptr;
     QTRY_VERIFY((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))));
-    QCOMPARE(Module1::selectedBook, QStringLiteral("Revelations"));
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Revelations"));
     QCOMPARE(viewer->windowTitle(), catalogue.caption(catalogue.count() - 1));
 }
 

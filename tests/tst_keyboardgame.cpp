@@ -6,7 +6,6 @@
 
 #include "app/bookbutton.h"
 #include "app/form1.h"
-#include "game/module1.h"
 #include "tests/testsupport.h"
 
 #include <QApplication>
@@ -109,7 +108,7 @@ void TestKeyboardGame::wholeGameByTypingAndEnter()
 {
     const Catalogue& books = form->currentCatalogue();
     TestSupport::xdotool({QStringLiteral("key"), QStringLiteral("F2")});
-    QTRY_VERIFY(Module1::gameActive == 1);
+    QTRY_VERIFY(form->game().active());
     QStringList expected;
     const auto press = [&](int book) {
         typeAndEnter(books.fullName(book));

@@ -3,9 +3,9 @@
 // that language, and back in English exactly as before. Qt's own words follow it too.
 
 #include "app/howtoplay.h"
+#include "bookinfo/booklines.h"
 #include "bookinfo/form3.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "learn/gamefigures.h"
 #include "store/sqlitehistory.h"
 #include "learn/progress.h"
@@ -105,6 +105,7 @@ private slots:
     void openWindowFollows_data();
     void openWindowFollows();
     void qtsOwnWordsFollow();
+    void viewersKeepTheirBooks();
     void damagedGameToldInOneSentence_data();
     void damagedGameToldInOneSentence();
 
@@ -138,15 +139,13 @@ QWidget* TestLanguageChange::open(const QString& window)
 {
     const QString appDir = folder->path();
     if (window == QLatin1String("HighScores")) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(appDir, Bible::Protestant);
         return topLevel(window);
     }
     if (window == QLatin1String("Form2"))
-        return new Form2(nullptr, appDir);
+        return new Form2(nullptr, appDir, {});
     if (window == QLatin1String("Form3")) {
-        Module1::selectedBook = QStringLiteral("Genesis");
-        return new Form3(appDir);
+        return new Form3(appDir, QStringLiteral("Genesis"));
     }
     if (window == QLatin1String("Review"))
         return Review::showLatest(appDir, TestSupport::storeOf(scoreFile(appDir)), scope);
@@ -207,6 +206,21 @@ void TestLanguageChange::qtsOwnWordsFollow()
     choose(Language::english());
     QMessageBox englishBox(QMessageBox::Question, QStringLiteral("Quillery"), QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(englishBox.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+}
+
+void TestLanguageChange::viewersKeepTheirBooks()
+{
+    const QStringList books{QStringLiteral("Genesis"), QStringLiteral("Exodus")};
+    QList<QPointer<QWidget>> viewers;
+    for (const QString& book : books)
+        viewers.append(new Form3(folder->path(), book));
+    choose(german);
+    // Each viewer reloads its own book in the new language, whichever was opened last.
+    for (qsizetype v = 0; v < books.size(); ++v) {
+        QVERIFY(viewers[v]);
+        const BookText text = readBookFile(bookTextPath(folder->path(), german, books[v]));
+        QCOMPARE(viewers[v]->findChild<QLabel*>(QStringLiteral("Label1(0)"))->text(), text.lines[0]);
+    }
 }
 
 void TestLanguageChange::damagedGameToldInOneSentence_data()

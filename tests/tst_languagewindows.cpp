@@ -10,6 +10,7 @@
 #include "game/catalogue.h"
 #include "game/language.h"
 #include "tests/sideconnection.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 #include "ui/fonts.h"
 
@@ -87,7 +88,8 @@ private:
     void chooseLanguage(const QString& code);
 
     QTemporaryDir settings;
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     QPointer<Form1> form;
 };
 
@@ -102,18 +104,16 @@ void TestLanguageWindows::initTestCase()
 void TestLanguageWindows::openForm()
 {
     QSettings().clear();
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->showMaximized();
+    QVERIFY((form = window->open(true)));
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void TestLanguageWindows::cleanup()
 {
-    TestSupport::closeWindows(form);
-    folder.reset();
+    window.reset();
     Language::instance().choose(Language::english());
 }
 
@@ -271,8 +271,7 @@ void TestLanguageWindows::viewerInEveryLanguage()
     // Each press moves one row until the last one stands above the empty row at the bottom.
     int moves = 0;
     for (QStringList before = shown(); moves <= text.lineCount; ++moves) {
-        xdotool({QStringLiteral("key"), QStringLiteral("Down")});
-        QTest::qWait(150);
+        QVERIFY(TestSupport::keysDelivered(QStringLiteral("Down")));
         if (shown() == before)
             break;
         before = shown();

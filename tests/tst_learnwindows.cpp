@@ -10,6 +10,7 @@
 #include "game/practice.h"
 #include "learn/booksentence.h"
 #include "learn/progresschart.h"
+#include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 #include "ui/topwindow.h"
 
@@ -27,6 +28,7 @@
 
 namespace {
 using TestSupport::clickAt;
+using TestSupport::clickDelivered;
 using TestSupport::visibleWindow;
 using TestSupport::xdotool;
 }
@@ -56,24 +58,23 @@ private:
     // Learn > Review History lists that many games.
     void compareReviewHistoryRows(int rows);
 
-    std::unique_ptr<TestSupport::AppFolder> folder;
+    std::unique_ptr<TestSupport::MainWindow> window;
+    const TestSupport::AppFolder* folder = nullptr;
     QPointer<Form1> form;
 };
 
 void TestLearnWindows::init()
 {
-    folder = std::make_unique<TestSupport::AppFolder>();
+    window = std::make_unique<TestSupport::MainWindow>();
+    folder = &window->folder;
     QVERIFY(folder->isValid());
-    form = new Form1(folder->path());
-    form->Form_Load();
-    form->showMaximized();
+    QVERIFY((form = window->open(true)));
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void TestLearnWindows::cleanup()
 {
-    TestSupport::closeWindows(form);
-    folder.reset();
+    window.reset();
 }
 
 void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
@@ -99,8 +100,7 @@ void TestLearnWindows::wrongClicksOfARealGameAreToldBack()
             if (due != i)
                 continue;
             const Books::Place before = book(clicked)->place();
-            clickAt(book(clicked));
-            QTest::qWait(60);
+            QVERIFY(clickDelivered(book(clicked)));
             // A wrong click shows nothing.
             QCOMPARE(book(clicked)->place(), before);
         }
@@ -152,8 +152,7 @@ void TestLearnWindows::aDrillOfLawIsFoundInProgress()
 
     // Exodus before Genesis shows nothing; then the five books in order.
     const Books::Place exodus = book(1)->place();
-    clickAt(book(1));
-    QTest::qWait(60);
+    QVERIFY(clickDelivered(book(1)));
     QCOMPARE(book(1)->place(), exodus);
     for (int i = 0; i <= 4; ++i) {
         clickAt(book(i));
@@ -208,8 +207,7 @@ void TestLearnWindows::playLaw(bool wrong)
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     QTRY_VERIFY(form->windowTitle().endsWith(QLatin1String(" practising Law")));
     if (wrong) {
-        clickAt(book(1));
-        QTest::qWait(60);
+        QVERIFY(clickDelivered(book(1)));
     }
     for (int i = 0; i <= 4; ++i) {
         clickAt(book(i));

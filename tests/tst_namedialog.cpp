@@ -45,7 +45,7 @@ void TestNameDialog::textsFitTheDesignedSize()
 {
     QFETCH(QString, code);
     Language::instance().choose(code);
-    Form2 dialog(nullptr, TestSupport::buildAppDir());
+    Form2 dialog(nullptr, TestSupport::buildAppDir(), {});
     const auto* label = dialog.findChild<QLabel*>(QStringLiteral("Label1"));
     const auto* button = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
     QVERIFY(label && button);

@@ -6,7 +6,6 @@
 #include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/gamefigures.h"
 #include "learn/learncatalogue.h"
@@ -20,6 +19,7 @@
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
+#include "ui/topwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -932,7 +932,7 @@ void TestPlayers::playerMenuSwitchesEverything()
                                  QStringLiteral("&New Player..."), QStringLiteral("&Rename Player..."),
                                  QStringLiteral("Re&move Player...")}));
     form.findChild<QAction*>(QStringLiteral("mnuProgress"))->trigger();
-    auto* progress = Progress::shownWindow();
+    auto* progress = TopWindow::shown<Progress>();
     QVERIFY(progress);
     const auto historyBest = [&] { return progress->findChild<QTableWidget*>()->item(1, 2)->text(); };
     const auto bestOf = [&](const History::Scope& scope) {
@@ -956,7 +956,7 @@ void TestPlayers::playerMenuSwitchesEverything()
     history->close();
 
     // The name dialog offers hers.
-    QCOMPARE(Module1::currentPlayerName, QStringLiteral("Anna"));
+    QCOMPARE(form.game().names().current, QStringLiteral("Anna"));
 
     // An open Review of the latest game moves on to the latest of the player chosen.
     form.findChild<QAction*>(QStringLiteral("mnuReviewLastGame"))->trigger();
@@ -1074,14 +1074,15 @@ void TestPlayers::nameDialogOffersAPlayerOnlyAmongSeveral()
     for (const QString& name : std::as_const(added))
         addPlayer(name);
     Form1 form(folder->path());
-    QCOMPARE(Module1::currentPlayerName, offered);
+    QCOMPARE(form.game().names().current, offered);
 
-    Module1::playerName = QStringLiteral("Confirmed earlier");
-    Form2 dialog(nullptr, folder->path());
+    PlayerNames names = form.game().names();
+    names.lastConfirmed = QStringLiteral("Confirmed earlier");
+    Form2 dialog(nullptr, folder->path(), names);
     QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), offered);
     dialog.show();
     dialog.close();
-    QCOMPARE(Module1::playerName, offered.isEmpty() ? QStringLiteral("Confirmed earlier") : offered);
+    QCOMPARE(dialog.enteredName(), offered.isEmpty() ? QStringLiteral("Confirmed earlier") : offered);
 }
 
 QTEST_MAIN(TestPlayers)

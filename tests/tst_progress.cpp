@@ -2,7 +2,7 @@
 // The Progress window in real widgets, on a history whose figures are known: two whole games
 // and a drill of Law, days before today.
 
-#include "game/gameevents.h"
+#include "learn/learnwindow.h"
 #include "game/practice.h"
 #include "store/sqlitehistory.h"
 #include "learn/progress.h"
@@ -217,8 +217,8 @@ void TestProgress::oneWindowThatFollowsTheHistory()
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QVERIFY(first->minimumWidth() > 0 && first->minimumHeight() > 0 && first->minimumSize() != first->maximumSize());
     QCOMPARE(open(), first);
-    emit GameEvents::instance().gameStored(
-        *History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0)));
+    History::store(scoreFile(), firstScope, daysAgo(0), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0));
+    LearnWindow::tellStored();
     QCOMPARE(first->findChild<QTableWidget*>(QStringLiteral("progressSections"))->item(0, 2)->text(), QStringLiteral("4.5 s"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -251,8 +251,8 @@ void TestProgress::refreshKeepsTheTableLayout()
     const QList<int> before = columns();
     // A drill finished while the window is open, twice.
     for (int day : {0, 0}) {
-        emit GameEvents::instance().gameStored(
-            *History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0)));
+        History::store(scoreFile(), firstScope, daysAgo(day), 4.5f, lawDrill(), History::Kind::SectionDrill, Catalogue::designed().ofSection(0));
+        LearnWindow::tellStored();
         QCoreApplication::processEvents();
         checkFilled();
     }

@@ -19,6 +19,15 @@
 #include <QTest>
 
 namespace {
+// The program's settings in the folder of its own run: a zoom one run remembers must not reach
+// another run, however the runs are ordered.
+QProcessEnvironment privateSettings(const TestSupport::AppFolder& folder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.file(QStringLiteral("settings")));
+    return environment;
+}
+
 using TestSupport::xdotool;
 
 QImage grabScreen()
@@ -114,7 +123,7 @@ void TestRealWindow::startUp()
     });
     // The program says when the splash is shown and hidden, on the monotonic clock, so that
     // the length of the wait does not hang on how often a loaded machine grabs the screen.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = privateSettings(folder);
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quillery.splash.debug=true"));
     environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{category} %{message}"));
     program.setProcessEnvironment(environment);
@@ -202,6 +211,7 @@ void TestRealWindow::boardAt300Percent()
         program.kill();
         program.waitForFinished(5000);
     });
+    program.setProcessEnvironment(privateSettings(folder));
     program.start(folder.file(QStringLiteral("quillery")), {});
     QVERIFY(program.waitForStarted());
     const QRect screenRect = QGuiApplication::primaryScreen()->geometry();

@@ -5,9 +5,8 @@
 #include "game/books.h"
 #include "game/catalogue.h"
 #include "game/language.h"
+#include "learn/learnwindow.h"
 #include "ui/sectioncolour.h"
-#include "game/gameevents.h"
-#include "game/module1.h"
 #include "learn/booksentence.h"
 #include "learn/chartstyle.h"
 #include "store/sqlitehistory.h"
@@ -139,7 +138,6 @@ void TestReview::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::selectedBook.clear();
 }
 
 void TestReview::cleanup()
@@ -357,7 +355,7 @@ void TestReview::everyNamedBookOpensItsViewer()
         QTest::keyClick(chart, Qt::Key_Return);
     }
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
-    QCOMPARE(Module1::selectedBook, book);
+    QCOMPARE(TestSupport::viewedBook(), book);
 }
 
 void TestReview::oneWindowAtATime()
@@ -393,7 +391,8 @@ void TestReview::anOpenReviewOfTheLatestFollowsTheHistory()
     QVERIFY(QTest::qWaitForWindowExposed(review));
     const QString before = review->windowTitle();
     const QList<Click> next = TestSupport::playedGame();
-    emit GameEvents::instance().gameStored(TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addDays(1), next.last().seconds, next);
+    LearnWindow::tellStored();
     QCOMPARE(review->windowTitle(), chosen ? before : QStringLiteral("Review: 22 December 2026, 1 min 06.0 s"));
 }
 
@@ -436,7 +435,7 @@ void TestReview::namedBooksAreButtonsForAScreenReader()
     QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
-    QCOMPARE(Module1::selectedBook, QStringLiteral("Jonah"));
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Jonah"));
     TestSupport::visibleWindows(QStringLiteral("Form3")).first()->close();
 
     // Tab reaches every one of them, in the order they are read.

@@ -3,7 +3,6 @@
 // server: each book a sentence names is a button found by the book's name, which the screen
 // reader can press, and which stands where it reports it, for a real click.
 
-#include "game/module1.h"
 #include "store/sqlitehistory.h"
 #include "learn/review.h"
 #include "tests/gamefixture.h"
@@ -57,7 +56,6 @@ void TestScreenReader::init()
 {
     folder = std::make_unique<TestSupport::AppFolder>();
     QVERIFY(folder->isValid());
-    Module1::selectedBook.clear();
     const QString scores = folder->file(QStringLiteral("highscores.mdb"));
     TestSupport::storeWholeGame(scores, firstScope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{30, 31}, {30, 31}, {21, 22}}));
     Review* review = Review::showLatest(folder->path(), TestSupport::storeOf(scores), firstScope);
@@ -103,7 +101,7 @@ void TestScreenReader::bookFoundByNameAndPressed()
     QVERIFY2(answer.exitCode == 0, qPrintable(answer.output));
     QWidget* viewer = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((viewer = TestSupport::visibleWindow(QStringLiteral("Form3"))), 5000);
-    QCOMPARE(Module1::selectedBook, file);
+    QCOMPARE(TestSupport::viewedBook(), file);
 }
 
 void TestScreenReader::bookClickedWhereTheScreenReaderSeesIt()
@@ -117,7 +115,7 @@ void TestScreenReader::bookClickedWhereTheScreenReaderSeesIt()
     TestSupport::xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
                           QStringLiteral("click"), QStringLiteral("1")});
     QTRY_VERIFY_WITH_TIMEOUT(TestSupport::visibleWindow(QStringLiteral("Form3")), 5000);
-    QCOMPARE(Module1::selectedBook, QStringLiteral("Obadiah"));
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Obadiah"));
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -4,7 +4,6 @@
 
 #include "bookinfo/form3.h"
 #include "game/language.h"
-#include "game/module1.h"
 #include "game/twips.h"
 #include "tests/testsupport.h"
 
@@ -64,8 +63,7 @@ void TestViewerRows::rowsStandWhole()
     QFETCH(QString, code);
     QFETCH(QString, book);
     Language::instance().choose(code);
-    Module1::selectedBook = book;
-    Form3 viewer(TestSupport::buildAppDir());
+    Form3 viewer(TestSupport::buildAppDir(), book);
     for (int i = 0; i < 12; ++i) {
         const auto* row = viewer.findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i));
         QVERIFY(row);

@@ -6,7 +6,6 @@
 #include "app/frmsplash.h"
 #include "app/howtoplay.h"
 #include "bookinfo/form3.h"
-#include "game/module1.h"
 #include "learn/allplayers.h"
 #include "learn/progress.h"
 #include "learn/review.h"
@@ -126,12 +125,10 @@ QWidget* TestWindowLooks::open(const QString& window)
     const QString appDir = folder->path();
     const std::shared_ptr<GameStore> store = TestSupport::storeOf(folder->file(QStringLiteral("highscores.mdb")));
     if (window == QLatin1String("HighScores")) {
-        Module1::scoresViewOnly = 1;
         HighScores::showWindow(appDir, Bible::Protestant);
         return TestSupport::visibleWindow(window);
     }
     if (window == QLatin1String("Form3")) {
-        Module1::selectedBook = QStringLiteral("Genesis");
         auto* viewer = new Form3(appDir, QStringLiteral("Genesis"));
         viewer->show();
         return viewer;
@@ -139,7 +136,7 @@ QWidget* TestWindowLooks::open(const QString& window)
     if (window == QLatin1String("frmSplash"))
         return frmSplash::showWindow(appDir);
     if (window == QLatin1String("Form2")) {
-        auto* dialog = new Form2(nullptr, appDir);
+        auto* dialog = new Form2(nullptr, appDir, PlayerNames{});
         dialog->show();
         return dialog;
     }

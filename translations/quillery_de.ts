@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bibel</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Evangelisch (66 Bücher)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Evangelisch, Luthers Reihenfolge (66 Bücher)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Katholisch (73 Bücher)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodox (76 Bücher)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Bibel wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -552,6 +583,22 @@ Dies ist freie Software: Du darfst sie ändern und weitergeben. Es gibt KEINE GA
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Heute ist nichts fällig; der nächste Schritt ist morgen fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Heute ist nichts fällig; der nächste Schritt ist am %1 fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -604,22 +651,6 @@ Datei: %2
         <translation>Infos zum Buch anzeigen</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Originalgröße</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>Spielfeld an Fenster &amp;anpassen</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Fehlklicks anzeigen</translation>
     </message>
@@ -656,69 +687,16 @@ Datei: %2
         <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Sprache</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: Übung „%1“</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Deine Schwachstellen werden aus den Spielen ermittelt, die du beendest. Beende zuerst ein Spiel oder eine Übung, dann kannst du sie üben.</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Bibel</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Evangelisch (66 Bücher)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Evangelisch, Luthers Reihenfolge (66 Bücher)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Katholisch (73 Bücher)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Orthodox (76 Bücher)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Ein Spiel läuft. Die Bibel wechseln und das Spielfeld zurücksetzen?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>S&amp;pieler</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Neuer Spieler...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>Spieler &amp;umbenennen...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>Spieler &amp;entfernen...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>A&amp;lle Spieler...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -747,14 +725,6 @@ Datei: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>Fälliges ü&amp;ben</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>Heute ist nichts fällig; der nächste Schritt ist morgen fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>Heute ist nichts fällig; der nächste Schritt ist am %1 fällig. Ein ganzes Spiel hält jeden Schritt frisch.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1259,32 @@ Datei: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Diese Sprache bietet die gespielte Bibel nicht an, daher wechselt das Spielfeld zu ihrer evangelischen Bibel. Ein Spiel läuft. Die Sprache wechseln und das Spielfeld zurücksetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Deine Schwachstellen werden aus den Spielen ermittelt, die du beendest. Beende zuerst ein Spiel oder eine Übung, dann kannst du sie üben.</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1328,6 +1324,25 @@ Datei: %2
     <message>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>S&amp;pieler</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Neuer Spieler...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>Spieler &amp;umbenennen...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>Spieler &amp;entfernen...</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1983,25 @@ Datei: %2
             <numerusform>Ausgewählt aus %n Spiel oder Übung: %1.</numerusform>
             <numerusform>Ausgewählt aus deinen letzten %n Spielen und Übungen: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>Spielfeld an Fenster &amp;anpassen</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestant (66 books)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestant, Luther&apos;s order (66 books)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholic (73 books)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodox (76 books)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>A game is being played. Change the Bible and reset the board?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -552,6 +583,22 @@ This is free software: you are free to change and redistribute it. There is NO W
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -604,22 +651,6 @@ File: %2
         <translation>Show Book Info</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;In</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom &amp;Out</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Actual Size</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>&amp;Fit Board to Window</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Show Wrong Clicks</translation>
     </message>
@@ -656,69 +687,16 @@ File: %2
         <translation>&amp;How to Play</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Language</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: practising %1</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Bible</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestant (66 books)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestant, Luther&apos;s order (66 books)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Catholic (73 books)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Orthodox (76 books)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>A game is being played. Change the Bible and reset the board?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>Pl&amp;ayer</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;New Player...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Rename Player...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>Re&amp;move Player...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>All Pla&amp;yers...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -747,14 +725,6 @@ File: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>Practise What Is &amp;Due</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1259,32 @@ File: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1328,6 +1324,25 @@ File: %2
     <message>
         <source>The file does not exist.</source>
         <translation>The file does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>Pl&amp;ayer</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;New Player...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Rename Player...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>Re&amp;move Player...</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1983,25 @@ File: %2
             <numerusform>Chosen from your last game: %1.</numerusform>
             <numerusform>Chosen from your last %n games and drills: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Actual Size</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>&amp;Fit Board to Window</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Biblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 libros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, orden de Lutero (66 libros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 libros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 libros)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Cambiar la Biblia y reiniciar el tablero?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -552,6 +583,22 @@ Esto es software libre: puedes modificarlo y redistribuirlo. NO HAY GARANTÍA.
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Hoy no hay nada pendiente; el siguiente paso toca mañana. Una partida completa mantiene frescos todos los pasos.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Hoy no hay nada pendiente; el siguiente paso toca el %1. Una partida completa mantiene frescos todos los pasos.</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -604,22 +651,6 @@ Archivo: %2
         <translation>Mostrar información del libro</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Tamaño real</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>Ajustar el tablero a la &amp;ventana</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Mostrar clics equivocados</translation>
     </message>
@@ -656,69 +687,16 @@ Archivo: %2
         <translation>&amp;Cómo se juega</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: practicando %1</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Tus puntos débiles se calculan a partir de las partidas que terminas. Termina primero una partida o una práctica y luego practícalos.</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Biblia</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestante (66 libros)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestante, orden de Lutero (66 libros)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Católica (73 libros)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Ortodoxa (76 libros)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Hay una partida en curso. ¿Cambiar la Biblia y reiniciar el tablero?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>&amp;Jugador</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Nuevo jugador...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Renombrar jugador...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>&amp;Eliminar jugador...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos los jugadores...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -747,14 +725,6 @@ Archivo: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>Practicar lo &amp;pendiente</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>Hoy no hay nada pendiente; el siguiente paso toca mañana. Una partida completa mantiene frescos todos los pasos.</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>Hoy no hay nada pendiente; el siguiente paso toca el %1. Una partida completa mantiene frescos todos los pasos.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1259,32 @@ Archivo: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Este idioma no ofrece la Biblia con la que juegas, así que el tablero pasa a su Biblia protestante. Hay una partida en curso. ¿Cambiar el idioma y reiniciar el tablero?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Tus puntos débiles se calculan a partir de las partidas que terminas. Termina primero una partida o una práctica y luego practícalos.</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1328,6 +1324,25 @@ Archivo: %2
     <message>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>&amp;Jugador</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Nuevo jugador...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Renombrar jugador...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>&amp;Eliminar jugador...</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1983,25 @@ Archivo: %2
             <numerusform>Libros elegidos a partir de %n partida o práctica: %1.</numerusform>
             <numerusform>Libros elegidos a partir de tus últimas %n partidas y prácticas: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>Ajustar el tablero a la &amp;ventana</translation>
     </message>
 </context>
 </TS>

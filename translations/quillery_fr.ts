@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bible</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livres)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordre de Luther (66 livres)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Catholique (73 livres)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Orthodoxe (76 livres)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Une partie est en cours. Changer de Bible et réinitialiser le plateau ?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -552,6 +583,22 @@ Ceci est un logiciel libre&#xa0;: tu peux le modifier et le redistribuer. Il n&a
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir demain. Une partie complète garde chaque étape fraîche.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir le %1. Une partie complète garde chaque étape fraîche.</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -604,22 +651,6 @@ Fichier&#xa0;: %2
         <translation>Afficher les infos sur le livre</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;avant</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Taille réelle</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>A&amp;juster le plateau à la fenêtre</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Afficher les mauvais clics</translation>
     </message>
@@ -656,69 +687,16 @@ Fichier&#xa0;: %2
         <translation>&amp;Comment jouer</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Langue</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery&#xa0;: exercice «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Bible</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestante (66 livres)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestante, ordre de Luther (66 livres)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Catholique (73 livres)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Orthodoxe (76 livres)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Une partie est en cours. Changer de Bible et réinitialiser le plateau ?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>&amp;Joueur</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Nouveau joueur...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Renommer le joueur...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>&amp;Supprimer le joueur...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Tous les joueurs...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -747,14 +725,6 @@ Fichier&#xa0;: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>Réviser ce qui est &amp;dû</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir demain. Une partie complète garde chaque étape fraîche.</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>Rien n&apos;est à revoir aujourd&apos;hui&#xa0;; la prochaine étape est à revoir le %1. Une partie complète garde chaque étape fraîche.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1259,32 @@ Fichier&#xa0;: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Cette langue ne propose pas la Bible en jeu : le plateau passe à sa Bible protestante. Une partie est en cours. Changer de langue et réinitialiser le plateau ?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Tes points faibles se calculent d&apos;après les parties que tu termines. Termine d&apos;abord une partie ou un exercice, puis entraîne-toi dessus.</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1328,6 +1324,25 @@ Fichier&#xa0;: %2
     <message>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>&amp;Joueur</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Nouveau joueur...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Renommer le joueur...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>&amp;Supprimer le joueur...</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1983,25 @@ Fichier&#xa0;: %2
             <numerusform>Livres choisis d&apos;après %n partie ou exercice&#xa0;: %1.</numerusform>
             <numerusform>Livres choisis d&apos;après tes %n dernières parties et exercices&#xa0;: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>A&amp;juster le plateau à la fenêtre</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>성경(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>개신교 (66권)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>개신교, 루터 순서 (66권)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>가톨릭 (73권)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>정교회 (76권)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>게임이 진행 중이에요. 성경을 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -548,6 +579,22 @@ This is free software: you are free to change and redistribute it. There is NO W
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 내일 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 %1에 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -600,22 +647,6 @@ File: %2
         <translation>책 정보 보기</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>확대(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>축소(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>실제 크기(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>게임판을 창에 맞추기(&amp;F)</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>잘못 누른 책 표시</translation>
     </message>
@@ -652,69 +683,16 @@ File: %2
         <translation>게임 방법(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>언어(&amp;L)</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: %1 연습 중</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>성경(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>개신교 (66권)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>개신교, 루터 순서 (66권)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>가톨릭 (73권)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>정교회 (76권)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>게임이 진행 중이에요. 성경을 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>플레이어(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>새 플레이어(&amp;N)...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>플레이어 이름 바꾸기(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>플레이어 삭제(&amp;M)...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>모든 플레이어(&amp;Y)...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -743,14 +721,6 @@ File: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>복습할 차례 연습(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 내일 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>오늘은 복습할 것이 없습니다. 다음 단계는 %1에 복습할 차례입니다. 전체 게임을 하면 모든 단계를 잊지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1246,32 @@ File: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>언어(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>이 언어에는 지금 하는 성경이 없어서 게임판이 이 언어의 개신교 성경으로 바뀌어요. 게임이 진행 중이에요. 언어를 바꾸고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>약점은 끝까지 마친 게임에서 찾아요. 먼저 게임이나 연습을 하나 끝낸 다음에 약점을 연습해 보세요.</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1315,6 +1311,25 @@ File: %2
     <message>
         <source>The file does not exist.</source>
         <translation>파일이 없어요.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>플레이어(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>새 플레이어(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>플레이어 이름 바꾸기(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>플레이어 삭제(&amp;M)...</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1962,25 @@ File: %2
         <translation>
             <numerusform>최근 %n번의 게임과 연습을 보고 고른 책이에요: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>확대(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>축소(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>실제 크기(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>게임판을 창에 맞추기(&amp;F)</translation>
     </message>
 </context>
 </TS>

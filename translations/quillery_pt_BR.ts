@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>&amp;Bíblia</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>Protestante (66 livros)</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>Protestante, ordem de Lutero (66 livros)</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>Católica (73 livros)</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>Ortodoxa (76 livros)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -552,6 +583,22 @@ Este é um software livre: você pode alterá-lo e redistribuí-lo. NÃO HÁ GAR
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>Nada está pendente hoje; o próximo passo vence amanhã. Uma partida inteira mantém todos os passos frescos.</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>Nada está pendente hoje; o próximo passo vence em %1. Uma partida inteira mantém todos os passos frescos.</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -604,22 +651,6 @@ Arquivo: %2
         <translation>Mostrar informações do livro</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Ampliar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>&amp;Reduzir</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Tamanho real</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>A&amp;justar tabuleiro à janela</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>Mostrar cliques errados</translation>
     </message>
@@ -656,69 +687,16 @@ Arquivo: %2
         <translation>&amp;Como jogar</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery: treinando %1</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois treine.</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>&amp;Bíblia</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>Protestante (66 livros)</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>Protestante, ordem de Lutero (66 livros)</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>Católica (73 livros)</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>Ortodoxa (76 livros)</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>Há um jogo em andamento. Trocar a Bíblia e reiniciar o tabuleiro?</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>&amp;Jogador</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>&amp;Novo jogador...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>&amp;Renomear jogador...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>Re&amp;mover jogador...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>&amp;Todos os jogadores...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -747,14 +725,6 @@ Arquivo: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>Praticar o que está &amp;pendente</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>Nada está pendente hoje; o próximo passo vence amanhã. Uma partida inteira mantém todos os passos frescos.</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>Nada está pendente hoje; o próximo passo vence em %1. Uma partida inteira mantém todos os passos frescos.</translation>
     </message>
 </context>
 <context>
@@ -1289,6 +1259,32 @@ Arquivo: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>Este idioma não oferece a Bíblia em jogo, então o tabuleiro passa para a sua Bíblia protestante. Há um jogo em andamento. Trocar o idioma e reiniciar o tabuleiro?</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>Seus pontos fracos aparecem nas partidas que você termina. Primeiro termine uma partida ou um treino, e depois treine.</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1328,6 +1324,25 @@ Arquivo: %2
     <message>
         <source>The file does not exist.</source>
         <translation>O arquivo não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>&amp;Jogador</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>&amp;Novo jogador...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>&amp;Renomear jogador...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>Re&amp;mover jogador...</translation>
     </message>
 </context>
 <context>
@@ -1968,6 +1983,25 @@ Arquivo: %2
             <numerusform>Escolhidos com base em %n partida ou treino recente: %1.</numerusform>
             <numerusform>Escolhidos com base nas suas últimas %n partidas e treinos: %1.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Reduzir</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Tamanho real</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>A&amp;justar tabuleiro à janela</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,37 @@
     </message>
 </context>
 <context>
+    <name>BibleMenu</name>
+    <message>
+        <source>&amp;Bible</source>
+        <translation>圣经(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Protestant (66 books)</source>
+        <translation>新教（66 卷）</translation>
+    </message>
+    <message>
+        <source>Protestant, Luther&apos;s order (66 books)</source>
+        <translation>新教，路德顺序（66 卷）</translation>
+    </message>
+    <message>
+        <source>Catholic (73 books)</source>
+        <translation>天主教（73 卷）</translation>
+    </message>
+    <message>
+        <source>Orthodox (76 books)</source>
+        <translation>东正教（76 卷）</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Change the Bible and reset the board?</source>
+        <translation>游戏正在进行。要更换圣经并重置游戏板吗？</translation>
+    </message>
+</context>
+<context>
     <name>Board</name>
     <message>
         <source>Game time</source>
@@ -548,6 +579,22 @@ This is free software: you are free to change and redistribute it. There is NO W
     </message>
 </context>
 <context>
+    <name>DueDrills</name>
+    <message>
+        <source>Quillery</source>
+        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
+        <translation>今天没有到期的内容；下一步明天到期。玩一整局可以让每一步都保持熟练。</translation>
+    </message>
+    <message>
+        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
+        <translation>今天没有到期的内容；下一步在%1到期。玩一整局可以让每一步都保持熟练。</translation>
+    </message>
+</context>
+<context>
     <name>Fatal</name>
     <message>
         <source>%1 failed.
@@ -600,22 +647,6 @@ File: %2
         <translation>显示书卷信息</translation>
     </message>
     <message>
-        <source>Zoom &amp;In</source>
-        <translation>放大(&amp;I)</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>缩小(&amp;O)</translation>
-    </message>
-    <message>
-        <source>&amp;Actual Size</source>
-        <translation>实际大小(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Board to Window</source>
-        <translation>游戏板适应窗口(&amp;F)</translation>
-    </message>
-    <message>
         <source>Show Wrong Clicks</source>
         <translation>显示点错的书卷</translation>
     </message>
@@ -652,69 +683,16 @@ File: %2
         <translation>玩法说明(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;Language</source>
-        <translation>语言(&amp;L)</translation>
-    </message>
-    <message>
         <source>Quillery: practising %1</source>
         <translation>Quillery：正在练习%1</translation>
     </message>
     <message>
         <source>Quillery</source>
-        <extracomment>%1 is a date, as &quot;21 December 2026&quot;.</extracomment>
         <translation>Quillery</translation>
-    </message>
-    <message>
-        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
-        <translation>薄弱点是从你完成的游戏中找出来的。请先完成一局游戏或一次练习，再来练习薄弱点。</translation>
-    </message>
-    <message>
-        <source>&amp;Bible</source>
-        <translation>圣经(&amp;B)</translation>
-    </message>
-    <message>
-        <source>Protestant (66 books)</source>
-        <translation>新教（66 卷）</translation>
-    </message>
-    <message>
-        <source>Protestant, Luther&apos;s order (66 books)</source>
-        <translation>新教，路德顺序（66 卷）</translation>
-    </message>
-    <message>
-        <source>Catholic (73 books)</source>
-        <translation>天主教（73 卷）</translation>
-    </message>
-    <message>
-        <source>Orthodox (76 books)</source>
-        <translation>东正教（76 卷）</translation>
-    </message>
-    <message>
-        <source>A game is being played. Change the Bible and reset the board?</source>
-        <translation>游戏正在进行。要更换圣经并重置游戏板吗？</translation>
-    </message>
-    <message>
-        <source>Pl&amp;ayer</source>
-        <translation>玩家(&amp;A)</translation>
-    </message>
-    <message>
-        <source>&amp;New Player...</source>
-        <translation>新建玩家(&amp;N)...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename Player...</source>
-        <translation>重命名玩家(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>Re&amp;move Player...</source>
-        <translation>删除玩家(&amp;M)...</translation>
     </message>
     <message>
         <source>All Pla&amp;yers...</source>
         <translation>所有玩家(&amp;Y)...</translation>
-    </message>
-    <message>
-        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
-        <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
     </message>
     <message>
         <source>&amp;Options</source>
@@ -743,14 +721,6 @@ File: %2
     <message>
         <source>Practise What Is &amp;Due</source>
         <translation>练习到期的内容(&amp;D)</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due tomorrow. A whole game keeps every step fresh.</source>
-        <translation>今天没有到期的内容；下一步明天到期。玩一整局可以让每一步都保持熟练。</translation>
-    </message>
-    <message>
-        <source>Nothing is due today; the next step falls due on %1. A whole game keeps every step fresh.</source>
-        <translation>今天没有到期的内容；下一步在%1到期。玩一整局可以让每一步都保持熟练。</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1246,32 @@ File: %2
     </message>
 </context>
 <context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>This language does not offer the Bible being played, so the board changes to its Protestant Bible. A game is being played. Change the language and reset the board?</source>
+        <translation>此语言不提供当前使用的圣经，游戏板将改用该语言的新教圣经。游戏正在进行。要更换语言并重置游戏板吗？</translation>
+    </message>
+</context>
+<context>
+    <name>LearnActions</name>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>Your weak spots are found in the games you finish. Finish a game or a drill first, then practise them.</source>
+        <translation>薄弱点是从你完成的游戏中找出来的。请先完成一局游戏或一次练习，再来练习薄弱点。</translation>
+    </message>
+</context>
+<context>
     <name>Outbox</name>
     <message>
         <source>Changing the player&apos;s class</source>
@@ -1315,6 +1311,25 @@ File: %2
     <message>
         <source>The file does not exist.</source>
         <translation>文件不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerMenu</name>
+    <message>
+        <source>Pl&amp;ayer</source>
+        <translation>玩家(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;New Player...</source>
+        <translation>新建玩家(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Player...</source>
+        <translation>重命名玩家(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Re&amp;move Player...</source>
+        <translation>删除玩家(&amp;M)...</translation>
     </message>
 </context>
 <context>
@@ -1947,6 +1962,25 @@ File: %2
         <translation>
             <numerusform>选出这些书卷的依据是你最近%n局游戏和练习：%1。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ZoomActions</name>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board to Window</source>
+        <translation>游戏板适应窗口(&amp;F)</translation>
     </message>
 </context>
 </TS>

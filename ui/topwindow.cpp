@@ -9,6 +9,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <map>
 
 namespace {
 class MinimizeRefuser : public QObject {
@@ -27,6 +28,21 @@ public:
 private:
     QWidget* window;
 };
+}
+
+QPointer<QWidget>& TopWindow::oneOf(const QMetaObject& kind)
+{
+    static std::map<const QMetaObject*, QPointer<QWidget>> ones;
+    return ones[&kind];
+}
+
+QList<QWidget*> TopWindow::shownOnes()
+{
+    QList<QWidget*> shownWindows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && oneOf(*window->metaObject()) == window)
+            shownWindows.append(window);
+    return shownWindows;
 }
 
 void TopWindow::closeOnEscape(QWidget* window)

@@ -1,24 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 // Top-level windows that the program shows again while they are open.
 namespace TopWindow {
 // Shows the window and brings it to the front, restoring it first if it was minimized.
 void bringToFront(QWidget* window);
 
-// The one window of a kind: the open one, or a new one from make() when none is shown, given
+// The registry of the one window of each kind, by its class: the window last shown of it.
+QPointer<QWidget>& oneOf(const QMetaObject& kind);
+// Every window of the registry that is shown.
+QList<QWidget*> shownOnes();
+
+// The shown window of a kind, if any. A closed window lingers until its deferred deletion; it
+// counts as closed already.
+template <typename Window>
+Window* shown()
+{
+    QWidget* window = oneOf(Window::staticMetaObject);
+    return window && window->isVisible() ? static_cast<Window*>(window) : nullptr;
+}
+
+// The one window of a kind: the shown one, or a new one from make() when none is shown, given
 // to prepare() and then brought to the front, from minimized too.
 template <typename Window, typename Make, typename Prepare>
-Window* showOne(QPointer<Window>& open, Make&& make, Prepare&& prepare);
+Window* showOne(Make&& make, Prepare&& prepare);
 template <typename Window, typename Make>
-Window* showOne(QPointer<Window>& open, Make&& make)
+Window* showOne(Make&& make)
 {
-    return showOne(open, make, [](Window*) {});
+    return showOne<Window>(make, [](Window*) {});
 }
 
 // Escape closes the window, as it closes a dialog: for the program's windows that are not
@@ -37,12 +51,14 @@ void refuseMinimize(QWidget* window);
 }
 
 template <typename Window, typename Make, typename Prepare>
-Window* TopWindow::showOne(QPointer<Window>& open, Make&& make, Prepare&& prepare)
+Window* TopWindow::showOne(Make&& make, Prepare&& prepare)
 {
-    // A closed window lingers until its deferred deletion; it counts as closed already.
-    if (!open || !open->isVisible())
+    Window* open = shown<Window>();
+    if (!open) {
         open = make();
-    std::invoke(prepare, open.data());
+        oneOf(Window::staticMetaObject) = open;
+    }
+    std::invoke(prepare, open);
     bringToFront(open);
     return open;
 }
