@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <utility>
 
-DueDrills::DueDrills(std::shared_ptr<GameStore> store_, QWidget* window_) : QObject(window_), store(std::move(store_)), window(window_)
+DueDrills::DueDrills(std::shared_ptr<GameStore> store_, QWidget* window_)
+    : QObject(window_), store(std::move(store_)), window(window_)
 {
 }
 

@@ -105,7 +105,8 @@ void Form1::createMenus()
     bibleMenu = new BibleMenu(mnuOptions, bible, this);
 
     QMenu* mnuLearn = captions.addMenu(menuBar(), QStringLiteral("mnuLearn"), QT_TR_NOOP("&Learn"));
-    learn = new LearnActions(appDir, store, [this] { return scope(); }, this);
+    learn = new LearnActions(
+        appDir, store, [this] { return scope(); }, this);
     connect(learn, &LearnActions::practiseSection, this, [this](int section) { practiseFromWindow(Round::Kind::SectionDrill, catalogue->drillOfSection(section)); });
     connect(learn, &LearnActions::practiseRun, this, [this](const Practice::Range& run) { practiseFromWindow(Round::Kind::SectionDrill, run); });
     due = new DueDrills(store, this);

@@ -79,8 +79,7 @@ std::optional<qint64> GameSession::store(const QDateTime& finished)
     if (id) {
         emit stored(*id);
         emit storedRound(player, finished, seconds, clicks, round.kind(), round.range());
-    }
-    else
+    } else
         emit notStored(player.player);
     return id;
 }

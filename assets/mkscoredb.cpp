@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
     for (const StaleJournal& journal : moveStaleJournalsAside(databasePath)) {
         if (journal.aside.isEmpty()) {
             std::fprintf(stderr, "%s was left by an earlier score file and cannot be moved aside: "
-                                 "move or delete it, then build again\n", qPrintable(journal.path));
+                                 "move or delete it, then build again\n",
+                         qPrintable(journal.path));
             return 1;
         }
         std::printf("Moved %s, left by an earlier score file, aside to %s\n", qPrintable(journal.path), qPrintable(journal.aside));

@@ -61,8 +61,9 @@ void Bench::printResidentBreakdown(const char* when)
         if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
             const QByteArray name = fields.size() >= 6 ? fields[5] : QByteArray();
             kind = name.startsWith("/SYSV") || name.startsWith("/memfd:") ? "shared memory"
-                   : name.isEmpty() || name == "[heap]" ? "heap and anonymous"
-                   : name.contains(".so") ? "libraries" : "other";
+                   : name.isEmpty() || name == "[heap]"                   ? "heap and anonymous"
+                   : name.contains(".so")                                 ? "libraries"
+                                                                          : "other";
         } else if (fields.size() >= 2 && fields[0] == "Rss:") {
             kb[kind] += fields[1].toLongLong();
         }

@@ -64,30 +64,28 @@ void BenchHistory::fill(const QString& path, int games, int players)
             Bench::fail(qPrintable(db.lastError().text()));
         exec(db, QStringLiteral("PRAGMA cache_size = -1000000"));
         exec(db, QStringLiteral("BEGIN"));
-        exec(db, QStringLiteral(
-            "WITH RECURSIVE g(id) AS (SELECT 2 UNION ALL SELECT id + 1 FROM g WHERE id < ?) "
-            "INSERT INTO games (id, finished, seconds, wrong_clicks, kind, first_book, last_book, player, bible) "
-            "SELECT id, strftime('%Y-%m-%dT%H:%M:%S+00:00', ? + id * 3600, 'unixepoch'), 66.0 * PACE, ?, 0, 0, 65, "
-            "1 + id % ?, 0 FROM g")
-                 .replace(QStringLiteral("PACE"), pace),
+        exec(db, QStringLiteral("WITH RECURSIVE g(id) AS (SELECT 2 UNION ALL SELECT id + 1 FROM g WHERE id < ?) "
+                                "INSERT INTO games (id, finished, seconds, wrong_clicks, kind, first_book, last_book, player, bible) "
+                                "SELECT id, strftime('%Y-%m-%dT%H:%M:%S+00:00', ? + id * 3600, 'unixepoch'), 66.0 * PACE, ?, 0, 0, 65, "
+                                "1 + id % ?, 0 FROM g")
+                     .replace(QStringLiteral("PACE"), pace),
              {all, QDateTime::currentDateTime().addSecs(-3600LL * (all + 2)).toSecsSinceEpoch(), wrongPerGame, players});
-        exec(db, QStringLiteral(
-            "WITH RECURSIVE b(book) AS (SELECT 0 UNION ALL SELECT book + 1 FROM b WHERE book < 65), "
-            "p(step, due, clicked) AS (SELECT book + 1.0, book, book FROM b UNION ALL "
-            "SELECT book + 0.5, book, (book + 1) % 66 FROM b WHERE book % 5 = 0 AND book / 5 < ?), "
-            "pattern AS MATERIALIZED (SELECT row_number() OVER (ORDER BY step) - 1 AS n, step, due, clicked FROM p) "
-            "INSERT INTO clicks (game, n, seconds, due, clicked) "
-            "SELECT g.id, pattern.n, pattern.step * PACE, pattern.due, pattern.clicked FROM games AS g CROSS JOIN pattern "
-            "WHERE g.id > 1")
-                 .replace(QStringLiteral("PACE"), pace),
+        exec(db, QStringLiteral("WITH RECURSIVE b(book) AS (SELECT 0 UNION ALL SELECT book + 1 FROM b WHERE book < 65), "
+                                "p(step, due, clicked) AS (SELECT book + 1.0, book, book FROM b UNION ALL "
+                                "SELECT book + 0.5, book, (book + 1) % 66 FROM b WHERE book % 5 = 0 AND book / 5 < ?), "
+                                "pattern AS MATERIALIZED (SELECT row_number() OVER (ORDER BY step) - 1 AS n, step, due, clicked FROM p) "
+                                "INSERT INTO clicks (game, n, seconds, due, clicked) "
+                                "SELECT g.id, pattern.n, pattern.step * PACE, pattern.due, pattern.clicked FROM games AS g CROSS JOIN pattern "
+                                "WHERE g.id > 1")
+                     .replace(QStringLiteral("PACE"), pace),
              {wrongPerGame});
         exec(db, QStringLiteral(
-            "WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
-            "INSERT INTO section_times (game, player, bible, section, seconds) "
-            "SELECT g.id, g.player, g.bible, s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
-            "FROM games AS g CROSS JOIN s WHERE g.id > 1")
-                 .arg(sections.join(QStringLiteral(", ")))
-                 .replace(QStringLiteral("PACE"), pace));
+                     "WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
+                     "INSERT INTO section_times (game, player, bible, section, seconds) "
+                     "SELECT g.id, g.player, g.bible, s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
+                     "FROM games AS g CROSS JOIN s WHERE g.id > 1")
+                     .arg(sections.join(QStringLiteral(", ")))
+                     .replace(QStringLiteral("PACE"), pace));
         exec(db, QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase(name);

@@ -19,10 +19,38 @@ constexpr int maxRawLineBytes = 4 * maxBookLineLength;
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F; its five unassigned bytes keep
 // their C1 control code points, as Windows itself maps them.
 constexpr char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 QString fromWindows1252(const QByteArray& bytes)
@@ -146,7 +174,7 @@ private:
     std::array<QByteArray, maxBookLines> raw;
     int count = 0;
     QByteArray current;
-    bool lineOpen = false;  // bytes have come since the last line end
+    bool lineOpen = false; // bytes have come since the last line end
     bool afterCr = false;
     Utf8Validator utf8;
 };

@@ -17,7 +17,7 @@ constexpr int maxBookLineLength = 512;
 constexpr qint64 maxBookFileBytes = 256 * 1024;
 
 struct BookText {
-    std::array<QString, maxBookLines> lines;  // entries from lineCount on are empty
+    std::array<QString, maxBookLines> lines; // entries from lineCount on are empty
     int lineCount = 0;
 };
 

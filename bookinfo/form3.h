@@ -67,13 +67,13 @@ private:
     QString appDir;
     QString bookKey;
     Title title;
-    QPixmap picture;  // the marble background
+    QPixmap picture; // the marble background
     std::array<QLabel*, rowCount> Label1{};
     PictureButton* Command1 = nullptr;
     PictureButton* Command2 = nullptr;
     QTimer* Timer1 = nullptr;
-    qint64 beatOrigin = 0;  // the BeatClock reading at creation: the ticks' time base
-    int wheelAngle = 0;     // wheel turn not yet worth a whole line, in eighths of a degree
+    qint64 beatOrigin = 0; // the BeatClock reading at creation: the ticks' time base
+    int wheelAngle = 0;    // wheel turn not yet worth a whole line, in eighths of a degree
 
     std::array<QString, maxBookLines> bookLines;
     qint16 lineCount = 0;

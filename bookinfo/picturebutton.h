@@ -29,5 +29,5 @@ protected:
 
 private:
     QPixmap picture;
-    QPixmap pressedPicture;  // null: the picture moves one pixel down and right instead
+    QPixmap pressedPicture; // null: the picture moves one pixel down and right instead
 };

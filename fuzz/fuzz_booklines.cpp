@@ -24,7 +24,8 @@ namespace {
 // sequences fall across reads.
 class PieceDevice : public QIODevice {
 public:
-    PieceDevice(const QByteArray& bytes_, qint64 piece_) : bytes(bytes_), piece(piece_)
+    PieceDevice(const QByteArray& bytes_, qint64 piece_)
+        : bytes(bytes_), piece(piece_)
     {
         open(QIODevice::ReadOnly);
     }

@@ -8,11 +8,11 @@
 namespace Books {
 constexpr int count = 66;
 
-constexpr double buttonWidth = 1575;   // twips; also the column pitch of both grids
-constexpr double buttonHeight = 255;   // twips; also the row pitch
-constexpr int gridRows = 11;           // rows of a start-grid column
-constexpr int answerRows = 12;         // rows of an answer-area column
-constexpr double answerTop = 3100;     // twips
+constexpr double buttonWidth = 1575; // twips; also the column pitch of both grids
+constexpr double buttonHeight = 255; // twips; also the row pitch
+constexpr int gridRows = 11;         // rows of a start-grid column
+constexpr int answerRows = 12;       // rows of an answer-area column
+constexpr double answerTop = 3100;   // twips
 
 // Positions are single-precision twips, as the buttons keep them.
 struct Place {

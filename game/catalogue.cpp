@@ -43,8 +43,7 @@ const std::initializer_list<Run> catholicOldTestament = {
     {2, {"Ezra", "Nehemiah", "Tobit", "Judith", "Esther", "1 Maccabees", "2 Maccabees"}},
     {3, {"Job", "Psalms", "Proverbs", "Ecclesiastes", "S of Solomon", "Wisdom", "Sirach"}},
     {4, {"Isaiah", "Jeremiah", "Lamentations", "Baruch", "Ezekiel", "Daniel"}},
-    {5, {"Hosea", "Joel", "Amos", "Obadiah", "Jonah", "Micah", "Nahum", "Habakkuk", "Zephaniah", "Haggai",
-         "Zechariah", "Malachi"}},
+    {5, {"Hosea", "Joel", "Amos", "Obadiah", "Jonah", "Micah", "Nahum", "Habakkuk", "Zephaniah", "Haggai", "Zechariah", "Malachi"}},
 };
 
 // The Orthodox Study Bible (Thomas Nelson, 2008), table of contents: the 49 books of its Old
@@ -55,8 +54,7 @@ const std::initializer_list<Run> orthodoxOldTestament = {
     {1, {"Joshua", "Judges", "Ruth", "1 Samuel", "2 Samuel", "1 Kings", "2 Kings", "1 Chronicles", "2 Chronicles"}},
     {2, {"1 Esdras", "Ezra", "Nehemiah", "Tobit", "Judith", "Esther", "1 Maccabees", "2 Maccabees", "3 Maccabees"}},
     {3, {"Psalms", "Job", "Proverbs", "Ecclesiastes", "S of Solomon", "Wisdom", "Sirach"}},
-    {5, {"Hosea", "Amos", "Micah", "Joel", "Obadiah", "Jonah", "Nahum", "Habakkuk", "Zephaniah", "Haggai",
-         "Zechariah", "Malachi"}},
+    {5, {"Hosea", "Amos", "Micah", "Joel", "Obadiah", "Jonah", "Nahum", "Habakkuk", "Zephaniah", "Haggai", "Zechariah", "Malachi"}},
     {4, {"Isaiah", "Jeremiah", "Baruch", "Lamentations", "Epistle of Jeremiah", "Ezekiel", "Daniel"}},
 };
 
@@ -133,7 +131,8 @@ Catalogue withDesignNames(const QList<QString>& keys)
 }
 }
 
-Catalogue::Catalogue(QList<Book> books_, bool designNames_) : books(std::move(books_)), designNames(designNames_) {}
+Catalogue::Catalogue(QList<Book> books_, bool designNames_)
+    : books(std::move(books_)), designNames(designNames_) {}
 
 const Catalogue& Catalogue::designed()
 {

@@ -20,7 +20,7 @@ public:
         QString key;
         QString caption;
         QString fullName;
-        int section = 0;  // 0 to 9; the picture is the section's marble
+        int section = 0;    // 0 to 9; the picture is the section's marble
         QString inSentence; // the name inside running text; the full name where empty
     };
 

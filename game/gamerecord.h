@@ -6,9 +6,9 @@
 
 // One click on a book button during a game.
 struct Click {
-    float seconds = 0;  // since Start, as the game clock reads them
-    qint8 due = 0;      // the book that was to be found next, in canonical order
-    qint8 clicked = 0;  // the book whose button was clicked
+    float seconds = 0; // since Start, as the game clock reads them
+    qint8 due = 0;     // the book that was to be found next, in canonical order
+    qint8 clicked = 0; // the book whose button was clicked
     friend bool operator==(const Click&, const Click&) = default;
 };
 

@@ -121,7 +121,7 @@ bool Language::install(const QString& code)
         QCoreApplication::installTranslator(&qtTranslator);
     // Each translation is built into the program; English is one too, for its plural forms.
     installed = translator.load(QStringLiteral(":/i18n/quillery_%1.qm").arg(code))
-        && QCoreApplication::installTranslator(&translator);
+                && QCoreApplication::installTranslator(&translator);
     current = code;
     return true;
 }

@@ -15,8 +15,8 @@ class Language : public QObject {
     Q_OBJECT
 public:
     struct Offered {
-        QString code;        // as the settings store it: "en", "de", "pt_BR", ...
-        QString nativeName;  // the language named in itself, as the menu lists it
+        QString code;       // as the settings store it: "en", "de", "pt_BR", ...
+        QString nativeName; // the language named in itself, as the menu lists it
     };
     // The languages the program speaks, English first.
     static const QList<Offered>& offered();

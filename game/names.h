@@ -16,8 +16,8 @@
 namespace Names {
 struct Row {
     QString key;
-    QString caption;   // what the button shows
-    QString fullName;  // what titles and the tool tip show
+    QString caption;  // what the button shows
+    QString fullName; // what titles and the tool tip show
     // What running text names it by: German full names carry an article ("Das dritte Buch
     // Mose"), French Catholic ones a "Livre de"; elsewhere the full name.
     QString inSentence;
@@ -25,7 +25,7 @@ struct Row {
 
 struct Table {
     QList<Row> rows;
-    QString error;  // empty when every line is well-formed
+    QString error; // empty when every line is well-formed
 };
 
 // The rows of a table's UTF-8 text: '#' lines are comments, every other line three or four

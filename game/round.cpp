@@ -5,7 +5,8 @@
 
 #include <utility>
 
-Round::Round(const Catalogue& catalogue_) : catalogue(&catalogue_), books(catalogue_.whole()) {}
+Round::Round(const Catalogue& catalogue_)
+    : catalogue(&catalogue_), books(catalogue_.whole()) {}
 
 void Round::start(Kind kind, const Practice::Range& range, double startReading)
 {

@@ -13,12 +13,14 @@
 class Round {
 public:
     // The history stores a kind by its number.
-    enum class Kind { WholeGame = 0, SectionDrill = 1, WeakSpotDrill = 2 };
+    enum class Kind { WholeGame = 0,
+                      SectionDrill = 1,
+                      WeakSpotDrill = 2 };
     enum class Answer {
-        Ignored,   // nothing is being played: before Start, after Reset or after the finish
-        Wrong,     // another book was due; the click is recorded
-        Correct,   // the due book; the next one is due now
-        Finished,  // the last book of the range: the round is over
+        Ignored,  // nothing is being played: before Start, after Reset or after the finish
+        Wrong,    // another book was due; the click is recorded
+        Correct,  // the due book; the next one is due now
+        Finished, // the last book of the range: the round is over
     };
 
     explicit Round(const Catalogue& catalogue);
@@ -50,7 +52,7 @@ public:
     QList<Click> takeClicks();
 
 private:
-    const Catalogue* catalogue;  // a pointer, so that a round of another order can replace it
+    const Catalogue* catalogue; // a pointer, so that a round of another order can replace it
     Kind roundKind = Kind::WholeGame;
     Practice::Range books;
     int nextBook = 0;

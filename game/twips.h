@@ -11,9 +11,18 @@
 namespace Twips {
 constexpr double perPixel = 15.0;
 
-inline int toPixels(double twips) { return qRound(twips / perPixel); }
-inline QPoint point(double left, double top) { return {toPixels(left), toPixels(top)}; }
-inline QSize size(double width, double height) { return {toPixels(width), toPixels(height)}; }
+inline int toPixels(double twips)
+{
+    return qRound(twips / perPixel);
+}
+inline QPoint point(double left, double top)
+{
+    return {toPixels(left), toPixels(top)};
+}
+inline QSize size(double width, double height)
+{
+    return {toPixels(width), toPixels(height)};
+}
 inline QRect rect(double left, double top, double width, double height)
 {
     return {point(left, top), size(width, height)};

@@ -30,8 +30,7 @@ AllPlayers* AllPlayers::showWindow(const QString& appDir, std::shared_ptr<GameSt
     return TopWindow::showOne<AllPlayers>([&] { return new AllPlayers(appDir, store, bible); }, [&](AllPlayers* window) {
         window->store = store;
         window->bible = bible;
-        window->reload();
-    });
+        window->reload(); });
 }
 
 AllPlayers::AllPlayers(const QString& appDir_, std::shared_ptr<GameStore> store_, Bible bible_)
@@ -144,9 +143,9 @@ bool AllPlayers::exportTo(const QString& path)
     // UTF-8 with its mark, which tells a spreadsheet the encoding.
     // The store reads a file of its own in each call, so its thread may be another.
     const QByteArray text = QByteArrayLiteral("\xEF\xBB\xBF")
-        + runLongTask<QString>(this, tr("Exporting every player's games..."), [&](TaskProgress& progress) {
-              return Players::csv(*store, bible, QDate::currentDate(), [&](int done, int total) { progress.set(done, total); });
-          }).toUtf8();
+                            + runLongTask<QString>(this, tr("Exporting every player's games..."), [&](TaskProgress& progress) {
+                                  return Players::csv(*store, bible, QDate::currentDate(), [&](int done, int total) { progress.set(done, total); });
+                              }).toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
     QMessageBox::warning(this, tr("Quillery"),

@@ -24,7 +24,8 @@ const QRegularExpression& markPattern()
 // asks for the height that takes.
 class FlowLayout : public QLayout {
 public:
-    explicit FlowLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+    explicit FlowLayout(QWidget* parent)
+        : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
     ~FlowLayout() override
     {
         while (QLayoutItem* item = takeAt(0))
@@ -132,7 +133,8 @@ BookLink::BookLink(int book, const Catalogue& catalogue, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-BookSentence::BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue) : QWidget(parent)
+BookSentence::BookSentence(const QString& marked, QWidget* parent, const Catalogue& catalogue)
+    : QWidget(parent)
 {
     setAccessibleName(plainText(marked, catalogue));
     auto* layout = new FlowLayout(this);

@@ -14,12 +14,12 @@ struct Colours {
     QColor background;
     QColor grid;
     QColor text;
-    QColor focus;      // the dashed frame round the point or bar the keys have chosen
-    QColor wrongMark;  // a wrong click
-    QColor games;      // the dots of whole games
-    QColor best;       // the best-so-far line
-    QColor outline;    // round a mark or a drill's dot, so that it stands off what is under it
-    QColor edge;       // round a section's colour that is hardly apart from the ground
+    QColor focus;     // the dashed frame round the point or bar the keys have chosen
+    QColor wrongMark; // a wrong click
+    QColor games;     // the dots of whole games
+    QColor best;      // the best-so-far line
+    QColor outline;   // round a mark or a drill's dot, so that it stands off what is under it
+    QColor edge;      // round a section's colour that is hardly apart from the ground
 };
 Colours of(const QPalette& palette);
 // Whether a section's colour needs the edge to be seen on the chart's ground (the Gospels'

@@ -20,16 +20,22 @@ QString GameFigures::fault(const QList<Click>& clicks, const Practice::Range& ra
         if (click.due < 0 || click.due >= books || click.clicked < 0 || click.clicked >= books)
             //: %4 is the last book's number, 65 of the 66 books.
             return QCoreApplication::translate("GameFigures", "Click %1 of the game names a book outside 0 to %4 (due %2, clicked %3).")
-                .arg(number).arg(click.due).arg(click.clicked).arg(books - 1);
+                .arg(number)
+                .arg(click.due)
+                .arg(click.clicked)
+                .arg(books - 1);
         if (!std::isfinite(click.seconds) || click.seconds < last)
             return QCoreApplication::translate("GameFigures", "Click %1 of the game lies before the click ahead of it (%2 s).")
-                .arg(number).arg(click.seconds);
+                .arg(number)
+                .arg(click.seconds);
         if (due == end)
             return QCoreApplication::translate("GameFigures", "Click %1 of the game was due %2 where the game had no book due.")
-                .arg(number).arg(catalogue.key(click.due));
+                .arg(number)
+                .arg(catalogue.key(click.due));
         if (click.due != due)
             return QCoreApplication::translate("GameFigures", "Click %1 of the game was due %2 where the game had %3 due.")
-                .arg(number).arg(catalogue.key(click.due), catalogue.key(due));
+                .arg(number)
+                .arg(catalogue.key(click.due), catalogue.key(due));
         if (click.clicked == click.due)
             ++due;
         last = click.seconds;
@@ -119,8 +125,8 @@ QString GameFigures::mixUpSentence(const MixUp& mixUp, const BookText& bookText,
                             : QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2: %2 comes %n book(s) earlier.", "", books).arg(due, clicked);
     //: %1 is the book that was due, %2 the book clicked instead, %3 how often; %n counts the books between them.
     return distance > 0
-        ? QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.", "", books).arg(due, clicked, locale.toString(mixUp.times))
-        : QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.", "", books).arg(due, clicked, locale.toString(mixUp.times));
+               ? QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) later.", "", books).arg(due, clicked, locale.toString(mixUp.times))
+               : QCoreApplication::translate("GameFigures", "When %1 was due, you clicked %2 %3 times: %2 comes %n book(s) earlier.", "", books).arg(due, clicked, locale.toString(mixUp.times));
 }
 
 QList<int> GameFigures::slowestBooks(const Figures& figures, int n)
@@ -195,8 +201,8 @@ QString GameFigures::comparison(float seconds, float best, float recentMedian, i
     const QString difference = secondsText(std::abs(behindUsual), locale);
     //: %1 compares with the best time, %2 is how much slower than the usual time %3; %n counts the games.
     return behindUsual > 0
-        ? QCoreApplication::translate("GameFigures", "%1; %2 slower than your usual time (%3), the middle of your last %n games.", nullptr, recentGames).arg(text, difference, usual)
-        : QCoreApplication::translate("GameFigures", "%1; %2 faster than your usual time (%3), the middle of your last %n games.", nullptr, recentGames).arg(text, difference, usual);
+               ? QCoreApplication::translate("GameFigures", "%1; %2 slower than your usual time (%3), the middle of your last %n games.", nullptr, recentGames).arg(text, difference, usual)
+               : QCoreApplication::translate("GameFigures", "%1; %2 faster than your usual time (%3), the middle of your last %n games.", nullptr, recentGames).arg(text, difference, usual);
 }
 
 QString GameFigures::chartSummary(const Figures& figures, const QLocale& locale)

@@ -92,11 +92,13 @@ QString PlayerDialogs::menuText(const QString& name, const QFontMetrics& metrics
 std::optional<qint64> PlayerDialogs::newPlayer(GameStore& store, QWidget* parent)
 {
     qint64 added = 0;
-    PlayerNameDialog dialog(PlayerNameDialog::tr("New Player"), {}, [&](const QString& name) {
-        const Players::Named named = store.addPlayer(name);
-        added = named.id;
-        return named.check;
-    }, parent);
+    PlayerNameDialog dialog(
+        PlayerNameDialog::tr("New Player"), {}, [&](const QString& name) {
+            const Players::Named named = store.addPlayer(name);
+            added = named.id;
+            return named.check;
+        },
+        parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return added;
@@ -104,8 +106,9 @@ std::optional<qint64> PlayerDialogs::newPlayer(GameStore& store, QWidget* parent
 
 bool PlayerDialogs::renamePlayer(GameStore& store, const Players::Player& player, QWidget* parent)
 {
-    PlayerNameDialog dialog(PlayerNameDialog::tr("Rename Player"), player.name,
-                            [&](const QString& name) { return store.renamePlayer(player.id, name); }, parent);
+    PlayerNameDialog dialog(
+        PlayerNameDialog::tr("Rename Player"), player.name,
+        [&](const QString& name) { return store.renamePlayer(player.id, name); }, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

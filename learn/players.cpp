@@ -145,9 +145,7 @@ QString Players::csv(const GameStore& store, Bible bible, const QDate& today, co
         bool any = false;
         for (QList<History::GameSummary> page; !(page = store.games(scope, before, 1000)).isEmpty(); before = page.last().id) {
             for (const History::GameSummary& game : std::as_const(page))
-                text += csvLine(player + QStringList{game.finished, bibleText(bible), kindText(game.kind),
-                                                     GameFigures::rangeName(game.range, catalogue),
-                                                     numbers.toString(game.seconds, 'f', 2), numbers.toString(game.wrongClicks)});
+                text += csvLine(player + QStringList{game.finished, bibleText(bible), kindText(game.kind), GameFigures::rangeName(game.range, catalogue), numbers.toString(game.seconds, 'f', 2), numbers.toString(game.wrongClicks)});
             any = true;
         }
         if (!any)

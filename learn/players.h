@@ -27,10 +27,10 @@ QString windowTitle(const QList<Player>& players, const Player& current, const Q
 struct Overview {
     Player player;
     qint64 wholeGames = 0;
-    float best = 0;            // the best whole game; 0: none
-    int recentWrong = 0;       // over the last five games and drills
-    int dueToday = 0;          // sections
-    std::optional<int> weakestSection;  // the most wrong clicks in the last 20 games and drills; none: no wrong click
+    float best = 0;                    // the best whole game; 0: none
+    int recentWrong = 0;               // over the last five games and drills
+    int dueToday = 0;                  // sections
+    std::optional<int> weakestSection; // the most wrong clicks in the last 20 games and drills; none: no wrong click
 };
 QList<Overview> overview(const GameStore& store, Bible bible, const QDate& today);
 

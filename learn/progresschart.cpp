@@ -20,7 +20,8 @@ namespace {
 constexpr qint64 dayMs = 24 * 3600 * 1000;
 }
 
-ProgressChart::ProgressChart(QWidget* parent) : QWidget(parent)
+ProgressChart::ProgressChart(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("progressChart"));
     setAccessibleName(tr("Times by date"));

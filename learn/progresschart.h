@@ -46,7 +46,7 @@ protected:
 private:
     struct Point {
         qint64 msecs;
-        QDate date;  // as stored with the finish, in the time zone it was played in
+        QDate date; // as stored with the finish, in the time zone it was played in
         float seconds;
         bool drill;
     };
@@ -67,14 +67,14 @@ private:
     void setCurrent(qsizetype n);
 
     QList<History::TimePoint> games;
-    QList<qint64> gameTimes;  // msecs since the epoch
+    QList<qint64> gameTimes; // msecs since the epoch
     QList<float> bests;
     int section = -1;
     QList<History::TimePoint> drills;
-    qint64 firstDay = 0;  // msecs since the epoch at the left and right edges
+    qint64 firstDay = 0; // msecs since the epoch at the left and right edges
     qint64 lastDay = 1;
     double topSeconds = 1;
     double tickStep = 1;
-    QList<Point> points;      // whole games and drills in date order, for the keys
-    qsizetype current = -1;  // in points; -1 before a key chose one
+    QList<Point> points;    // whole games and drills in date order, for the keys
+    qsizetype current = -1; // in points; -1 before a key chose one
 };

@@ -52,9 +52,9 @@ constexpr int usualGames = 10;
 
 struct Review::Compared {
     float best = 0;
-    QList<float> recent;  // newest first, this game's own time first
-    std::array<float, Sections::count> sectionBests{};  // 0: none
-    bool ofTheseBooks = false;  // the bests are of the drilled books, not of whole sections
+    QList<float> recent;                               // newest first, this game's own time first
+    std::array<float, Sections::count> sectionBests{}; // 0: none
+    bool ofTheseBooks = false;                         // the bests are of the drilled books, not of whole sections
     std::optional<WeakSpots::Choice> choice;
 };
 
@@ -82,8 +82,7 @@ Review* Review::present(const QString& appDir, std::shared_ptr<GameStore> store,
         window->store = store;
         window->scope = scope;
         window->followsLatest = latest;
-        window->setGame(game);
-    });
+        window->setGame(game); });
 }
 
 void Review::followScope(const History::Scope& scope_)
@@ -236,10 +235,10 @@ QLabel* Review::headline(const History::StoredGame& game, const Compared& compar
                                                        int(compared.recent.size()), numbers);
     //: %1 is the date, %2 the time, %3 how the time compares with earlier games.
     const QString text = game.summary.kind == History::Kind::WholeGame
-        ? tr("%1: %2, %n wrong click(s). %3", "", wrong).arg(date, time, comparison)
-        //: %1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.
-        : tr("Practice of %1, %2: %3, %n wrong click(s). %4", "", wrong)
-              .arg(GameFigures::rangeName(game.summary.range, Learn::catalogue(scope.bible)), date, time, comparison);
+                             ? tr("%1: %2, %n wrong click(s). %3", "", wrong).arg(date, time, comparison)
+                             //: %1 is the part of the Bible the drill played, %2 the date, %3 the time, %4 how it compares.
+                             : tr("Practice of %1, %2: %3, %n wrong click(s). %4", "", wrong)
+                                   .arg(GameFigures::rangeName(game.summary.range, Learn::catalogue(scope.bible)), date, time, comparison);
     auto* label = new QLabel(text, content);
     label->setObjectName(QStringLiteral("headline"));
     label->setTextFormat(Qt::PlainText);

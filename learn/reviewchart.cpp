@@ -13,8 +13,8 @@
 #include <cmath>
 
 namespace {
-constexpr double markSize = 7;  // a wrong-click mark's diameter, and its pitch
-constexpr double widestBar = 48;  // a short drill's few bars stay bars
+constexpr double markSize = 7;   // a wrong-click mark's diameter, and its pitch
+constexpr double widestBar = 48; // a short drill's few bars stay bars
 }
 
 ReviewChart::ReviewChart(const GameFigures::Figures& figures_, const Catalogue& catalogue_, QWidget* parent)

@@ -55,10 +55,10 @@ private:
 
     GameFigures::Figures figures;
     const Catalogue& catalogue;
-    double scaleSeconds = 1;  // the seconds at the top of the plot area
+    double scaleSeconds = 1; // the seconds at the top of the plot area
     double tickStep = 1;
     int current = 0;
-    int widestName = 0;  // of the books played, in pixels
+    int widestName = 0; // of the books played, in pixels
     int widestCaption = 0;
     int axisLabelWidth = 0;
 };

@@ -31,7 +31,7 @@ private:
     static constexpr int pageSize = 200;
     const std::shared_ptr<GameStore> store;
     const History::Scope scope;
-    const QLocale numbers;  // the dialog's, for every figure of the list
+    const QLocale numbers; // the dialog's, for every figure of the list
     QList<History::GameSummary> games;
     bool more = true;
 };

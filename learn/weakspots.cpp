@@ -8,7 +8,8 @@
 namespace {
 // Each book's wrong clicks while it was due, and the seconds and times it took to find.
 struct Tally {
-    explicit Tally(int books) : wrong(books), seconds(books), found(books) {}
+    explicit Tally(int books)
+        : wrong(books), seconds(books), found(books) {}
     QList<int> wrong;
     QList<double> seconds;
     QList<int> found;

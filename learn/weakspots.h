@@ -25,8 +25,8 @@ struct Step {
 };
 struct Choice {
     Practice::Range range;
-    QList<Step> steps;  // worst first
-    int games = 0;      // the games and drills it was chosen from
+    QList<Step> steps; // worst first
+    int games = 0;     // the games and drills it was chosen from
 };
 
 // The clicks of recent games, whole games and drills alike, newest first; none gives no choice.

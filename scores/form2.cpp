@@ -22,10 +22,7 @@ const QColor desktopColour(0x00, 0x80, 0x80);
 }
 
 Form2::Form2(QWidget* owner, const QString& appDir, const PlayerNames& names_)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , names(names_)
-    , entered(names_.lastConfirmed)
-    , background(loadPicture(appDir, QStringLiteral("greymarble.bmp")))
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), names(names_), entered(names_.lastConfirmed), background(loadPicture(appDir, QStringLiteral("greymarble.bmp")))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowModality(Qt::ApplicationModal);

@@ -73,9 +73,7 @@ void HighScores::closeWindow()
 }
 
 HighScores::HighScores(const QString& appDir_, Bible bible_)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , appDir(appDir_)
-    , bible(bible_)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), appDir(appDir_), bible(bible_)
 {
     setObjectName(QStringLiteral("HighScores"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -42,6 +42,6 @@ private:
     QLabel* Picture1 = nullptr;
     QList<QLabel*> Label1;
     QList<QLabel*> Label2;
-    QString finishedTime;  // the time of the game just finished; empty when only listing
+    QString finishedTime; // the time of the game just finished; empty when only listing
     QList<ListedScore> rows;
 };

@@ -61,7 +61,7 @@ private:
         QList<Trace> past;
         QList<Trace> today;
     };
-    double activation(int step) const;
+    double activation(int index) const;
     void closeDay();
 
     Parameters p;

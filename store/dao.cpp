@@ -95,7 +95,7 @@ QString foreignObject(const QString& name, const QString& sql)
             return {};
         if (!kind.isEmpty()) {
             const bool twoWords = kind == QLatin1String("virtual") || kind == QLatin1String("temp")
-                || kind == QLatin1String("temporary") || kind == QLatin1String("unique");
+                                  || kind == QLatin1String("temporary") || kind == QLatin1String("unique");
             return QCoreApplication::translate("Dao", "The score file is damaged: it holds the %1 %2, which the program never makes.")
                 .arg(twoWords ? kind + QLatin1Char(' ') + words.value(2) : kind, name);
         }
@@ -247,7 +247,8 @@ void Database::checkWritable(const QString& operation) const
         throw StoreError(operation, path(), failure);
 }
 
-Database::Database(std::shared_ptr<Dao::Connection> c) : connection(std::move(c)) {}
+Database::Database(std::shared_ptr<Dao::Connection> c)
+    : connection(std::move(c)) {}
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 Database::~Database() = default;
@@ -313,7 +314,8 @@ Recordset Database::OpenRecordset(const QString& sql, int type, const FieldOrder
     return set;
 }
 
-Recordset::Recordset(std::shared_ptr<Dao::Connection> c, QString t) : connection(std::move(c)), table(std::move(t)) {}
+Recordset::Recordset(std::shared_ptr<Dao::Connection> c, QString t)
+    : connection(std::move(c)), table(std::move(t)) {}
 // A set that was moved from is empty, with BOF and EOF true.
 Recordset::Recordset(Recordset&& other) noexcept
     : connection(std::move(other.connection)), table(std::exchange(other.table, {})),
@@ -464,10 +466,10 @@ void Recordset::Update()
         quotedNames.append(driver->escapeIdentifier(name, QSqlDriver::FieldName));
     const QString into = driver->escapeIdentifier(table, QSqlDriver::TableName);
     const QString sql = newNames.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(into)
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(into, quotedNames.join(QLatin1String(", ")),
-                   QStringList(newNames.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(into)
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(into, quotedNames.join(QLatin1String(", ")),
+                                       QStringList(newNames.size(), QStringLiteral("?")).join(QLatin1String(", ")));
     QVariant id;
     {
         QSqlQuery insert(db);
@@ -519,7 +521,7 @@ void Recordset::Delete()
         // or a key that two rows share); not when the key failed to match a row that is there.
         if (remove.numRowsAffected() == 0 && stillStored(id))
             fail(deleting(), QCoreApplication::translate("Dao", "The row with %1 %2 could not be deleted: it is still in the table.")
-                               .arg(columns.at(key), id.toString()));
+                                 .arg(columns.at(key), id.toString()));
     }
     rows[position].deleted = true;
     --live;

@@ -77,7 +77,8 @@ public:
 
 private:
     friend class Recordset;
-    Field(Recordset& owner, const QString& field) : set(&owner), name(field) {}
+    Field(Recordset& owner, const QString& field)
+        : set(&owner), name(field) {}
 
     Recordset* set;
     QString name;
@@ -115,7 +116,7 @@ private:
     Recordset(std::shared_ptr<Dao::Connection> connection, QString table);
 
     struct Row {
-        QList<QVariant> values;  // one per column, in column order
+        QList<QVariant> values; // one per column, in column order
         bool deleted = false;
     };
 
@@ -134,12 +135,12 @@ private:
     QString table;
     QStringList columns;
     QList<Row> rows;
-    qsizetype live = 0;      // rows not deleted
-    qsizetype position = 0;  // the current row while neither BOF nor EOF
+    qsizetype live = 0;     // rows not deleted
+    qsizetype position = 0; // the current row while neither BOF nor EOF
     bool bof = true;
     bool eof = true;
     bool adding = false;
-    QStringList newNames;    // the row begun by AddNew, in the order its fields were set
+    QStringList newNames; // the row begun by AddNew, in the order its fields were set
     QStringList newValues;
     bool tableChecked = false;
 };

@@ -22,7 +22,7 @@ public:
     // on by it. Gives the stored game's key; none when the player is no longer there, and
     // nothing is written.
     virtual std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                         History::Kind kind, const Practice::Range& range) = 0;
+                                        History::Kind kind, const Practice::Range& range) = 0;
 
     // Stored games newest first: at most limit of them, each with a key below `before` (none:
     // from the newest), a page of Review History.

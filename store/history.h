@@ -33,11 +33,11 @@ using Kind = Round::Kind;
 
 struct GameSummary {
     qint64 id = 0;
-    QString finished;  // local date and time of the finish, ISO 8601 with its UTC offset
+    QString finished; // local date and time of the finish, ISO 8601 with its UTC offset
     float seconds = 0;
     int wrongClicks = 0;
     Kind kind = Kind::WholeGame;
-    Practice::Range range;  // the books played; every book of its Bible in a whole game
+    Practice::Range range; // the books played; every book of its Bible in a whole game
 };
 
 // One stored game with what its review compares it with: what had been played up to it,
@@ -47,8 +47,8 @@ struct StoredGame {
     QList<Click> clicks;
     // Against games of the same books: whole games with whole games, a drill with drills of
     // its range.
-    float best = 0;                // the best time of all of them
-    QList<float> recent;           // the times of the last ten up to this one, newest first
+    float best = 0;      // the best time of all of them
+    QList<float> recent; // the times of the last ten up to this one, newest first
     // The best seconds of each section over every game and drill that played all of it; 0: none.
     std::array<float, Sections::count> sectionBests{};
     // The most frequent wrong clicks over the last 20 stored games, most frequent first.
@@ -70,14 +70,14 @@ struct TimePoint {
 };
 struct SectionProgress {
     Schedule::Entry entry;
-    float best = 0;          // over every game and drill that played all of it; 0: none
-    int recentClicks = 0;    // clicks while one of its books was due, in the last 20 games
+    float best = 0;       // over every game and drill that played all of it; 0: none
+    int recentClicks = 0; // clicks while one of its books was due, in the last 20 games
     int recentWrong = 0;
     QList<TimePoint> drills; // the latest drills of the section stored, in the order of their finishes
 };
 struct Progress {
-    QList<TimePoint> wholeGames;  // the latest whole games stored, in the order of their finishes
-    QList<float> bestSoFar;       // the best time of every whole game finished up to each of wholeGames
+    QList<TimePoint> wholeGames; // the latest whole games stored, in the order of their finishes
+    QList<float> bestSoFar;      // the best time of every whole game finished up to each of wholeGames
     std::array<SectionProgress, Sections::count> sections;
 };
 // The whole games and the drills of each section that Progress charts: the latest of them, so

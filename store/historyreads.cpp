@@ -55,12 +55,16 @@ QList<Click> checkedClicks(const Session& session, const History::GameSummary& s
     const int wrong = GameFigures::of(clicks, summary.range, session.catalogue).wrongClicks;
     if (wrong != summary.wrongClicks)
         session.fail(QCoreApplication::translate("History", "Game %1 counts %2 wrong clicks, its clicks hold %3.")
-                         .arg(summary.id).arg(summary.wrongClicks).arg(wrong));
+                         .arg(summary.id)
+                         .arg(summary.wrongClicks)
+                         .arg(wrong));
     // The finish reads the clock just after the last click.
     const float last = clicks.last().seconds;
     if (summary.seconds < last || summary.seconds > last + 1)
         session.fail(QCoreApplication::translate("History", "Game %1 lasts %2 s, but its last click came at %3 s.")
-                         .arg(summary.id).arg(double(summary.seconds)).arg(double(last)));
+                         .arg(summary.id)
+                         .arg(double(summary.seconds))
+                         .arg(double(last)));
     return clicks;
 }
 
@@ -156,8 +160,8 @@ SectionBests sectionBests(const Session& session, const History::Scope& scope, q
         return bestsFromClicks(session, scope, upTo);
     SectionBests bests{};
     QSqlQuery best = session.prepared(QStringLiteral(
-        "SELECT game, seconds FROM %1 WHERE player = ? AND bible = ? AND section = ? AND game <= ? ORDER BY seconds LIMIT 1")
-            .arg(session.sectionTimes));
+                                          "SELECT game, seconds FROM %1 WHERE player = ? AND bible = ? AND section = ? AND game <= ? ORDER BY seconds LIMIT 1")
+                                          .arg(session.sectionTimes));
     for (int section = 0; section < Sections::count; ++section) {
         best.bindValue(0, scope.player);
         best.bindValue(1, int(scope.bible));
@@ -177,7 +181,9 @@ SectionBests sectionBests(const Session& session, const History::Scope& scope, q
         });
         if (!made)
             session.fail(QCoreApplication::translate("History", "Game %1 holds %2 s for %3, which its clicks do not make.")
-                             .arg(game).arg(double(seconds)).arg(Sections::name(section)));
+                             .arg(game)
+                             .arg(double(seconds))
+                             .arg(Sections::name(section)));
         bests[section] = seconds;
     }
     return bests;
@@ -190,8 +196,9 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     game.clicks = checkedClicks(session, summary);
 
     QSqlQuery best = session.prepared(QStringLiteral(
-        "SELECT seconds FROM %1 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "
-        "ORDER BY seconds LIMIT 1").arg(session.games));
+                                          "SELECT seconds FROM %1 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "
+                                          "ORDER BY seconds LIMIT 1")
+                                          .arg(session.games));
     Session::bindScope(best, scope);
     best.addBindValue(summary.range.first);
     best.addBindValue(summary.range.last);
@@ -201,7 +208,8 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
 
     QSqlQuery recent = session.prepared(
         QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND id <= ? "
-                       "ORDER BY id DESC LIMIT 10").arg(summaryColumns, session.games));
+                       "ORDER BY id DESC LIMIT 10")
+            .arg(summaryColumns, session.games));
     Session::bindScope(recent, scope);
     recent.addBindValue(summary.range.first);
     recent.addBindValue(summary.range.last);
@@ -223,9 +231,10 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     // The wrong clicks of the last 20 games up to this one, in the order they were made; the
     // most frequent pairs first, ties by the first made.
     QSqlQuery wrong = session.prepared(QStringLiteral(
-        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN "
-        "(SELECT id FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20) "
-        "AND due <> clicked ORDER BY game, n").arg(session.clicks, session.games));
+                                           "SELECT game, seconds, due, clicked FROM %1 WHERE game IN "
+                                           "(SELECT id FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20) "
+                                           "AND due <> clicked ORDER BY game, n")
+                                           .arg(session.clicks, session.games));
     Session::bindScope(wrong, scope);
     wrong.addBindValue(summary.id);
     session.run(wrong);
@@ -240,7 +249,8 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     // Each game's wrong clicks are its count of them: a click damaged into a wrong one, in a game
     // whose clicks are not read whole here, is a damaged file rather than a mix-up.
     QSqlQuery counts = session.prepared(QStringLiteral(
-        "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20").arg(summaryColumns, session.games));
+                                            "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id <= ? ORDER BY id DESC LIMIT 20")
+                                            .arg(summaryColumns, session.games));
     Session::bindScope(counts, scope);
     counts.addBindValue(summary.id);
     session.run(counts);
@@ -248,7 +258,9 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
         const History::GameSummary counted = session.summaryOf(counts);
         if (wrongOfGame.value(counted.id) != counted.wrongClicks)
             session.fail(QCoreApplication::translate("History", "Game %1 counts %2 wrong clicks, its clicks hold %3.")
-                             .arg(counted.id).arg(counted.wrongClicks).arg(wrongOfGame.value(counted.id)));
+                             .arg(counted.id)
+                             .arg(counted.wrongClicks)
+                             .arg(wrongOfGame.value(counted.id)));
     }
     QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(wrongClicks);
     std::stable_sort(mixUps.begin(), mixUps.end(), [](const GameFigures::MixUp& a, const GameFigures::MixUp& b) {
@@ -258,15 +270,14 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
     return game;
 }
 
-
 Charted latestOfRanges(const Session& session, const History::Scope& scope, const QList<Practice::Range>& ranges, int points)
 {
     // Each range's latest from its index, then the latest of them all by their keys.
     QList<std::pair<qint64, History::TimePoint>> latest;
     for (const Practice::Range& range : ranges) {
         QSqlQuery query = session.prepared(QStringLiteral(
-            "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?")
-                .arg(summaryColumns, session.games));
+                                               "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? ORDER BY id DESC LIMIT ?")
+                                               .arg(summaryColumns, session.games));
         Session::bindScope(query, scope);
         query.addBindValue(range.first);
         query.addBindValue(range.last);
@@ -300,8 +311,8 @@ QList<float> bestSoFar(const Session& session, const History::Scope& scope, cons
     QList<History::TimePoint> earlier;
     if (whole.oldestKey) {
         QSqlQuery query = session.prepared(QStringLiteral(
-            "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND +id < ? ORDER BY seconds, id")
-                .arg(summaryColumns, session.games));
+                                               "SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ? AND +id < ? ORDER BY seconds, id")
+                                               .arg(summaryColumns, session.games));
         Session::bindScope(query, scope);
         query.addBindValue(session.catalogue.whole().first);
         query.addBindValue(session.catalogue.whole().last);

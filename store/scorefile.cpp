@@ -35,7 +35,7 @@ bool writable(const QString& path)
 void keepPrivate(const QString& path)
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QFile::setPermissions(path, QFile::permissions(path) & ~others);
 }
 
@@ -121,10 +121,10 @@ void prepareDataFolder(const Folders& folders)
 {
     if (!QDir().mkpath(folders.scores))
         throw StoreError(QCoreApplication::translate("ScoreFile", "Making the data folder"), folders.scores,
-                   QCoreApplication::translate("ScoreFile", "The data folder cannot be made, so no score can be stored."));
+                         QCoreApplication::translate("ScoreFile", "The data folder cannot be made, so no score can be stored."));
     if (!writable(folders.scores))
         throw StoreError(QCoreApplication::translate("ScoreFile", "Opening the data folder"), folders.scores,
-                   QCoreApplication::translate("ScoreFile", "The data folder is read-only, so no score can be stored in it."));
+                         QCoreApplication::translate("ScoreFile", "The data folder is read-only, so no score can be stored in it."));
     keepPrivate(folders.scores);
     const QString player = folders.scores + QLatin1Char('/') + scoreFileName;
     if (QFileInfo::exists(player)) {
@@ -134,7 +134,7 @@ void prepareDataFolder(const Folders& folders)
     for (const StaleJournal& journal : moveStaleJournalsAside(player)) {
         if (journal.aside.isEmpty())
             throw StoreError(QCoreApplication::translate("ScoreFile", "Moving aside the journal of an earlier score file"), journal.path,
-                       QCoreApplication::translate("ScoreFile", "It would be played back into the new score file."));
+                             QCoreApplication::translate("ScoreFile", "It would be played back into the new score file."));
     }
     QFile empty(folders.files + QLatin1Char('/') + scoreFileName);
     // The copy is made aside and renamed, so a second copy of the program started at the same

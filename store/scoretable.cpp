@@ -11,8 +11,8 @@
 namespace {
 struct TimeParts {
     bool isTime = false;
-    QStringView minutes;  // without leading zeros, "0" for none
-    QStringView rest;     // from the colon on
+    QStringView minutes; // without leading zeros, "0" for none
+    QStringView rest;    // from the colon on
 };
 
 TimeParts partsOf(const QString& text)

@@ -31,7 +31,7 @@ constexpr Bible upgradedBible = Bible::Protestant;
 }
 
 std::optional<qint64> History::store(const QString& scoreFile, const Scope& scope, const QDateTime& finished, float seconds,
-                      const QList<Click>& clicks, Kind kind, const Practice::Range& range)
+                                     const QList<Click>& clicks, Kind kind, const Practice::Range& range)
 {
     Session session(scoreFile, storing(), scope.bible);
     beginChange(session);
@@ -107,8 +107,8 @@ QList<History::GameSummary> History::games(const QString& scoreFile, const Scope
     if (session.historyReady() == Layout::None)
         return list;
     QSqlQuery query = session.prepared(before
-        ? QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games)
-        : QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
+                                           ? QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games)
+                                           : QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games));
     Session::bindScope(query, scope);
     if (before)
         query.addBindValue(*before);
@@ -120,7 +120,8 @@ QList<History::GameSummary> History::games(const QString& scoreFile, const Scope
         const GameSummary summary = session.summaryOf(query);
         if (above && summary.id >= *above)
             session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 comes after game %2 in a list that falls.")
-                             .arg(summary.id).arg(*above));
+                             .arg(summary.id)
+                             .arg(*above));
         above = summary.id;
         list.append(summary);
     }
@@ -185,7 +186,8 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const 
         // Keys that do not fall are a damaged tree.
         if (summary.id >= (summaries.isEmpty() ? id : summaries.last().id))
             session.fail(QCoreApplication::translate("History", "The games table is damaged: game %1 comes after game %2 in a list that falls.")
-                             .arg(summary.id).arg(summaries.isEmpty() ? id : summaries.last().id));
+                             .arg(summary.id)
+                             .arg(summaries.isEmpty() ? id : summaries.last().id));
         summaries.append(summary);
     }
     query.finish();
@@ -248,8 +250,9 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
         progress.sections[section].best = bests[section];
 
     QSqlQuery errors = session.prepared(QStringLiteral(
-        "SELECT game, seconds, due, clicked FROM %1 WHERE game IN "
-        "(SELECT id FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 20)").arg(session.clicks, session.games));
+                                            "SELECT game, seconds, due, clicked FROM %1 WHERE game IN "
+                                            "(SELECT id FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 20)")
+                                            .arg(session.clicks, session.games));
     Session::bindScope(errors, scope);
     session.run(errors);
     while (session.next(errors)) {

@@ -24,7 +24,6 @@ QString changingPlayers()
 // The players live beside the history and are migrated with it: a file from before players has
 // one, the first, who is created when the file is first written.
 
-
 QList<Players::Player> Players::list(const QString& scoreFile)
 {
     Session session(scoreFile, readingPlayers(), SqliteHistory::noBooks);

@@ -77,9 +77,11 @@ QStringList versionOneTables()
         gamesTable({}, designedLastBook),
         clicksTable(designedLastBook),
         QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL REFERENCES games (id), %1, %2, PRIMARY KEY (game, section)) "
-                       "STRICT, WITHOUT ROWID").arg(sectionColumn(), secondsColumn()),
+                       "STRICT, WITHOUT ROWID")
+            .arg(sectionColumn(), secondsColumn()),
         QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY CHECK (section BETWEEN 0 AND %1), %2, practised TEXT) STRICT")
-            .arg(Sections::count - 1).arg(boxColumn()),
+            .arg(Sections::count - 1)
+            .arg(boxColumn()),
         // The best and the recent games of a range, and the best of a section, from an index.
         QStringLiteral("CREATE INDEX games_by_range ON games (first_book, last_book)"),
         QStringLiteral("CREATE INDEX games_by_range_seconds ON games (first_book, last_book, seconds)"),
@@ -116,13 +118,15 @@ QString versionFourGamesTable(const QString& name)
 QStringList scopedGameTables(int lastBook)
 {
     return QStringList{
-        gamesTable(scopedGameColumnsAdded(), lastBook),
-        clicksTable(lastBook),
-        QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
-                       "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
-                       "STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), secondsColumn()),
-        QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)"),
-    } + gameIndexes();
+               gamesTable(scopedGameColumnsAdded(), lastBook),
+               clicksTable(lastBook),
+               QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
+                              "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
+                              "STRICT, WITHOUT ROWID")
+                   .arg(bibleColumn(), sectionColumn(), secondsColumn()),
+               QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)"),
+           }
+           + gameIndexes();
 }
 
 // The tables of version 2: every game, section time and schedule row belongs to a player and a
@@ -131,11 +135,13 @@ QStringList scopedGameTables(int lastBook)
 QStringList versionTwoTables()
 {
     return QStringList{
-        QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
-                       "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
-        QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
-                       "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bibleColumn(), sectionColumn(), boxColumn()),
-    } + scopedGameTables(designedLastBook);
+               QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                              "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
+               QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
+                              "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID")
+                   .arg(bibleColumn(), sectionColumn(), boxColumn()),
+           }
+           + scopedGameTables(designedLastBook);
 }
 
 // A player who joined a class is its pupil; the class's code is the credential of its pupils'
@@ -151,7 +157,8 @@ QStringList classQueueTables()
                        "player INTEGER NOT NULL REFERENCES class_membership (player) ON DELETE CASCADE, "
                        "finished TEXT NOT NULL, %1, %2, "
                        "kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 2), first_book INTEGER NOT NULL, last_book INTEGER NOT NULL, "
-                       "clicks TEXT NOT NULL) STRICT").arg(bibleColumn(), secondsColumn()),
+                       "clicks TEXT NOT NULL) STRICT")
+            .arg(bibleColumn(), secondsColumn()),
     };
 }
 

@@ -54,8 +54,7 @@ inline const Columns scopedSectionTimeColumns =
     columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
 inline const Columns scopedScheduleColumns =
     columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
-inline const Columns stepColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"step", "INTEGER"}, {"stability", "REAL"},
-                                            {"difficulty", "REAL"}, {"reviewed", "TEXT"}, {"lapsed", "INTEGER"}, {"usual_seconds", "REAL"}});
+inline const Columns stepColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"step", "INTEGER"}, {"stability", "REAL"}, {"difficulty", "REAL"}, {"reviewed", "TEXT"}, {"lapsed", "INTEGER"}, {"usual_seconds", "REAL"}});
 inline const Columns stepsThroughColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"game", "INTEGER"}});
 
 // "id, name" of the columns, for a message.

@@ -22,10 +22,15 @@
 namespace SqliteHistory {
 // Versioned: this build's tables (or a later build's); VersionOne: the tables before players,
 // read as the first player's games of the designed 66.
-enum class Layout { None, Old, Unversioned, VersionOne, Versioned };
+enum class Layout { None,
+                    Old,
+                    Unversioned,
+                    VersionOne,
+                    Versioned };
 
 const QString firstPlayersGames = QStringLiteral("(SELECT %1, %2 AS player, 0 AS bible FROM main.games) AS games")
-                                      .arg(summaryColumns).arg(History::firstPlayer);
+                                      .arg(summaryColumns)
+                                      .arg(History::firstPlayer);
 const QString firstPlayersSchedule = QStringLiteral("(SELECT %1 AS player, 0 AS bible, section, box, practised FROM main.schedule) AS schedule")
                                          .arg(History::firstPlayer);
 
@@ -177,7 +182,8 @@ public:
             fail(QCoreApplication::translate("History", "The table %1 is not STRICT.").arg(table));
         if (table == QLatin1String("games")
             && number(QStringLiteral("SELECT count(*) FROM pragma_table_info('games') WHERE name = 'id' AND pk = 1 "
-                                     "AND (SELECT count(*) FROM pragma_table_info('games') WHERE pk > 0) = 1")) != 1)
+                                     "AND (SELECT count(*) FROM pragma_table_info('games') WHERE pk > 0) = 1"))
+                   != 1)
             fail(QCoreApplication::translate("History", "The column id of the table games is not its key."));
     }
 
@@ -239,7 +245,8 @@ public:
         if (columnsOf(QStringLiteral("games")).size() == oldGameColumns.size()) {
             games = QStringLiteral("(SELECT id, finished, seconds, wrong_clicks, 0 AS kind, 0 AS first_book, "
                                    "%1 AS last_book, %2 AS player, 0 AS bible FROM main.games) AS games")
-                        .arg(designedLastBook).arg(History::firstPlayer);
+                        .arg(designedLastBook)
+                        .arg(History::firstPlayer);
             return layout = Layout::Old;
         }
         games = firstPlayersGames;
@@ -320,7 +327,7 @@ public:
             failValue(summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has the finish %2, which no game has."), query.value(1));
         summary.seconds = seconds(query.value(2), summary.id, QT_TRANSLATE_NOOP("History", "Game %1 has a time of %2, which no game has."));
         summary.wrongClicks = int(integer(query.value(3), 0, std::numeric_limits<int>::max(), summary.id,
-                                            QT_TRANSLATE_NOOP("History", "Game %1 has a count of wrong clicks of %2, which no game has.")));
+                                          QT_TRANSLATE_NOOP("History", "Game %1 has a count of wrong clicks of %2, which no game has.")));
         const qint64 kind = query.value(4).toLongLong();
         const qint64 first = query.value(5).toLongLong();
         const qint64 last = query.value(6).toLongLong();
@@ -330,7 +337,9 @@ public:
             || last >= catalogue.count() || first > last)
             //: %4 is the last book's number of the game's Bible, 65 of the 66 books.
             fail(QCoreApplication::translate("History", "Game %1 plays books %2 to %3, which is no range of 0 to %4.")
-                     .arg(summary.id).arg(query.value(5).toString(), query.value(6).toString()).arg(catalogue.count() - 1));
+                     .arg(summary.id)
+                     .arg(query.value(5).toString(), query.value(6).toString())
+                     .arg(catalogue.count() - 1));
         summary.kind = History::Kind(kind);
         summary.range = {int(first), int(last)};
         if ((summary.kind == History::Kind::WholeGame) != (summary.range == catalogue.whole()))

@@ -9,7 +9,7 @@ SqliteStore::SqliteStore(QString scoreFile)
     : file(std::move(scoreFile)) {}
 
 std::optional<qint64> SqliteStore::store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                          History::Kind kind, const Practice::Range& range)
+                                         History::Kind kind, const Practice::Range& range)
 {
     return History::store(file, scope, finished, seconds, clicks, kind, range);
 }

@@ -10,7 +10,7 @@ public:
     explicit SqliteStore(QString scoreFile);
 
     std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                 History::Kind kind, const Practice::Range& range) override;
+                                History::Kind kind, const Practice::Range& range) override;
     QList<History::GameSummary> games(const History::Scope& scope, std::optional<qint64> before, int limit) const override;
     std::optional<History::StoredGame> latest(const History::Scope& scope) const override;
     History::StoredGame game(const History::Scope& scope, qint64 id) const override;

@@ -12,7 +12,8 @@
 // The game history as builds from before its version kept it, statement by statement, so that
 // a test can lay out a real file of each earlier shape.
 namespace HistoryShapes {
-enum class Shape { FourColumnGames, SevenColumnGames };
+enum class Shape { FourColumnGames,
+                   SevenColumnGames };
 
 inline QStringList tables(Shape shape)
 {
@@ -31,7 +32,8 @@ inline QStringList tables(Shape shape)
                            "due INTEGER NOT NULL, clicked INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX clicks_by_game ON clicks (game)"),
             QStringLiteral("CREATE INDEX clicks_section_ends ON clicks (game, due, seconds, clicked) WHERE due = clicked "
-                           "AND due IN (%1)").arg(ends.join(QStringLiteral(", "))),
+                           "AND due IN (%1)")
+                .arg(ends.join(QStringLiteral(", "))),
             QStringLiteral("CREATE TABLE schedule (section INTEGER PRIMARY KEY, box INTEGER NOT NULL, practised TEXT)")};
 }
 

@@ -165,7 +165,8 @@ namespace {
 // Whether an event of a type has reached the object watched since it was made.
 class EventSeen : public QObject {
 public:
-    EventSeen(QObject* watched_, QEvent::Type type_) : watched(watched_), type(type_) { watched->installEventFilter(this); }
+    EventSeen(QObject* watched_, QEvent::Type type_)
+        : watched(watched_), type(type_) { watched->installEventFilter(this); }
     ~EventSeen() override { watched->removeEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -173,7 +174,10 @@ public:
         return false;
     }
     // Events are handled until it arrives, for at most five seconds.
-    bool arrives() { return QTest::qWaitFor([this] { return seen; }, 5000); }
+    bool arrives()
+    {
+        return QTest::qWaitFor([this] { return seen; }, 5000);
+    }
 
 private:
     QObject* watched;

@@ -67,7 +67,7 @@ void pressFatalMessageBoxes(QTimer& timer);
 
 // A child program's run on the offscreen platform.
 struct ProgramRun {
-    bool finished = false;  // false: still running at the time limit, and killed
+    bool finished = false; // false: still running at the time limit, and killed
     bool crashed = false;
     int exitCode = -1;
     QString output;

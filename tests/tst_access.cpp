@@ -254,16 +254,26 @@ void TestAccess::typeAheadFindsTheBook_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("inputMethod");
     QTest::addColumn<QString>("found");
-    QTest::newRow("digit and letters, English") << "en" << "1jo" << false << "1 John";
-    QTest::newRow("full name beyond the caption, English") << "en" << "songof" << false << "Song of Solomon";
-    QTest::newRow("upper case") << "en" << "REV" << false << "Revelation";
-    QTest::newRow("caption, German") << "de" << "rut" << false << "Das Buch Rut";
-    QTest::newRow("punctuation skipped, German") << "de" << "2.kö" << false << "Das zweite Buch der Könige";
-    QTest::newRow("accent left out, Spanish") << "es" << "exo" << false << "Éxodo";
-    QTest::newRow("accent typed, Spanish") << "es" << "éxo" << false << "Éxodo";
-    QTest::newRow("Korean through the input method") << "ko" << "출애" << true << "출애굽기";
-    QTest::newRow("Chinese through the input method") << "zh_CN" << "列王纪下" << true << "列王纪下";
-    QTest::newRow("nothing begins so") << "en" << "xq" << false << "";
+    QTest::newRow("digit and letters, English") << "en"
+                                                << "1jo" << false << "1 John";
+    QTest::newRow("full name beyond the caption, English") << "en"
+                                                           << "songof" << false << "Song of Solomon";
+    QTest::newRow("upper case") << "en"
+                                << "REV" << false << "Revelation";
+    QTest::newRow("caption, German") << "de"
+                                     << "rut" << false << "Das Buch Rut";
+    QTest::newRow("punctuation skipped, German") << "de"
+                                                 << "2.kö" << false << "Das zweite Buch der Könige";
+    QTest::newRow("accent left out, Spanish") << "es"
+                                              << "exo" << false << "Éxodo";
+    QTest::newRow("accent typed, Spanish") << "es"
+                                           << "éxo" << false << "Éxodo";
+    QTest::newRow("Korean through the input method") << "ko"
+                                                     << "출애" << true << "출애굽기";
+    QTest::newRow("Chinese through the input method") << "zh_CN"
+                                                      << "列王纪下" << true << "列王纪下";
+    QTest::newRow("nothing begins so") << "en"
+                                       << "xq" << false << "";
 }
 
 void TestAccess::typeAheadFindsTheBook()

@@ -258,7 +258,7 @@ struct OtherUser {
             return;
         const uid_t nobody = 65534;
         valid = home.isValid() && ::chown(QFile::encodeName(home.path()).constData(), nobody, nobody) == 0
-            && ::chmod(QFile::encodeName(appDir).constData(), 0755) == 0;
+                && ::chmod(QFile::encodeName(appDir).constData(), 0755) == 0;
     }
     TestSupport::ProgramRun run(const QString& program, const QStringList& arguments) const
     {
@@ -269,7 +269,8 @@ struct OtherUser {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         return TestSupport::runOffscreen(QStringLiteral("setpriv"),
                                          QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                                     QStringLiteral("--clear-groups"), program} + arguments,
+                                                     QStringLiteral("--clear-groups"), program}
+                                             + arguments,
                                          environment);
     }
     QTemporaryDir home;
@@ -312,130 +313,243 @@ void TestBadInput::damagedFile_data()
     const QStringList finish{QStringLiteral("finish")};
     const QStringList genesis{QStringLiteral("book"), QStringLiteral("Genesis")};
 
-    QTest::newRow("button picture missing") << "marble1.bmp" << "missing" << start << true;
-    QTest::newRow("button picture empty") << "marble10.bmp" << "empty" << start << true;
-    QTest::newRow("button picture truncated") << "marble5.bmp" << "truncated" << start << true;
-    QTest::newRow("button picture not a BMP") << "marble7.bmp" << "text" << start << true;
-    QTest::newRow("button picture of 100000 x 100000") << "marble3.bmp" << "huge bmp" << start << true;
-    QTest::newRow("splash picture missing") << "splash.bmp" << "missing" << start << true;
-    QTest::newRow("splash picture random bytes") << "splash.bmp" << "random" << start << true;
-    QTest::newRow("window icon missing") << "quillery.png" << "missing" << start << true;
-    QTest::newRow("score window picture truncated") << "sculpture.bmp" << "truncated" << scores << true;
-    QTest::newRow("name dialog picture missing") << "greymarble.bmp" << "missing" << finish << true;
-    QTest::newRow("viewer background not a BMP") << "greenmarble.bmp" << "text" << genesis << true;
-    QTest::newRow("scroll strip empty") << "scrolldown.bmp" << "empty" << genesis << true;
+    QTest::newRow("button picture missing") << "marble1.bmp"
+                                            << "missing" << start << true;
+    QTest::newRow("button picture empty") << "marble10.bmp"
+                                          << "empty" << start << true;
+    QTest::newRow("button picture truncated") << "marble5.bmp"
+                                              << "truncated" << start << true;
+    QTest::newRow("button picture not a BMP") << "marble7.bmp"
+                                              << "text" << start << true;
+    QTest::newRow("button picture of 100000 x 100000") << "marble3.bmp"
+                                                       << "huge bmp" << start << true;
+    QTest::newRow("splash picture missing") << "splash.bmp"
+                                            << "missing" << start << true;
+    QTest::newRow("splash picture random bytes") << "splash.bmp"
+                                                 << "random" << start << true;
+    QTest::newRow("window icon missing") << "quillery.png"
+                                         << "missing" << start << true;
+    QTest::newRow("score window picture truncated") << "sculpture.bmp"
+                                                    << "truncated" << scores << true;
+    QTest::newRow("name dialog picture missing") << "greymarble.bmp"
+                                                 << "missing" << finish << true;
+    QTest::newRow("viewer background not a BMP") << "greenmarble.bmp"
+                                                 << "text" << genesis << true;
+    QTest::newRow("scroll strip empty") << "scrolldown.bmp"
+                                        << "empty" << genesis << true;
 
-    QTest::newRow("score file missing, listing") << "highscores.mdb" << "missing" << scores << true;
-    QTest::newRow("score file missing, finish") << "highscores.mdb" << "missing" << finish << true;
-    QTest::newRow("score file missing, clearing") << "highscores.mdb" << "missing" << QStringList{QStringLiteral("clear")} << true;
-    QTest::newRow("score file missing, clearing answered No") << "highscores.mdb" << "missing" << QStringList{QStringLiteral("clear-no")} << false;
-    QTest::newRow("score file empty") << "highscores.mdb" << "empty" << scores << true;
-    QTest::newRow("score file random bytes") << "highscores.mdb" << "random" << scores << true;
-    QTest::newRow("score file of another database program") << "highscores.mdb" << "jet" << finish << true;
-    QTest::newRow("score table missing") << "highscores.mdb" << "no table" << scores << true;
-    QTest::newRow("Name field missing") << "highscores.mdb" << "no Name" << scores << true;
-    QTest::newRow("score field missing") << "highscores.mdb" << "no score" << finish << true;
-    QTest::newRow("a stored Name is null") << "highscores.mdb" << "null Name" << scores << true;
-    QTest::newRow("a stored score is null") << "highscores.mdb" << "null score" << finish << true;
-    QTest::newRow("score file read-only") << "highscores.mdb" << "read-only" << finish << true;
-    QTest::newRow("score file read-only, start") << "highscores.mdb" << "read-only" << start << true;
-    QTest::newRow("score folder read-only, start") << "highscores.mdb" << "read-only folder" << start << true;
-    QTest::newRow("score folder read-only, drill") << "highscores.mdb" << "read-only folder" << QStringList{QStringLiteral("drill")} << true;
-    QTest::newRow("score file empty, start") << "highscores.mdb" << "empty" << start << true;
-    QTest::newRow("score file empty, drill") << "highscores.mdb" << "empty" << QStringList{QStringLiteral("drill")} << true;
-    QTest::newRow("score table missing, start") << "highscores.mdb" << "no table" << start << true;
-    QTest::newRow("score field missing, start") << "highscores.mdb" << "no score" << start << true;
-    QTest::newRow("a trigger on games, finish") << "highscores.mdb" << "trigger on games" << finish << true;
-    QTest::newRow("a trigger on highscores, scores") << "highscores.mdb" << "trigger on highscores" << scores << true;
-    QTest::newRow("a view, start") << "highscores.mdb" << "view" << start << true;
-    QTest::newRow("players table missing, start") << "highscores.mdb" << "no players table" << start << true;
-    QTest::newRow("players table not STRICT, start") << "highscores.mdb" << "players table not STRICT" << start << true;
-    QTest::newRow("a player of an empty name, start") << "highscores.mdb" << "a player of an empty name" << start << true;
-    QTest::newRow("a player named by a number, start") << "highscores.mdb" << "a player named by a number" << start << true;
-    QTest::newRow("no player, start") << "highscores.mdb" << "no player" << start << true;
-    QTest::newRow("100000 stored rows") << "highscores.mdb" << "100000 rows" << scores << false;
-    QTest::newRow("a name of 1 MB") << "highscores.mdb" << "1 MB name" << scores << false;
+    QTest::newRow("score file missing, listing") << "highscores.mdb"
+                                                 << "missing" << scores << true;
+    QTest::newRow("score file missing, finish") << "highscores.mdb"
+                                                << "missing" << finish << true;
+    QTest::newRow("score file missing, clearing") << "highscores.mdb"
+                                                  << "missing" << QStringList{QStringLiteral("clear")} << true;
+    QTest::newRow("score file missing, clearing answered No") << "highscores.mdb"
+                                                              << "missing" << QStringList{QStringLiteral("clear-no")} << false;
+    QTest::newRow("score file empty") << "highscores.mdb"
+                                      << "empty" << scores << true;
+    QTest::newRow("score file random bytes") << "highscores.mdb"
+                                             << "random" << scores << true;
+    QTest::newRow("score file of another database program") << "highscores.mdb"
+                                                            << "jet" << finish << true;
+    QTest::newRow("score table missing") << "highscores.mdb"
+                                         << "no table" << scores << true;
+    QTest::newRow("Name field missing") << "highscores.mdb"
+                                        << "no Name" << scores << true;
+    QTest::newRow("score field missing") << "highscores.mdb"
+                                         << "no score" << finish << true;
+    QTest::newRow("a stored Name is null") << "highscores.mdb"
+                                           << "null Name" << scores << true;
+    QTest::newRow("a stored score is null") << "highscores.mdb"
+                                            << "null score" << finish << true;
+    QTest::newRow("score file read-only") << "highscores.mdb"
+                                          << "read-only" << finish << true;
+    QTest::newRow("score file read-only, start") << "highscores.mdb"
+                                                 << "read-only" << start << true;
+    QTest::newRow("score folder read-only, start") << "highscores.mdb"
+                                                   << "read-only folder" << start << true;
+    QTest::newRow("score folder read-only, drill") << "highscores.mdb"
+                                                   << "read-only folder" << QStringList{QStringLiteral("drill")} << true;
+    QTest::newRow("score file empty, start") << "highscores.mdb"
+                                             << "empty" << start << true;
+    QTest::newRow("score file empty, drill") << "highscores.mdb"
+                                             << "empty" << QStringList{QStringLiteral("drill")} << true;
+    QTest::newRow("score table missing, start") << "highscores.mdb"
+                                                << "no table" << start << true;
+    QTest::newRow("score field missing, start") << "highscores.mdb"
+                                                << "no score" << start << true;
+    QTest::newRow("a trigger on games, finish") << "highscores.mdb"
+                                                << "trigger on games" << finish << true;
+    QTest::newRow("a trigger on highscores, scores") << "highscores.mdb"
+                                                     << "trigger on highscores" << scores << true;
+    QTest::newRow("a view, start") << "highscores.mdb"
+                                   << "view" << start << true;
+    QTest::newRow("players table missing, start") << "highscores.mdb"
+                                                  << "no players table" << start << true;
+    QTest::newRow("players table not STRICT, start") << "highscores.mdb"
+                                                     << "players table not STRICT" << start << true;
+    QTest::newRow("a player of an empty name, start") << "highscores.mdb"
+                                                      << "a player of an empty name" << start << true;
+    QTest::newRow("a player named by a number, start") << "highscores.mdb"
+                                                       << "a player named by a number" << start << true;
+    QTest::newRow("no player, start") << "highscores.mdb"
+                                      << "no player" << start << true;
+    QTest::newRow("100000 stored rows") << "highscores.mdb"
+                                        << "100000 rows" << scores << false;
+    QTest::newRow("a name of 1 MB") << "highscores.mdb"
+                                    << "1 MB name" << scores << false;
 
     const QStringList review{QStringLiteral("review")};
     const QStringList history{QStringLiteral("history")};
     const QStringList progress{QStringLiteral("progress")};
     const QStringList drill{QStringLiteral("drill")};
-    QTest::newRow("history tables missing, review") << "highscores.mdb" << "as built" << review << false;
-    QTest::newRow("history tables missing, history") << "highscores.mdb" << "as built" << history << false;
-    QTest::newRow("history tables missing, finish") << "highscores.mdb" << "as built" << finish << false;
-    QTest::newRow("games with other columns, finish") << "highscores.mdb" << "games other columns" << finish << true;
-    QTest::newRow("games with other columns, review") << "highscores.mdb" << "games other columns" << review << true;
-    QTest::newRow("clicks with other columns, history") << "highscores.mdb" << "clicks other columns" << history << true;
-    QTest::newRow("clicks table missing, review") << "highscores.mdb" << "no clicks table" << review << true;
-    QTest::newRow("games table missing, finish") << "highscores.mdb" << "no games table" << finish << true;
-    QTest::newRow("a game without clicks, review") << "highscores.mdb" << "game without clicks" << review << true;
-    QTest::newRow("a click names book 70, review") << "highscores.mdb" << "book 70" << review << true;
-    QTest::newRow("games out of order in a damaged tree, history") << "highscores.mdb" << "games out of order" << history << true;
-    QTest::newRow("a click names book -1, history") << "highscores.mdb" << "book -1" << history << true;
-    QTest::newRow("a game whose clicks run out, review") << "highscores.mdb" << "clicks cut" << review << true;
-    QTest::newRow("a game of kind 7, review") << "highscores.mdb" << "kind 7" << review << true;
-    QTest::newRow("a step of negative stability, finish") << "highscores.mdb" << "step of negative stability" << finish << true;
-    QTest::newRow("a step of difficulty 11, progress") << "highscores.mdb" << "step of difficulty 11" << progress << true;
-    QTest::newRow("a step of no catalogue, finish") << "highscores.mdb" << "step of no catalogue" << finish << true;
-    QTest::newRow("a game missing from an index, review") << "highscores.mdb" << "game missing from an index" << review << true;
-    QTest::newRow("a drill of books 60 to 70, history") << "highscores.mdb" << "drill of books 60 to 70" << history << true;
-    QTest::newRow("a whole game from Joshua on, review") << "highscores.mdb" << "whole game of Joshua on" << review << true;
-    QTest::newRow("games without the drill columns, review") << "highscores.mdb" << "old games" << review << false;
-    QTest::newRow("games without the drill columns, finish") << "highscores.mdb" << "old games" << finish << false;
-    QTest::newRow("schedule with other columns, finish") << "highscores.mdb" << "schedule with other columns" << finish << true;
-    QTest::newRow("bad schedule rows, finish") << "highscores.mdb" << "bad schedule rows" << finish << false;
-    QTest::newRow("bad schedule rows, progress") << "highscores.mdb" << "bad schedule rows" << progress << false;
-    QTest::newRow("bad schedule rows, drill") << "highscores.mdb" << "bad schedule rows" << drill << false;
-    QTest::newRow("schedule with other columns, progress") << "highscores.mdb" << "schedule with other columns" << progress << true;
-    QTest::newRow("a drill of books 60 to 70, progress") << "highscores.mdb" << "drill of books 60 to 70" << progress << true;
-    QTest::newRow("games without the drill columns, progress") << "highscores.mdb" << "old games" << progress << false;
-    QTest::newRow("history tables missing, progress") << "highscores.mdb" << "as built" << progress << false;
-    QTest::newRow("a time of 1e39, review") << "highscores.mdb" << "a time of 1e39" << review << true;
-    QTest::newRow("a time of 1e39, history") << "highscores.mdb" << "a time of 1e39" << history << true;
-    QTest::newRow("a time of 1e39, progress") << "highscores.mdb" << "a time of 1e39" << progress << true;
-    QTest::newRow("a time of -5 seconds, review") << "highscores.mdb" << "a time of -5 seconds" << review << true;
-    QTest::newRow("a finish of yesterday, progress") << "highscores.mdb" << "a finish of yesterday" << progress << true;
-    QTest::newRow("a finish of yesterday, history") << "highscores.mdb" << "a finish of yesterday" << history << true;
-    QTest::newRow("a section time of a game not stored, review") << "highscores.mdb" << "a section time of a game not stored" << review << true;
+    QTest::newRow("history tables missing, review") << "highscores.mdb"
+                                                    << "as built" << review << false;
+    QTest::newRow("history tables missing, history") << "highscores.mdb"
+                                                     << "as built" << history << false;
+    QTest::newRow("history tables missing, finish") << "highscores.mdb"
+                                                    << "as built" << finish << false;
+    QTest::newRow("games with other columns, finish") << "highscores.mdb"
+                                                      << "games other columns" << finish << true;
+    QTest::newRow("games with other columns, review") << "highscores.mdb"
+                                                      << "games other columns" << review << true;
+    QTest::newRow("clicks with other columns, history") << "highscores.mdb"
+                                                        << "clicks other columns" << history << true;
+    QTest::newRow("clicks table missing, review") << "highscores.mdb"
+                                                  << "no clicks table" << review << true;
+    QTest::newRow("games table missing, finish") << "highscores.mdb"
+                                                 << "no games table" << finish << true;
+    QTest::newRow("a game without clicks, review") << "highscores.mdb"
+                                                   << "game without clicks" << review << true;
+    QTest::newRow("a click names book 70, review") << "highscores.mdb"
+                                                   << "book 70" << review << true;
+    QTest::newRow("games out of order in a damaged tree, history") << "highscores.mdb"
+                                                                   << "games out of order" << history << true;
+    QTest::newRow("a click names book -1, history") << "highscores.mdb"
+                                                    << "book -1" << history << true;
+    QTest::newRow("a game whose clicks run out, review") << "highscores.mdb"
+                                                         << "clicks cut" << review << true;
+    QTest::newRow("a game of kind 7, review") << "highscores.mdb"
+                                              << "kind 7" << review << true;
+    QTest::newRow("a step of negative stability, finish") << "highscores.mdb"
+                                                          << "step of negative stability" << finish << true;
+    QTest::newRow("a step of difficulty 11, progress") << "highscores.mdb"
+                                                       << "step of difficulty 11" << progress << true;
+    QTest::newRow("a step of no catalogue, finish") << "highscores.mdb"
+                                                    << "step of no catalogue" << finish << true;
+    QTest::newRow("a game missing from an index, review") << "highscores.mdb"
+                                                          << "game missing from an index" << review << true;
+    QTest::newRow("a drill of books 60 to 70, history") << "highscores.mdb"
+                                                        << "drill of books 60 to 70" << history << true;
+    QTest::newRow("a whole game from Joshua on, review") << "highscores.mdb"
+                                                         << "whole game of Joshua on" << review << true;
+    QTest::newRow("games without the drill columns, review") << "highscores.mdb"
+                                                             << "old games" << review << false;
+    QTest::newRow("games without the drill columns, finish") << "highscores.mdb"
+                                                             << "old games" << finish << false;
+    QTest::newRow("schedule with other columns, finish") << "highscores.mdb"
+                                                         << "schedule with other columns" << finish << true;
+    QTest::newRow("bad schedule rows, finish") << "highscores.mdb"
+                                               << "bad schedule rows" << finish << false;
+    QTest::newRow("bad schedule rows, progress") << "highscores.mdb"
+                                                 << "bad schedule rows" << progress << false;
+    QTest::newRow("bad schedule rows, drill") << "highscores.mdb"
+                                              << "bad schedule rows" << drill << false;
+    QTest::newRow("schedule with other columns, progress") << "highscores.mdb"
+                                                           << "schedule with other columns" << progress << true;
+    QTest::newRow("a drill of books 60 to 70, progress") << "highscores.mdb"
+                                                         << "drill of books 60 to 70" << progress << true;
+    QTest::newRow("games without the drill columns, progress") << "highscores.mdb"
+                                                               << "old games" << progress << false;
+    QTest::newRow("history tables missing, progress") << "highscores.mdb"
+                                                      << "as built" << progress << false;
+    QTest::newRow("a time of 1e39, review") << "highscores.mdb"
+                                            << "a time of 1e39" << review << true;
+    QTest::newRow("a time of 1e39, history") << "highscores.mdb"
+                                             << "a time of 1e39" << history << true;
+    QTest::newRow("a time of 1e39, progress") << "highscores.mdb"
+                                              << "a time of 1e39" << progress << true;
+    QTest::newRow("a time of -5 seconds, review") << "highscores.mdb"
+                                                  << "a time of -5 seconds" << review << true;
+    QTest::newRow("a finish of yesterday, progress") << "highscores.mdb"
+                                                     << "a finish of yesterday" << progress << true;
+    QTest::newRow("a finish of yesterday, history") << "highscores.mdb"
+                                                    << "a finish of yesterday" << history << true;
+    QTest::newRow("a section time of a game not stored, review") << "highscores.mdb"
+                                                                 << "a section time of a game not stored" << review << true;
     QTest::newRow("a section time of a game not stored, progress")
-        << "highscores.mdb" << "a section time of a game not stored" << progress << true;
+        << "highscores.mdb"
+        << "a section time of a game not stored" << progress << true;
     QTest::newRow("a section time its clicks do not make, review")
-        << "highscores.mdb" << "a section time its clicks do not make" << review << true;
-    QTest::newRow("a game of key 2^60, review") << "highscores.mdb" << "a game of key 2^60" << review << false;
-    QTest::newRow("a game of key 2^60, history") << "highscores.mdb" << "a game of key 2^60" << history << false;
-    QTest::newRow("a game of key 2^60, finish") << "highscores.mdb" << "a game of key 2^60" << finish << false;
-    QTest::newRow("games keyed by text, finish") << "highscores.mdb" << "games keyed by text" << finish << true;
-    QTest::newRow("games keyed by text, review") << "highscores.mdb" << "games keyed by text" << review << true;
-    QTest::newRow("old games keyed by text, finish") << "highscores.mdb" << "old games keyed by text" << finish << true;
-    QTest::newRow("old games, a time of 'inf', review") << "highscores.mdb" << "old games, a time of 'inf'" << review << true;
-    QTest::newRow("old games, a time of 'inf', finish") << "highscores.mdb" << "old games, a time of 'inf'" << finish << true;
-    QTest::newRow("old games, a time of 'NaN', review") << "highscores.mdb" << "old games, a time of 'NaN'" << review << true;
-    QTest::newRow("old games, a time of 1e39, history") << "highscores.mdb" << "old games, a time of 1e39" << history << true;
-    QTest::newRow("old games, a time of -5 seconds, review") << "highscores.mdb" << "old games, a time of -5 seconds" << review << true;
+        << "highscores.mdb"
+        << "a section time its clicks do not make" << review << true;
+    QTest::newRow("a game of key 2^60, review") << "highscores.mdb"
+                                                << "a game of key 2^60" << review << false;
+    QTest::newRow("a game of key 2^60, history") << "highscores.mdb"
+                                                 << "a game of key 2^60" << history << false;
+    QTest::newRow("a game of key 2^60, finish") << "highscores.mdb"
+                                                << "a game of key 2^60" << finish << false;
+    QTest::newRow("games keyed by text, finish") << "highscores.mdb"
+                                                 << "games keyed by text" << finish << true;
+    QTest::newRow("games keyed by text, review") << "highscores.mdb"
+                                                 << "games keyed by text" << review << true;
+    QTest::newRow("old games keyed by text, finish") << "highscores.mdb"
+                                                     << "old games keyed by text" << finish << true;
+    QTest::newRow("old games, a time of 'inf', review") << "highscores.mdb"
+                                                        << "old games, a time of 'inf'" << review << true;
+    QTest::newRow("old games, a time of 'inf', finish") << "highscores.mdb"
+                                                        << "old games, a time of 'inf'" << finish << true;
+    QTest::newRow("old games, a time of 'NaN', review") << "highscores.mdb"
+                                                        << "old games, a time of 'NaN'" << review << true;
+    QTest::newRow("old games, a time of 1e39, history") << "highscores.mdb"
+                                                        << "old games, a time of 1e39" << history << true;
+    QTest::newRow("old games, a time of -5 seconds, review") << "highscores.mdb"
+                                                             << "old games, a time of -5 seconds" << review << true;
     QTest::newRow("old games, a click of a game not stored, review")
-        << "highscores.mdb" << "old games, a click of a game not stored" << review << true;
+        << "highscores.mdb"
+        << "old games, a click of a game not stored" << review << true;
     QTest::newRow("old games, a click of a game not stored, progress")
-        << "highscores.mdb" << "old games, a click of a game not stored" << progress << true;
-    QTest::newRow("old games, a click of game 999999, finish") << "highscores.mdb" << "old games, a click of game 999999" << finish << true;
-    QTest::newRow("old games, a NaN click, review") << "highscores.mdb" << "old games, a NaN click" << review << true;
-    QTest::newRow("old games, keys 0 and -1, history") << "highscores.mdb" << "old games, keys 0 and -1" << history << true;
-    QTest::newRow("old games, a finish of yesterday, progress") << "highscores.mdb" << "old games, a finish of yesterday" << progress << true;
-    QTest::newRow("1000000 stored games, progress") << "highscores.mdb" << "1000000 games" << progress << false;
-    QTest::newRow("1000000 stored games, review") << "highscores.mdb" << "1000000 games" << review << false;
-    QTest::newRow("1000000 stored games, history") << "highscores.mdb" << "1000000 games" << history << false;
-    QTest::newRow("1000000 stored games, finish") << "highscores.mdb" << "1000000 games" << finish << false;
+        << "highscores.mdb"
+        << "old games, a click of a game not stored" << progress << true;
+    QTest::newRow("old games, a click of game 999999, finish") << "highscores.mdb"
+                                                               << "old games, a click of game 999999" << finish << true;
+    QTest::newRow("old games, a NaN click, review") << "highscores.mdb"
+                                                    << "old games, a NaN click" << review << true;
+    QTest::newRow("old games, keys 0 and -1, history") << "highscores.mdb"
+                                                       << "old games, keys 0 and -1" << history << true;
+    QTest::newRow("old games, a finish of yesterday, progress") << "highscores.mdb"
+                                                                << "old games, a finish of yesterday" << progress << true;
+    QTest::newRow("1000000 stored games, progress") << "highscores.mdb"
+                                                    << "1000000 games" << progress << false;
+    QTest::newRow("1000000 stored games, review") << "highscores.mdb"
+                                                  << "1000000 games" << review << false;
+    QTest::newRow("1000000 stored games, history") << "highscores.mdb"
+                                                   << "1000000 games" << history << false;
+    QTest::newRow("1000000 stored games, finish") << "highscores.mdb"
+                                                  << "1000000 games" << finish << false;
 
-    QTest::newRow("book text missing") << "Text/Genesis.txt" << "missing" << genesis << true;
-    QTest::newRow("book folder missing") << "Text" << "missing folder" << genesis << true;
-    QTest::newRow("book text empty") << "Text/Genesis.txt" << "empty" << genesis << false;
-    QTest::newRow("book text binary") << "Text/Genesis.txt" << "random" << genesis << false;
-    QTest::newRow("book text with a 1 MB line") << "Text/Genesis.txt" << "1 MB line" << genesis << true;
-    QTest::newRow("book text of 100000 lines") << "Text/Genesis.txt" << "100000 lines" << genesis << true;
-    QTest::newRow("book text of the largest size") << "Text/Genesis.txt" << "largest size" << genesis << false;
-    QTest::newRow("book text a byte over the largest size") << "Text/Genesis.txt" << "a byte over the largest size" << genesis << true;
-    QTest::newRow("book text a pipe") << "Text/Genesis.txt" << "pipe" << genesis << true;
-    QTest::newRow("book text a link to /dev/zero") << "Text/Genesis.txt" << "link to /dev/zero" << genesis << true;
-    QTest::newRow("book text not UTF-8") << "Text/Genesis.txt" << "invalid UTF-8" << genesis << false;
+    QTest::newRow("book text missing") << "Text/Genesis.txt"
+                                       << "missing" << genesis << true;
+    QTest::newRow("book folder missing") << "Text"
+                                         << "missing folder" << genesis << true;
+    QTest::newRow("book text empty") << "Text/Genesis.txt"
+                                     << "empty" << genesis << false;
+    QTest::newRow("book text binary") << "Text/Genesis.txt"
+                                      << "random" << genesis << false;
+    QTest::newRow("book text with a 1 MB line") << "Text/Genesis.txt"
+                                                << "1 MB line" << genesis << true;
+    QTest::newRow("book text of 100000 lines") << "Text/Genesis.txt"
+                                               << "100000 lines" << genesis << true;
+    QTest::newRow("book text of the largest size") << "Text/Genesis.txt"
+                                                   << "largest size" << genesis << false;
+    QTest::newRow("book text a byte over the largest size") << "Text/Genesis.txt"
+                                                            << "a byte over the largest size" << genesis << true;
+    QTest::newRow("book text a pipe") << "Text/Genesis.txt"
+                                      << "pipe" << genesis << true;
+    QTest::newRow("book text a link to /dev/zero") << "Text/Genesis.txt"
+                                                   << "link to /dev/zero" << genesis << true;
+    QTest::newRow("book text not UTF-8") << "Text/Genesis.txt"
+                                         << "invalid UTF-8" << genesis << false;
 }
 
 void TestBadInput::damagedFile()
@@ -558,8 +672,8 @@ void TestBadInput::damagedFile()
     if (damage == QLatin1String("read-only folder"))
         QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
     const TestSupport::ProgramRun run = writeProtected
-        ? otherUser.run(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario)
-        : TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
+                                            ? otherUser.run(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario)
+                                            : TestSupport::runOffscreen(QStringLiteral(QUILLERY_DRIVER), QStringList{folder.path()} + scenario);
     // The temporary folder is removed by its owner again.
     QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0700), 0);
     QVERIFY(run.finished);
@@ -625,8 +739,8 @@ void TestBadInput::damagedFile()
 
 void TestBadInput::fullDiskDuringAFinish_data()
 {
-    QTest::addColumn<bool>("smallDisk");  // else a limit on the size of a file
-    QTest::addColumn<int>("room");        // bytes left on the disk, or the largest size of a file
+    QTest::addColumn<bool>("smallDisk"); // else a limit on the size of a file
+    QTest::addColumn<int>("room");       // bytes left on the disk, or the largest size of a file
     QTest::addColumn<QString>("said");
 
     // A small memory disk in a mount of the child's own: the full disk that a player meets.
@@ -673,25 +787,26 @@ void TestBadInput::fullDiskDuringAFinish()
     // fills the disk up to the room left, plays, and keeps what the score file holds after the
     // failure (its journal too, if any).
     const QString script = smallDisk
-        ? QStringLiteral("mount -t tmpfs -o size=32m quillery-full \"$1\" || exit 77\n"
-                         "for entry in \"$2\"/*; do\n"
-                         "    [ \"${entry##*/}\" = quillery ] || cp -R \"$entry\" \"$1\"/ || { echo copying failed >&2; exit 3; }\n"
-                         "done\n"
-                         "free=$(( $(stat -f -c %a \"$1\") * $(stat -f -c %S \"$1\") ))\n"
-                         "head -c $(( free - $3 )) /dev/zero > \"$1/filler\"\n"
-                         "\"$4\" \"$1\" finish; status=$?\n"
-                         "cp \"$1\"/highscores.mdb* \"$5\"/\n"
-                         "exit $status\n")
-        : QStringLiteral("trap '' XFSZ\n"
-                         "prlimit --fsize=$3 \"$4\" \"$1\" finish; status=$?\n"
-                         "cp \"$1\"/highscores.mdb* \"$5\"/\n"
-                         "exit $status\n");
+                               ? QStringLiteral("mount -t tmpfs -o size=32m quillery-full \"$1\" || exit 77\n"
+                                                "for entry in \"$2\"/*; do\n"
+                                                "    [ \"${entry##*/}\" = quillery ] || cp -R \"$entry\" \"$1\"/ || { echo copying failed >&2; exit 3; }\n"
+                                                "done\n"
+                                                "free=$(( $(stat -f -c %a \"$1\") * $(stat -f -c %S \"$1\") ))\n"
+                                                "head -c $(( free - $3 )) /dev/zero > \"$1/filler\"\n"
+                                                "\"$4\" \"$1\" finish; status=$?\n"
+                                                "cp \"$1\"/highscores.mdb* \"$5\"/\n"
+                                                "exit $status\n")
+                               : QStringLiteral("trap '' XFSZ\n"
+                                                "prlimit --fsize=$3 \"$4\" \"$1\" finish; status=$?\n"
+                                                "cp \"$1\"/highscores.mdb* \"$5\"/\n"
+                                                "exit $status\n");
     const QStringList shell{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), played, folder.path(),
                             QString::number(room), QStringLiteral(QUILLERY_DRIVER), kept};
     const TestSupport::ProgramRun run = smallDisk
-        ? TestSupport::runOffscreen(QStringLiteral("unshare"), QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                                                                             QStringLiteral("private")} + shell)
-        : TestSupport::runOffscreen(shell.first(), shell.mid(1));
+                                            ? TestSupport::runOffscreen(QStringLiteral("unshare"), QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                                                                                               QStringLiteral("private")}
+                                                                                                       + shell)
+                                            : TestSupport::runOffscreen(shell.first(), shell.mid(1));
     QVERIFY(run.finished);
     if (smallDisk && (run.exitCode == 77 || run.errors.contains(QLatin1String("unshare failed"))))
         QSKIP("a disk of its own needs a mount, which this user may not make");

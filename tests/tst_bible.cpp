@@ -361,7 +361,8 @@ void TestBible::scoreFileFromBefore()
     {
         TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
         QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"),
-                           {QStringLiteral("Old"), QStringLiteral("02:00:00")}), qPrintable(side.error));
+                           {QStringLiteral("Old"), QStringLiteral("02:00:00")}),
+                 qPrintable(side.error));
         QVERIFY(side.select(QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'highscores_luther'")).isEmpty());
     }
     choose(Bible::Luther);
@@ -384,11 +385,14 @@ void TestBible::viewerOfAnAddedBook_data()
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Catholic Tobit") << Bible::Catholic << 16 << "Tobit.txt" << "Tobit";
+    QTest::newRow("Catholic Tobit") << Bible::Catholic << 16 << "Tobit.txt"
+                                    << "Tobit";
     QTest::newRow("Orthodox Wisdom of Solomon") << Bible::Orthodox << 28 << "Wisdom.txt"
                                                 << "Wisdom";
-    QTest::newRow("Orthodox 1 Kingdoms: the text of 1 Samuel") << Bible::Orthodox << 8 << "1 Samuel.txt" << "1 Kingdoms";
-    QTest::newRow("Luther keeps the design's title") << Bible::Luther << 49 << "Phillipians.txt" << "Phillipians";
+    QTest::newRow("Orthodox 1 Kingdoms: the text of 1 Samuel") << Bible::Orthodox << 8 << "1 Samuel.txt"
+                                                               << "1 Kingdoms";
+    QTest::newRow("Luther keeps the design's title") << Bible::Luther << 49 << "Phillipians.txt"
+                                                     << "Phillipians";
 }
 
 void TestBible::viewerOfAnAddedBook()

@@ -47,7 +47,8 @@ QStringList storedLines(const BookText& text)
 // across reads.
 class TrickleDevice : public QIODevice {
 public:
-    TrickleDevice(QByteArray bytes_, qint64 step_) : bytes(std::move(bytes_)), step(step_)
+    TrickleDevice(QByteArray bytes_, qint64 step_)
+        : bytes(std::move(bytes_)), step(step_)
     {
         open(QIODevice::ReadOnly);
     }
@@ -74,7 +75,8 @@ private:
 class EndlessDevice : public QIODevice {
 public:
     // A line end after every nine letters, or none at all, as from /dev/zero.
-    explicit EndlessDevice(bool withLineEnds = true) : lineEnds(withLineEnds) { open(QIODevice::ReadOnly); }
+    explicit EndlessDevice(bool withLineEnds = true)
+        : lineEnds(withLineEnds) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
     qint64 delivered() const { return total; }
 
@@ -191,7 +193,8 @@ void TestBookLines::splitsAndDecodes_data()
                                           << QStringList{QString::fromUtf16(u"\U0001F4D6 book")};
     QTest::newRow("UTF-8 byte order mark dropped") << QByteArray("\xEF\xBB\xBFGenesis\r\nExodus")
                                                    << QStringList{QStringLiteral("Genesis"), QStringLiteral("Exodus")};
-    QTest::newRow("UTF-8 U+FEFF starting a later line kept") << QByteArray("a\r\n\xEF\xBB\xBF" "b")
+    QTest::newRow("UTF-8 U+FEFF starting a later line kept") << QByteArray("a\r\n\xEF\xBB\xBF"
+                                                                           "b")
                                                              << QStringList{QStringLiteral("a"), QChar(0xFEFF) + QStringLiteral("b")};
     QTest::newRow("1252 e acute") << QByteArray("Caf\xE9\r\n") << QStringList{QString::fromUtf16(u"Caf\u00E9")};
     QTest::newRow("1252 curly quotes") << QByteArray("\x93quoted\x94")
@@ -237,10 +240,38 @@ void TestBookLines::windows1252Table_data()
     // The code page's own chart for the 32 bytes where it differs from Latin-1; the five
     // unassigned bytes keep their C1 control code points.
     const char16_t chart[32] = {
-        u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-        u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
-        u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-        u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+        u'\u20AC',
+        u'\u0081',
+        u'\u201A',
+        u'\u0192',
+        u'\u201E',
+        u'\u2026',
+        u'\u2020',
+        u'\u2021',
+        u'\u02C6',
+        u'\u2030',
+        u'\u0160',
+        u'\u2039',
+        u'\u0152',
+        u'\u008D',
+        u'\u017D',
+        u'\u008F',
+        u'\u0090',
+        u'\u2018',
+        u'\u2019',
+        u'\u201C',
+        u'\u201D',
+        u'\u2022',
+        u'\u2013',
+        u'\u2014',
+        u'\u02DC',
+        u'\u2122',
+        u'\u0161',
+        u'\u203A',
+        u'\u0153',
+        u'\u009D',
+        u'\u017E',
+        u'\u0178',
     };
     for (int byte = 0x80; byte <= 0x9F; ++byte)
         QTest::addRow("0x%X", byte) << QByteArray(1, char(byte)) << QString(QChar(chart[byte - 0x80]));
@@ -260,8 +291,8 @@ void TestBookLines::windows1252Table()
 
 void TestBookLines::longLine_data()
 {
-    QTest::addColumn<QByteArray>("unit");   // repeated to make a line of nearly the largest file
-    QTest::addColumn<QString>("decoded");   // what one unit reads as
+    QTest::addColumn<QByteArray>("unit"); // repeated to make a line of nearly the largest file
+    QTest::addColumn<QString>("decoded"); // what one unit reads as
     QTest::newRow("ASCII") << QByteArray("abc") << QStringLiteral("abc");
     QTest::newRow("UTF-8, two bytes") << QByteArray("\xC3\xA9") << QString::fromUtf16(u"\u00E9");
     QTest::newRow("UTF-8, three bytes") << QByteArray("\xE2\x80\x94") << QString::fromUtf16(u"\u2014");
@@ -333,7 +364,7 @@ void TestBookLines::binaryGarbage_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("seed");
-    QTest::addColumn<int>("lineEndEvery");  // 0: line ends only where the random bytes put them
+    QTest::addColumn<int>("lineEndEvery"); // 0: line ends only where the random bytes put them
     QTest::newRow("1 KB") << 1024 << 1 << 0;
     QTest::newRow("64 KB") << 65536 << 2 << 0;
     QTest::newRow("1 MB") << (1 << 20) << 3 << 0;

@@ -23,25 +23,86 @@
 namespace {
 // Written out here rather than taken from Books::name, so that a renamed caption or file shows.
 const QList<std::pair<const char*, int>> booksAndChapters = {
-    {"Genesis", 50}, {"Exodus", 40}, {"Leviticus", 27}, {"Numbers", 36}, {"Deuteronomy", 34},
-    {"Joshua", 24}, {"Judges", 21}, {"Ruth", 4}, {"1 Samuel", 31}, {"2 Samuel", 24},
-    {"1 Kings", 22}, {"2 Kings", 25}, {"1 Chronicles", 29}, {"2 Chronicles", 36}, {"Ezra", 10},
-    {"Nehemiah", 13}, {"Esther", 10}, {"Job", 42}, {"Psalms", 150}, {"Proverbs", 31},
-    {"Ecclesiastes", 12}, {"S of Solomon", 8}, {"Isaiah", 66}, {"Jeremiah", 52},
-    {"Lamentations", 5}, {"Ezekiel", 48}, {"Daniel", 12}, {"Hosea", 14}, {"Joel", 3}, {"Amos", 9},
-    {"Obadiah", 1}, {"Jonah", 4}, {"Micah", 7}, {"Nahum", 3}, {"Habakkuk", 3}, {"Zephaniah", 3},
-    {"Haggai", 2}, {"Zechariah", 14}, {"Malachi", 4}, {"Matthew", 28}, {"Mark", 16}, {"Luke", 24},
-    {"John", 21}, {"Acts", 28}, {"Romans", 16}, {"1 Corinthians", 16}, {"2 Corinthians", 13},
-    {"Galatians", 6}, {"Ephesians", 6}, {"Phillipians", 4}, {"Colossians", 4}, {"1 Thessalon", 5},
-    {"2 Thessalon", 3}, {"1 Timothy", 6}, {"2 Timothy", 4}, {"Titus", 3}, {"Philemon", 1},
-    {"Hebrews", 13}, {"James", 5}, {"1 Peter", 5}, {"2 Peter", 3}, {"1 John", 5}, {"2 John", 1},
-    {"3 John", 1}, {"Jude", 1}, {"Revelations", 22},
+    {"Genesis", 50},
+    {"Exodus", 40},
+    {"Leviticus", 27},
+    {"Numbers", 36},
+    {"Deuteronomy", 34},
+    {"Joshua", 24},
+    {"Judges", 21},
+    {"Ruth", 4},
+    {"1 Samuel", 31},
+    {"2 Samuel", 24},
+    {"1 Kings", 22},
+    {"2 Kings", 25},
+    {"1 Chronicles", 29},
+    {"2 Chronicles", 36},
+    {"Ezra", 10},
+    {"Nehemiah", 13},
+    {"Esther", 10},
+    {"Job", 42},
+    {"Psalms", 150},
+    {"Proverbs", 31},
+    {"Ecclesiastes", 12},
+    {"S of Solomon", 8},
+    {"Isaiah", 66},
+    {"Jeremiah", 52},
+    {"Lamentations", 5},
+    {"Ezekiel", 48},
+    {"Daniel", 12},
+    {"Hosea", 14},
+    {"Joel", 3},
+    {"Amos", 9},
+    {"Obadiah", 1},
+    {"Jonah", 4},
+    {"Micah", 7},
+    {"Nahum", 3},
+    {"Habakkuk", 3},
+    {"Zephaniah", 3},
+    {"Haggai", 2},
+    {"Zechariah", 14},
+    {"Malachi", 4},
+    {"Matthew", 28},
+    {"Mark", 16},
+    {"Luke", 24},
+    {"John", 21},
+    {"Acts", 28},
+    {"Romans", 16},
+    {"1 Corinthians", 16},
+    {"2 Corinthians", 13},
+    {"Galatians", 6},
+    {"Ephesians", 6},
+    {"Phillipians", 4},
+    {"Colossians", 4},
+    {"1 Thessalon", 5},
+    {"2 Thessalon", 3},
+    {"1 Timothy", 6},
+    {"2 Timothy", 4},
+    {"Titus", 3},
+    {"Philemon", 1},
+    {"Hebrews", 13},
+    {"James", 5},
+    {"1 Peter", 5},
+    {"2 Peter", 3},
+    {"1 John", 5},
+    {"2 John", 1},
+    {"3 John", 1},
+    {"Jude", 1},
+    {"Revelations", 22},
 };
 
 // The books that only the Catholic or the Orthodox order holds, by their keys.
 const QList<std::pair<const char*, int>> addedBooksAndChapters = {
-    {"Tobit", 14}, {"Judith", 16}, {"1 Maccabees", 16}, {"2 Maccabees", 15}, {"3 Maccabees", 7},
-    {"Wisdom", 19}, {"Sirach", 51}, {"Baruch", 6}, {"1 Esdras", 9}, {"Epistle of Jeremiah", 1},
+    {"Tobit", 14},
+    {"Judith", 16},
+    {"1 Maccabees", 16},
+    {"2 Maccabees", 15},
+    {"3 Maccabees", 7},
+    {"Wisdom", 19},
+    {"Sirach", 51},
+    {"Baruch", 6},
+    {"1 Esdras", 9},
+    {"Epistle of Jeremiah", 1},
 };
 
 // The languages with texts of their own, the form of their chapter line, and whether their
@@ -60,8 +121,13 @@ const QList<Language> languages = {
     {"zh_CN", "^\u7ae0\u6570\uff1a(\\d+)$", false},
 };
 const QStringList catholicBooks = {
-    QStringLiteral("Tobit"), QStringLiteral("Judith"), QStringLiteral("1 Maccabees"), QStringLiteral("2 Maccabees"),
-    QStringLiteral("Wisdom"), QStringLiteral("Sirach"), QStringLiteral("Baruch"),
+    QStringLiteral("Tobit"),
+    QStringLiteral("Judith"),
+    QStringLiteral("1 Maccabees"),
+    QStringLiteral("2 Maccabees"),
+    QStringLiteral("Wisdom"),
+    QStringLiteral("Sirach"),
+    QStringLiteral("Baruch"),
 };
 
 // Books that an edition divides otherwise than the King James Version: the Lutherbibel (1912,
@@ -143,31 +209,14 @@ struct Wording {
     QList<std::pair<const char*, const char*>> unsplit;
 };
 const QList<Wording> wordings = {
-    {"en", "^Chapters: (\\d+)$", "^In Catholic Bibles: (\\d+)$", "Section: ",
-     "%1: book (?<number>\\d+) of (?<count>\\d+)", " and ",
-     {{Bible::Protestant, "Protestant"}, {Bible::Luther, "Luther's order"}, {Bible::Catholic, "Catholic"}, {Bible::Orthodox, "Orthodox"}},
-     {{"BC", nullptr}, {"AD", nullptr}}},
-    {"de", "^Kapitel: (\\d+)$", "^In katholischen Bibeln: (\\d+)$", "Abschnitt: ",
-     "%1: Buch (?<number>\\d+) von (?<count>\\d+)", " und ",
-     {{Bible::Protestant, "Evangelisch"}, {Bible::Luther, "Luthers Reihenfolge"}, {Bible::Catholic, "Katholisch"}},
-     {}},
-    {"es", "^Cap\u00edtulos: (\\d+)$", "^En las Biblias cat\u00f3licas: (\\d+)$", "Secci\u00f3n: ",
-     "%1: libro (?<number>\\d+) de (?<count>\\d+)", "",
-     {{Bible::Protestant, "Protestante"}, {Bible::Catholic, "Cat\u00f3lica"}},
-     {{"a.", "C."}, {"d.", "C."}}},
-    {"pt_BR", "^Cap\u00edtulos: (\\d+)$", "^Nas B\u00edblias cat\u00f3licas: (\\d+)$", "Se\u00e7\u00e3o: ",
-     "%1: livro (?<number>\\d+) de (?<count>\\d+)", "",
-     {{Bible::Protestant, "Protestante"}, {Bible::Catholic, "Cat\u00f3lica"}},
-     {{"a.", "C."}, {"d.", "C."}}},
-    {"fr", "^Chapitres : (\\d+)$", "^Dans les Bibles catholiques : (\\d+)$", "Section\u00a0: ",
-     "%1\u00a0: livre (?<number>\\d+) sur (?<count>\\d+)", "",
-     {{Bible::Protestant, "Protestante"}, {Bible::Catholic, "Catholique"}},
-     {{"av.", "J.-C."}, {"apr.", "J.-C."}}},
+    {"en", "^Chapters: (\\d+)$", "^In Catholic Bibles: (\\d+)$", "Section: ", "%1: book (?<number>\\d+) of (?<count>\\d+)", " and ", {{Bible::Protestant, "Protestant"}, {Bible::Luther, "Luther's order"}, {Bible::Catholic, "Catholic"}, {Bible::Orthodox, "Orthodox"}}, {{"BC", nullptr}, {"AD", nullptr}}},
+    {"de", "^Kapitel: (\\d+)$", "^In katholischen Bibeln: (\\d+)$", "Abschnitt: ", "%1: Buch (?<number>\\d+) von (?<count>\\d+)", " und ", {{Bible::Protestant, "Evangelisch"}, {Bible::Luther, "Luthers Reihenfolge"}, {Bible::Catholic, "Katholisch"}}, {}},
+    {"es", "^Cap\u00edtulos: (\\d+)$", "^En las Biblias cat\u00f3licas: (\\d+)$", "Secci\u00f3n: ", "%1: libro (?<number>\\d+) de (?<count>\\d+)", "", {{Bible::Protestant, "Protestante"}, {Bible::Catholic, "Cat\u00f3lica"}}, {{"a.", "C."}, {"d.", "C."}}},
+    {"pt_BR", "^Cap\u00edtulos: (\\d+)$", "^Nas B\u00edblias cat\u00f3licas: (\\d+)$", "Se\u00e7\u00e3o: ", "%1: livro (?<number>\\d+) de (?<count>\\d+)", "", {{Bible::Protestant, "Protestante"}, {Bible::Catholic, "Cat\u00f3lica"}}, {{"a.", "C."}, {"d.", "C."}}},
+    {"fr", "^Chapitres : (\\d+)$", "^Dans les Bibles catholiques : (\\d+)$", "Section\u00a0: ", "%1\u00a0: livre (?<number>\\d+) sur (?<count>\\d+)", "", {{Bible::Protestant, "Protestante"}, {Bible::Catholic, "Catholique"}}, {{"av.", "J.-C."}, {"apr.", "J.-C."}}},
     // One order: the place names none.
-    {"ko", "^\uc7a5 \uc218: (\\d+)$", nullptr, "\ubd84\ub958: ",
-     "\uc131\uacbd (?<count>\\d+)\uad8c \uac00\uc6b4\ub370 (?<number>\\d+)\ubc88\uc9f8", "", {}, {}},
-    {"zh_CN", "^\u7ae0\u6570\uff1a(\\d+)$", nullptr, "\u5206\u7c7b\uff1a",
-     "\u5723\u7ecf(?<count>\\d+)\u5377\u4e2d\u7684\u7b2c(?<number>\\d+)\u5377", "", {}, {}},
+    {"ko", "^\uc7a5 \uc218: (\\d+)$", nullptr, "\ubd84\ub958: ", "\uc131\uacbd (?<count>\\d+)\uad8c \uac00\uc6b4\ub370 (?<number>\\d+)\ubc88\uc9f8", "", {}, {}},
+    {"zh_CN", "^\u7ae0\u6570\uff1a(\\d+)$", nullptr, "\u5206\u7c7b\uff1a", "\u5723\u7ecf(?<count>\\d+)\u5377\u4e2d\u7684\u7b2c(?<number>\\d+)\u5377", "", {}, {}},
 };
 
 // A text's rows: the English ones in Latin-1, every other language in UTF-8.
@@ -275,7 +324,7 @@ void TestBookTexts::bookText()
 
     QVERIFY2(bytes.endsWith("\r\n"), "the last line must end in CR LF");
     QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast();  // what follows the final line end is empty
+    lines.removeLast(); // what follows the final line end is empty
 
     QVERIFY2(lines.size() >= minLines && lines.size() <= maxLines,
              qPrintable(QStringLiteral("%1 lines").arg(lines.size())));
@@ -304,7 +353,6 @@ void TestBookTexts::bookText()
     }
     QCOMPARE(chapterLines, 1);
 }
-
 
 void TestBookTexts::languageText_data()
 {

@@ -125,33 +125,87 @@ void TestCatalogue::books_data()
     QTest::addColumn<QString>("fullName");
     QTest::addColumn<int>("section");
 
-    QTest::newRow("Luther: Philemon as the 66") << Bible::Luther << 56 << "Philemon" << "Philemon" << "Philemon" << 7;
-    QTest::newRow("Luther: 1 Peter after Philemon") << Bible::Luther << 57 << "1 Peter" << "1 Peter" << "1 Peter" << 8;
-    QTest::newRow("Luther: Hebrews after 3 John") << Bible::Luther << 62 << "Hebrews" << "Hebrews" << "Hebrews" << 8;
-    QTest::newRow("Luther: Jude before Revelation") << Bible::Luther << 64 << "Jude" << "Jude" << "Jude" << 8;
-    QTest::newRow("Luther: the design's captions") << Bible::Luther << 49 << "Phillipians" << "Phillipians" << "Philippians" << 7;
-    QTest::newRow("Catholic: Tobit after Nehemiah") << Bible::Catholic << 16 << "Tobit" << "Tobit" << "Tobit" << 2;
-    QTest::newRow("Catholic: 2 Maccabees before Job") << Bible::Catholic << 20 << "2 Maccabees" << "2 Maccabees" << "2 Maccabees" << 2;
-    QTest::newRow("Catholic: Song of Songs") << Bible::Catholic << 25 << "S of Solomon" << "Song of Songs" << "Song of Songs" << 3;
-    QTest::newRow("Catholic: Sirach before Isaiah") << Bible::Catholic << 27 << "Sirach" << "Sirach" << "Sirach" << 3;
-    QTest::newRow("Catholic: Baruch after Lamentations") << Bible::Catholic << 31 << "Baruch" << "Baruch" << "Baruch" << 4;
-    QTest::newRow("Catholic: Matthew") << Bible::Catholic << 46 << "Matthew" << "Matthew" << "Matthew" << 6;
-    QTest::newRow("Catholic: 1 Thessalonians") << Bible::Catholic << 58 << "1 Thessalon" << "1 Thess" << "1 Thessalonians" << 7;
-    QTest::newRow("Catholic: Revelation") << Bible::Catholic << 72 << "Revelations" << "Revelation" << "Revelation" << 9;
-    QTest::newRow("Orthodox: 1 Kingdoms") << Bible::Orthodox << 8 << "1 Samuel" << "1 Kingdoms" << "1 Kingdoms" << 1;
-    QTest::newRow("Orthodox: 4 Kingdoms") << Bible::Orthodox << 11 << "2 Kings" << "4 Kingdoms" << "4 Kingdoms" << 1;
-    QTest::newRow("Orthodox: 1 Ezra after Chronicles") << Bible::Orthodox << 14 << "1 Esdras" << "1 Ezra" << "1 Ezra" << 2;
-    QTest::newRow("Orthodox: 2 Ezra") << Bible::Orthodox << 15 << "Ezra" << "2 Ezra" << "2 Ezra" << 2;
-    QTest::newRow("Orthodox: 3 Maccabees") << Bible::Orthodox << 22 << "3 Maccabees" << "3 Maccabees" << "3 Maccabees" << 2;
-    QTest::newRow("Orthodox: Psalms before Job") << Bible::Orthodox << 23 << "Psalms" << "Psalms" << "Psalms" << 3;
-    QTest::newRow("Orthodox: Wisdom of Solomon") << Bible::Orthodox << 28 << "Wisdom" << "Wisdom" << "Wisdom of Solomon" << 3;
-    QTest::newRow("Orthodox: Hosea before Isaiah") << Bible::Orthodox << 30 << "Hosea" << "Hosea" << "Hosea" << 5;
-    QTest::newRow("Orthodox: Amos second of the twelve") << Bible::Orthodox << 31 << "Amos" << "Amos" << "Amos" << 5;
-    QTest::newRow("Orthodox: Malachi") << Bible::Orthodox << 41 << "Malachi" << "Malachi" << "Malachi" << 5;
-    QTest::newRow("Orthodox: Isaiah after the twelve") << Bible::Orthodox << 42 << "Isaiah" << "Isaiah" << "Isaiah" << 4;
-    QTest::newRow("Orthodox: Epistle of Jeremiah") << Bible::Orthodox << 46 << "Epistle of Jeremiah" << "Ep. Jeremiah" << "Epistle of Jeremiah" << 4;
-    QTest::newRow("Orthodox: Daniel last of the Old Testament") << Bible::Orthodox << 48 << "Daniel" << "Daniel" << "Daniel" << 4;
-    QTest::newRow("Orthodox: Matthew") << Bible::Orthodox << 49 << "Matthew" << "Matthew" << "Matthew" << 6;
+    QTest::newRow("Luther: Philemon as the 66") << Bible::Luther << 56 << "Philemon"
+                                                << "Philemon"
+                                                << "Philemon" << 7;
+    QTest::newRow("Luther: 1 Peter after Philemon") << Bible::Luther << 57 << "1 Peter"
+                                                    << "1 Peter"
+                                                    << "1 Peter" << 8;
+    QTest::newRow("Luther: Hebrews after 3 John") << Bible::Luther << 62 << "Hebrews"
+                                                  << "Hebrews"
+                                                  << "Hebrews" << 8;
+    QTest::newRow("Luther: Jude before Revelation") << Bible::Luther << 64 << "Jude"
+                                                    << "Jude"
+                                                    << "Jude" << 8;
+    QTest::newRow("Luther: the design's captions") << Bible::Luther << 49 << "Phillipians"
+                                                   << "Phillipians"
+                                                   << "Philippians" << 7;
+    QTest::newRow("Catholic: Tobit after Nehemiah") << Bible::Catholic << 16 << "Tobit"
+                                                    << "Tobit"
+                                                    << "Tobit" << 2;
+    QTest::newRow("Catholic: 2 Maccabees before Job") << Bible::Catholic << 20 << "2 Maccabees"
+                                                      << "2 Maccabees"
+                                                      << "2 Maccabees" << 2;
+    QTest::newRow("Catholic: Song of Songs") << Bible::Catholic << 25 << "S of Solomon"
+                                             << "Song of Songs"
+                                             << "Song of Songs" << 3;
+    QTest::newRow("Catholic: Sirach before Isaiah") << Bible::Catholic << 27 << "Sirach"
+                                                    << "Sirach"
+                                                    << "Sirach" << 3;
+    QTest::newRow("Catholic: Baruch after Lamentations") << Bible::Catholic << 31 << "Baruch"
+                                                         << "Baruch"
+                                                         << "Baruch" << 4;
+    QTest::newRow("Catholic: Matthew") << Bible::Catholic << 46 << "Matthew"
+                                       << "Matthew"
+                                       << "Matthew" << 6;
+    QTest::newRow("Catholic: 1 Thessalonians") << Bible::Catholic << 58 << "1 Thessalon"
+                                               << "1 Thess"
+                                               << "1 Thessalonians" << 7;
+    QTest::newRow("Catholic: Revelation") << Bible::Catholic << 72 << "Revelations"
+                                          << "Revelation"
+                                          << "Revelation" << 9;
+    QTest::newRow("Orthodox: 1 Kingdoms") << Bible::Orthodox << 8 << "1 Samuel"
+                                          << "1 Kingdoms"
+                                          << "1 Kingdoms" << 1;
+    QTest::newRow("Orthodox: 4 Kingdoms") << Bible::Orthodox << 11 << "2 Kings"
+                                          << "4 Kingdoms"
+                                          << "4 Kingdoms" << 1;
+    QTest::newRow("Orthodox: 1 Ezra after Chronicles") << Bible::Orthodox << 14 << "1 Esdras"
+                                                       << "1 Ezra"
+                                                       << "1 Ezra" << 2;
+    QTest::newRow("Orthodox: 2 Ezra") << Bible::Orthodox << 15 << "Ezra"
+                                      << "2 Ezra"
+                                      << "2 Ezra" << 2;
+    QTest::newRow("Orthodox: 3 Maccabees") << Bible::Orthodox << 22 << "3 Maccabees"
+                                           << "3 Maccabees"
+                                           << "3 Maccabees" << 2;
+    QTest::newRow("Orthodox: Psalms before Job") << Bible::Orthodox << 23 << "Psalms"
+                                                 << "Psalms"
+                                                 << "Psalms" << 3;
+    QTest::newRow("Orthodox: Wisdom of Solomon") << Bible::Orthodox << 28 << "Wisdom"
+                                                 << "Wisdom"
+                                                 << "Wisdom of Solomon" << 3;
+    QTest::newRow("Orthodox: Hosea before Isaiah") << Bible::Orthodox << 30 << "Hosea"
+                                                   << "Hosea"
+                                                   << "Hosea" << 5;
+    QTest::newRow("Orthodox: Amos second of the twelve") << Bible::Orthodox << 31 << "Amos"
+                                                         << "Amos"
+                                                         << "Amos" << 5;
+    QTest::newRow("Orthodox: Malachi") << Bible::Orthodox << 41 << "Malachi"
+                                       << "Malachi"
+                                       << "Malachi" << 5;
+    QTest::newRow("Orthodox: Isaiah after the twelve") << Bible::Orthodox << 42 << "Isaiah"
+                                                       << "Isaiah"
+                                                       << "Isaiah" << 4;
+    QTest::newRow("Orthodox: Epistle of Jeremiah") << Bible::Orthodox << 46 << "Epistle of Jeremiah"
+                                                   << "Ep. Jeremiah"
+                                                   << "Epistle of Jeremiah" << 4;
+    QTest::newRow("Orthodox: Daniel last of the Old Testament") << Bible::Orthodox << 48 << "Daniel"
+                                                                << "Daniel"
+                                                                << "Daniel" << 4;
+    QTest::newRow("Orthodox: Matthew") << Bible::Orthodox << 49 << "Matthew"
+                                       << "Matthew"
+                                       << "Matthew" << 6;
 }
 
 void TestCatalogue::books()
@@ -177,15 +231,24 @@ void TestCatalogue::sections_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
 
-    QTest::newRow("Luther: other letters from 1 Peter to Jude") << Bible::Luther << 8 << "1 Peter" << "Jude";
-    QTest::newRow("Catholic: after the exile, Ezra to 2 Maccabees") << Bible::Catholic << 2 << "Ezra" << "2 Maccabees";
-    QTest::newRow("Catholic: poetry and wisdom, Job to Sirach") << Bible::Catholic << 3 << "Job" << "Sirach";
-    QTest::newRow("Catholic: major prophets, Isaiah to Daniel") << Bible::Catholic << 4 << "Isaiah" << "Daniel";
-    QTest::newRow("Orthodox: after the exile, 1 Ezra to 3 Maccabees") << Bible::Orthodox << 2 << "1 Esdras" << "3 Maccabees";
-    QTest::newRow("Orthodox: poetry and wisdom, Psalms to Sirach") << Bible::Orthodox << 3 << "Psalms" << "Sirach";
-    QTest::newRow("Orthodox: the twelve, Hosea to Malachi") << Bible::Orthodox << 5 << "Hosea" << "Malachi";
-    QTest::newRow("Orthodox: major prophets after them, Isaiah to Daniel") << Bible::Orthodox << 4 << "Isaiah" << "Daniel";
-    QTest::newRow("Orthodox: Revelation alone") << Bible::Orthodox << 9 << "Revelations" << "Revelations";
+    QTest::newRow("Luther: other letters from 1 Peter to Jude") << Bible::Luther << 8 << "1 Peter"
+                                                                << "Jude";
+    QTest::newRow("Catholic: after the exile, Ezra to 2 Maccabees") << Bible::Catholic << 2 << "Ezra"
+                                                                    << "2 Maccabees";
+    QTest::newRow("Catholic: poetry and wisdom, Job to Sirach") << Bible::Catholic << 3 << "Job"
+                                                                << "Sirach";
+    QTest::newRow("Catholic: major prophets, Isaiah to Daniel") << Bible::Catholic << 4 << "Isaiah"
+                                                                << "Daniel";
+    QTest::newRow("Orthodox: after the exile, 1 Ezra to 3 Maccabees") << Bible::Orthodox << 2 << "1 Esdras"
+                                                                      << "3 Maccabees";
+    QTest::newRow("Orthodox: poetry and wisdom, Psalms to Sirach") << Bible::Orthodox << 3 << "Psalms"
+                                                                   << "Sirach";
+    QTest::newRow("Orthodox: the twelve, Hosea to Malachi") << Bible::Orthodox << 5 << "Hosea"
+                                                            << "Malachi";
+    QTest::newRow("Orthodox: major prophets after them, Isaiah to Daniel") << Bible::Orthodox << 4 << "Isaiah"
+                                                                           << "Daniel";
+    QTest::newRow("Orthodox: Revelation alone") << Bible::Orthodox << 9 << "Revelations"
+                                                << "Revelations";
 }
 
 void TestCatalogue::sections()
@@ -308,14 +371,30 @@ void TestCatalogue::namedInALanguage_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("fullName");
-    QTest::newRow("German Protestant: Genesis") << Bible::Protestant << "de" << 0 << "Genesis" << "1. Mose" << "Das erste Buch Mose (Genesis)";
-    QTest::newRow("German Luther: 1 Peter after Philemon") << Bible::Luther << "de" << 57 << "1 Peter" << "1. Petrus" << "Der erste Brief des Petrus";
-    QTest::newRow("German Luther: Hebrews after 3 John") << Bible::Luther << "de" << 62 << "Hebrews" << "Hebräer" << "Der Brief an die Hebräer";
-    QTest::newRow("Spanish Catholic: Tobit") << Bible::Catholic << "es" << 16 << "Tobit" << "Tobías" << "Tobías";
-    QTest::newRow("Portuguese Catholic: Revelation") << Bible::Catholic << "pt_BR" << 72 << "Revelations" << "Apocalipse" << "Apocalipse";
-    QTest::newRow("French Catholic: Tobit") << Bible::Catholic << "fr" << 16 << "Tobit" << "Tobie" << "Livre de Tobie";
-    QTest::newRow("Korean: Hebrews") << Bible::Protestant << "ko" << 57 << "Hebrews" << "히브리서" << "히브리서";
-    QTest::newRow("Chinese: Revelation") << Bible::Protestant << "zh_CN" << 65 << "Revelations" << "启示录" << "启示录";
+    QTest::newRow("German Protestant: Genesis") << Bible::Protestant << "de" << 0 << "Genesis"
+                                                << "1. Mose"
+                                                << "Das erste Buch Mose (Genesis)";
+    QTest::newRow("German Luther: 1 Peter after Philemon") << Bible::Luther << "de" << 57 << "1 Peter"
+                                                           << "1. Petrus"
+                                                           << "Der erste Brief des Petrus";
+    QTest::newRow("German Luther: Hebrews after 3 John") << Bible::Luther << "de" << 62 << "Hebrews"
+                                                         << "Hebräer"
+                                                         << "Der Brief an die Hebräer";
+    QTest::newRow("Spanish Catholic: Tobit") << Bible::Catholic << "es" << 16 << "Tobit"
+                                             << "Tobías"
+                                             << "Tobías";
+    QTest::newRow("Portuguese Catholic: Revelation") << Bible::Catholic << "pt_BR" << 72 << "Revelations"
+                                                     << "Apocalipse"
+                                                     << "Apocalipse";
+    QTest::newRow("French Catholic: Tobit") << Bible::Catholic << "fr" << 16 << "Tobit"
+                                            << "Tobie"
+                                            << "Livre de Tobie";
+    QTest::newRow("Korean: Hebrews") << Bible::Protestant << "ko" << 57 << "Hebrews"
+                                     << "히브리서"
+                                     << "히브리서";
+    QTest::newRow("Chinese: Revelation") << Bible::Protestant << "zh_CN" << 65 << "Revelations"
+                                         << "启示录"
+                                         << "启示录";
 }
 
 void TestCatalogue::namedInALanguage()

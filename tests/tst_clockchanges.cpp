@@ -38,9 +38,9 @@ void TestClockChanges::gameTimeIgnoresTheTimeOfDay_data()
     // Each starts five seconds before the change in Berlin, given in UTC so that the autumn's
     // hour that comes twice is not ambiguous; the game spans the change.
     QTest::newRow("spring: 02:00 becomes 03:00") << QDateTime(QDate(2026, 3, 29), QTime(0, 59, 55), Qt::UTC) << QString()
-                                                << "2026-03-29T03:00:";
+                                                 << "2026-03-29T03:00:";
     QTest::newRow("autumn: 03:00 becomes 02:00") << QDateTime(QDate(2026, 10, 25), QTime(0, 59, 55), Qt::UTC) << QString()
-                                                << "2026-10-25T02:00:";
+                                                 << "2026-10-25T02:00:";
     // Halfway through the game the system clock is set back, as a time server does.
     QTest::newRow("clock stepped back 30 s") << QDateTime() << "-30" << QString();
     // The stored form holds four digits of the year: a game past them is stored at the latest

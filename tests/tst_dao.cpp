@@ -36,7 +36,8 @@ const QString scoreQuery = QStringLiteral("SELECT * FROM highscores ORDER by sco
 // No busy timeout: a lock that the layer left behind shows at once as an error.
 class SideConnection : public TestSupport::SideConnection {
 public:
-    explicit SideConnection(const QString& path) : TestSupport::SideConnection(path, 0) {}
+    explicit SideConnection(const QString& path)
+        : TestSupport::SideConnection(path, 0) {}
 };
 
 struct Stored {
@@ -214,43 +215,45 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
             return false;
         SideConnection side(path);
         const bool ok = side.exec(QStringLiteral("PRAGMA writable_schema = ON"))
-            && side.exec(QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY', 'PQIMARY KEY') "
-                                        "WHERE name = 'highscores'"));
+                        && side.exec(QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, 'PRIMARY KEY', 'PQIMARY KEY') "
+                                                    "WHERE name = 'highscores'"));
         *error = side.error;
         return ok;
     }
     case Fixture::TriggerOnGames:
         // A history table whose every new game empties the score table.
         return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
-            && withSchema(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
-                                         "wrong_clicks INTEGER NOT NULL)"),
-                          QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END"));
+               && withSchema(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL, seconds REAL NOT NULL, "
+                                            "wrong_clicks INTEGER NOT NULL)"),
+                             QStringLiteral("CREATE TRIGGER t AFTER INSERT ON games BEGIN DELETE FROM highscores; END"));
     case Fixture::TriggerOnScores:
         return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
-            && withSchema(QStringLiteral("CREATE TRIGGER keep_out BEFORE INSERT ON highscores BEGIN "
-                                         "SELECT RAISE(IGNORE); END"), QString());
+               && withSchema(QStringLiteral("CREATE TRIGGER keep_out BEFORE INSERT ON highscores BEGIN "
+                                            "SELECT RAISE(IGNORE); END"),
+                             QString());
     case Fixture::ViewOfScores:
         return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
-            && withSchema(QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1"), QString());
+               && withSchema(QStringLiteral("CREATE VIEW best AS SELECT * FROM highscores ORDER BY score LIMIT 1"), QString());
     case Fixture::VirtualTable:
         return makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error)
-            && withSchema(QStringLiteral("CREATE VIRTUAL TABLE notes USING fts4(body)"), QString());
+               && withSchema(QStringLiteral("CREATE VIRTUAL TABLE notes USING fts4(body)"), QString());
     case Fixture::TriggerTypeInCapitals:
     case Fixture::TriggerBehindAComment:
     case Fixture::TriggerTextAsBlob: {
         // Rows written into the schema by hand: SQLite builds what a row's text creates,
         // whatever its type column says and however the text is stored.
         const QString sql = fixture == Fixture::TriggerBehindAComment
-            ? QStringLiteral("create/* a table? */\n  -- no\n Trigger t AFTER INSERT ON highscores BEGIN DELETE FROM highscores; END")
-            : QStringLiteral("CREATE TRIGGER t AFTER INSERT ON highscores BEGIN DELETE FROM highscores; END");
+                                ? QStringLiteral("create/* a table? */\n  -- no\n Trigger t AFTER INSERT ON highscores BEGIN DELETE FROM highscores; END")
+                                : QStringLiteral("CREATE TRIGGER t AFTER INSERT ON highscores BEGIN DELETE FROM highscores; END");
         const QString value = fixture == Fixture::TriggerTextAsBlob ? QStringLiteral("CAST(? AS BLOB)") : QStringLiteral("?");
         const QString type = fixture == Fixture::TriggerTypeInCapitals ? QStringLiteral("TRIGGER") : QStringLiteral("trigger");
         if (!makeScoreFile(path, namedScores({QStringLiteral("01:05:75")}), error))
             return false;
         SideConnection side(path);
         const bool ok = side.exec(QStringLiteral("PRAGMA writable_schema = ON"))
-            && side.exec(QStringLiteral("INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?, 't', 'highscores', 0, %1)")
-                             .arg(value), {type, sql});
+                        && side.exec(QStringLiteral("INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?, 't', 'highscores', 0, %1)")
+                                         .arg(value),
+                                     {type, sql});
         *error = side.error;
         return ok;
     }
@@ -259,8 +262,8 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
             return false;
         // The probe may run as another user, who must reach the file to read it.
         return QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther)
-            && QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+               && QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                                    | QFileDevice::ReadOther | QFileDevice::ExeOther);
     }
     return false;
 }
@@ -268,9 +271,9 @@ bool makeFixture(Fixture fixture, const QString& path, QString* error)
 struct ProbeRun {
     int exitCode = -1;
     bool normalExit = false;
-    QStringList lines;      // stdout
-    QJsonObject box;        // the message box it met, if any
-    QStringList strayErrors;  // stderr lines other than the one that fatalError writes
+    QStringList lines;       // stdout
+    QJsonObject box;         // the message box it met, if any
+    QStringList strayErrors; // stderr lines other than the one that fatalError writes
 };
 
 ProbeRun runProbe(const QStringList& arguments)
@@ -484,7 +487,7 @@ void TestDao::queryOrder()
 void TestDao::orderGiven_data()
 {
     QTest::addColumn<QList<Stored>>("stored");
-    QTest::addColumn<QStringList>("names");  // in the set's order
+    QTest::addColumn<QStringList>("names"); // in the set's order
 
     const auto row = [](const char* name, const QVariant& score) { return Stored{QString::fromLatin1(name), score}; };
     QTest::newRow("longer first, equal lengths in the query's order")
@@ -546,15 +549,20 @@ void TestDao::deleteKeepsPosition_data()
 {
     QTest::addColumn<QStringList>("scores");
     QTest::addColumn<int>("deleteAt");
-    QTest::addColumn<QString>("afterNext");   // empty: EOF
-    QTest::addColumn<QString>("afterFirst");  // empty: BOF and EOF
+    QTest::addColumn<QString>("afterNext");  // empty: EOF
+    QTest::addColumn<QString>("afterFirst"); // empty: BOF and EOF
     QTest::addColumn<QString>("afterLast");
     QTest::addColumn<QStringList>("remaining");
 
     const QStringList three{QStringLiteral("00:01:00"), QStringLiteral("00:02:00"), QStringLiteral("00:03:00")};
-    QTest::newRow("first of three") << three << 0 << "00:02:00" << "00:02:00" << "00:03:00" << QStringList{QStringLiteral("00:02:00"), QStringLiteral("00:03:00")};
-    QTest::newRow("middle of three") << three << 1 << "00:03:00" << "00:01:00" << "00:03:00" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:03:00")};
-    QTest::newRow("last of three") << three << 2 << QString() << "00:01:00" << "00:02:00" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00")};
+    QTest::newRow("first of three") << three << 0 << "00:02:00"
+                                    << "00:02:00"
+                                    << "00:03:00" << QStringList{QStringLiteral("00:02:00"), QStringLiteral("00:03:00")};
+    QTest::newRow("middle of three") << three << 1 << "00:03:00"
+                                     << "00:01:00"
+                                     << "00:03:00" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:03:00")};
+    QTest::newRow("last of three") << three << 2 << QString() << "00:01:00"
+                                   << "00:02:00" << QStringList{QStringLiteral("00:01:00"), QStringLiteral("00:02:00")};
     QTest::newRow("the only row") << QStringList{QStringLiteral("00:01:00")} << 0 << QString() << QString() << QString() << QStringList();
 }
 
@@ -1010,9 +1018,11 @@ void TestDao::failuresAreFatal_data()
     QTest::newRow("field Name missing, reading it")
         << Fixture::NameMissing << QStringList{QStringLiteral("read"), QStringLiteral("Name")} << reading << "no field Name";
     QTest::newRow("field Name missing, storing a score")
-        << Fixture::NameMissing << QStringList{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")} << "Storing a score" << "no field Name";
+        << Fixture::NameMissing << QStringList{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")} << "Storing a score"
+        << "no field Name";
     QTest::newRow("field ID missing, deleting a row")
-        << Fixture::IdMissing << QStringList{QStringLiteral("delete")} << "Deleting a score" << "no field ID";
+        << Fixture::IdMissing << QStringList{QStringLiteral("delete")} << "Deleting a score"
+        << "no field ID";
     QTest::newRow("NULL Name read") << Fixture::NullName << QStringList{QStringLiteral("read"), QStringLiteral("Name")}
                                     << reading << "field Name of the current row holds no value (NULL)";
     QTest::newRow("NULL score read") << Fixture::NullScore << QStringList{QStringLiteral("read"), QStringLiteral("score")}
@@ -1024,16 +1034,21 @@ void TestDao::failuresAreFatal_data()
     QTest::newRow("empty table, reading a field") << Fixture::EmptyTable << QStringList{QStringLiteral("read"), QStringLiteral("score")}
                                                   << reading << "no current row";
     QTest::newRow("empty table, deleting") << Fixture::EmptyTable << QStringList{QStringLiteral("delete")}
-                                           << "Deleting a score" << "no current row";
+                                           << "Deleting a score"
+                                           << "no current row";
     // A damaged tree would take the changes and get them wrong: rows left behind, or others removed.
     QTest::newRow("damaged key tree, erasing all scores")
-        << Fixture::KeyTreeMissesRows << QStringList{QStringLiteral("clear")} << "Deleting a score" << "The score file is damaged: ";
+        << Fixture::KeyTreeMissesRows << QStringList{QStringLiteral("clear")} << "Deleting a score"
+        << "The score file is damaged: ";
     QTest::newRow("damaged key tree, storing a score") << Fixture::KeyTreeMissesRows << QStringList{QStringLiteral("store"), QStringLiteral("Ann"), QStringLiteral("00:10:00")}
-                                                       << "Storing a score" << "The score file is damaged: ";
+                                                       << "Storing a score"
+                                                       << "The score file is damaged: ";
     QTest::newRow("an index that disagrees with its table, erasing all scores")
-        << Fixture::IndexDisagreesWithTable << QStringList{QStringLiteral("clear")} << "Deleting a score" << "The score file is damaged: ";
+        << Fixture::IndexDisagreesWithTable << QStringList{QStringLiteral("clear")} << "Deleting a score"
+        << "The score file is damaged: ";
     QTest::newRow("a key that matches no row, erasing all scores")
-        << Fixture::KeyNotText << QStringList{QStringLiteral("clear")} << "Deleting a score" << "could not be deleted: it is still in the table";
+        << Fixture::KeyNotText << QStringList{QStringLiteral("clear")} << "Deleting a score"
+        << "could not be deleted: it is still in the table";
 }
 
 void TestDao::failuresAreFatal()

@@ -110,9 +110,9 @@ void TestDesigns::controls_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("textColour");  // invalid: the platform's own
+    QTest::addColumn<QColor>("textColour"); // invalid: the platform's own
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("alignment");      // horizontal alignment; 0: not looked at
+    QTest::addColumn<int>("alignment"); // horizontal alignment; 0: not looked at
 
     const QString times = QStringLiteral("Times New Roman");
     const QString sans = QStringLiteral("MS Sans Serif");
@@ -120,18 +120,30 @@ void TestDesigns::controls_data()
     const int right = Qt::AlignRight;
     const int centre = Qt::AlignHCenter;
 
-    QTest::newRow("clock label") << "Form1" << "Label1" << QRect(4200, 2760, 1935, 255) << times << 14.25 << false << green << "" << left;
-    QTest::newRow("first name row") << "HighScores" << "Label1(0)" << QRect(360, 240, 1935, 255) << sans << 8.25 << true << yellow << "" << left;
-    QTest::newRow("last name row") << "HighScores" << "Label1(16)" << QRect(360, 4080, 1935, 255) << sans << 8.25 << true << yellow << "" << left;
-    QTest::newRow("first score row") << "HighScores" << "Label2(0)" << QRect(3240, 240, 1095, 255) << sans << 8.25 << true << yellow << "" << left;
-    QTest::newRow("last score row") << "HighScores" << "Label2(16)" << QRect(3240, 4080, 1095, 255) << sans << 8.25 << true << yellow << "" << left;
-    QTest::newRow("score picture") << "HighScores" << "Picture1" << QRect(0, 0, 4575, 5295) << QString() << 0.0 << false << QColor() << "" << 0;
-    QTest::newRow("name prompt") << "Form2" << "Label1" << QRect(240, 120, 2175, 255) << sans << 8.25 << true << QColor() << "Enter your name:" << centre;
-    QTest::newRow("name box") << "Form2" << "Text1" << QRect(240, 480, 2175, 285) << sans << 8.25 << true << yellow << "" << 0;
-    QTest::newRow("Ok button") << "Form2" << "Command1" << QRect(840, 1080, 855, 255) << sans << 8.25 << false << QColor() << "Ok" << 0;
-    QTest::newRow("splash picture") << "frmSplash" << "Picture1" << QRect(0, 0, 4935, 6495) << QString() << 0.0 << false << QColor() << "" << 0;
-    QTest::newRow("company label") << "frmSplash" << "Label2" << QRect(3000, 5880, 1695, 375) << sans << 8.25 << true << yellow << "Brindlemark Inc." << right;
-    QTest::newRow("version label") << "frmSplash" << "Label3" << QRect(3000, 5520, 1695, 255) << sans << 12.0 << true << yellow << "Version 1.0" << right;
+    QTest::newRow("clock label") << "Form1"
+                                 << "Label1" << QRect(4200, 2760, 1935, 255) << times << 14.25 << false << green << "" << left;
+    QTest::newRow("first name row") << "HighScores"
+                                    << "Label1(0)" << QRect(360, 240, 1935, 255) << sans << 8.25 << true << yellow << "" << left;
+    QTest::newRow("last name row") << "HighScores"
+                                   << "Label1(16)" << QRect(360, 4080, 1935, 255) << sans << 8.25 << true << yellow << "" << left;
+    QTest::newRow("first score row") << "HighScores"
+                                     << "Label2(0)" << QRect(3240, 240, 1095, 255) << sans << 8.25 << true << yellow << "" << left;
+    QTest::newRow("last score row") << "HighScores"
+                                    << "Label2(16)" << QRect(3240, 4080, 1095, 255) << sans << 8.25 << true << yellow << "" << left;
+    QTest::newRow("score picture") << "HighScores"
+                                   << "Picture1" << QRect(0, 0, 4575, 5295) << QString() << 0.0 << false << QColor() << "" << 0;
+    QTest::newRow("name prompt") << "Form2"
+                                 << "Label1" << QRect(240, 120, 2175, 255) << sans << 8.25 << true << QColor() << "Enter your name:" << centre;
+    QTest::newRow("name box") << "Form2"
+                              << "Text1" << QRect(240, 480, 2175, 285) << sans << 8.25 << true << yellow << "" << 0;
+    QTest::newRow("Ok button") << "Form2"
+                               << "Command1" << QRect(840, 1080, 855, 255) << sans << 8.25 << false << QColor() << "Ok" << 0;
+    QTest::newRow("splash picture") << "frmSplash"
+                                    << "Picture1" << QRect(0, 0, 4935, 6495) << QString() << 0.0 << false << QColor() << "" << 0;
+    QTest::newRow("company label") << "frmSplash"
+                                   << "Label2" << QRect(3000, 5880, 1695, 375) << sans << 8.25 << true << yellow << "Brindlemark Inc." << right;
+    QTest::newRow("version label") << "frmSplash"
+                                   << "Label3" << QRect(3000, 5520, 1695, 255) << sans << 12.0 << true << yellow << "Version 1.0" << right;
 }
 
 void TestDesigns::controls()

@@ -62,7 +62,8 @@ BookButton* bookButton(Form1* form, int i)
 
 // Notes where a book stands at the moment a window of the given name is shown.
 struct ShowWatcher : QObject {
-    ShowWatcher(const QString& name, std::function<Books::Place()> place) : windowName(name), bookPlace(std::move(place)) {}
+    ShowWatcher(const QString& name, std::function<Books::Place()> place)
+        : windowName(name), bookPlace(std::move(place)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show && !seen && watched->objectName() == windowName) {
@@ -209,9 +210,12 @@ void TestDesktopWindows::escapeClosesTheWindowsOfTheMenus_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("window");
-    QTest::newRow("Review Last Game") << "mnuReviewLastGame" << "Review";
-    QTest::newRow("Progress") << "mnuProgress" << "Progress";
-    QTest::newRow("How to Play") << "mnuHowToPlay" << "HowToPlay";
+    QTest::newRow("Review Last Game") << "mnuReviewLastGame"
+                                      << "Review";
+    QTest::newRow("Progress") << "mnuProgress"
+                              << "Progress";
+    QTest::newRow("How to Play") << "mnuHowToPlay"
+                                 << "HowToPlay";
 }
 
 // Windows that are not dialogs close on Escape too, as a player expects of a window opened
@@ -331,9 +335,15 @@ void TestDesktopWindows::shownAgainComesBackFromMinimized_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("window");
-    QTest::newRow("About") << "mnuAbout" << "" << "frmSplash";
-    QTest::newRow("Review, by Ctrl+R") << "mnuReviewLastGame" << "ctrl+r" << "Review";
-    QTest::newRow("Progress") << "mnuProgress" << "" << "Progress";
+    QTest::newRow("About") << "mnuAbout"
+                           << ""
+                           << "frmSplash";
+    QTest::newRow("Review, by Ctrl+R") << "mnuReviewLastGame"
+                                       << "ctrl+r"
+                                       << "Review";
+    QTest::newRow("Progress") << "mnuProgress"
+                              << ""
+                              << "Progress";
 }
 
 void TestDesktopWindows::shownAgainComesBackFromMinimized()

@@ -187,7 +187,8 @@ void TestEveryBible::aVersionTwoFileTakesTheGamesOfEveryBible()
              QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
                             "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
              QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, section INTEGER NOT NULL, "
-                            "box INTEGER NOT NULL, practised TEXT, PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID").arg(bible),
+                            "box INTEGER NOT NULL, practised TEXT, PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID")
+                 .arg(bible),
              QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY CHECK (id > 0), finished TEXT NOT NULL, %1, "
                             "wrong_clicks INTEGER NOT NULL, kind INTEGER NOT NULL DEFAULT 0, first_book %2 DEFAULT 0, "
                             "last_book %3 DEFAULT 65, player INTEGER NOT NULL REFERENCES players (id), %4, "
@@ -198,7 +199,8 @@ void TestEveryBible::aVersionTwoFileTakesTheGamesOfEveryBible()
                  .arg(seconds, book.arg(QStringLiteral("due")), book.arg(QStringLiteral("clicked"))),
              QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, section INTEGER NOT NULL, "
                             "%2, PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
-                            "STRICT, WITHOUT ROWID").arg(bible, seconds),
+                            "STRICT, WITHOUT ROWID")
+                 .arg(bible, seconds),
              QStringLiteral("CREATE UNIQUE INDEX games_by_player ON games (player, bible, id)"),
              QStringLiteral("CREATE INDEX games_by_range ON games (player, bible, first_book, last_book)"),
              QStringLiteral("CREATE INDEX games_by_range_seconds ON games (player, bible, first_book, last_book, seconds)"),

@@ -262,11 +262,26 @@ void TestForm1::menuCaptionsAndShortcuts_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
 
-    QTest::newRow("Start") << "mnugame" << "&Game" << "mnustart" << "&Start" << QKeySequence(Qt::Key_F2);
-    QTest::newRow("Reset") << "mnugame" << "&Game" << "mnurestart" << "&Reset" << QKeySequence(Qt::Key_F3);
-    QTest::newRow("Exit") << "mnugame" << "&Game" << "mnuExit" << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_X);
-    QTest::newRow("Show HighScores") << "mnuScores" << "&Scores" << "mnushowscores" << "Show HighScores" << QKeySequence();
-    QTest::newRow("Clear Scoreboard") << "mnuScores" << "&Scores" << "mnuclearscoreboard" << "Clear Scoreboard" << QKeySequence();
+    QTest::newRow("Start") << "mnugame"
+                           << "&Game"
+                           << "mnustart"
+                           << "&Start" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("Reset") << "mnugame"
+                           << "&Game"
+                           << "mnurestart"
+                           << "&Reset" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("Exit") << "mnugame"
+                          << "&Game"
+                          << "mnuExit"
+                          << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("Show HighScores") << "mnuScores"
+                                     << "&Scores"
+                                     << "mnushowscores"
+                                     << "Show HighScores" << QKeySequence();
+    QTest::newRow("Clear Scoreboard") << "mnuScores"
+                                      << "&Scores"
+                                      << "mnuclearscoreboard"
+                                      << "Clear Scoreboard" << QKeySequence();
     QTest::newRow("Show Book Info") << "mnuOptions"
                                     << "&Options"
                                     << "mnuBookInfo"
@@ -299,8 +314,14 @@ void TestForm1::menuCaptionsAndShortcuts_data()
                                        << "&Options"
                                        << "mnuShowWrongClicks"
                                        << "Show Wrong Clicks" << QKeySequence();
-    QTest::newRow("Review Last Game") << "mnuLearn" << "&Learn" << "mnuReviewLastGame" << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
-    QTest::newRow("Review History") << "mnuLearn" << "&Learn" << "mnuReviewHistory" << "Review &History..." << QKeySequence();
+    QTest::newRow("Review Last Game") << "mnuLearn"
+                                      << "&Learn"
+                                      << "mnuReviewLastGame"
+                                      << "&Review Last Game" << QKeySequence(Qt::CTRL | Qt::Key_R);
+    QTest::newRow("Review History") << "mnuLearn"
+                                    << "&Learn"
+                                    << "mnuReviewHistory"
+                                    << "Review &History..." << QKeySequence();
 }
 
 void TestForm1::menuCaptionsAndShortcuts()
@@ -341,8 +362,8 @@ void TestForm1::optionsMenuHasTheZoomBelowASeparator()
     QCOMPARE(entries[0], action(form, "mnuBookInfo"));
     QVERIFY(entries[1]->isSeparator());
     QCOMPARE(entries.mid(2, 5), (QList<QAction*>{action(form, "mnuZoomIn"), action(form, "mnuZoomOut"),
-                                              action(form, "mnuActualSize"), action(form, "mnuFitBoard"),
-                                              action(form, "mnuShowWrongClicks")}));
+                                                 action(form, "mnuActualSize"), action(form, "mnuFitBoard"),
+                                                 action(form, "mnuShowWrongClicks")}));
     QVERIFY(action(form, "mnuZoomIn")->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
 }
 
@@ -369,7 +390,7 @@ void TestForm1::learnMenuStandsBetweenOptionsAndHelp()
 
 void TestForm1::onlyFinishedGamesAreRecorded_data()
 {
-    QTest::addColumn<QString>("before");  // what happens to a first, abandoned game
+    QTest::addColumn<QString>("before"); // what happens to a first, abandoned game
     QTest::newRow("a game finished at once") << QString();
     QTest::newRow("Reset mid-game") << "mnurestart";
     QTest::newRow("Start during a game") << "mnustart";
@@ -667,7 +688,7 @@ void TestForm1::wholeGameIsStored_data()
 {
     QTest::addColumn<int>("zoomSteps");
     QTest::addColumn<double>("scale");
-    QTest::addColumn<QSize>("client");  // empty: the design's restored window
+    QTest::addColumn<QSize>("client"); // empty: the design's restored window
 
     QTest::newRow("at actual size") << 0 << 1.0 << QSize();
     QTest::newRow("at 200 %, zoomed by Ctrl+=") << 3 << 2.0 << QSize(1920, 1055);
@@ -1191,9 +1212,9 @@ void TestForm1::screenReaderHearsTheTime()
 void TestForm1::zoomInTheMiddleOfAGame_data()
 {
     QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<double>("scale");  // 0: the fit of the window
-    QTest::addColumn<QSize>("client");  // empty: the design's restored window
-    QTest::addColumn<QSize>("shrunkTo");  // empty: the window keeps its size
+    QTest::addColumn<double>("scale");   // 0: the fit of the window
+    QTest::addColumn<QSize>("client");   // empty: the design's restored window
+    QTest::addColumn<QSize>("shrunkTo"); // empty: the window keeps its size
 
     const QSize large(1000, 675);
     QTest::newRow("Zoom In") << QStringList{u"mnuZoomIn"_s} << 1.25 << large << QSize();
@@ -1287,7 +1308,7 @@ void TestForm1::fitFollowsTheWindow()
 
 void TestForm1::zoomInStopsWhereTheBoardFits_data()
 {
-    QTest::addColumn<QSize>("client");  // empty: the design's restored window
+    QTest::addColumn<QSize>("client"); // empty: the design's restored window
     QTest::addColumn<double>("largest");
 
     // The board is 630 x 410.67 pixels at 100 %, 1260 x 821.33 at 200 %.
@@ -1368,7 +1389,7 @@ void TestForm1::weakSpotDrill()
     QFETCH(bool, history);
     if (history)
         TestSupport::storeWholeGame(window->folder.file(QStringLiteral("highscores.mdb")), firstScope, QDateTime::currentDateTime(), 70,
-                       TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
+                                    TestSupport::playedGame({{30, 31}, {30, 31}, {33, 32}}));
     QString message;
     QTimer::singleShot(0, this, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -208,7 +208,7 @@ void TestForm3::initTestCase()
 
 void TestForm3::cleanup()
 {
-    qDeleteAll(viewers);  // QPointer yields null for viewers that closed themselves
+    qDeleteAll(viewers); // QPointer yields null for viewers that closed themselves
     viewers.clear();
     BeatClock::setSource({});
 }
@@ -310,7 +310,7 @@ void TestForm3::scrollButtonPictures_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<QImage>("pressedPicture");
-    QTest::addColumn<int>("pressedShift");  // pixels the picture moves while pressed
+    QTest::addColumn<int>("pressedShift"); // pixels the picture moves while pressed
     QTest::newRow("upper: no picture of its own while pressed") << "Command1" << upPicture << upPicture << 1;
     QTest::newRow("lower: its pressed picture") << "Command2" << downPicture << downPressedPicture << 0;
 }
@@ -413,7 +413,7 @@ void TestForm3::longLineStaysInItsRow()
 void TestForm3::heldButtonScrolls_data()
 {
     QTest::addColumn<int>("lines");
-    QTest::addColumn<QList<int>>("holds");  // ticks held: > 0 on the lower button, < 0 on the upper
+    QTest::addColumn<QList<int>>("holds"); // ticks held: > 0 on the lower button, < 0 on the upper
     QTest::addColumn<int>("mouseButton");
     QTest::addColumn<int>("expectedTop");
 
@@ -551,7 +551,7 @@ void TestForm3::keysScroll()
 void TestForm3::wheelScrolls_data()
 {
     QTest::addColumn<int>("lines");
-    QTest::addColumn<QList<int>>("turns");  // angle deltas: > 0 away from the reader
+    QTest::addColumn<QList<int>>("turns"); // angle deltas: > 0 away from the reader
     QTest::addColumn<int>("linesPerNotch");
     QTest::addColumn<int>("expectedTop");
 
@@ -625,8 +625,8 @@ void TestForm3::realTimeScrolling()
 
 void TestForm3::ticksKeepTheWindowsBeat_data()
 {
-    QTest::addColumn<int>("pressedAfter");  // ms from the window's creation
-    QTest::addColumn<int>("firstTickIn");   // ms from the press
+    QTest::addColumn<int>("pressedAfter"); // ms from the window's creation
+    QTest::addColumn<int>("firstTickIn");  // ms from the press
     // A timer that began at the press would move the first line 75 ms later, off the beat.
     QTest::newRow("halfway between two ticks") << 187 << 38;
     QTest::newRow("just after a tick") << 76 << 74;
@@ -709,14 +709,28 @@ void TestForm3::failureIsFatal_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("operation");
-    QTest::addColumn<QString>("failedFile");  // in the application folder
+    QTest::addColumn<QString>("failedFile"); // in the application folder
     QTest::addColumn<QString>("book");
-    QTest::newRow("missing text file") << "no file" << "Reading a book text" << "Text/Obadiah.txt" << "Obadiah";
-    QTest::newRow("missing Text folder") << "no folder" << "Reading a book text" << "Text/Obadiah.txt" << "Obadiah";
-    QTest::newRow("text file is a folder") << "folder" << "Reading a book text" << "Text/Obadiah.txt" << "Obadiah";
-    QTest::newRow("missing background picture") << "no picture" << "Loading a picture" << "greenmarble.bmp" << "Obadiah";
-    QTest::newRow("missing text of an added book") << "no file" << "Reading a book text"
-                                                   << "Text/Epistle of Jeremiah.txt" << "Epistle of Jeremiah";
+    QTest::newRow("missing text file") << "no file"
+                                       << "Reading a book text"
+                                       << "Text/Obadiah.txt"
+                                       << "Obadiah";
+    QTest::newRow("missing Text folder") << "no folder"
+                                         << "Reading a book text"
+                                         << "Text/Obadiah.txt"
+                                         << "Obadiah";
+    QTest::newRow("text file is a folder") << "folder"
+                                           << "Reading a book text"
+                                           << "Text/Obadiah.txt"
+                                           << "Obadiah";
+    QTest::newRow("missing background picture") << "no picture"
+                                                << "Loading a picture"
+                                                << "greenmarble.bmp"
+                                                << "Obadiah";
+    QTest::newRow("missing text of an added book") << "no file"
+                                                   << "Reading a book text"
+                                                   << "Text/Epistle of Jeremiah.txt"
+                                                   << "Epistle of Jeremiah";
 }
 
 void TestForm3::failureIsFatal()

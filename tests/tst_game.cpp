@@ -54,21 +54,36 @@ void TestGame::catalogue_data()
     QTest::addColumn<float>("left");
     QTest::addColumn<float>("top");
 
-    QTest::newRow("first book") << 0 << "Genesis" << "marble1.bmp" << 0.f << 0.f;
-    QTest::newRow("end of the law") << 4 << "Deuteronomy" << "marble1.bmp" << 0.f << 1020.f;
-    QTest::newRow("start of history") << 5 << "Joshua" << "marble2.bmp" << 0.f << 1275.f;
-    QTest::newRow("end of column 0") << 10 << "1 Kings" << "marble2.bmp" << 0.f << 2550.f;
-    QTest::newRow("head of column 1") << 11 << "2 Kings" << "marble2.bmp" << 1575.f << 0.f;
-    QTest::newRow("group 3 in column 1") << 14 << "Ezra" << "marble3.bmp" << 1575.f << 765.f;
-    QTest::newRow("end of column 1, group 4") << 21 << "S of Solomon" << "marble4.bmp" << 1575.f << 2550.f;
-    QTest::newRow("head of column 2, group 5") << 22 << "Isaiah" << "marble5.bmp" << 3150.f << 0.f;
-    QTest::newRow("minor prophets") << 27 << "Hosea" << "marble6.bmp" << 3150.f << 1275.f;
-    QTest::newRow("gospels") << 39 << "Matthew" << "marble7.bmp" << 4725.f << 1530.f;
-    QTest::newRow("spelled as on the button") << 49 << "Phillipians" << "marble8.bmp" << 6300.f << 1275.f;
-    QTest::newRow("short form") << 51 << "1 Thessalon" << "marble8.bmp" << 6300.f << 1785.f;
-    QTest::newRow("general letters") << 57 << "Hebrews" << "marble9.bmp" << 7875.f << 510.f;
-    QTest::newRow("last of group 9") << 64 << "Jude" << "marble9.bmp" << 7875.f << 2295.f;
-    QTest::newRow("last book, lower right corner") << 65 << "Revelations" << "marble10.bmp" << 7875.f << 2550.f;
+    QTest::newRow("first book") << 0 << "Genesis"
+                                << "marble1.bmp" << 0.f << 0.f;
+    QTest::newRow("end of the law") << 4 << "Deuteronomy"
+                                    << "marble1.bmp" << 0.f << 1020.f;
+    QTest::newRow("start of history") << 5 << "Joshua"
+                                      << "marble2.bmp" << 0.f << 1275.f;
+    QTest::newRow("end of column 0") << 10 << "1 Kings"
+                                     << "marble2.bmp" << 0.f << 2550.f;
+    QTest::newRow("head of column 1") << 11 << "2 Kings"
+                                      << "marble2.bmp" << 1575.f << 0.f;
+    QTest::newRow("group 3 in column 1") << 14 << "Ezra"
+                                         << "marble3.bmp" << 1575.f << 765.f;
+    QTest::newRow("end of column 1, group 4") << 21 << "S of Solomon"
+                                              << "marble4.bmp" << 1575.f << 2550.f;
+    QTest::newRow("head of column 2, group 5") << 22 << "Isaiah"
+                                               << "marble5.bmp" << 3150.f << 0.f;
+    QTest::newRow("minor prophets") << 27 << "Hosea"
+                                    << "marble6.bmp" << 3150.f << 1275.f;
+    QTest::newRow("gospels") << 39 << "Matthew"
+                             << "marble7.bmp" << 4725.f << 1530.f;
+    QTest::newRow("spelled as on the button") << 49 << "Phillipians"
+                                              << "marble8.bmp" << 6300.f << 1275.f;
+    QTest::newRow("short form") << 51 << "1 Thessalon"
+                                << "marble8.bmp" << 6300.f << 1785.f;
+    QTest::newRow("general letters") << 57 << "Hebrews"
+                                     << "marble9.bmp" << 7875.f << 510.f;
+    QTest::newRow("last of group 9") << 64 << "Jude"
+                                     << "marble9.bmp" << 7875.f << 2295.f;
+    QTest::newRow("last book, lower right corner") << 65 << "Revelations"
+                                                   << "marble10.bmp" << 7875.f << 2550.f;
 }
 
 void TestGame::catalogue()
@@ -179,7 +194,9 @@ void TestGame::partnerRounding()
     QFETCH(int, partner);
     // Button 33 is never a partner of these draws, so the first draw is taken.
     int draws = 0;
-    QCOMPARE(Books::drawPartner(33, [&] { ++draws; return draw; }, Books::count), partner);
+    QCOMPARE(Books::drawPartner(
+                 33, [&] { ++draws; return draw; }, Books::count),
+             partner);
     QCOMPARE(draws, 1);
 }
 
@@ -188,7 +205,9 @@ void TestGame::partnerIsNeverTheButtonItself()
     // The first two draws give the button's own index, the third another one.
     const std::vector<float> draws = {10.f / 65.f, 10.2f / 65.f, 11.f / 65.f};
     std::size_t next = 0;
-    QCOMPARE(Books::drawPartner(10, [&] { return draws.at(next++); }, Books::count), 11);
+    QCOMPARE(Books::drawPartner(
+                 10, [&] { return draws.at(next++); }, Books::count),
+             11);
     QCOMPARE(next, std::size_t(3));
 }
 
@@ -359,12 +378,18 @@ void TestGame::fullNames_data()
     QTest::addColumn<int>("book");
     QTest::addColumn<QString>("fullName");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("the same where the caption is whole") << 0 << "Genesis" << "Genesis";
-    QTest::newRow("shortened caption") << 21 << "Song of Solomon" << "S of Solomon";
-    QTest::newRow("caption spelled wrongly") << 49 << "Philippians" << "Phillipians";
-    QTest::newRow("cut caption") << 51 << "1 Thessalonians" << "1 Thessalon";
-    QTest::newRow("second of a pair") << 52 << "2 Thessalonians" << "2 Thessalon";
-    QTest::newRow("caption in the plural") << 65 << "Revelation" << "Revelations";
+    QTest::newRow("the same where the caption is whole") << 0 << "Genesis"
+                                                         << "Genesis";
+    QTest::newRow("shortened caption") << 21 << "Song of Solomon"
+                                       << "S of Solomon";
+    QTest::newRow("caption spelled wrongly") << 49 << "Philippians"
+                                             << "Phillipians";
+    QTest::newRow("cut caption") << 51 << "1 Thessalonians"
+                                 << "1 Thessalon";
+    QTest::newRow("second of a pair") << 52 << "2 Thessalonians"
+                                      << "2 Thessalon";
+    QTest::newRow("caption in the plural") << 65 << "Revelation"
+                                           << "Revelations";
 }
 
 void TestGame::fullNames()

@@ -36,7 +36,10 @@ QStringList missingIn(const QStringList& texts, const QFont& font, const QString
         const QString missing = GlyphCoverage::missing(texts.at(i), font);
         for (const char32_t character : missing.toUcs4())
             faults.append(QStringLiteral("%1, row %2: U+%3 in \"%4\"")
-                              .arg(where).arg(i + 1).arg(uint(character), 4, 16, QLatin1Char('0')).arg(texts.at(i)));
+                              .arg(where)
+                              .arg(i + 1)
+                              .arg(uint(character), 4, 16, QLatin1Char('0'))
+                              .arg(texts.at(i)));
     }
     return faults;
 }

@@ -79,7 +79,8 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
 {
     TestSupport::SideConnection side(scoreFile());
     QVERIFY2(side.exec(QStringLiteral("INSERT INTO highscores (Name, score) VALUES (?, ?)"),
-                       {QStringLiteral("Ann"), QStringLiteral("01:02:03")}), qPrintable(side.error));
+                       {QStringLiteral("Ann"), QStringLiteral("01:02:03")}),
+             qPrintable(side.error));
     const QString masterQuery = QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name");
     const QList<QVariantList> oldSchema = side.select(masterQuery);
     const QList<QVariantList> scores = side.select(QStringLiteral("SELECT * FROM highscores"));
@@ -338,11 +339,13 @@ void TestHistory::earlierShapesAreUpgradedOnce()
     // Every game is the first player's, of the designed 66.
     QCOMPARE(side.select(QStringLiteral("SELECT id, name FROM players")), (QList<QVariantList>{{1, QStringLiteral("Player 1")}}));
     QCOMPARE(side.select(QStringLiteral("SELECT DISTINCT player, bible FROM games")), (QList<QVariantList>{{1, 0}}));
-    const qsizetype stored = shape < 0 ? 1 : drills ? 3 : 2;
+    const qsizetype stored = shape < 0 ? 1 : drills ? 3
+                                                    : 2;
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), stored);
     const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
     QVERIFY(latest);
-    QCOMPARE(latest->sectionBests[0], shape < 0 ? 15.f : drills ? 4.f : 10.f);
+    QCOMPARE(latest->sectionBests[0], shape < 0 ? 15.f : drills ? 4.f
+                                                                : 10.f);
     QCOMPARE(latest->sectionBests[1], shape < 0 ? 27.f : 18.f);
     if (old) {
         const History::StoredGame first = History::game(scoreFile(), firstScope, 1);
@@ -589,8 +592,8 @@ void TestHistory::gamesBeforeAGameComeWithTheirClicks()
     for (qsizetype n = 0; n < played.size(); ++n) {
         const bool drill = n == 1;
         ids.append(*History::store(scoreFile(), firstScope, finishAt.addSecs(60 * n), played.at(n).last().seconds, played.at(n),
-                                  drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
-                                  drill ? law : Catalogue::designed().whole()));
+                                   drill ? History::Kind::SectionDrill : History::Kind::WholeGame,
+                                   drill ? law : Catalogue::designed().whole()));
     }
     const QList<History::PlayedGame> before = History::gamesBefore(scoreFile(), firstScope, ids.at(3), 2);
     QCOMPARE(before.size(), 2);

@@ -125,11 +125,11 @@ QByteArray journalOfAKilledStore(const QString& dir)
     const QString path = dir + QStringLiteral("/earlier.mdb");
     TestSupport::SideConnection side(path);
     const bool made = side.applySchema()
-        && side.exec(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL)"))
-        && side.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                                    "INSERT INTO highscores (Name, score) SELECT 'player ' || i, printf('%02d:00:00', i % 60) FROM n"))
-        && side.exec(QStringLiteral("PRAGMA synchronous = OFF")) && side.exec(QStringLiteral("BEGIN"))
-        && side.exec(QStringLiteral("INSERT INTO games (finished) VALUES ('2026-12-21T08:00:00+01:00')"));
+                      && side.exec(QStringLiteral("CREATE TABLE games (id INTEGER PRIMARY KEY, finished TEXT NOT NULL)"))
+                      && side.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                                  "INSERT INTO highscores (Name, score) SELECT 'player ' || i, printf('%02d:00:00', i % 60) FROM n"))
+                      && side.exec(QStringLiteral("PRAGMA synchronous = OFF")) && side.exec(QStringLiteral("BEGIN"))
+                      && side.exec(QStringLiteral("INSERT INTO games (finished) VALUES ('2026-12-21T08:00:00+01:00')"));
     QByteArray journal = made ? contents(path + QStringLiteral("-journal")) : QByteArray();
     side.exec(QStringLiteral("ROLLBACK"));
     return journal;
@@ -417,7 +417,7 @@ void TestInstall::launcherAndMetainfoInEveryLanguage()
     if (!language.isEmpty())
         QVERIFY2(entry.value(QStringLiteral("Comment") + suffix) != entry.value(QStringLiteral("Comment")), "not translated");
 
-    QMap<QString, QStringList> texts;  // by element, of this language
+    QMap<QString, QStringList> texts; // by element, of this language
     QXmlStreamReader xml(contents(prefix + QStringLiteral("/share/metainfo/%1.metainfo.xml").arg(appId)));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
@@ -448,11 +448,11 @@ void TestInstall::firstStart_data()
     QTest::newRow("journal of a deleted score file") << "journal" << QString();
     QTest::newRow("folder and file open to everybody") << "open to everybody" << QString();
     QTest::newRow("data folder cannot be written") << "read-only folder"
-        << "Quillery: Opening the data folder failed.  File: %1 The data folder is read-only, so no score can be stored in it.";
+                                                   << "Quillery: Opening the data folder failed.  File: %1 The data folder is read-only, so no score can be stored in it.";
     QTest::newRow("data folder cannot be made") << "file in its place"
-        << "Quillery: Making the data folder failed.  File: %1 The data folder cannot be made, so no score can be stored.";
+                                                << "Quillery: Making the data folder failed.  File: %1 The data folder cannot be made, so no score can be stored.";
     QTest::newRow("damaged score file") << "empty score file"
-        << "Quillery: Opening the score file failed.  File: %1/highscores.mdb The score file is empty.";
+                                        << "Quillery: Opening the score file failed.  File: %1/highscores.mdb The score file is empty.";
 }
 
 void TestInstall::firstStart()
@@ -572,11 +572,12 @@ void TestInstall::updateKeepsScores()
 
 void TestInstall::newScoreFileBesideAStaleJournal_data()
 {
-    QTest::addColumn<QString>("leftBefore");  // a file already moved aside by an earlier build
+    QTest::addColumn<QString>("leftBefore"); // a file already moved aside by an earlier build
     QTest::addColumn<QString>("movedTo");
 
     QTest::newRow("a journal") << QString() << "highscores.mdb-journal.stale";
-    QTest::newRow("a journal beside one moved aside before") << "highscores.mdb-journal.stale" << "highscores.mdb-journal.stale2";
+    QTest::newRow("a journal beside one moved aside before") << "highscores.mdb-journal.stale"
+                                                             << "highscores.mdb-journal.stale2";
 }
 
 void TestInstall::newScoreFileBesideAStaleJournal()

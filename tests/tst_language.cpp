@@ -190,9 +190,15 @@ void TestLanguage::bookTextOfALanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("path");
-    QTest::newRow("English where the design keeps it") << "en" << "Genesis" << "/app/Text/Genesis.txt";
-    QTest::newRow("German in its folder") << "de" << "Genesis" << "/app/Text/de/Genesis.txt";
-    QTest::newRow("Chinese, a key with a space") << "zh_CN" << "S of Solomon" << "/app/Text/zh_CN/S of Solomon.txt";
+    QTest::newRow("English where the design keeps it") << "en"
+                                                       << "Genesis"
+                                                       << "/app/Text/Genesis.txt";
+    QTest::newRow("German in its folder") << "de"
+                                          << "Genesis"
+                                          << "/app/Text/de/Genesis.txt";
+    QTest::newRow("Chinese, a key with a space") << "zh_CN"
+                                                 << "S of Solomon"
+                                                 << "/app/Text/zh_CN/S of Solomon.txt";
 }
 
 void TestLanguage::bookTextOfALanguage()

@@ -124,7 +124,7 @@ void TestLanguageChange::initTestCase()
     QVERIFY(folder->isValid());
     // One game stored, so that the lists and the review have rows, dates and figures.
     TestSupport::storeWholeGame(folder->file(QStringLiteral("highscores.mdb")), scope, QDateTime::currentDateTime().addDays(-1), 66,
-                   TestSupport::playedGame({{30, 31}}, 1));
+                                TestSupport::playedGame({{30, 31}}, 1));
 }
 
 void TestLanguageChange::cleanup()
@@ -161,7 +161,7 @@ QWidget* TestLanguageChange::open(const QString& window)
 void TestLanguageChange::openWindowFollows_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("titleTranslated");  // the viewer's title is the book's name
+    QTest::addColumn<bool>("titleTranslated"); // the viewer's title is the book's name
     QTest::newRow("High Scores") << "HighScores" << true;
     QTest::newRow("name dialog") << "Form2" << true;
     QTest::newRow("book viewer") << "Form3" << false;

@@ -37,7 +37,6 @@ using TestSupport::xdotool;
 // Set in the child that starts as the program does, in the language of its LANG.
 const char* const childFolder = "QUILLERY_LANGUAGE_CHILD";
 
-
 BookButton* book(QWidget* form, int i)
 {
     return form->findChild<BookButton*>(QStringLiteral("Command1(%1)").arg(i));
@@ -135,13 +134,41 @@ void TestLanguageWindows::startsInTheDesktopsLanguage_data()
     QTest::addColumn<QString>("game");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("en") << "en_GB.UTF-8" << "en" << "&Game" << "Genesis" << "Revelations";
-    QTest::newRow("de") << "de_DE.UTF-8" << "de" << "&Spiel" << "1. Mose" << "Offenbarung";
-    QTest::newRow("es") << "es_ES.UTF-8" << "es" << "&Juego" << "Génesis" << "Apocalipsis";
-    QTest::newRow("pt_BR") << "pt_BR.UTF-8" << "pt_BR" << "&Jogo" << "Gênesis" << "Apocalipse";
-    QTest::newRow("fr") << "fr_FR.UTF-8" << "fr" << "&Partie" << "Genèse" << "Apocalypse";
-    QTest::newRow("ko") << "ko_KR.UTF-8" << "ko" << "게임(&G)" << "창세기" << "요한계시록";
-    QTest::newRow("zh_CN") << "zh_CN.UTF-8" << "zh_CN" << "游戏(&G)" << "创世记" << "启示录";
+    QTest::newRow("en") << "en_GB.UTF-8"
+                        << "en"
+                        << "&Game"
+                        << "Genesis"
+                        << "Revelations";
+    QTest::newRow("de") << "de_DE.UTF-8"
+                        << "de"
+                        << "&Spiel"
+                        << "1. Mose"
+                        << "Offenbarung";
+    QTest::newRow("es") << "es_ES.UTF-8"
+                        << "es"
+                        << "&Juego"
+                        << "Génesis"
+                        << "Apocalipsis";
+    QTest::newRow("pt_BR") << "pt_BR.UTF-8"
+                           << "pt_BR"
+                           << "&Jogo"
+                           << "Gênesis"
+                           << "Apocalipse";
+    QTest::newRow("fr") << "fr_FR.UTF-8"
+                        << "fr"
+                        << "&Partie"
+                        << "Genèse"
+                        << "Apocalypse";
+    QTest::newRow("ko") << "ko_KR.UTF-8"
+                        << "ko"
+                        << "게임(&G)"
+                        << "창세기"
+                        << "요한계시록";
+    QTest::newRow("zh_CN") << "zh_CN.UTF-8"
+                           << "zh_CN"
+                           << "游戏(&G)"
+                           << "创世记"
+                           << "启示录";
 }
 
 // A child started as the program starts, with nothing remembered and the desktop in LANG.
@@ -178,8 +205,10 @@ void TestLanguageWindows::wholeGame_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
-    QTest::newRow("German") << "de" << "Lena";
-    QTest::newRow("Korean") << "ko" << "Minjun";
+    QTest::newRow("German") << "de"
+                            << "Lena";
+    QTest::newRow("Korean") << "ko"
+                            << "Minjun";
 }
 
 // The language chosen by the mouse, then all 66 books clicked as the board names them.

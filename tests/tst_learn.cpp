@@ -94,15 +94,14 @@ void TestLearn::sectionColoursAreTheMarbleMeans()
         const double n = double(marble.width()) * marble.height();
         const QColor colour = Sections::colour(section);
         QVERIFY2(qAbs(colour.red() - r / n) <= 1 && qAbs(colour.green() - g / n) <= 1 && qAbs(colour.blue() - b / n) <= 1,
-                 qPrintable(QStringLiteral("%1: %2 against %3 %4 %5").arg(Sections::name(section), colour.name())
-                                .arg(r / n).arg(g / n).arg(b / n)));
+                 qPrintable(QStringLiteral("%1: %2 against %3 %4 %5").arg(Sections::name(section), colour.name()).arg(r / n).arg(g / n).arg(b / n)));
     }
 }
 
 void TestLearn::recordOfAGame_data()
 {
     QTest::addColumn<TestSupport::WrongClicks>("wrong");
-    QTest::addColumn<int>("resetAfter");  // correct clicks before a Reset and a new Start; -1 none
+    QTest::addColumn<int>("resetAfter"); // correct clicks before a Reset and a new Start; -1 none
     QTest::addColumn<QList<MixUp>>("mixUps");
 
     QTest::newRow("no wrong clicks") << TestSupport::WrongClicks{} << -1 << QList<MixUp>{};
@@ -125,7 +124,7 @@ void TestLearn::recordOfAGame()
     const QList<Click> game = TestSupport::playedGame(wrong);
     GameRecord record;
     QVERIFY(!record.recording());
-    record.add(0.5f, 0, 3);  // before Start: not a game
+    record.add(0.5f, 0, 3); // before Start: not a game
     record.begin();
     if (resetAfter >= 0) {
         // An abandoned first try, full of clicks that must not reach the finished game.
@@ -143,7 +142,7 @@ void TestLearn::recordOfAGame()
     QVERIFY(record.recording());
     const QList<Click> finished = record.finish();
     QVERIFY(!record.recording());
-    record.add(200, 0, 0);  // after the finish
+    record.add(200, 0, 0); // after the finish
     QCOMPARE(finished, game);
     QVERIFY(record.finish().isEmpty());
 
@@ -217,14 +216,14 @@ void TestLearn::sentences_data()
     QTest::addColumn<QString>("linked");
 
     QTest::newRow("one book later") << MixUp{30, 31, 1}
-        << "When Obadiah was due, you clicked Jonah: Jonah comes 1 book later."
-        << "When [Obadiah] was due, you clicked [Jonah]: [Jonah] comes 1 book later.";
+                                    << "When Obadiah was due, you clicked Jonah: Jonah comes 1 book later."
+                                    << "When [Obadiah] was due, you clicked [Jonah]: [Jonah] comes 1 book later.";
     QTest::newRow("repeated, books earlier") << MixUp{44, 39, 3}
-        << "When Romans was due, you clicked Matthew 3 times: Matthew comes 5 books earlier."
-        << "When [Romans] was due, you clicked [Matthew] 3 times: [Matthew] comes 5 books earlier.";
+                                             << "When Romans was due, you clicked Matthew 3 times: Matthew comes 5 books earlier."
+                                             << "When [Romans] was due, you clicked [Matthew] 3 times: [Matthew] comes 5 books earlier.";
     QTest::newRow("full names, not the captions") << MixUp{49, 51, 1}
-        << "When Philippians was due, you clicked 1 Thessalonians: 1 Thessalonians comes 2 books later."
-        << "When [Phillipians] was due, you clicked [1 Thessalon]: [1 Thessalon] comes 2 books later.";
+                                                  << "When Philippians was due, you clicked 1 Thessalonians: 1 Thessalonians comes 2 books later."
+                                                  << "When [Phillipians] was due, you clicked [1 Thessalon]: [1 Thessalon] comes 2 books later.";
 }
 
 void TestLearn::sentences()
@@ -245,13 +244,13 @@ void TestLearn::comparison_data()
 
     QTest::newRow("first game") << 70.f << 70.f << QList<float>{70} << "Your best time so far.";
     QTest::newRow("new best") << 60.f << 60.f << QList<float>{60, 70, 80}
-        << "Your best time so far; 10.0 s faster than your usual time (1 min 10.0 s), the middle of your last 3 games.";
+                              << "Your best time so far; 10.0 s faster than your usual time (1 min 10.0 s), the middle of your last 3 games.";
     QTest::newRow("slower than best, even median") << 75.5f << 61.f << QList<float>{75.5f, 70, 72.5f, 90}
-        << "14.5 s slower than your best (1 min 01.0 s); 1.5 s slower than your usual time (1 min 14.0 s), the middle of "
-           "your last 4 games.";
+                                                   << "14.5 s slower than your best (1 min 01.0 s); 1.5 s slower than your usual time (1 min 14.0 s), the middle of "
+                                                      "your last 4 games.";
     QTest::newRow("level with the median") << 70.f << 60.f << QList<float>{70, 60, 80}
-        << "10.0 s slower than your best (1 min 00.0 s); level with your usual time (1 min 10.0 s), the middle of your "
-           "last 3 games.";
+                                           << "10.0 s slower than your best (1 min 00.0 s); level with your usual time (1 min 10.0 s), the middle of your "
+                                              "last 3 games.";
 }
 
 void TestLearn::comparison()

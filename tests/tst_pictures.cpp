@@ -26,15 +26,30 @@ struct PictureFile {
 };
 
 const PictureFile kPictures[] = {
-    {"marble1.bmp", {105, 17}},   {"marble2.bmp", {105, 17}},       {"marble3.bmp", {105, 17}},
-    {"marble4.bmp", {105, 17}},   {"marble5.bmp", {105, 17}},       {"marble6.bmp", {105, 17}},
-    {"marble7.bmp", {105, 17}},   {"marble8.bmp", {105, 17}},       {"marble9.bmp", {105, 17}},
-    {"marble10.bmp", {105, 17}},  {"greymarble.bmp", {173, 166}},   {"greenmarble.bmp", {295, 239}},
-    {"scrollup.bmp", {17, 121}},  {"scrolldown.bmp", {17, 121}},    {"scrolldownpressed.bmp", {17, 121}},
-    {"splash.bmp", {334, 422}},   {"sculpture.bmp", {303, 350}},    {"quillery.png", {32, 32}},
-    {"icons/quillery-16.png", {16, 16}},   {"icons/quillery-32.png", {32, 32}},
-    {"icons/quillery-48.png", {48, 48}},   {"icons/quillery-64.png", {64, 64}},
-    {"icons/quillery-128.png", {128, 128}}, {"icons/quillery-256.png", {256, 256}},
+    {"marble1.bmp", {105, 17}},
+    {"marble2.bmp", {105, 17}},
+    {"marble3.bmp", {105, 17}},
+    {"marble4.bmp", {105, 17}},
+    {"marble5.bmp", {105, 17}},
+    {"marble6.bmp", {105, 17}},
+    {"marble7.bmp", {105, 17}},
+    {"marble8.bmp", {105, 17}},
+    {"marble9.bmp", {105, 17}},
+    {"marble10.bmp", {105, 17}},
+    {"greymarble.bmp", {173, 166}},
+    {"greenmarble.bmp", {295, 239}},
+    {"scrollup.bmp", {17, 121}},
+    {"scrolldown.bmp", {17, 121}},
+    {"scrolldownpressed.bmp", {17, 121}},
+    {"splash.bmp", {334, 422}},
+    {"sculpture.bmp", {303, 350}},
+    {"quillery.png", {32, 32}},
+    {"icons/quillery-16.png", {16, 16}},
+    {"icons/quillery-32.png", {32, 32}},
+    {"icons/quillery-48.png", {48, 48}},
+    {"icons/quillery-64.png", {64, 64}},
+    {"icons/quillery-128.png", {128, 128}},
+    {"icons/quillery-256.png", {256, 256}},
 };
 
 // The file's variant drawn at twice or four times the size.
@@ -277,11 +292,11 @@ private slots:
         // At 30 steps of 255 apart, two stones are told apart at a glance across the board.
         for (std::size_t a = 0; a < means.size(); ++a)
             for (std::size_t b = a + 1; b < means.size(); ++b) {
-                const double d = std::sqrt((means[a].r - means[b].r) * (means[a].r - means[b].r) +
-                                           (means[a].g - means[b].g) * (means[a].g - means[b].g) +
-                                           (means[a].b - means[b].b) * (means[a].b - means[b].b));
+                const double d = std::sqrt((means[a].r - means[b].r) * (means[a].r - means[b].r) + (means[a].g - means[b].g) * (means[a].g - means[b].g) + (means[a].b - means[b].b) * (means[a].b - means[b].b));
                 QVERIFY2(d > 30.0, qPrintable(QStringLiteral("marble%1 and marble%2 differ by only %3")
-                                                  .arg(a + 1).arg(b + 1).arg(d)));
+                                                  .arg(a + 1)
+                                                  .arg(b + 1)
+                                                  .arg(d)));
             }
     }
 

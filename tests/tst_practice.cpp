@@ -358,7 +358,7 @@ void TestPractice::weakSpotReason_data()
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("one mix-up") << QList<QList<Click>>{TestSupport::playedGame({{31, 30}})}
-        << "Chosen from your last game: when Jonah was due, you clicked a wrong book once.";
+                                << "Chosen from your last game: when Jonah was due, you clicked a wrong book once.";
     QTest::newRow("a slow step beside a mix-up, by its full name")
         << QList<QList<Click>>{TestSupport::playedGame({{51, 50}}), playedDrill({45, 52}, {}, {1, 1, 1, 1, 1, 1, 1, 6})}
         << "Chosen from your last 2 games and drills: when 1 Thessalonians was due, you clicked a wrong book once and "

@@ -153,10 +153,16 @@ void TestProgress::sectionTable_data()
     const QString fiveDaysAgo = c.toString(QDate::currentDate().addDays(-5), QStringLiteral("d MMMM yyyy"));
     // Law: its drill beats its five seconds of the clean game; none of its clicks wrong. Its
     // steps, drilled yesterday, hold 99.5 % for less than a day.
-    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "4.5 s" << "0" << "due";
-    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "9.0 s" << "0" << "due";
+    QTest::newRow("Law, drilled yesterday") << 0 << yesterday << "4.5 s"
+                                            << "0"
+                                            << "due";
+    QTest::newRow("History, from the whole games") << 1 << fiveDaysAgo << "9.0 s"
+                                                   << "0"
+                                                   << "due";
     // One wrong click in the two games.
-    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "12.0 s" << "1" << "due";
+    QTest::newRow("Minor Prophets, the mix-up") << 5 << fiveDaysAgo << "12.0 s"
+                                                << "1"
+                                                << "due";
 }
 
 void TestProgress::sectionTable()

@@ -180,17 +180,18 @@ void TestRealWindow::startUp()
     QTRY_VERIFY_WITH_TIMEOUT(windowWidth() >= screenRect.width() - 16, 15000);
     bool boardFound = false;
     QTRY_VERIFY_WITH_TIMEOUT((boardFound = [&] {
-        const QImage screen = grabScreen();
-        // Genesis stands in the top-left corner of the client area, inside the frame and below
-        // the menu bar; 2 Kings heads the next column right beside it.
-        const QImage kings = QImage(folder.file(QStringLiteral("marble2.bmp"))).convertToFormat(QImage::Format_RGB32);
-        for (int top = 0; top < 120; ++top)
-            for (int left = 0; left < 16; ++left)
-                if (pictureShownAt(screen, genesis, QPoint(left, top), QRect(3, 3, 14, 11))
-                    && pictureShownAt(screen, genesis, QPoint(left, top), QRect(88, 3, 14, 11)))
-                    return pictureShownAt(screen, kings, QPoint(left + 105, top), QRect(3, 3, 14, 11));
-        return false;
-    }()), 15000);
+                                 const QImage screen = grabScreen();
+                                 // Genesis stands in the top-left corner of the client area, inside the frame and below
+                                 // the menu bar; 2 Kings heads the next column right beside it.
+                                 const QImage kings = QImage(folder.file(QStringLiteral("marble2.bmp"))).convertToFormat(QImage::Format_RGB32);
+                                 for (int top = 0; top < 120; ++top)
+                                     for (int left = 0; left < 16; ++left)
+                                         if (pictureShownAt(screen, genesis, QPoint(left, top), QRect(3, 3, 14, 11))
+                                             && pictureShownAt(screen, genesis, QPoint(left, top), QRect(88, 3, 14, 11)))
+                                             return pictureShownAt(screen, kings, QPoint(left + 105, top), QRect(3, 3, 14, 11));
+                                 return false;
+                             }()),
+                             15000);
     QVERIFY(boardFound);
     // The bottom of the screen is the board's black ground.
     const QImage screen = grabScreen();
@@ -219,7 +220,8 @@ void TestRealWindow::boardAt300Percent()
         const QString id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^Quillery$")}).section(QLatin1Char('\n'), 0, 0);
         const QString geometry = id.isEmpty() ? QString() : xdotool({QStringLiteral("getwindowgeometry"), id});
         return geometry.section(QStringLiteral("Geometry: "), 1).section(QLatin1Char('x'), 0, 0).toInt() >= screenRect.width() - 16;
-    }(), 15000);
+    }(),
+                             15000);
 
     // From 100 % to 300 % in five steps of Ctrl+=, the keys a player presses; on this screen the
     // whole board fits at 300 % but not at 400 %, so a sixth press does nothing.
@@ -239,7 +241,8 @@ void TestRealWindow::boardAt300Percent()
                     return true;
                 }
         return false;
-    }(), 5000);
+    }(),
+                             5000);
     qInfo("board at %d,%d of the screen", origin.x(), origin.y());
 
     // Every caption stands whole and centred inside its button, in a font scaled with it. The
@@ -251,8 +254,15 @@ void TestRealWindow::boardAt300Percent()
         const QRect face = button.adjusted(6, 5, -6, -5);
         const QRect caption = darkPixels(screen, face);
         const QString where = QStringLiteral("%1: caption %2,%3 %4x%5 in face %6,%7 %8x%9")
-                                  .arg(Books::name(i)).arg(caption.x()).arg(caption.y()).arg(caption.width()).arg(caption.height())
-                                  .arg(face.x()).arg(face.y()).arg(face.width()).arg(face.height());
+                                  .arg(Books::name(i))
+                                  .arg(caption.x())
+                                  .arg(caption.y())
+                                  .arg(caption.width())
+                                  .arg(caption.height())
+                                  .arg(face.x())
+                                  .arg(face.y())
+                                  .arg(face.width())
+                                  .arg(face.height());
         QVERIFY2(caption.height() >= 20, qPrintable(where));
         const int leftMargin = caption.left() - face.left();
         const int rightMargin = face.right() - caption.right();

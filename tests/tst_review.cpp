@@ -327,9 +327,12 @@ void TestReview::everyNamedBookOpensItsViewer_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("book");
-    QTest::newRow("link in a mix-up") << "link" << "Jonah";
-    QTest::newRow("click on a bar") << "bar" << "Obadiah";
-    QTest::newRow("arrow keys and Enter on the chart") << "keys" << "Exodus";
+    QTest::newRow("link in a mix-up") << "link"
+                                      << "Jonah";
+    QTest::newRow("click on a bar") << "bar"
+                                    << "Obadiah";
+    QTest::newRow("arrow keys and Enter on the chart") << "keys"
+                                                       << "Exodus";
 }
 
 void TestReview::everyNamedBookOpensItsViewer()

@@ -62,7 +62,7 @@ void TestRound::clicks_data()
     QTest::newRow("a wrong click leaves the due book due") << 0 << 65 << QList<int>{5, 0} << Answers{A::Wrong, A::Correct} << 1;
     QTest::newRow("the due book twice") << 0 << 65 << QList<int>{0, 0} << Answers{A::Correct, A::Wrong} << 1;
     QTest::newRow("a drill of Law ends at Deuteronomy") << 0 << 4 << QList<int>{0, 1, 2, 3, 4}
-                                                         << Answers{A::Correct, A::Correct, A::Correct, A::Correct, A::Finished} << 5;
+                                                        << Answers{A::Correct, A::Correct, A::Correct, A::Correct, A::Finished} << 5;
     QTest::newRow("a drill of the Gospels and Acts, a book outside it clicked")
         << 39 << 43 << QList<int>{39, 0, 40, 41, 42, 43}
         << Answers{A::Correct, A::Wrong, A::Correct, A::Correct, A::Correct, A::Finished} << 44;

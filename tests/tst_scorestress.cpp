@@ -43,8 +43,8 @@ using TestSupport::SideConnection;
 // any begins, so that their writes overlap. A copy that fails or says anything on its error
 // output fails the test.
 struct Copies {
-    QList<QByteArray> outputs;  // what each wrote to its standard output
-    qint64 writingMs = 0;       // from the start signal until the last had finished
+    QList<QByteArray> outputs; // what each wrote to its standard output
+    qint64 writingMs = 0;      // from the start signal until the last had finished
 };
 
 void runAtOnce(const QList<QStringList>& arguments, Copies& run)
@@ -102,9 +102,9 @@ bool makeScoreFile(const QString& path, const QList<QStringList>& rows, QString*
 
 // What the children said: every row whose store began, and which stores and deletes returned.
 struct Ledger {
-    QHash<QString, QString> begun;  // name -> score
+    QHash<QString, QString> begun; // name -> score
     QSet<QString> stored;
-    QSet<QString> deleting;  // a delete that the kill cut short may or may not have happened
+    QSet<QString> deleting; // a delete that the kill cut short may or may not have happened
     QSet<QString> deleted;
 };
 
@@ -206,7 +206,7 @@ QString checkFile(const QString& path, const Ledger& ledger, int* lost)
 struct GameLedger {
     QHash<QString, int> begun;
     QHash<QString, qint64> playerOf;
-    QHash<QString, int> bibleOf;  // none: the 66's
+    QHash<QString, int> bibleOf; // none: the 66's
     QSet<QString> stored;
     QSet<qint64> removing;
     QSet<qint64> removed;
@@ -263,8 +263,9 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     const QString playerColumn = versioned ? QStringLiteral("player") : QString::number(History::firstPlayer);
     const QString bibleColumn = versioned ? QStringLiteral("bible") : QStringLiteral("0");
     const QList<QStringList> games = selectText(side, QStringLiteral(
-        "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1, %1, %2, "
-        "kind, first_book, last_book FROM games").arg(playerColumn, bibleColumn));
+                                                          "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1, %1, %2, "
+                                                          "kind, first_book, last_book FROM games")
+                                                          .arg(playerColumn, bibleColumn));
     // A player whose remove began is gone with every game, or there with every game stored.
     QSet<qint64> players;
     if (versioned) {
@@ -292,7 +293,7 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         const Catalogue& catalogue = Learn::catalogue(Bible(game.at(5).toInt()));
         const Practice::Range range{game.at(7).toInt(), game.at(8).toInt()};
         if (game.at(6).toInt() == int(History::Kind::WholeGame) ? range != catalogue.whole()
-                                                                 : range != catalogue.ofSection(catalogue.section(range.first)))
+                                                                : range != catalogue.ofSection(catalogue.section(range.first)))
             return QStringLiteral("game %1 plays books %2 to %3, no range of its order").arg(name, game.at(7), game.at(8));
         if (game.at(2).toInt() != ledger.begun.value(name) || game.at(2).toInt() != game.at(3).toInt() + game.at(1).toInt())
             return QStringLiteral("game %1 has %2 of its %3 clicks").arg(name, game.at(2)).arg(ledger.begun.value(name));

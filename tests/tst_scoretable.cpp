@@ -203,8 +203,8 @@ void TestScoreTable::listScores_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("listings");
-    QTest::addColumn<int>("listed");     // by each listing
-    QTest::addColumn<int>("remaining");  // after the last listing
+    QTest::addColumn<int>("listed");    // by each listing
+    QTest::addColumn<int>("remaining"); // after the last listing
 
     QTest::newRow("empty table") << 0 << 1 << 0 << 0;
     QTest::newRow("one row") << 1 << 1 << 1 << 1;
@@ -250,7 +250,7 @@ void TestScoreTable::scoreOrder_data()
 {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QString>("deleted");  // the 18th, if any
+    QTest::addColumn<QString>("deleted"); // the 18th, if any
 
     QTest::newRow("117 minutes after 17")
         << QStringList{QStringLiteral("117:33:46"), QStringLiteral("17:59:40"), QStringLiteral("01:05:75")} << QStringList{QStringLiteral("01:05:75"), QStringLiteral("17:59:40"), QStringLiteral("117:33:46")} << QString();
@@ -302,9 +302,7 @@ void TestScoreTable::twoDigitMinutesKeepTheTextOrder()
 {
     // Texts that two-digit minutes open, odd ones and ties included, in the order the query
     // gives them; equal texts by the order they were stored in, which the names tell.
-    const QList<Stored> stored{{QStringLiteral("a"), QStringLiteral("01:00:00")}, {QStringLiteral("b"), QStringLiteral("00:75:00")}, {QStringLiteral("c"), QStringLiteral("01:00")}, {QStringLiteral("d"), QStringLiteral("01:00:00")},
-                               {QStringLiteral("e"), QStringLiteral("10:0")}, {QStringLiteral("f"), QStringLiteral("09:59:99")}, {QStringLiteral("g"), QStringLiteral("00:00:05")}, {QStringLiteral("h"), QStringLiteral("01:00:00x")},
-                               {QStringLiteral("i"), QStringLiteral("00:75:00")}, {QStringLiteral("j"), QStringLiteral("59:59:99")}, {QStringLiteral("k"), QStringLiteral("00:")}};
+    const QList<Stored> stored{{QStringLiteral("a"), QStringLiteral("01:00:00")}, {QStringLiteral("b"), QStringLiteral("00:75:00")}, {QStringLiteral("c"), QStringLiteral("01:00")}, {QStringLiteral("d"), QStringLiteral("01:00:00")}, {QStringLiteral("e"), QStringLiteral("10:0")}, {QStringLiteral("f"), QStringLiteral("09:59:99")}, {QStringLiteral("g"), QStringLiteral("00:00:05")}, {QStringLiteral("h"), QStringLiteral("01:00:00x")}, {QStringLiteral("i"), QStringLiteral("00:75:00")}, {QStringLiteral("j"), QStringLiteral("59:59:99")}, {QStringLiteral("k"), QStringLiteral("00:")}};
     QString error;
     QVERIFY2(makeScoreFile(file, stored, &error), qPrintable(error));
     const QList<Stored> textOrder = rowsInFile(file);

@@ -88,9 +88,11 @@ void TestScreenReader::bookFoundByNameAndPressed_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("a book in a mix-up") << "Jonah" << "Jonah";
+    QTest::newRow("a book in a mix-up") << "Jonah"
+                                        << "Jonah";
     // Found by its full name; its text keeps the caption's file name.
-    QTest::newRow("a book by its full name") << "Song of Solomon" << "S of Solomon";
+    QTest::newRow("a book by its full name") << "Song of Solomon"
+                                             << "S of Solomon";
 }
 
 void TestScreenReader::bookFoundByNameAndPressed()

@@ -74,7 +74,11 @@ void TestViewerRows::rowsStandWhole()
         const QRect designed = Twips::rect(240, 240 + 240 * i, 3255, 255);
         QVERIFY2(ink.top() >= designed.top() && ink.bottom() <= designed.bottom() + 2,
                  qPrintable(QStringLiteral("\"%1\": ink from %2 to %3 px, the row from %4 to %5")
-                                .arg(row->text()).arg(ink.top()).arg(ink.bottom()).arg(designed.top()).arg(designed.bottom() + 1)));
+                                .arg(row->text())
+                                .arg(ink.top())
+                                .arg(ink.bottom())
+                                .arg(designed.top())
+                                .arg(designed.bottom() + 1)));
     }
 }
 

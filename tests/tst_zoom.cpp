@@ -138,7 +138,7 @@ void TestZoom::steps_data()
     QTest::addColumn<double>("from");
     QTest::addColumn<double>("in");
     QTest::addColumn<double>("out");
-    QTest::addColumn<double>("largest");  // the largest step Zoom In may reach
+    QTest::addColumn<double>("largest"); // the largest step Zoom In may reach
 
     QTest::newRow("actual size") << 1.0 << 1.25 << 1.0 << 4.0;
     QTest::newRow("between steps, after a fit") << 2.569 << 3.0 << 2.5 << 4.0;

@@ -14,7 +14,8 @@
 namespace {
 class MinimizeRefuser : public QObject {
 public:
-    explicit MinimizeRefuser(QWidget* watchedWindow) : QObject(watchedWindow), window(watchedWindow) {}
+    explicit MinimizeRefuser(QWidget* watchedWindow)
+        : QObject(watchedWindow), window(watchedWindow) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

@@ -18,33 +18,28 @@
 
 namespace {
 struct Picture {
-    QString name;   // file name without extension, relative to the output folder
-    QSize size;     // logical size; the @2x variant is twice this
+    QString name; // file name without extension, relative to the output folder
+    QSize size;   // logical size; the @2x variant is twice this
     const char* format;
     std::function<QImage(int scale)> draw;
-    bool zoomed = false;  // the board zooms it to 400 %: it has an @4x variant too
+    bool zoomed = false; // the board zooms it to 400 %: it has an @4x variant too
 };
 
 std::vector<Picture> pictures()
 {
     std::vector<Picture> list;
     for (int group = 1; group <= 10; ++group)
-        list.push_back({QStringLiteral("marble%1").arg(group), {105, 17}, "BMP",
-                        [group](int scale) { return buttonMarble(group, scale); }, true});
+        list.push_back({QStringLiteral("marble%1").arg(group), {105, 17}, "BMP", [group](int scale) { return buttonMarble(group, scale); }, true});
     list.push_back({QStringLiteral("greymarble"), {173, 166}, "BMP", greyMarble});
     list.push_back({QStringLiteral("greenmarble"), {295, 239}, "BMP", greenMarble});
-    list.push_back({QStringLiteral("scrollup"), {17, 121}, "BMP",
-                    [](int s) { return scrollStrip(true, false, s); }});
-    list.push_back({QStringLiteral("scrolldown"), {17, 121}, "BMP",
-                    [](int s) { return scrollStrip(false, false, s); }});
-    list.push_back({QStringLiteral("scrolldownpressed"), {17, 121}, "BMP",
-                    [](int s) { return scrollStrip(false, true, s); }});
+    list.push_back({QStringLiteral("scrollup"), {17, 121}, "BMP", [](int s) { return scrollStrip(true, false, s); }});
+    list.push_back({QStringLiteral("scrolldown"), {17, 121}, "BMP", [](int s) { return scrollStrip(false, false, s); }});
+    list.push_back({QStringLiteral("scrolldownpressed"), {17, 121}, "BMP", [](int s) { return scrollStrip(false, true, s); }});
     list.push_back({QStringLiteral("splash"), {334, 422}, "BMP", splash});
     list.push_back({QStringLiteral("sculpture"), {303, 350}, "BMP", sculpture});
     list.push_back({QStringLiteral("quillery"), {32, 32}, "PNG", [](int s) { return windowIcon(32, s); }});
     for (int size : {16, 32, 48, 64, 128, 256})
-        list.push_back({QStringLiteral("icons/quillery-%1").arg(size), {size, size}, "PNG",
-                        [size](int s) { return windowIcon(size, s); }});
+        list.push_back({QStringLiteral("icons/quillery-%1").arg(size), {size, size}, "PNG", [size](int s) { return windowIcon(size, s); }});
     return list;
 }
 
@@ -81,8 +76,7 @@ int main(int argc, char** argv)
             // 96 dots per inch, fixed, so that the header does not follow the screen.
             image.setDotsPerMeterX(3780);
             image.setDotsPerMeterY(3780);
-            const QString file = picture.name + (scale == 1 ? QStringLiteral(".") : QStringLiteral("@%1x.").arg(scale)) +
-                                 QString::fromLatin1(picture.format).toLower();
+            const QString file = picture.name + (scale == 1 ? QStringLiteral(".") : QStringLiteral("@%1x.").arg(scale)) + QString::fromLatin1(picture.format).toLower();
             const QString path = out.filePath(file);
             if (image.size() != picture.size * scale || !image.save(path, picture.format)) {
                 std::fprintf(stderr, "quillery_artgen: cannot write %s\n", qPrintable(path));

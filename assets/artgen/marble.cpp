@@ -42,8 +42,7 @@ Rgb marbleAt(const MarbleStyle& s, double x, double y)
     c = mix(c, s.vein, Noise::clamp01(main + branch + hair) * s.veinAmount);
 
     // Fine light veins of calcite, fading in and out too.
-    const double light = ridge(fbm(u * 0.6 + 5.0, v * 1.4, s.seed + 8U, 6) * 22.0, 4) *
-                         (0.3 + 0.7 * Noise::smoothstep(-0.3, 0.3, fbm(u * 0.5, v * 0.5, s.seed + 9U, 3)));
+    const double light = ridge(fbm(u * 0.6 + 5.0, v * 1.4, s.seed + 8U, 6) * 22.0, 4) * (0.3 + 0.7 * Noise::smoothstep(-0.3, 0.3, fbm(u * 0.5, v * 0.5, s.seed + 9U, 3)));
     return mix(c, s.calcite, light * s.calciteAmount);
 }
 

@@ -23,14 +23,32 @@ std::uint32_t hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
 
 // Sixteen unit directions, 22.5 degrees apart.
 constexpr double kGradients[16][2] = {
-    {1.0, 0.0}, {0.92388, 0.38268}, {0.70711, 0.70711}, {0.38268, 0.92388},
-    {0.0, 1.0}, {-0.38268, 0.92388}, {-0.70711, 0.70711}, {-0.92388, 0.38268},
-    {-1.0, 0.0}, {-0.92388, -0.38268}, {-0.70711, -0.70711}, {-0.38268, -0.92388},
-    {0.0, -1.0}, {0.38268, -0.92388}, {0.70711, -0.70711}, {0.92388, -0.38268},
+    {1.0, 0.0},
+    {0.92388, 0.38268},
+    {0.70711, 0.70711},
+    {0.38268, 0.92388},
+    {0.0, 1.0},
+    {-0.38268, 0.92388},
+    {-0.70711, 0.70711},
+    {-0.92388, 0.38268},
+    {-1.0, 0.0},
+    {-0.92388, -0.38268},
+    {-0.70711, -0.70711},
+    {-0.38268, -0.92388},
+    {0.0, -1.0},
+    {0.38268, -0.92388},
+    {0.70711, -0.70711},
+    {0.92388, -0.38268},
 };
 
-double fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double fade(double t)
+{
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
+double lerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
 
 // Smooth gradient noise, roughly in [-1, 1], with features about one unit apart.
 double gradient(double x, double y, std::uint32_t seed)

@@ -7,10 +7,22 @@
 #include <thread>
 #include <vector>
 
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
-Rgb mix(Rgb a, Rgb b, double t) { return a + (b + a * -1.0) * t; }
+Rgb operator+(Rgb a, Rgb b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+Rgb operator*(Rgb a, double k)
+{
+    return {a.r * k, a.g * k, a.b * k};
+}
+Rgb operator*(Rgb a, Rgb b)
+{
+    return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
+Rgb mix(Rgb a, Rgb b, double t)
+{
+    return a + (b + a * -1.0) * t;
+}
 
 Rgb hex(std::uint32_t rgb)
 {

@@ -19,16 +19,25 @@
 namespace {
 constexpr double kOutside = -1.0e9;
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
-double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
-double length(QPointF a) { return std::sqrt(dot(a, a)); }
+double lerp(double a, double b, double t)
+{
+    return a + (b - a) * t;
+}
+double dot(QPointF a, QPointF b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+double length(QPointF a)
+{
+    return std::sqrt(dot(a, a));
+}
 
 // A part of a carving: its height toward the viewer over a region, kOutside elsewhere.
 // Heights are in logical pixels; the backdrop lies at 0.
 struct Part {
     QRectF bounds;
     std::function<double(double x, double y)> height;
-    double blend = 3.0;   // how softly it flows into the stone under it; 0 gives a crisp edge
+    double blend = 3.0;     // how softly it flows into the stone under it; 0 gives a crisp edge
     bool onSurface = false; // a detail added to the stone under it (a nose, a crease), not a new body
 };
 
@@ -143,8 +152,7 @@ Part drape(const Drape& d)
                 // The top sinks into the stone above instead of ending in a step or a seam.
                 const double settle = Noise::smoothstep(0.0, 0.1, t);
                 const double round = std::sqrt(1.0 - u * u);
-                return d.z - 2.0 * d.depth * (1.0 - settle) + d.depth * round +
-                       d.foldDepth * (0.2 + 0.8 * t) * fold * round;
+                return d.z - 2.0 * d.depth * (1.0 - settle) + d.depth * round + d.foldDepth * (0.2 + 0.8 * t) * fold * round;
             },
             2.0};
 }
@@ -152,7 +160,10 @@ Part drape(const Drape& d)
 struct Vec3 {
     double x, y, z;
 };
-double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dot(Vec3 a, Vec3 b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 Vec3 normalised(Vec3 v)
 {
     const double n = std::sqrt(dot(v, v));
@@ -175,12 +186,7 @@ struct Lighting {
 class Carving {
 public:
     Carving(QSize pictureSize, int cellsPerPixel)
-        : logical(pictureSize)
-        , density(cellsPerPixel)
-        , w(pictureSize.width() * cellsPerPixel)
-        , h(pictureSize.height() * cellsPerPixel)
-        , heights(static_cast<std::size_t>(w * h), 0.0)
-        , stone(static_cast<std::size_t>(w * h), 0)
+        : logical(pictureSize), density(cellsPerPixel), w(pictureSize.width() * cellsPerPixel), h(pictureSize.height() * cellsPerPixel), heights(static_cast<std::size_t>(w * h), 0.0), stone(static_cast<std::size_t>(w * h), 0)
     {
     }
 
@@ -341,8 +347,7 @@ QImage Carving::photograph(const Lighting& light, const MarbleStyle& marble, int
                 1.0 - std::clamp((surroundings[index(gx, gy)] - at(gx, gy)) * 0.06, 0.0, 0.65);
             const double rim = Noise::power(1.0 - n.z, 2) * Noise::clamp01(n.x * rimX + n.y * rimY) * 0.8;
             const Rgb albedo = marbleAt(marble, x, y);
-            Rgb c = albedo * (light.key * diffuse + light.fill * (occlusion * spot)) + light.key * gloss +
-                    light.rim * rim;
+            Rgb c = albedo * (light.key * diffuse + light.fill * (occlusion * spot)) + light.key * gloss + light.rim * rim;
             cells[index(gx, gy)] = c * light.exposure;
         }
     });
@@ -396,11 +401,8 @@ void addFigure(Carving& carving, const Figure& f)
 
     // The mantle hangs behind, wide; the robe in front of it falls from the neck to the feet,
     // over the chest and girded by a cord.
-    carving.add(drape({{cx, hy + 0.7 * s}, hem, {0.9 * s, 1.3 * s, 1.3 * s, 1.35 * s, 1.45 * s, 1.6 * s},
-                       f.z, 0.7 * s, 6.0, 0.22 * s, f.seed + 1U}));
-    carving.add(drape({{cx, hy + 0.9 * s}, hem + QPointF(0.0, 0.05 * s),
-                       {0.7 * s, 0.95 * s, 0.8 * s, 0.9 * s, 1.05 * s, 1.2 * s}, f.z + 0.3 * s, 0.6 * s, 7.0,
-                       0.2 * s, f.seed + 2U}));
+    carving.add(drape({{cx, hy + 0.7 * s}, hem, {0.9 * s, 1.3 * s, 1.3 * s, 1.35 * s, 1.45 * s, 1.6 * s}, f.z, 0.7 * s, 6.0, 0.22 * s, f.seed + 1U}));
+    carving.add(drape({{cx, hy + 0.9 * s}, hem + QPointF(0.0, 0.05 * s), {0.7 * s, 0.95 * s, 0.8 * s, 0.9 * s, 1.05 * s, 1.2 * s}, f.z + 0.3 * s, 0.6 * s, 7.0, 0.2 * s, f.seed + 2U}));
     carving.add(ellipsoid({cx, hy + 2.1 * s}, 0.85 * s, 0.9 * s, f.z + 0.55 * s, 0.35 * s, 5.0));
     carving.add(limb({cx - 0.85 * s, hy + 2.95 * s}, {cx + 0.85 * s + 0.1 * f.sway, hy + 2.85 * s}, 0.07 * s, 0.07 * s,
                      front, front));
@@ -409,16 +411,12 @@ void addFigure(Carving& carving, const Figure& f)
     const double look = f.turn * 0.04 * s;
     // The veil: a hood over the head, falling in two lappets past the shoulders.
     carving.add(ellipsoid({cx, hy - 0.08 * s}, 0.62 * s, 0.68 * s, f.z + 0.5 * s, 0.35 * s, 2.0));
-    carving.add(drape({{cx, hy - 0.74 * s}, {cx, hy + 0.3 * s}, {0.1 * s, 0.5 * s, 0.6 * s, 0.63 * s}, f.z + 0.55 * s,
-                       0.32 * s, 5.0, 0.05 * s, f.seed + 5U}));
+    carving.add(drape({{cx, hy - 0.74 * s}, {cx, hy + 0.3 * s}, {0.1 * s, 0.5 * s, 0.6 * s, 0.63 * s}, f.z + 0.55 * s, 0.32 * s, 5.0, 0.05 * s, f.seed + 5U}));
     for (double side : {-1.0, 1.0})
-        carving.add(drape({{cx + side * 0.45 * s, hy - 0.2 * s}, {cx + side * 0.72 * s, hy + 2.6 * s},
-                           {0.2 * s, 0.28 * s, 0.34 * s, 0.3 * s, 0.1 * s}, f.z + 0.45 * s, 0.35 * s, 3.0, 0.06 * s,
-                           f.seed + 3U + static_cast<std::uint32_t>(side + 1.0)}));
+        carving.add(drape({{cx + side * 0.45 * s, hy - 0.2 * s}, {cx + side * 0.72 * s, hy + 2.6 * s}, {0.2 * s, 0.28 * s, 0.34 * s, 0.3 * s, 0.1 * s}, f.z + 0.45 * s, 0.35 * s, 3.0, 0.06 * s, f.seed + 3U + static_cast<std::uint32_t>(side + 1.0)}));
 
     // Cloth wrapped under the chin, over the throat.
-    carving.add(drape({{faceX, hy + 0.3 * s}, {cx, hy + 1.5 * s}, {0.3 * s, 0.45 * s, 0.5 * s, 0.35 * s, 0.08 * s},
-                       f.z + 0.5 * s, 0.35 * s, 2.0, 0.02 * s, f.seed + 6U}));
+    carving.add(drape({{faceX, hy + 0.3 * s}, {cx, hy + 1.5 * s}, {0.3 * s, 0.45 * s, 0.5 * s, 0.35 * s, 0.08 * s}, f.z + 0.5 * s, 0.35 * s, 2.0, 0.02 * s, f.seed + 6U}));
     // The face: brow, eyes, nose, mouth and chin as gentle rises and hollows.
     carving.add(ellipsoid({faceX, hy + 0.04 * s}, 0.4 * s, 0.52 * s, f.z + 0.72 * s, 0.32 * s, 1.0));
     carving.add(detail({faceX + look, hy - 0.14 * s}, 0.32 * s, 0.1 * s, 0.04 * s));
@@ -494,8 +492,7 @@ QImage splash(int scale)
     const double staffX = 206.0;
     carving.add(beam({staffX, 86.0}, {staffX, 350.0}, 3.6, 22.0, 4.0));
     carving.add(beam({staffX - 19.0, 112.0}, {staffX + 19.0, 112.0}, 3.6, 22.0, 4.0));
-    addFigure(carving, {{cx, 122.0}, 35.0, 6.0, 0.6, -6.0, {{cx - 30.0, 218.0}, {cx + 4.0, 190.0}},
-                        {{cx + 36.0, 228.0}, {staffX - 4.0, 204.0}}, 11U});
+    addFigure(carving, {{cx, 122.0}, 35.0, 6.0, 0.6, -6.0, {{cx - 30.0, 218.0}, {cx + 4.0, 190.0}}, {{cx + 36.0, 228.0}, {staffX - 4.0, 204.0}}, 11U});
     // The plinth: a moulded top over a block that runs out of the picture.
     carving.add(beam({92.0, 352.0}, {202.0, 352.0}, 7.0, 2.0, 10.0));
     carving.add(beam({130.0, 392.0}, {164.0, 392.0}, 34.0, 0.0, 8.0));
@@ -514,12 +511,9 @@ QImage sculpture(int scale)
     Carving carving(size, 2 * scale);
     // Two figures at prayer flank a taller one in front of them, who raises a hand in blessing
     // and lays the other on the heart.
-    addFigure(carving, {{84.0, 110.0}, 30.0, 0.0, 0.5, 4.0, {{66.0, 194.0}, {88.0, 166.0}},
-                        {{104.0, 196.0}, {90.0, 166.0}}, 21U});
-    addFigure(carving, {{220.0, 110.0}, 30.0, 0.0, -0.5, -4.0, {{200.0, 196.0}, {214.0, 166.0}},
-                        {{238.0, 196.0}, {216.0, 166.0}}, 31U});
-    addFigure(carving, {{151.0, 87.0}, 33.5, 14.0, 0.0, 0.0, {{124.0, 183.0}, {154.0, 161.0}},
-                        {{185.0, 175.0}, {191.0, 133.0}}, 41U});
+    addFigure(carving, {{84.0, 110.0}, 30.0, 0.0, 0.5, 4.0, {{66.0, 194.0}, {88.0, 166.0}}, {{104.0, 196.0}, {90.0, 166.0}}, 21U});
+    addFigure(carving, {{220.0, 110.0}, 30.0, 0.0, -0.5, -4.0, {{200.0, 196.0}, {214.0, 166.0}}, {{238.0, 196.0}, {216.0, 166.0}}, 31U});
+    addFigure(carving, {{151.0, 87.0}, 33.5, 14.0, 0.0, 0.0, {{124.0, 183.0}, {154.0, 161.0}}, {{185.0, 175.0}, {191.0, 133.0}}, 41U});
     // One plinth under all three, its top where their hems end.
     carving.add(beam({46.0, 318.0}, {257.0, 318.0}, 16.0, 4.0, 10.0));
 
