@@ -5,6 +5,7 @@
 #include "store/historyreads.h"
 #include "store/players.h"
 #include "store/sectiontimes.h"
+#include "store/sqlitesteps.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -180,13 +181,14 @@ void toVersionFive(Session& session, const StepShare&)
 }
 
 // Takes a file of version 5 to version 6: the memory of every step, per player and Bible, and
-// the last game it holds. Both start empty: the memory is found from the stored games the first
-// time it is read, and kept from then on; the section boxes stay as they are.
+// the last game it holds, found from the stored games here, at the upgrade before the board,
+// rather than at the first finish; the section boxes stay as they are.
 void toVersionSix(Session& session, const StepShare&)
 {
     for (const QString& statement : stepTables())
         session.exec(statement);
     session.hasSteps = true;
+    replayEveryScope(session);
 }
 
 // The migrations in order: the one at index v takes a file of version v to v + 1.

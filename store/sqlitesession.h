@@ -314,9 +314,11 @@ public:
         return float(read);
     }
 
-    // A stored game's row, every value checked.
-    History::GameSummary summaryOf(const QSqlQuery& query) const
+    // A stored game's row, every value checked against the session's order, or the order given
+    // (a replay of every Bible's games).
+    History::GameSummary summaryOf(const QSqlQuery& query, const Catalogue* order = nullptr) const
     {
+        const Catalogue& books = order ? *order : catalogue;
         History::GameSummary summary;
         const QVariant id = query.value(0);
         if (id.isNull() || id.typeId() != QMetaType::LongLong || id.toLongLong() <= 0)
@@ -334,26 +336,27 @@ public:
         if (query.value(4).typeId() != QMetaType::LongLong || kind < 0 || kind > 2)
             fail(QCoreApplication::translate("History", "Game %1 is of kind %2, which this program does not know.").arg(summary.id).arg(query.value(4).toString()));
         if (query.value(5).typeId() != QMetaType::LongLong || query.value(6).typeId() != QMetaType::LongLong || first < 0
-            || last >= catalogue.count() || first > last)
+            || last >= books.count() || first > last)
             //: %4 is the last book's number of the game's Bible, 65 of the 66 books.
             fail(QCoreApplication::translate("History", "Game %1 plays books %2 to %3, which is no range of 0 to %4.")
                      .arg(summary.id)
                      .arg(query.value(5).toString(), query.value(6).toString())
-                     .arg(catalogue.count() - 1));
+                     .arg(books.count() - 1));
         summary.kind = History::Kind(kind);
         summary.range = {int(first), int(last)};
-        if ((summary.kind == History::Kind::WholeGame) != (summary.range == catalogue.whole()))
+        if ((summary.kind == History::Kind::WholeGame) != (summary.range == books.whole()))
             fail(QCoreApplication::translate("History", "Game %1 is a whole game of books %2 to %3.").arg(summary.id).arg(first).arg(last));
         return summary;
     }
 
     // A click's row of seconds, due and clicked from the column given on, checked.
-    Click clickOf(const QSqlQuery& query, int column, qint64 game) const
+    Click clickOf(const QSqlQuery& query, int column, qint64 game, const Catalogue* order = nullptr) const
     {
+        const Catalogue& books = order ? *order : catalogue;
         const float at = seconds(query.value(column), game, QT_TRANSLATE_NOOP("History", "Game %1 has a click at %2, which no game has."));
         const char* book = QT_TRANSLATE_NOOP("History", "Game %1 has a click on book %2, which no game has.");
-        const qint64 due = integer(query.value(column + 1), 0, catalogue.count() - 1, game, book);
-        const qint64 clicked = integer(query.value(column + 2), 0, catalogue.count() - 1, game, book);
+        const qint64 due = integer(query.value(column + 1), 0, books.count() - 1, game, book);
+        const qint64 clicked = integer(query.value(column + 2), 0, books.count() - 1, game, book);
         return {at, qint8(due), qint8(clicked)};
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/sqlitesteps.h"
 
+#include "learn/learncatalogue.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
     QSqlQuery through = session.prepared(QStringLiteral("SELECT game FROM steps_through WHERE player = ? AND bible = ?"));
     Session::bindScope(through, scope);
     session.run(through);
-    if (!through.next())
+    if (!session.next(through))
         return stored;
     stored.through = through.value(0).toLongLong();
     through.finish();
@@ -21,7 +23,7 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
         QStringLiteral("SELECT step, stability, difficulty, reviewed, lapsed, usual_seconds FROM steps WHERE player = ? AND bible = ?"));
     Session::bindScope(query, scope);
     session.run(query);
-    while (query.next()) {
+    while (session.next(query)) {
         const qint64 index = query.value(0).toLongLong();
         if (index < 0 || index >= stored.steps.size())
             session.fail(QCoreApplication::translate("History", "The memory of step %1 is stored, which the Bible does not have.").arg(index));
@@ -36,11 +38,11 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
     return stored;
 }
 
-// One read of the games and their clicks in order, so that a file upgraded with a long history
-// is replayed at the cost of reading it once.
-StoredSteps currentSteps(const Session& session, const History::Scope& scope)
+namespace {
+// The stored games after the last the memory holds, replayed onto it: one read of the games and
+// their clicks in order, so that a long history is replayed at the cost of reading it once.
+StoredSteps replayed(const Session& session, const History::Scope& scope, const Catalogue& books, StoredSteps current)
 {
-    StoredSteps current = storedSteps(session, scope);
     QStringList qualified;
     for (const QString& column : summaryColumns.split(QStringLiteral(", ")))
         qualified.append(QStringLiteral("games.") + column);
@@ -60,16 +62,36 @@ StoredSteps currentSteps(const Session& session, const History::Scope& scope)
         }
         clicks.clear();
     };
-    while (query.next()) {
+    while (session.next(query)) {
         if (query.value(0).toLongLong() != game.id) {
             replay();
-            game = session.summaryOf(query);
+            game = session.summaryOf(query, &books);
         }
         if (!query.value(7).isNull())
-            clicks.append(session.clickOf(query, 7, game.id));
+            clicks.append(session.clickOf(query, 7, game.id, &books));
     }
     replay();
     return current;
+}
+}
+
+StoredSteps currentSteps(const Session& session, const History::Scope& scope)
+{
+    return replayed(session, scope, session.catalogue, storedSteps(session, scope));
+}
+
+void replayEveryScope(const Session& session)
+{
+    QSqlQuery scopes = session.prepared(QStringLiteral("SELECT DISTINCT player, bible FROM %1").arg(session.games));
+    session.run(scopes);
+    QList<History::Scope> found;
+    while (session.next(scopes))
+        found.append({scopes.value(0).toLongLong(), Bible(scopes.value(1).toInt())});
+    for (const History::Scope& scope : found) {
+        const Catalogue& books = Learn::catalogue(scope.bible);
+        const StoredSteps none{StepMemory::fresh(books.count()), 0};
+        storeSteps(session, scope, none, replayed(session, scope, books, none));
+    }
 }
 
 void storeSteps(const Session& session, const History::Scope& scope, const StoredSteps& before, const StoredSteps& after)

@@ -19,6 +19,9 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope);
 // The steps with every stored game after the last they hold replayed, in the order stored, each
 // on the date of its finish.
 StoredSteps currentSteps(const Session& session, const History::Scope& scope);
+// The memory of every player's steps in every Bible they played, replayed from the stored games:
+// the upgrade that brings the steps' tables does it, so that no finish waits for it.
+void replayEveryScope(const Session& session);
 // Writes the steps that changed from `before` and the last game `after` holds.
 void storeSteps(const Session& session, const History::Scope& scope, const StoredSteps& before, const StoredSteps& after);
 }

@@ -2,8 +2,9 @@
 // The memory of the steps in a real score file: kept at every finish, found from the stored
 // games where it is missing, and the same either way.
 
-#include "store/sqlitehistory.h"
+#include "game/catalogue.h"
 #include "learn/players.h"
+#include "store/sqlitehistory.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -54,6 +55,7 @@ private slots:
     void storedStateIsTheReplayFromScratch();
     void aMissingStateIsFoundFromTheGames();
     void aRemovedPlayerTakesItsSteps();
+    void theUpgradeFindsEveryBiblesSteps();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -101,6 +103,33 @@ void TestStepHistory::aMissingStateIsFoundFromTheGames()
     QCOMPARE(History::steps(scoreFile(), firstScope), replayed(games));
     TestSupport::SideConnection side(scoreFile());
     QCOMPARE(side.select(QStringLiteral("SELECT game FROM steps_through")), (QList<QVariantList>{{games.size()}}));
+}
+
+// A file of the version before the steps: the upgrade at start-up finds every player's memory in
+// every Bible played, so that no finish replays the history; an Orthodox game's books beyond the
+// 66 are read by its own order.
+void TestStepHistory::theUpgradeFindsEveryBiblesSteps()
+{
+    const QList<Played> games = fortnight();
+    store(games);
+    const History::Scope orthodox{firstScope.player, Bible::Orthodox};
+    const QList<Click> orthodoxGame = TestSupport::playedGame({{70, 71}}, 0.9f, 76);
+    History::store(scoreFile(), orthodox, games.last().finished.addDays(1), orthodoxGame.last().seconds, orthodoxGame,
+                   History::Kind::WholeGame, Catalogue::of(Bible::Orthodox).whole());
+    const StepMemory::Steps orthodoxSteps = History::steps(scoreFile(), orthodox);
+    {
+        TestSupport::SideConnection side(scoreFile());
+        for (const QString& statement : {QStringLiteral("DROP TABLE steps"), QStringLiteral("DROP TABLE steps_through"),
+                                         QStringLiteral("PRAGMA user_version = 5")})
+            QVERIFY2(side.exec(statement), qPrintable(side.error));
+    }
+    QVERIFY(History::needsUpgrade(scoreFile()));
+    History::upgrade(scoreFile(), {});
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT bible, game FROM steps_through ORDER BY bible")),
+             (QList<QVariantList>{{0, games.size()}, {int(Bible::Orthodox), games.size() + 1}}));
+    QCOMPARE(History::steps(scoreFile(), firstScope), replayed(games));
+    QCOMPARE(History::steps(scoreFile(), orthodox), orthodoxSteps);
 }
 
 void TestStepHistory::aRemovedPlayerTakesItsSteps()
