@@ -58,7 +58,7 @@ Form1::Form1(const QString& appDir_)
     connect(session, &GameSession::started, board, &Board::takeFocus);
     connect(session, &GameSession::finished, this, &Form1::finish);
     connect(session, &GameSession::stored, this, [] { LearnWindow::tellStored(); });
-    connect(session, &GameSession::storedRound, classMenu, &ClassMenu::gameStored);
+    connect(session, &GameSession::stored, classMenu, [this] { classMenu->gameStored(session->playedBy().player); });
     connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
     connect(bibleMenu, &BibleMenu::chosen, this, &Form1::mnuBible_Click);
     connect(playerMenu, &PlayerMenu::changed, this, &Form1::followPlayer);

@@ -74,12 +74,10 @@ float GameSession::tick()
 
 std::optional<qint64> GameSession::store(const QDateTime& finished)
 {
-    const QList<Click> clicks = round.takeClicks();
-    const std::optional<qint64> id = gameStore->store(player, finished, seconds, clicks, round.kind(), round.range());
-    if (id) {
+    const std::optional<qint64> id = gameStore->store(player, finished, seconds, round.takeClicks(), round.kind(), round.range());
+    if (id)
         emit stored(*id);
-        emit storedRound(player, finished, seconds, clicks, round.kind(), round.range());
-    } else
+    else
         emit notStored(player.player);
     return id;
 }

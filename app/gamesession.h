@@ -67,9 +67,6 @@ signals:
     // Reset: nothing is played, and no pause holds.
     void ended();
     void stored(qint64 id);
-    // The same round whole, for what keeps a copy of it elsewhere (a class's database).
-    void storedRound(const History::Scope& by, const QDateTime& finished, float seconds, const QList<Click>& clicks, Round::Kind kind,
-                     const Practice::Range& range);
     // The finished round's player was gone from the store; nothing was written.
     void notStored(qint64 player);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classdb/outbox.h"
 
+#include "store/sqliteclassqueue.h"
 #include "store/sqlitemigrations.h"
 #include "store/sqlitesession.h"
 
@@ -53,32 +54,6 @@ void write(const QString& scoreFile, const QString& operation, const QList<State
     }
     session.commit();
 }
-
-QString clicksText(const QList<Click>& clicks)
-{
-    QStringList triples;
-    for (const Click& click : clicks)
-        triples.append(QStringLiteral("%1 %2 %3").arg(double(click.seconds), 0, 'g', 9).arg(click.due).arg(click.clicked));
-    return triples.join(QLatin1Char(','));
-}
-
-QList<Click> clicksOf(Session& session, const QString& text, int lastBook)
-{
-    QList<Click> clicks;
-    for (const QString& triple : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList parts = triple.split(QLatin1Char(' '));
-        bool ok = parts.size() == 3;
-        const float seconds = ok ? parts.at(0).toFloat(&ok) : 0;
-        bool dueOk = false;
-        bool clickedOk = false;
-        const int due = ok ? parts.at(1).toInt(&dueOk) : 0;
-        const int clicked = ok ? parts.at(2).toInt(&clickedOk) : 0;
-        if (!ok || !dueOk || !clickedOk || !(seconds >= 0) || due < 0 || due > lastBook || clicked < 0 || clicked > lastBook)
-            session.fail(QCoreApplication::translate("Outbox", "A waiting game's clicks are damaged."));
-        clicks.append({seconds, qint8(due), qint8(clicked)});
-    }
-    return clicks;
-}
 }
 
 void Outbox::join(const QString& scoreFile, qint64 player, const Membership& membership)
@@ -114,11 +89,11 @@ std::optional<Outbox::Membership> Outbox::membership(const QString& scoreFile, q
 void Outbox::enqueue(const QString& scoreFile, qint64 player, const QDateTime& finished, float seconds, const QList<Click>& clicks,
                      History::Kind kind, Bible bible, const Practice::Range& range)
 {
-    write(scoreFile, queueing(),
-          {{QStringLiteral("INSERT INTO class_outbox (uuid, player, finished, seconds, bible, kind, first_book, last_book, clicks) "
-                           "SELECT ?, player, ?, ?, ?, ?, ?, ?, ? FROM class_membership WHERE player = ?"),
-            {QUuid::createUuid().toString(QUuid::WithoutBraces), History::finishText(finished), double(seconds), int(bible), int(kind),
-             range.first, range.last, clicksText(clicks), player}}});
+    Session session(scoreFile, queueing(), SqliteHistory::noBooks);
+    session.begin(true);
+    SqliteHistory::migrate(session);
+    SqliteHistory::queueForClass(session, {player, bible}, finished, seconds, clicks, kind, range);
+    session.commit();
 }
 
 std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limit)
@@ -155,7 +130,7 @@ std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limi
         game.range = {games.value(5).toInt(), games.value(6).toInt()};
         if (game.id.isNull() || !game.finished.isValid() || game.range.first > game.range.last)
             session.fail(QCoreApplication::translate("Outbox", "A waiting game is damaged."));
-        game.clicks = clicksOf(session, games.value(7).toString(), game.range.last);
+        game.clicks = SqliteHistory::clicksOfQueued(session, games.value(7).toString(), game.range.last);
         waiting.games.append(game);
     }
     checkEnd(session, games);

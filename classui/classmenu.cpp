@@ -54,13 +54,11 @@ void ClassMenu::setPlayer(qint64 player_)
     player = player_;
 }
 
-void ClassMenu::gameStored(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                           History::Kind kind, const Practice::Range& range)
+void ClassMenu::gameStored(qint64 pupil)
 {
-    if (!Outbox::membership(file, scope.player))
-        return;
-    Outbox::enqueue(file, scope.player, finished, seconds, clicks, kind, scope.bible, range);
-    sendSoon();
+    // The store queued it in the game's own transaction; only a pupil's games wait there.
+    if (Outbox::membership(file, pupil))
+        sendSoon();
 }
 
 void ClassMenu::sendSoon()

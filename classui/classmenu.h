@@ -22,10 +22,9 @@ public:
 
     // The current player, whose class the items show.
     void setPlayer(qint64 player);
-    // A finished game or drill, stored in the history: queued for the player's class, if any,
-    // and sent soon.
-    void gameStored(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                    History::Kind kind, const Practice::Range& range);
+    // A finished game or drill of the player is stored, and queued with it for the player's
+    // class, if any: sent soon.
+    void gameStored(qint64 pupil);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "learn/schedule.h"
 #include "store/historyreads.h"
 #include "store/sectiontimes.h"
+#include "store/sqliteclassqueue.h"
 #include "store/sqlitemigrations.h"
 #include "store/sqlitesession.h"
 #include "store/sqlitesteps.h"
@@ -95,6 +96,7 @@ std::optional<qint64> History::store(const QString& scoreFile, const Scope& scop
         entry.bindValue(4, after[section].practised.toString(Qt::ISODate));
         session.run(entry);
     }
+    queueForClass(session, scope, kept, seconds, clicks, kind, range);
     session.commit();
     return id;
 }

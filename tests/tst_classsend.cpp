@@ -4,10 +4,12 @@
 #include "classdb/outbox.h"
 #include "classdb/sender.h"
 #include "game/catalogue.h"
+#include "store/players.h"
 #include "store/scorefile.h"
 #include "store/sqlitehistory.h"
 #include "tests/classserver.h"
 #include "tests/gamefixture.h"
+#include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QElapsedTimer>
@@ -73,7 +75,31 @@ private slots:
         passOn = qInstallMessageHandler(dropLostConnectionNotes);
     }
     void gamesWaitThroughAStoppedAndCrashedServer();
+    void aPupilsGameIsQueuedWithItsStore();
 };
+
+// The store of a pupil's game queues it in the same transaction, so that no kill between the two
+// keeps the game and loses its sending; another player's games wait for no class.
+void TestClassSend::aPupilsGameIsQueuedWithItsStore()
+{
+    TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    const QString file = scoreFile(folder.path());
+    TestSupport::storeWholeGame(file, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime(), 66, TestSupport::playedGame());
+    const qint64 ben = Players::add(file, QStringLiteral("Ben")).id;
+    Outbox::join(file, History::firstPlayer,
+                 {QStringLiteral("host=127.0.0.1 port=1 dbname=none"), QStringLiteral("CODE"), QStringLiteral("4B"), 1, QStringLiteral("Anna")});
+    const QList<Click> game = TestSupport::playedGame({{3, 4}});
+    TestSupport::storeWholeGame(file, {History::firstPlayer, Bible::Protestant}, QDateTime::currentDateTime(), 66, game);
+    TestSupport::storeWholeGame(file, {ben, Bible::Protestant}, QDateTime::currentDateTime(), 66, game);
+    TestSupport::SideConnection side(file);
+    QCOMPARE(side.select(QStringLiteral("SELECT player, kind, first_book, last_book FROM class_outbox")),
+             (QList<QVariantList>{{History::firstPlayer, 0, 0, 65}}));
+    const std::optional<Outbox::Waiting> waiting = Outbox::oldest(file, 10);
+    QVERIFY(waiting);
+    QCOMPARE(waiting->games.size(), 1);
+    QCOMPARE(waiting->games.first().clicks, game);
+}
 
 void TestClassSend::gamesWaitThroughAStoppedAndCrashedServer()
 {
