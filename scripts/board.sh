@@ -10,7 +10,9 @@
 wait_for_board() {
     local app_pid=$1 ids geometry
     main=""
-    for _ in $(seq 200); do
+    # Up to a minute: on two cores busy with the other parts of the test command, the window
+    # manager can take that long to map a window that an idle core shows in a second.
+    for _ in $(seq 600); do
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
         for id in $(xdotool search --onlyvisible --name '^Quillery$' 2>/dev/null); do
             eval "$(xdotool getwindowgeometry --shell "$id")"
