@@ -16,8 +16,8 @@
 #include <QFileInfo>
 
 namespace {
-// The XDG base directory specification: a relative path in these variables is invalid and is
-// ignored, so that the scores and settings never land in whatever the working folder is.
+// Only an absolute path in these variables names a folder; a relative one is ignored, so that
+// the scores and settings never land in whatever the working folder is.
 void ignoreRelativeXdgHomes()
 {
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {

@@ -523,7 +523,7 @@ void TestInstall::relativeDataHomeIsIgnored()
     const QString runtimeDir = dir.filePath(QStringLiteral("runtime"));
     QVERIFY(ownFolder(runtimeDir, 0700));
     QVERIFY(ownFolder(home, 0755));
-    // Relative, as the XDG spec forbids: the data goes below the home folder instead.
+    // Relative, which names no folder: the data goes below the home folder instead.
     const Start start = startInstalled(program(), QStringLiteral("data"), runtimeDir, home);
     QVERIFY2(!start.errors.contains(QLatin1String("Quillery:")), qPrintable(start.errors));
     QVERIFY2(start.running, qPrintable(start.errors));
