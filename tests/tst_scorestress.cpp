@@ -404,6 +404,38 @@ void killDuringWork(const QStringList& arguments, useconds_t delay, QByteArray* 
     *output = child.readAllStandardOutput();
 }
 
+// Runs the child until it says `word`, kills it there and returns how long that took from its
+// first line. Kills drawn within a few times this land in the work however loaded the machine is;
+// a fixed range of delays ended every child before its first remove on a busy machine.
+qint64 microsecondsToWord(const QStringList& arguments, const QByteArray& word, QByteArray* output)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QStringLiteral(QUILLERY_STRESS_CHILD), arguments);
+    [&] { QVERIFY(child.waitForStarted()); }();
+    if (QTest::currentTestFailed())
+        return 0;
+    QElapsedTimer elapsed;
+    QByteArray said;
+    const QByteArray line = QByteArrayLiteral("\n") + word + ' ';
+    while (!said.contains(line)) {
+        if (!child.waitForReadyRead(30000)) {
+            child.kill();
+            child.waitForFinished(10000);
+            [&] { QFAIL(qPrintable(QStringLiteral("the child never said %1: %2").arg(QString::fromUtf8(word), QString::fromUtf8(child.readAllStandardError())))); }();
+            return 0;
+        }
+        if (!elapsed.isValid())
+            elapsed.start();
+        said += child.readAllStandardOutput();
+    }
+    const qint64 micros = elapsed.nsecsElapsed() / 1000;
+    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    child.waitForFinished(10000);
+    *output = said + child.readAllStandardOutput();
+    return micros;
+}
+
 bool longTests()
 {
     return qEnvironmentVariable("QUILLERY_LONG_TESTS") == QLatin1String("1");
@@ -688,15 +720,19 @@ void TestScoreStress::gamesSurviveKills()
         QCOMPARE(Players::add(file, name).check, Players::NameCheck::Accepted);
 
     std::mt19937 random(20261221u);
-    std::uniform_int_distribution<int> delayUs(0, 60000);
     GameLedger ledger;
     int midStore = 0;
+    qint64 gameUs = 0;
     for (int k = 0; k < kills; ++k) {
         QByteArray said;
         QStringList arguments{QStringLiteral("games"), file, QString::number(k), QString::number(random())};
         if (!orders.isEmpty())
             arguments.append(orders);
-        killDuringWork(arguments, static_cast<useconds_t>(delayUs(random)), &said);
+        // The first child times a stored game; the others are killed within four of them.
+        if (k == 0)
+            gameUs = microsecondsToWord(arguments, QByteArrayLiteral("STORED"), &said);
+        else
+            killDuringWork(arguments, static_cast<useconds_t>(std::uniform_int_distribution<qint64>(0, 4 * gameUs)(random)), &said);
         if (QTest::currentTestFailed())
             return;
         midStore += recordGames(ledger, said);
@@ -716,10 +752,19 @@ void TestScoreStress::removingAPlayerSurvivesKills()
     QString error;
     QVERIFY2(makeScoreFile(file, scores, &error), qPrintable(error));
     std::mt19937 random(20261223u);
-    std::uniform_int_distribution<int> delayUs(0, 80000);
     GameLedger ledger;
+    QByteArray first;
+    const qint64 cycleUs = microsecondsToWord({QStringLiteral("comeandgo"), file, QStringLiteral("0"), QString::number(random())},
+                                              QByteArrayLiteral("REMOVED"), &first);
+    if (QTest::currentTestFailed())
+        return;
+    recordGames(ledger, first);
+    const QString firstFault = checkGames(file, ledger, scores);
+    QVERIFY2(firstFault.isEmpty(), qPrintable(firstFault));
+    // Up to three of the child's cycles: most kills land after a first remove, some inside one.
+    std::uniform_int_distribution<qint64> delayUs(0, 3 * cycleUs);
     int midRemove = 0;
-    for (int k = 0; k < kills; ++k) {
+    for (int k = 1; k < kills; ++k) {
         QByteArray said;
         killDuringWork({QStringLiteral("comeandgo"), file, QString::number(k), QString::number(random())},
                        static_cast<useconds_t>(delayUs(random)), &said);
@@ -731,8 +776,8 @@ void TestScoreStress::removingAPlayerSurvivesKills()
         const QString fault = checkGames(file, ledger, scores);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after kill %1: %2").arg(k + 1).arg(fault)));
     }
-    qInfo("%d kills survived, %d during a remove; %lld players removed", kills, midRemove,
-          static_cast<long long>(ledger.removed.size()));
+    qInfo("%d kills survived, %d during a remove; %lld players removed; a cycle took %lld ms", kills, midRemove,
+          static_cast<long long>(ledger.removed.size()), static_cast<long long>(cycleUs / 1000));
     QVERIFY(!ledger.removed.isEmpty());
 }
 
@@ -745,8 +790,8 @@ void TestScoreStress::upgradeSurvivesKills()
     const int oldGames = 400;
     const QList<QStringList> scores{{QStringLiteral("Ann"), QStringLiteral("01:00:00")}};
     std::mt19937 random(20261222u);
-    std::uniform_int_distribution<int> delayUs(0, 400000);
     int upgraded = 0;
+    qint64 upgradeUs = 0;
     for (int k = 0; k < kills; ++k) {
         QFile::remove(file);
         QString error;
@@ -756,8 +801,13 @@ void TestScoreStress::upgradeSurvivesKills()
         if (QTest::currentTestFailed())
             return;
         QByteArray said;
-        killDuringWork({QStringLiteral("games"), file, QString::number(k), QString::number(random())},
-                       static_cast<useconds_t>(delayUs(random)), &said);
+        const QStringList arguments{QStringLiteral("games"), file, QString::number(k), QString::number(random())};
+        // The first child times the upgrade and its first game; the others are killed within
+        // twice that, before, during or after the upgrade.
+        if (k == 0)
+            upgradeUs = microsecondsToWord(arguments, QByteArrayLiteral("STORED"), &said);
+        else
+            killDuringWork(arguments, static_cast<useconds_t>(std::uniform_int_distribution<qint64>(0, 2 * upgradeUs)(random)), &said);
         if (QTest::currentTestFailed())
             return;
         recordGames(ledger, said);
@@ -766,7 +816,11 @@ void TestScoreStress::upgradeSurvivesKills()
         SideConnection side(file);
         upgraded += side.select(QStringLiteral("PRAGMA user_version")) == QList<QVariantList>{{SqliteHistory::schemaVersion}};
     }
-    qInfo("%d kills survived, %d after the upgrade", kills, upgraded);
+    qInfo("%d kills survived, %d after the upgrade, which took %lld ms with its first game", kills, upgraded,
+          static_cast<long long>(upgradeUs / 1000));
+    // Kills all after the upgrade, or all before it, would prove only half.
+    QVERIFY(upgraded > 0);
+    QVERIFY(upgraded < kills);
 }
 
 void TestScoreStress::twoCopiesFinishGamesAtOnce_data()
