@@ -477,18 +477,16 @@ void TestScoreStress::init()
 void TestScoreStress::survivesKills_data()
 {
     QTest::addColumn<int>("startRows");
-    QTest::addColumn<int>("maxDelayMs");
     QTest::addColumn<unsigned>("seed");
 
     // A table of one page, and one of many pages where an insert splits pages of the tree.
-    QTest::newRow("small table") << 0 << 40 << 20240611u;
-    QTest::newRow("table over many pages") << 2000 << 80 << 19700101u;
+    QTest::newRow("small table") << 0 << 20240611u;
+    QTest::newRow("table over many pages") << 2000 << 19700101u;
 }
 
 void TestScoreStress::survivesKills()
 {
     QFETCH(int, startRows);
-    QFETCH(int, maxDelayMs);
     QFETCH(unsigned, seed);
     const int kills = longTests() ? 200 : 25;
 
@@ -505,15 +503,19 @@ void TestScoreStress::survivesKills()
     QVERIFY2(makeScoreFile(file, rows, &error), qPrintable(error));
 
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, maxDelayMs * 1000);
     int midStore = 0;
     int midDelete = 0;
     int hotJournals = 0;
     int lost = 0;
+    qint64 storeUs = 0;
     for (int k = 0; k < kills; ++k) {
         QByteArray said;
-        killDuringWork({QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())},
-                       static_cast<useconds_t>(delayUs(random)), &said);
+        const QStringList arguments{QStringLiteral("churn"), file, QStringLiteral("k%1").arg(k), QString::number(random())};
+        // The first child times a store; the others are killed within four of them.
+        if (k == 0)
+            storeUs = microsecondsToWord(arguments, QByteArrayLiteral("STORED"), &said);
+        else
+            killDuringWork(arguments, static_cast<useconds_t>(std::uniform_int_distribution<qint64>(0, 4 * storeUs)(random)), &said);
         if (QTest::currentTestFailed())
             return;
         record(ledger, said, &midStore, &midDelete);
