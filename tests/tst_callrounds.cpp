@@ -150,7 +150,8 @@ void TestCallRounds::aReviewMarksEachCall()
     QCOMPARE(revelation->text(), QStringLiteral("Revelation"));
     QTest::mouseClick(revelation, Qt::LeftButton);
     QTRY_COMPARE(TestSupport::visibleWindows(QStringLiteral("Form3")).size(), 1);
-    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Revelation"));
+    // The viewer is titled by the design's caption.
+    QCOMPARE(TestSupport::viewedBook(), QStringLiteral("Revelations"));
 
     // In German, the book's names too; the round stays whatever player comes next.
     Language::instance().choose(QStringLiteral("de"));

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%2개 중 %1개</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>최고 라운드</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>문제(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>순위</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>정답</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>라운드 돌아보기(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>이 플레이어와 성경으로 저장된 ‘%1’ 라운드가 아직 없어요. 배우기 &gt; 문제에서 한 판 해 보세요.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -167,6 +207,21 @@
     <message>
         <source>Opens the text of %1</source>
         <translation>%1 본문을 열어요</translation>
+    </message>
+</context>
+<context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>어디 있을까?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>앞뒤 책</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>다음 책</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1157,78 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>단계 %1의 기억이 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>%1번 게임에 %2번 분류의 시간이 있는데, 그런 분류는 어느 성경에도 없어요.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>분류 시간이 손상됐어요: 초 인덱스에 %1번 게임이 빠져 있어요.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>문제 라운드 저장하기</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>문제 라운드 읽기</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>문제 라운드의 키가 %1인데, 양수가 아니에요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>%1번 문제 라운드의 끝난 시각이 %2인데, 그런 라운드는 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>%1번 문제 라운드의 형식이 %2인데, 이 프로그램이 모르는 형식이에요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>%1번 문제 라운드가 문제마다 %2초를 주는데, 그런 라운드는 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>%1번 문제 라운드가 %2번 게임 다음으로 되어 있는데, 그럴 수는 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>%1번 문제 라운드에 순서를 벗어난 %2번 답이 있어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>%1번 문제 라운드가 %2번 책을 묻는데, 그 성경에는 없는 책이에요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>%1번 문제 라운드에 %2초 뒤의 답이 있는데, 그렇게 긴 문제는 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>%1번 문제 라운드에 %2(으)로 표시된 답이 있는데, 그런 답은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>%1번 문제 라운드에 잘못 누른 횟수가 %2인 답이 있는데, 그런 답은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>문제 라운드가 %1번 책을 묻는데, 그 성경에는 없는 책이에요.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>문제 라운드 인덱스가 손상됐어요: %1번 라운드가 다른 형식 아래에 있어요.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>파일에 문제 라운드가 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>%1번 문제 라운드가 저장되어 있지 않아요.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1743,6 +1870,61 @@ File: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>이 게임은 더 이상 저장돼 있지 않아요: 다른 곳에서 실행 중인 Quillery에서 이 게임의 플레이어를 삭제했어요. 이제 목록에는 남아 있는 게임만 보여요.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>라운드 돌아보기</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>물어본 책</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>답</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>이 라운드는 더 이상 저장되어 있지 않아요: 플레이어가 삭제됐어요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2: %n문제 중 %3문제 정답, %4초.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>시간 초과</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>틀린 자리 %n번 뒤에 찾음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>오답</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>정답, 가장 느린 편</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>정답</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%2 题中 %1 题</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>最佳轮次</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>问答(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>答对</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>回顾这一轮(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>这位玩家在这本圣经下还没有保存过“%1”的轮次。请从“学习 &gt; 问答”玩一轮。</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -167,6 +207,21 @@
     <message>
         <source>Opens the text of %1</source>
         <translation>打开%1的介绍</translation>
+    </message>
+</context>
+<context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>它在哪里？</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>前后书卷</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>下一卷书</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1157,78 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>第 %1 步的记忆已损坏。</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>游戏 %1 有第 %2 类的用时，但没有哪本圣经有这一类。</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>分类用时已损坏：其秒数索引中缺少游戏 %1。</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>保存一轮问答</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>读取问答轮次</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>一轮问答的键为 %1，不是正数。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>问答轮次 %1 的结束时间为 %2，但不可能有这样的轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>问答轮次 %1 的形式为 %2，本程序不认识这种形式。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>问答轮次 %1 每题给 %2 秒，但不可能有这样的轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>问答轮次 %1 排在游戏 %2 之后，但不可能有这样的轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>问答轮次 %1 有一个编号为 %2 的回答，顺序不对。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>问答轮次 %1 问到第 %2 卷书，但它的圣经没有这卷书。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>问答轮次 %1 有一个在 %2 秒后的回答，但没有哪道题会这么久。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>问答轮次 %1 有一个标记为 %2 的回答，但不可能有这样的回答。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>问答轮次 %1 有一个点错 %2 次的回答，但不可能有这样的回答。</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>一轮问答提到第 %1 卷书，但它的圣经没有这卷书。</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>问答轮次的索引已损坏：轮次 %1 被列在另一种形式下。</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>文件中没有问答轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>问答轮次 %1 没有保存。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1743,6 +1870,61 @@ File: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>这局游戏已不再保存：它的玩家已在另一个打开的 Quillery 中被删除。列表现在显示仍保存着的游戏。</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>回顾一轮问答</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>题号</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>所问书卷</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>回答</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>这一轮已不再保存：它的玩家已被删除。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1，%2：%n 题中答对 %3 题，用时 %4 秒。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>超时</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>点错 %n 个位置后找到</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>答错</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>答对，属于最慢的几题</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>答对</translation>
     </message>
 </context>
 <context>
