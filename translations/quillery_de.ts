@@ -1914,10 +1914,10 @@ Datei: %2
         <translation>Diese Runde ist nicht mehr gespeichert: Ihr Spieler wurde entfernt.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 von %n Frage richtig, in %4 Sekunden.</numerusform>
-            <numerusform>%1, %2: %3 von %n Fragen richtig, in %4 Sekunden.</numerusform>
+            <numerusform>%1 (%2): %3 von %n Frage richtig, in %4 Sekunden.</numerusform>
+            <numerusform>%1 (%2): %3 von %n Fragen richtig, in %4 Sekunden.</numerusform>
         </translation>
     </message>
     <message>

@@ -1914,10 +1914,10 @@ File: %2
         <translation>This round is no longer stored: its player was removed.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 of %n call right, in %4 seconds.</numerusform>
-            <numerusform>%1, %2: %3 of %n calls right, in %4 seconds.</numerusform>
+            <numerusform>%1 (%2): %3 of %n call right, in %4 seconds.</numerusform>
+            <numerusform>%1 (%2): %3 of %n calls right, in %4 seconds.</numerusform>
         </translation>
     </message>
     <message>

@@ -1914,10 +1914,10 @@ Archivo: %2
         <translation>Esta ronda ya no está guardada: se eliminó a su jugador.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 de %n pregunta acertada, en %4 segundos.</numerusform>
-            <numerusform>%1, %2: %3 de %n preguntas acertadas, en %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n pregunta acertada, en %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n preguntas acertadas, en %4 segundos.</numerusform>
         </translation>
     </message>
     <message>

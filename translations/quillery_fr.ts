@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>&amp;Calls:</source>
-        <translation>&amp;Questions :</translation>
+        <translation>&amp;Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
-        <translation>Aucune manche de « %1 » n’est encore enregistrée pour ce joueur et cette Bible. Joues-en une depuis Apprendre &gt; Questions.</translation>
+        <translation>Aucune manche de «&#xa0;%1&#xa0;» n’est encore enregistrée pour ce joueur et cette Bible. Joues-en une depuis Apprendre &gt; Questions.</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     <name>Calls</name>
     <message>
         <source>Where Is It?</source>
-        <translation>Où est-il ?</translation>
+        <translation>Où est-il&#xa0;?</translation>
     </message>
     <message>
         <source>Before and After</source>
@@ -1174,7 +1174,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>The section times are damaged: the index of their seconds misses game %1.</source>
-        <translation>Les temps des sections sont endommagés : il manque la partie %1 dans l’index de leurs secondes.</translation>
+        <translation>Les temps des sections sont endommagés&#xa0;: il manque la partie %1 dans l’index de leurs secondes.</translation>
     </message>
     <message>
         <source>Storing a round of calls</source>
@@ -1230,7 +1230,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
-        <translation>L’index des manches de questions est endommagé : la manche %1 est rangée sous une autre forme.</translation>
+        <translation>L’index des manches de questions est endommagé&#xa0;: la manche %1 est rangée sous une autre forme.</translation>
     </message>
     <message>
         <source>The file holds no rounds of calls.</source>
@@ -1911,13 +1911,13 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>This round is no longer stored: its player was removed.</source>
-        <translation>Cette manche n’est plus enregistrée : son joueur a été supprimé.</translation>
+        <translation>Cette manche n’est plus enregistrée&#xa0;: son joueur a été supprimé.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2 : %3 sur %n question juste, en %4 secondes.</numerusform>
-            <numerusform>%1, %2 : %3 sur %n questions justes, en %4 secondes.</numerusform>
+            <numerusform>%1 (%2)&#xa0;: %3 sur %n question juste, en %4 secondes.</numerusform>
+            <numerusform>%1 (%2)&#xa0;: %3 sur %n questions justes, en %4 secondes.</numerusform>
         </translation>
     </message>
     <message>

@@ -1899,9 +1899,9 @@ File: %2
         <translation>이 라운드는 더 이상 저장되어 있지 않아요: 플레이어가 삭제됐어요.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %n문제 중 %3문제 정답, %4초.</numerusform>
+            <numerusform>%1 (%2): %n문제 중 %3문제 정답, %4초.</numerusform>
         </translation>
     </message>
     <message>

@@ -1914,10 +1914,10 @@ Arquivo: %2
         <translation>Esta rodada não está mais guardada: o jogador dela foi removido.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 de %n pergunta certa, em %4 segundos.</numerusform>
-            <numerusform>%1, %2: %3 de %n perguntas certas, em %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n pergunta certa, em %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n perguntas certas, em %4 segundos.</numerusform>
         </translation>
     </message>
     <message>

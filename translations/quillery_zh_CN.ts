@@ -1899,9 +1899,9 @@ File: %2
         <translation>这一轮已不再保存：它的玩家已被删除。</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1，%2：%n 题中答对 %3 题，用时 %4 秒。</numerusform>
+            <numerusform>%1（%2）：%n 题中答对 %3 题，用时 %4 秒。</numerusform>
         </translation>
     </message>
     <message>
