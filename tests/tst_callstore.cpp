@@ -108,10 +108,12 @@ void TestCallStore::aRoundIsReadBackAsStored()
     // Another player's key is not theirs to read.
     const qint64 ruth = Players::add(scoreFile(), QStringLiteral("Ruth")).id;
     QVERIFY_THROWS_EXCEPTION(StoreError, store->callRound({ruth, Bible::Protestant}, *id));
-    // A book past the Bible's, which the table's checks (of the longest Bible) would let in, is
-    // refused, and nothing is written.
+    // A book past the Bible's, which the table's checks (of the longest Bible) would let in, and
+    // a Next Book of the last book, which has no next, are refused, and nothing is written.
     QVERIFY_THROWS_EXCEPTION(StoreError, store->storeCallRound(firstScope, firstFinish, Calls::Form::WhereIsIt, 10, {{70, 1, true, 0, false}}));
+    QVERIFY_THROWS_EXCEPTION(StoreError, store->storeCallRound(firstScope, firstFinish, Calls::Form::NextBook, 10, {{65, 1, true, 0, false}}));
     QCOMPARE(store->bestCallRounds(firstScope, Calls::Form::WhereIsIt, 10).size(), 0);
+    QCOMPARE(store->bestCallRounds(firstScope, Calls::Form::NextBook, 10).size(), 0);
 }
 
 void TestCallStore::theBestRoundsComeFirst()

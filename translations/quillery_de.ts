@@ -1225,8 +1225,8 @@ Datei: %2
         <translation>Abfragerunde %1 hat eine Antwort mit %2 falschen Klicks, was keine Antwort haben kann.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Eine Abfragerunde nennt Buch %1, das ihre Bibel nicht hat.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Eine Abfragerunde fragt nach Buch %1, nach dem keine Runde ihrer Form in ihrer Bibel fragen kann.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>

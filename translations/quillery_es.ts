@@ -1225,8 +1225,8 @@ Archivo: %2
         <translation>La ronda de preguntas %1 tiene una respuesta con %2 clics equivocados, algo que ninguna respuesta puede tener.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Una ronda de preguntas nombra el libro %1, que su Biblia no tiene.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Una ronda de preguntas pregunta por el libro %1, por el que ninguna ronda de su forma en su Biblia puede preguntar.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>

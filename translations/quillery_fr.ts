@@ -1225,8 +1225,8 @@ Fichier&#xa0;: %2
         <translation>La manche de questions %1 a une réponse de %2 clics erronés, ce qu’aucune réponse ne peut avoir.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Une manche de questions nomme le livre %1, que sa Bible n’a pas.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Une manche de questions demande le livre %1, qu’aucune manche de sa forme dans sa Bible ne peut demander.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
