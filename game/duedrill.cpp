@@ -33,17 +33,21 @@ Practice::Range DueDrill::runOf(int step)
 
 QList<Practice::Range> DueDrill::runs(const StepMemory::Steps& steps, const QDate& today, int books, double retention)
 {
-    QList<int> due;
+    QList<int> due, notDue;
     QList<double> r(steps.size());
     for (int step = 0; step < steps.size(); ++step) {
-        if (StepMemory::isDue(steps.at(step), today, retention))
-            due.append(step);
+        (StepMemory::isDue(steps.at(step), today, retention) ? due : notDue).append(step);
         r[step] = StepMemory::retrievability(steps.at(step), today);
     }
-    // Most overdue first: the lowest chance of recall; among equals the board's order.
-    std::stable_sort(due.begin(), due.end(), [&](int a, int b) { return r.at(a) < r.at(b); });
+    if (due.isEmpty())
+        return {};
+    // Most overdue first: the lowest chance of recall; among equals the board's order. The books
+    // left over go to the weakest steps not yet due.
+    const auto weakestFirst = [&](int a, int b) { return r.at(a) < r.at(b); };
+    std::stable_sort(due.begin(), due.end(), weakestFirst);
+    std::stable_sort(notDue.begin(), notDue.end(), weakestFirst);
     QList<int> chosen;
-    for (const int step : due) {
+    for (const int step : due + notDue) {
         chosen.append(step);
         if (booksOf(runsOf(chosen)) > books)
             chosen.removeLast();

@@ -9,11 +9,13 @@
 
 // A drill of what is due: the shortest runs of consecutive books that hold the steps due today,
 // each step played from the book before it, so that a run may cross from one section into the
-// next. The most overdue steps are chosen first up to a number of books; the runs are played in
-// the board's order.
+// next. The most overdue steps are chosen first up to a number of books, the books left over go
+// to the weakest steps not yet due; the runs are played in the board's order. With nothing due
+// there is no drill.
 namespace DueDrill {
-// Shorter drills cost simulated learners more books for the same chance (docs/learning.md).
-constexpr int mostBooks = 45;
+// On the simulated learners drills of fewer books, or of the due steps alone, cost more books
+// for the same chance, and drills of the whole order more (docs/learning.md).
+constexpr int mostBooks = 60;
 
 QList<Practice::Range> runs(const StepMemory::Steps& steps, const QDate& today, int books = mostBooks,
                             double retention = StepMemory::targetRetention);
