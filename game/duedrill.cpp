@@ -5,21 +5,6 @@
 #include <numeric>
 
 namespace {
-// The runs of the chosen steps, in the board's order. Steps that share a book or whose runs
-// touch are one run: the same books, one round, and the step between them practised too.
-QList<Practice::Range> runsOf(QList<int> chosen)
-{
-    std::sort(chosen.begin(), chosen.end());
-    QList<Practice::Range> runs;
-    for (const int step : chosen) {
-        if (!runs.isEmpty() && step <= runs.last().last + 1)
-            runs.last().last = step + 1;
-        else
-            runs.append(DueDrill::runOf(step));
-    }
-    return runs;
-}
-
 int booksOf(const QList<Practice::Range>& runs)
 {
     return std::accumulate(runs.begin(), runs.end(), 0, [](int sum, const Practice::Range& run) { return sum + run.size(); });
@@ -29,6 +14,19 @@ int booksOf(const QList<Practice::Range>& runs)
 Practice::Range DueDrill::runOf(int step)
 {
     return {step, step + 1};
+}
+
+QList<Practice::Range> DueDrill::runsOf(QList<int> steps)
+{
+    std::sort(steps.begin(), steps.end());
+    QList<Practice::Range> runs;
+    for (const int step : steps) {
+        if (!runs.isEmpty() && step <= runs.last().last + 1)
+            runs.last().last = step + 1;
+        else
+            runs.append(runOf(step));
+    }
+    return runs;
 }
 
 QList<Practice::Range> DueDrill::runs(const StepMemory::Steps& steps, const QDate& today, int books, double retention)

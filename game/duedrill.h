@@ -21,6 +21,9 @@ QList<Practice::Range> runs(const StepMemory::Steps& steps, const QDate& today, 
                             double retention = StepMemory::targetRetention);
 // The run that practises one step: its two books.
 Practice::Range runOf(int step);
+// The runs that practise the steps, in the board's order. Steps that share a book or whose runs
+// touch are one run: the same books, one round, and the step between them practised too.
+QList<Practice::Range> runsOf(QList<int> steps);
 // The earliest day a step falls due, for "nothing is due today"; null when none ever will.
 QDate nextDue(const StepMemory::Steps& steps, double retention = StepMemory::targetRetention);
 }
