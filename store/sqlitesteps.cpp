@@ -40,27 +40,29 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
 namespace {
 // The stored games after the last the memory holds, replayed onto it: two reads in the games'
 // order, the games and their clicks, walked side by side, so that a long history is replayed at
-// the cost of reading it once, and each of its many click rows carries only its own columns.
+// the cost of reading it once. Each of the many click rows carries only its own columns, read
+// straight through SQLite.
 StoredSteps replayed(const Session& session, const History::Scope& scope, const Catalogue& books, StoredSteps current)
 {
     QSqlQuery games = session.prepared(
         QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id > ? ORDER BY id").arg(summaryColumns, session.games));
-    QSqlQuery clicks = session.prepared(QStringLiteral("SELECT clicks.game, clicks.seconds, clicks.due, clicks.clicked FROM %1 JOIN %2 ON "
-                                                       "clicks.game = games.id WHERE games.player = ? AND games.bible = ? AND games.id > ? "
-                                                       "ORDER BY games.id, clicks.n")
-                                            .arg(session.clicks, session.games));
-    for (QSqlQuery* query : {&games, &clicks}) {
-        Session::bindScope(*query, scope);
-        query->addBindValue(current.through);
-        session.run(*query);
-    }
-    bool clickWaits = session.next(clicks);
+    Session::bindScope(games, scope);
+    games.addBindValue(current.through);
+    session.run(games);
+    const std::unique_ptr<SqliteRows> clicks = session.rows(QStringLiteral("SELECT clicks.game, clicks.seconds, clicks.due, clicks.clicked FROM %1 "
+                                                                           "JOIN %2 ON clicks.game = games.id WHERE games.player = ? AND "
+                                                                           "games.bible = ? AND games.id > ? ORDER BY games.id, clicks.n")
+                                                                .arg(session.clicks, session.games));
+    clicks->bind(1, scope.player);
+    clicks->bind(2, int(scope.bible));
+    clicks->bind(3, current.through);
+    bool clickWaits = session.next(*clicks);
     QList<Click> played;
     while (session.next(games)) {
         const History::GameSummary game = session.summaryOf(games, &books);
         played.clear();
-        for (; clickWaits && clicks.value(0).toLongLong() == game.id; clickWaits = session.next(clicks))
-            played.append(session.clickOf(clicks, 1, game.id, &books));
+        for (; clickWaits && clicks->value(0).toLongLong() == game.id; clickWaits = session.next(*clicks))
+            played.append(session.clickOf(*clicks, 1, game.id, &books));
         StepMemory::review(current.steps, game.range, played, QDateTime::fromString(game.finished, Qt::ISODate).date());
         current.through = game.id;
     }
