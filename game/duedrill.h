@@ -13,8 +13,8 @@
 // to the weakest steps not yet due; the runs are played in the board's order. With nothing due
 // there is no drill.
 namespace DueDrill {
-// On the simulated learners drills of fewer books, or of the due steps alone, cost more books
-// for the same chance, and drills of the whole order more (docs/learning.md).
+// Sixty books cost simulated learners the fewest books for the same chance: drills of fewer
+// books, of the due steps alone, or of the whole order all cost more (docs/learning.md).
 constexpr int mostBooks = 60;
 
 QList<Practice::Range> runs(const StepMemory::Steps& steps, const QDate& today, int books = mostBooks,
