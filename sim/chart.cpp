@@ -10,7 +10,7 @@ constexpr int width = 1000;
 constexpr int height = 520;
 constexpr QMargins margins(60, 20, 400, 50);
 // Colours told apart also by readers who do not see red and green apart (Okabe and Ito).
-constexpr std::array<QRgb, 6> colours = {0x000000, 0xe69f00, 0x56b4e9, 0x009e73, 0xd55e00, 0xcc79a7};
+constexpr std::array<QRgb, 7> colours = {0x000000, 0xe69f00, 0x56b4e9, 0x009e73, 0xd55e00, 0xcc79a7, 0x0072b2};
 }
 
 QImage Simulation::chart(const QList<Row>& rows)

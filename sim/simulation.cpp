@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <thread>
 #include <vector>
@@ -83,6 +84,22 @@ public:
             if (runs.isEmpty())
                 return;
             for (const Practice::Range& run : runs)
+                schedule(Round::Kind::SectionDrill, run, play(Round::Kind::SectionDrill, run));
+        }
+    }
+
+    void learnersWeakestDrills(const Simulation::Settings& settings)
+    {
+        for (int drill = 0; drill < settings.weakestDrillsADay; ++drill) {
+            learner.setTime(day, clock);
+            QList<double> recall(steps.size());
+            for (int step = 0; step < steps.size(); ++step)
+                recall[step] = learner.recall(step);
+            QList<int> order(steps.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return recall.at(a) < recall.at(b); });
+            order.resize(std::min<qsizetype>(settings.weakestSteps, order.size()));
+            for (const Practice::Range& run : DueDrill::runsOf(order))
                 schedule(Round::Kind::SectionDrill, run, play(Round::Kind::SectionDrill, run));
         }
     }
@@ -173,6 +190,9 @@ void playDay(Session& session, Strategy strategy, int day, const Simulation::Set
             session.wholeGame();
         session.dueStepDrills(settings);
         break;
+    case Strategy::LearnersWeakestSteps:
+        session.learnersWeakestDrills(settings);
+        break;
     }
 }
 
@@ -199,7 +219,7 @@ T medianOrNever(const QList<T>& values, T never)
 QList<Strategy> Simulation::strategies()
 {
     return {Strategy::WholeGameADay, Strategy::ThreeWholeGamesADay, Strategy::SectionBoxesAndWholeGameEvery3Days, Strategy::SectionBoxesAlone,
-            Strategy::DueSteps, Strategy::DueStepsAndWholeGameEvery7Days};
+            Strategy::DueSteps, Strategy::DueStepsAndWholeGameEvery7Days, Strategy::LearnersWeakestSteps};
 }
 
 QString Simulation::name(Strategy strategy)
@@ -217,6 +237,8 @@ QString Simulation::name(Strategy strategy)
         return QStringLiteral("steps due alone");
     case Strategy::DueStepsAndWholeGameEvery7Days:
         return QStringLiteral("steps due and a whole game every 7 days");
+    case Strategy::LearnersWeakestSteps:
+        return QStringLiteral("bound: the steps the learner recalls worst");
     }
     return {};
 }

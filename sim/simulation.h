@@ -20,6 +20,9 @@ enum class Strategy {
     SectionBoxesAlone,
     DueSteps,
     DueStepsAndWholeGameEvery7Days,
+    // Not a schedule: drills of the steps the learner itself recalls worst, read from its
+    // memory, which no program can do. It bounds what any choice of steps could gain.
+    LearnersWeakestSteps,
 };
 QList<Strategy> strategies();
 QString name(Strategy strategy);
@@ -33,6 +36,9 @@ struct Settings {
     int dueDrillsADay = 2;
     int drillBooks = DueDrill::mostBooks;
     double retention = StepMemory::targetRetention;
+    // The bound: how many of the learner's weakest steps a drill holds, and how many drills a day.
+    int weakestSteps = 45;
+    int weakestDrillsADay = 2;
     // A score file to store every round in and read the steps back from, as the program does;
     // none: the same reviews in memory, which a test holds to the stored ones.
     QString scoreFile;

@@ -103,15 +103,6 @@ QString foreignObject(const QString& name, const QString& sql)
     return QCoreApplication::translate("Dao", "The score file is damaged: its schema entry %1 is not a table or an index.").arg(name);
 }
 
-// The open connection's SQLite handle, or null when the driver gives none.
-sqlite3* handleOf(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 // SQLite's own busy wait sleeps ever longer between its tries, 100 ms from the first quarter
 // second on. A copy that writes one short transaction after another gives the file back for
 // only microseconds between them, so those tries can all miss and the waiting copy fails
@@ -163,6 +154,14 @@ QString notNull(const QString& text)
 }
 }
 
+sqlite3* Dao::handleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 class Dao::Connection {
 public:
     explicit Connection(const QString& file)
@@ -200,7 +199,7 @@ Database DBEngine::OpenDatabase(const QString& path)
                        + QStringLiteral("?mode=rw"));
     if (!db.open())
         throw StoreError(openingFile(), path, db.lastError().text());
-    sqlite3* handle = handleOf(db);
+    sqlite3* handle = Dao::handleOf(db);
     if (!handle)
         throw StoreError(openingFile(), path, QCoreApplication::translate("Dao", "The SQLite driver gives no connection handle."));
     // Set before the first statement, which reads the schema: a second copy of the program

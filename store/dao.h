@@ -19,6 +19,7 @@ constexpr int dbOpenDynaset = 2;
 class Database;
 class QSqlDatabase;
 class Recordset;
+struct sqlite3;
 
 namespace DBEngine {
 // Opens the existing file shared, for reading and, once checkWritable allows it, writing; it
@@ -36,6 +37,8 @@ struct FieldOrder {
 };
 
 namespace Dao {
+// The open connection's SQLite handle, or null when the driver gives none.
+sqlite3* handleOf(const QSqlDatabase& db);
 // One named Qt SQL connection; a Database and the record sets opened on it share it, so it
 // is removed only when the last of them has gone.
 class Connection;

@@ -5,6 +5,7 @@
 #include "learn/learncatalogue.h"
 #include "store/dao.h"
 #include "store/history.h"
+#include "store/sqliterows.h"
 #include "store/sqliteschema.h"
 
 #include "store/storeerror.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 // One opened score file of the history and the operation under way, and every value read from
 // it checked.
@@ -127,6 +129,24 @@ public:
             return true;
         if (query.lastError().isValid())
             fail(query.lastError().text());
+        return false;
+    }
+
+    // A read straight through SQLite, for the longest one; its values read as a query's.
+    std::unique_ptr<SqliteRows> rows(const QString& sql) const
+    {
+        auto rows = std::make_unique<SqliteRows>(database.connectionHandle(), sql);
+        if (!rows->error().isEmpty())
+            fail(rows->error());
+        return rows;
+    }
+
+    bool next(SqliteRows& rows) const
+    {
+        if (rows.next())
+            return true;
+        if (!rows.error().isEmpty())
+            fail(rows.error());
         return false;
     }
 
@@ -364,8 +384,10 @@ public:
         return summary;
     }
 
-    // A click's row of seconds, due and clicked from the column given on, checked.
-    Click clickOf(const QSqlQuery& query, int column, qint64 game, const Catalogue* order = nullptr) const
+    // A click's row of seconds, due and clicked from the column given on, checked; the row a
+    // QSqlQuery or SqliteRows.
+    template <typename Row>
+    Click clickOf(const Row& query, int column, qint64 game, const Catalogue* order = nullptr) const
     {
         const Catalogue& books = order ? *order : catalogue;
         const float at = seconds(query.value(column), game, QT_TRANSLATE_NOOP("History", "Game %1 has a click at %2, which no game has."));

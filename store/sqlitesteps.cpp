@@ -5,7 +5,6 @@
 #include "store/sqlitecalls.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace SqliteHistory {
 StoredSteps storedSteps(const Session& session, const History::Scope& scope)
@@ -47,9 +46,10 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
 }
 
 namespace {
-// The stored games and rounds of calls after the last the memory holds, replayed onto it: one
-// read of the games and their clicks in order, so that a long history is replayed at the cost of
-// reading it once, and each round after the game it followed.
+// The stored games and rounds of calls after the last the memory holds, replayed onto it: two
+// reads in the games' order, the games and their clicks, walked side by side, so that a long
+// history is replayed at the cost of reading it once, and each round after the game it followed.
+// Each of the many click rows carries only its own columns, read straight through SQLite.
 StoredSteps replayed(const Session& session, const History::Scope& scope, const Catalogue& books, StoredSteps current)
 {
     const QList<StoredRound> rounds = roundsAfter(session, scope, books, current.throughRound);
@@ -62,35 +62,29 @@ StoredSteps replayed(const Session& session, const History::Scope& scope, const 
             current.throughRound = round.summary.id;
         }
     };
-    QStringList qualified;
-    for (const QString& column : summaryColumns.split(QStringLiteral(", ")))
-        qualified.append(QStringLiteral("games.") + column);
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT %1, clicks.seconds, clicks.due, clicks.clicked FROM %2 LEFT JOIN %3 ON "
-                                                      "clicks.game = games.id WHERE games.player = ? AND games.bible = ? AND games.id > ? "
-                                                      "ORDER BY games.id, clicks.n")
-                                           .arg(qualified.join(QStringLiteral(", ")), session.games, session.clicks));
-    Session::bindScope(query, scope);
-    query.addBindValue(current.through);
-    session.run(query);
-    History::GameSummary game;
-    QList<Click> clicks;
-    const auto replay = [&] {
-        if (game.id > current.through) {
-            replayRounds(game.id);
-            StepMemory::review(current.steps, game.range, clicks, QDateTime::fromString(game.finished, Qt::ISODate).date());
-            current.through = game.id;
-        }
-        clicks.clear();
-    };
-    while (session.next(query)) {
-        if (query.value(0).toLongLong() != game.id) {
-            replay();
-            game = session.summaryOf(query, &books);
-        }
-        if (!query.value(7).isNull())
-            clicks.append(session.clickOf(query, 7, game.id, &books));
+    QSqlQuery games = session.prepared(
+        QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id > ? ORDER BY id").arg(summaryColumns, session.games));
+    Session::bindScope(games, scope);
+    games.addBindValue(current.through);
+    session.run(games);
+    const std::unique_ptr<SqliteRows> clicks = session.rows(QStringLiteral("SELECT clicks.game, clicks.seconds, clicks.due, clicks.clicked FROM %1 "
+                                                                           "JOIN %2 ON clicks.game = games.id WHERE games.player = ? AND "
+                                                                           "games.bible = ? AND games.id > ? ORDER BY games.id, clicks.n")
+                                                                .arg(session.clicks, session.games));
+    clicks->bind(1, scope.player);
+    clicks->bind(2, int(scope.bible));
+    clicks->bind(3, current.through);
+    bool clickWaits = session.next(*clicks);
+    QList<Click> played;
+    while (session.next(games)) {
+        const History::GameSummary game = session.summaryOf(games, &books);
+        played.clear();
+        for (; clickWaits && clicks->value(0).toLongLong() == game.id; clickWaits = session.next(*clicks))
+            played.append(session.clickOf(*clicks, 1, game.id, &books));
+        replayRounds(game.id);
+        StepMemory::review(current.steps, game.range, played, QDateTime::fromString(game.finished, Qt::ISODate).date());
+        current.through = game.id;
     }
-    replay();
     replayRounds(std::nullopt);
     return current;
 }

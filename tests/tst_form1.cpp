@@ -1411,31 +1411,33 @@ void TestForm1::weakSpotDrill()
         QCOMPARE(bookButton(form, i)->isEnabled(), i >= 28 && i <= 35);
 }
 
-// A whole game today with mix-ups at Joshua and Matthew: those two steps are due again at once,
-// every other one is held until tomorrow. The drill plays Deuteronomy to Joshua, then Malachi to
-// Matthew across the two Testaments, and reviews only the last.
+// A drill of Judges to Colossians today: the steps before and after it were never played and
+// are due, those of the drill are held until tomorrow. The drill of what is due plays the two
+// runs of the due steps, each grown by the weakest steps not due up to the drill's books:
+// Genesis to Acts, then Colossians to Revelations, and reviews only the last.
 void TestForm1::dueDrillPlaysItsRunsOneAfterAnother()
 {
     const QString file = window->folder.file(QStringLiteral("highscores.mdb"));
-    const QList<Click> game = TestSupport::playedGame({{5, 6}, {39, 40}});
-    TestSupport::storeWholeGame(file, firstScope, QDateTime::currentDateTime(), game.last().seconds, game);
+    const Practice::Range played{10, 50};
+    const QList<Click> drill = TestSupport::drillOf(played, 1);
+    QVERIFY(TestSupport::storeOf(file)->store(firstScope, QDateTime::currentDateTime(), drill.last().seconds, drill, Round::Kind::SectionDrill, played));
     window->clock.stepPerReading = 0;
     QCOMPARE(action(form, "mnuPractiseDue")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     action(form, "mnuPractiseDue")->trigger();
-    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Deuteronomy to Joshua"));
-    clickBook(4);
-    clickBook(5);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Malachi to Matthew"));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Genesis to Acts"));
+    for (int i = 0; i <= 43; ++i)
+        clickBook(i);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quillery: practising Colossians to Revelations"));
     QVERIFY(!visibleWindow(QStringLiteral("Review")));
     for (int i = 0; i < Books::count; ++i)
-        QCOMPARE(bookButton(form, i)->isEnabled(), i == 38 || i == 39);
-    clickBook(38);
-    clickBook(39);
+        QCOMPARE(bookButton(form, i)->isEnabled(), i >= 50);
+    for (int i = 50; i < Books::count; ++i)
+        clickBook(i);
     QCOMPARE(form->windowTitle(), QStringLiteral("Quillery"));
     QVERIFY(visibleWindow(QStringLiteral("Review")));
     TestSupport::SideConnection side(file);
     QCOMPARE(side.select(QStringLiteral("SELECT kind, first_book, last_book FROM games ORDER BY id")),
-             (QList<QVariantList>{{0, 0, 65}, {1, 4, 5}, {1, 38, 39}}));
+             (QList<QVariantList>{{1, 10, 50}, {1, 0, 43}, {1, 50, 65}}));
 
     // Nothing is due now: the next step falls due tomorrow.
     QString message;

@@ -21,7 +21,7 @@ class TestSimulation : public QObject {
 
 private slots:
     void initTestCase();
-    void stepsDueKeepUpWithAWholeGameADay();
+    void stepsDueBeatAWholeGameADay();
     void sectionBoxesAloneNeverGetThere();
     void sameSeedsSameCourse();
     void storedCourseIsTheCourseInMemory();
@@ -34,24 +34,25 @@ void TestSimulation::initTestCase()
 {
     TestSupport::prepare();
     for (const Simulation::Strategy strategy :
-         {Simulation::Strategy::WholeGameADay, Simulation::Strategy::SectionBoxesAlone, Simulation::Strategy::DueStepsAndWholeGameEvery7Days})
+         {Simulation::Strategy::WholeGameADay, Simulation::Strategy::SectionBoxesAlone, Simulation::Strategy::DueSteps})
         rows.insert(strategy, Simulation::row(strategy, smallSet()));
     qInfo().noquote() << Simulation::table(rows.values(), smallSet());
 }
 
 // The goal was a median no later than a whole game a day's with half its books, and every
-// learner there within the course; the best schedule found reaches the first, spends about as
-// many books as a whole game a day, and leaves about as many learners behind.
-void TestSimulation::stepsDueKeepUpWithAWholeGameADay()
+// learner there within the course. No schedule reaches it, nor drills of the steps the learner
+// itself recalls worst (docs/learning.md); the best found gets there sooner than a whole game a
+// day, with no more books and fewer learners left behind.
+void TestSimulation::stepsDueBeatAWholeGameADay()
 {
     const Simulation::Row& whole = rows.value(Simulation::Strategy::WholeGameADay);
-    const Simulation::Row& due = rows.value(Simulation::Strategy::DueStepsAndWholeGameEvery7Days);
+    const Simulation::Row& due = rows.value(Simulation::Strategy::DueSteps);
     QVERIFY(whole.medianDay50 > 0);
     QVERIFY(due.medianDay50 > 0);
-    QVERIFY2(due.medianDay50 <= whole.medianDay50, qPrintable(QStringLiteral("day %1 against %2").arg(due.medianDay50).arg(whole.medianDay50)));
-    QVERIFY2(due.medianBooks50 <= whole.medianBooks50 * 5 / 4,
+    QVERIFY2(due.medianDay50 < whole.medianDay50, qPrintable(QStringLiteral("day %1 against %2").arg(due.medianDay50).arg(whole.medianDay50)));
+    QVERIFY2(due.medianBooks50 <= whole.medianBooks50,
              qPrintable(QStringLiteral("%1 books against %2").arg(due.medianBooks50).arg(whole.medianBooks50)));
-    QVERIFY2(due.neverShare50 <= whole.neverShare50 + 0.05, qPrintable(QString::number(due.neverShare50)));
+    QVERIFY2(due.neverShare50 < whole.neverShare50, qPrintable(QStringLiteral("%1 never against %2").arg(due.neverShare50).arg(whole.neverShare50)));
 }
 
 void TestSimulation::sectionBoxesAloneNeverGetThere()

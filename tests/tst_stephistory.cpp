@@ -6,12 +6,15 @@
 #include "learn/players.h"
 #include "store/sqlitehistory.h"
 #include "store/sqlitestore.h"
+#include "store/storeerror.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
 
 #include <QTest>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
@@ -88,6 +91,8 @@ private slots:
     void callsAreReplayedInTheirPlaceAmongTheGames();
     void aRemovedPlayerTakesItsSteps();
     void theUpgradeFindsEveryBiblesSteps();
+    void aDamagedClickIsADamagedFile_data();
+    void aDamagedClickIsADamagedFile();
 
 private:
     QString scoreFile() const { return folder->file(QStringLiteral("highscores.mdb")); }
@@ -193,6 +198,37 @@ void TestStepHistory::theUpgradeFindsEveryBiblesSteps()
              (QList<QVariantList>{{0, games.size()}, {int(Bible::Orthodox), games.size() + 1}}));
     QCOMPARE(History::steps(scoreFile(), firstScope), replayed(games));
     QCOMPARE(History::steps(scoreFile(), orthodox), orthodoxSteps);
+}
+
+void TestStepHistory::aDamagedClickIsADamagedFile_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a book past the order") << u"due = 200"_s << u"Game 3 has a click on book 200, which no game has."_s;
+    QTest::newRow("a clicked book below the first") << u"clicked = -1"_s << u"Game 3 has a click on book -1, which no game has."_s;
+    QTest::newRow("a time before the start") << u"seconds = -2.5"_s << u"Game 3 has a click at -2.5, which no game has."_s;
+    QTest::newRow("a time past the longest game") << u"seconds = 1e9"_s << u"Game 3 has a click at 1e+09, which no game has."_s;
+}
+
+// The memory found from the stored games reads every click as the Review reads it: a damaged
+// one is a damaged file, never a review of something no game had.
+void TestStepHistory::aDamagedClickIsADamagedFile()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, failure);
+    store(fortnight().mid(0, 4));
+    {
+        TestSupport::SideConnection side(scoreFile());
+        for (const QString& statement : {u"DELETE FROM steps"_s, u"DELETE FROM steps_through"_s, u"PRAGMA ignore_check_constraints = ON"_s,
+                                         u"UPDATE clicks SET %1 WHERE game = 3 AND n = 5"_s.arg(change)})
+            QVERIFY2(side.exec(statement), qPrintable(side.error));
+    }
+    try {
+        History::steps(scoreFile(), firstScope);
+        QFAIL("a damaged click was read as a click");
+    } catch (const StoreError& error) {
+        QCOMPARE(error.failure, failure);
+    }
 }
 
 void TestStepHistory::aRemovedPlayerTakesItsSteps()

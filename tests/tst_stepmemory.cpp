@@ -230,23 +230,31 @@ void TestStepMemory::weakestSteps()
 void TestStepMemory::dueRuns_data()
 {
     QTest::addColumn<QList<int>>("dueSteps");
+    QTest::addColumn<QList<int>>("weakerSteps");
     QTest::addColumn<int>("books");
     QTest::addColumn<Ranges>("expected");
-    QTest::newRow("nothing due") << QList<int>{} << 15 << Ranges{};
-    QTest::newRow("one step: its two books") << QList<int>{38} << 15 << Ranges{{38, 39}};
-    QTest::newRow("neighbouring steps share a run") << QList<int>{38, 39} << 15 << Ranges{{38, 40}};
-    QTest::newRow("touching runs become one") << QList<int>{4, 6} << 15 << Ranges{{4, 7}};
-    QTest::newRow("runs apart, in the board's order") << QList<int>{50, 4, 20} << 15 << Ranges{{4, 5}, {20, 21}, {50, 51}};
-    QTest::newRow("at most the books allowed, the most overdue first") << QList<int>{1, 10, 20} << 4 << Ranges{{1, 2}, {10, 11}};
+    QTest::newRow("nothing due: no drill, however weak a step") << QList<int>{} << QList<int>{10} << 15 << Ranges{};
+    QTest::newRow("one step: its two books") << QList<int>{38} << QList<int>{} << 2 << Ranges{{38, 39}};
+    QTest::newRow("neighbouring steps share a run") << QList<int>{38, 39} << QList<int>{} << 3 << Ranges{{38, 40}};
+    QTest::newRow("touching runs become one") << QList<int>{4, 6} << QList<int>{} << 4 << Ranges{{4, 7}};
+    QTest::newRow("runs apart, in the board's order") << QList<int>{50, 4, 20} << QList<int>{} << 6 << Ranges{{4, 5}, {20, 21}, {50, 51}};
+    QTest::newRow("at most the books allowed, the most overdue first") << QList<int>{1, 10, 20} << QList<int>{} << 4 << Ranges{{1, 2}, {10, 11}};
+    QTest::newRow("due steps before weaker ones not due") << QList<int>{38} << QList<int>{10} << 2 << Ranges{{38, 39}};
+    QTest::newRow("books left over: the weakest not due") << QList<int>{38} << QList<int>{60, 10} << 6 << Ranges{{10, 11}, {38, 39}, {60, 61}};
+    QTest::newRow("books left over: among equals the board's order") << QList<int>{38} << QList<int>{} << 5 << Ranges{{0, 2}, {38, 39}};
 }
 
 void TestStepMemory::dueRuns()
 {
     QFETCH(QList<int>, dueSteps);
+    QFETCH(QList<int>, weakerSteps);
     QFETCH(int, books);
     QFETCH(Ranges, expected);
     const QDate today = day0.addDays(10);
     StepMemory::Steps steps(65, stepOf(1000, 5, today.addDays(-1)));
+    // Three hundred days of stability hold 99.5 % for ten days: weaker, not due.
+    for (const int step : weakerSteps)
+        steps[step] = stepOf(300, 5, today.addDays(-1));
     // Each due step a little more overdue than the one listed after it.
     for (qsizetype i = 0; i < dueSteps.size(); ++i)
         steps[dueSteps.at(i)] = stepOf(1, 5, today.addDays(-1 - int(dueSteps.size() - i)));
