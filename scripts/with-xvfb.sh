@@ -17,9 +17,9 @@ case $1 in
 esac
 shift
 
-xvfb_pid="" wm_pid=""
+xvfb_pid="" wm_pid="" probe_pid=""
 cleanup() {
-    for pid in $wm_pid $xvfb_pid; do
+    for pid in $probe_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
@@ -30,10 +30,25 @@ start_xvfb "${QUILLERY_XVFB_SCREEN:-1920x1080x24}" >/dev/null 2>&1 || { echo "wi
 export DISPLAY=$xvfb_display
 "${wm[@]}" >/dev/null 2>&1 &
 wm_pid=$!
-# The window manager names itself on the root window once it is running; it settles in a little after.
+# The window manager names itself on the root window once it is running, and it has taken over
+# once a window mapped then is one it manages: it gives that window its WM_STATE.
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.02
 done
-sleep 0.5
+xmessage -name quillery-wm-probe probe >/dev/null 2>&1 &
+probe_pid=$!
+managed=""
+for _ in $(seq 250); do
+    probe=$(xdotool search --classname quillery-wm-probe 2>/dev/null | head -n 1 || true)
+    state=${probe:+$(xprop -id "$probe" WM_STATE 2>/dev/null || true)}
+    if [[ $state == *"window state: Normal"* ]]; then
+        managed=yes
+        break
+    fi
+    sleep 0.02
+done
+kill "$probe_pid"
+wait "$probe_pid" 2>/dev/null || true
+[ -n "$managed" ] || { echo "with-xvfb: ${wm[0]} manages no window" >&2; exit 1; }
 "$@"
