@@ -30,25 +30,32 @@ start_xvfb "${QUILLERY_XVFB_SCREEN:-1920x1080x24}" >/dev/null 2>&1 || { echo "wi
 export DISPLAY=$xvfb_display
 "${wm[@]}" >/dev/null 2>&1 &
 wm_pid=$!
-# The window manager names itself on the root window once it is running, and it has taken over
-# once a window mapped then is one it manages: it gives that window its WM_STATE.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+# The window manager names itself on the root window once it is running (after seconds, on a
+# loaded machine), and it has taken over once it manages a window mapped then: it gives that
+# window its WM_STATE.
+named=""
+for _ in $(seq 1500); do
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+    [[ $check == *"window id"* ]] && named=yes && break
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.02
 done
-xmessage -name quillery-wm-probe probe >/dev/null 2>&1 &
-probe_pid=$!
+[ -n "$named" ] || { echo "with-xvfb: ${wm[0]} did not start" >&2; exit 1; }
+# A window mapped while it is still starting may never be managed: a probe that is not taken
+# in within a second gives way to another.
 managed=""
-for _ in $(seq 250); do
-    probe=$(xdotool search --classname quillery-wm-probe 2>/dev/null | head -n 1 || true)
-    state=${probe:+$(xprop -id "$probe" WM_STATE 2>/dev/null || true)}
-    if [[ $state == *"window state: Normal"* ]]; then
-        managed=yes
-        break
-    fi
-    sleep 0.02
+for _ in $(seq 30); do
+    xmessage -name quillery-wm-probe probe >/dev/null 2>&1 &
+    probe_pid=$!
+    for _ in $(seq 50); do
+        probe=$(xdotool search --classname quillery-wm-probe 2>/dev/null | head -n 1 || true)
+        state=${probe:+$(xprop -id "$probe" WM_STATE 2>/dev/null || true)}
+        [[ $state == *"window state: Normal"* ]] && managed=yes && break
+        sleep 0.02
+    done
+    kill "$probe_pid"
+    wait "$probe_pid" 2>/dev/null || true
+    [ -n "$managed" ] && break
 done
-kill "$probe_pid"
-wait "$probe_pid" 2>/dev/null || true
 [ -n "$managed" ] || { echo "with-xvfb: ${wm[0]} manages no window" >&2; exit 1; }
 "$@"
