@@ -55,9 +55,11 @@ fuzzing() {
     step fuzz/run-fuzz.sh ${QUILLERY_FUZZ_SECONDS:+"$QUILLERY_FUZZ_SECONDS"}
 }
 # clang-format and clang-tidy over the whole tree, with the release build's compile commands; a
-# finding fails the run.
+# finding fails the run. The largest part of the run's work and the one that waits on nothing,
+# it yields the cores to the parts whose tests wait on a clock or a window manager.
 lint() {
     wait_for_release lint
+    renice -n 10 -p "$BASHPID" >/dev/null
     step scripts/lint.sh build-ci
 }
 # Each of these waits for what the window manager has done, not for a time, so the other
