@@ -156,7 +156,7 @@ void readHistory(const QString& path)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    workDir = Fuzz::start(argc, argv, QStringLiteral("fuzz_history"));
+    workDir = Fuzz::start(*argc, *argv, QStringLiteral("fuzz_history"));
     return 0;
 }
 

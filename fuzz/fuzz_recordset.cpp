@@ -80,7 +80,7 @@ void clearScoreboard(const QString& path)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    workDir = Fuzz::start(argc, argv, QStringLiteral("fuzz_recordset"));
+    workDir = Fuzz::start(*argc, *argv, QStringLiteral("fuzz_recordset"));
     return 0;
 }
 

@@ -50,9 +50,9 @@ inline void writeFresh(const QString& path, const uint8_t* data, size_t size)
 // The application object (the SQL driver is a plugin, found through it), the message handler,
 // and a work folder, memory-backed where there is such a place: each input is written and
 // synced more than once.
-inline QTemporaryDir* start(int* argc, char*** argv, const QString& target)
+inline QTemporaryDir* start(int& argc, char** argv, const QString& target)
 {
-    new QCoreApplication(*argc, *argv);
+    new QCoreApplication(argc, argv);
     qInstallMessageHandler(abortOnMessage);
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     auto* workDir = new QTemporaryDir(base + QLatin1Char('/') + target + QStringLiteral("-XXXXXX"));

@@ -109,6 +109,14 @@ QLocale Language::locale() const
     return current == english() ? QLocale::c() : QLocale(current);
 }
 
+QString Language::listed(const QStringList& items, const QLocale& locale)
+{
+    // The C locale of the program's English joins with commas alone; its English ends a list
+    // with "and" and no comma before it, as British English does.
+    static const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    return (locale.language() == QLocale::C ? english : locale).createSeparatedList(items);
+}
+
 bool Language::install(const QString& code)
 {
     if (installed && code == current)

@@ -38,6 +38,8 @@ public:
     QString translationLanguage() const { return installed ? translator.language() : QString(); }
     // For dates and numbers in the current language; English keeps the program's own forms.
     QLocale locale() const;
+    // Items joined as a sentence in the locale's language lists them: "A, B and C", "A、B和C".
+    static QString listed(const QStringList& items, const QLocale& locale);
 
 signals:
     void changed(const QString& code);

@@ -162,7 +162,7 @@ void Progress::reload()
     showChance(today);
     due = dueSections(today);
 
-    const QString sentence = Schedule::dueSentence(due);
+    const QString sentence = Schedule::dueSentence(due, locale());
     dueToday->setText(sentence);
     dueToday->setAccessibleName(sentence);
     practiseDue->setEnabled(!due.isEmpty());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/schedule.h"
 
+#include "game/language.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
@@ -65,7 +67,7 @@ Schedule::Entry Schedule::fromStored(const QVariant& box, const QVariant& practi
     return {ok && number >= 1 && number <= boxes ? number : 1, date.isValid() ? date : QDate()};
 }
 
-QString Schedule::dueSentence(const QList<int>& sections)
+QString Schedule::dueSentence(const QList<int>& sections, const QLocale& locale)
 {
     if (sections.isEmpty())
         return QCoreApplication::translate("Schedule", "Nothing is due today.");
@@ -77,10 +79,9 @@ QString Schedule::dueSentence(const QList<int>& sections)
     for (qsizetype i = 0; i < named; ++i)
         names.append(Sections::name(sections.at(i)));
     const qsizetype more = sections.size() - names.size();
-    const QString last = more > 0 ? QCoreApplication::translate("Schedule", "%n more section(s)", nullptr, int(more)) : names.takeLast();
-    //: The last two sections of a list; %1 holds the others, joined by commas.
-    const QString list = names.isEmpty() ? last
-                                         : QCoreApplication::translate("Schedule", "%1 and %2").arg(names.join(QCoreApplication::translate("Schedule", ", ")), last);
+    if (more > 0)
+        names.append(QCoreApplication::translate("Schedule", "%n more section(s)", nullptr, int(more)));
+    const QString list = Language::listed(names, locale);
     //: %1 names the sections due today; %n counts them.
     return QCoreApplication::translate("Schedule", "%1 is due today.", nullptr, int(sections.size())).arg(list);
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -49,8 +50,9 @@ QList<int> dueSections(const Entries& entries, const QDate& today);
 Entry fromStored(const QVariant& box, const QVariant& practised);
 
 // "Minor Prophets and Paul's Letters are due today." for the due sections; past four of
-// them, "Law, History, Poetry and Wisdom and 4 more sections are due today."
-QString dueSentence(const QList<int>& sections);
+// them, "Law, History, Poetry and Wisdom and 4 more sections are due today.", the list joined
+// as the locale's language joins one.
+QString dueSentence(const QList<int>& sections, const QLocale& locale);
 // When a section is due, as the Progress window's table says it: "due", "tomorrow" or
 // "in 4 days".
 QString dueText(const Entry& entry, const QDate& today);

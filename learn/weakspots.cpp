@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/weakspots.h"
 
+#include "game/language.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <numeric>
@@ -94,10 +96,7 @@ QString WeakSpots::reason(const Choice& choice, const GameFigures::BookText& boo
         else
             parts.append(QCoreApplication::translate("WeakSpots", "when %1 was due, you clicked a wrong book %2 times").arg(bookText(step.book), locale.toString(step.wrong)));
     }
-    QString list = parts.takeLast();
-    if (!parts.isEmpty())
-        //: The last two reasons of a list; %1 holds the others, joined by commas.
-        list = QCoreApplication::translate("WeakSpots", "%1 and %2").arg(parts.join(QCoreApplication::translate("WeakSpots", ", ")), list);
+    const QString list = Language::listed(parts, locale);
     //: %1 lists why the books were chosen; %n counts the games and drills they were chosen from.
     return QCoreApplication::translate("WeakSpots", "Chosen from your last %n game(s) and drills: %1.", nullptr, choice.games).arg(list);
 }

@@ -17,23 +17,50 @@ case $1 in
 esac
 shift
 
-xvfb_pid="" wm_pid=""
+xvfb_pid="" wm_pid="" probe_pid=""
 cleanup() {
-    for pid in $wm_pid $xvfb_pid; do
+    for pid in $probe_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
-start_xvfb "${QUILLERY_XVFB_SCREEN:-1920x1080x24}" >/dev/null 2>&1 || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$xvfb_display
-"${wm[@]}" >/dev/null 2>&1 &
-wm_pid=$!
-# The window manager names itself on the root window once it is running; it settles in a little after.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.02
+# The window manager names itself on the root window once it is running (after seconds, on a
+# loaded machine). With many servers starting side by side, now and then a new server's display
+# cannot be reached, and the manager ends at once: it is started again on a new server.
+named=""
+for _ in 1 2 3; do
+    start_xvfb "${QUILLERY_XVFB_SCREEN:-1920x1080x24}" >/dev/null 2>&1 || { echo "with-xvfb: Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=$xvfb_display
+    "${wm[@]}" >/dev/null 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 1500); do
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        [[ $check == *"window id"* ]] && named=yes && break
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    [ -n "$named" ] && break
+    cleanup
 done
-sleep 0.5
+[ -n "$named" ] || { echo "with-xvfb: ${wm[0]} did not start" >&2; exit 1; }
+# It has taken over once it manages a window mapped then: it gives that window its WM_STATE.
+# A window mapped while it is still starting may never be managed: a probe that is not taken
+# in within a second gives way to another.
+managed=""
+for _ in $(seq 30); do
+    xmessage -name quillery-wm-probe probe >/dev/null 2>&1 &
+    probe_pid=$!
+    for _ in $(seq 50); do
+        probe=$(xdotool search --classname quillery-wm-probe 2>/dev/null | head -n 1 || true)
+        state=${probe:+$(xprop -id "$probe" WM_STATE 2>/dev/null || true)}
+        [[ $state == *"window state: Normal"* ]] && managed=yes && break
+        sleep 0.02
+    done
+    kill "$probe_pid"
+    wait "$probe_pid" 2>/dev/null || true
+    [ -n "$managed" ] && break
+done
+[ -n "$managed" ] || { echo "with-xvfb: ${wm[0]} manages no window" >&2; exit 1; }
 "$@"

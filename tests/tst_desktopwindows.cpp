@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -49,11 +50,42 @@ QString windowId(const QWidget* window)
     return QString::number(window->winId());
 }
 
-// What the window manager lets the player do with a window, or nothing if it does not say.
+// What the window manager lets the player do with a window, or nothing while it has not said
+// (xprop then answers that the property is "not found").
 QString allowedActions(const QWidget* window)
 {
-    return run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    const QString property = run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    return property.contains(QLatin1Char('=')) ? property : QString();
 }
+
+// Returns once the window manager has handled what was asked of it before, and the program has
+// every event sent to it by then: the manager takes requests in order, and a window mapped
+// after them is exposed only once it has got that far.
+bool windowManagerCaughtUp()
+{
+    QWidget marker(nullptr, Qt::Tool);
+    marker.resize(40, 40);
+    marker.show();
+    return QTest::qWaitForWindowExposed(&marker);
+}
+
+// Counts the presses of keys and buttons that reach a window.
+struct InputSeen : QObject {
+    explicit InputSeen(QWidget* window_)
+        : window(window_) { qApp->installEventFilter(this); }
+    ~InputSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress
+                           || event->type() == QEvent::ShortcutOverride;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (press && ((widget && widget->window() == window) || watched == window->windowHandle()))
+            ++presses;
+        return false;
+    }
+    QWidget* window;
+    int presses = 0;
+};
 
 BookButton* bookButton(Form1* form, int i)
 {
@@ -252,40 +284,39 @@ void TestDesktopWindows::finishAsksTheNameBeforeTheLastSlide()
 
     // Inside the finish: the dialog is open, the last book has not moved, the scores are not
     // shown yet, and the board takes no click and no F2 or F3 from the player.
-    int step = 0;
+    bool answered = false;
     bool dialogSeenBeforeScores = false;
     Books::Place placeDuringDialog;
     QList<QPoint> boardDuringDialog;
     bool stillOpenAfterBoardInput = false;
+    bool nameTyped = false;
     auto* answer = new QTimer(form);
     connect(answer, &QTimer::timeout, this, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QLatin1String("Form2"))
+        if (answered || !dialog || dialog->objectName() != QLatin1String("Form2"))
             return;
-        if (step == 0) {
-            step = 1;
-            dialogSeenBeforeScores = !scoresShown.seen;
-            placeDuringDialog = revelations->place();
-            boardDuringDialog = boardPositions(form);
+        answered = true;
+        dialogSeenBeforeScores = !scoresShown.seen;
+        placeDuringDialog = revelations->place();
+        boardDuringDialog = boardPositions(form);
+        {
+            const InputSeen boardInput(form);
             clickAt(revelations);
             clickAt(bookButton(form, 0));
             xdotool({QStringLiteral("key"), QStringLiteral("F2")});
             xdotool({QStringLiteral("key"), QStringLiteral("F3")});
-            QTimer::singleShot(400, form, [&] { step = 2; });
-        } else if (step == 2) {
-            step = 3;
-            stillOpenAfterBoardInput = dialog->isVisible() && boardPositions(form) == boardDuringDialog;
-            xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(dialog)});
-            QTest::qWait(100);
+            stillOpenAfterBoardInput = windowManagerCaughtUp() && boardInput.presses == 0 && dialog->isVisible()
+                                       && boardPositions(form) == boardDuringDialog;
+        }
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), windowId(dialog)});
+        auto* name = dialog->findChild<QLineEdit*>();
+        if (QTest::qWaitFor([&] { return dialog->isActiveWindow(); }, 5000)) {
             xdotool({QStringLiteral("type"), QStringLiteral("Ann")});
-            QTest::qWait(100);
-            clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
-            QTimer::singleShot(1000, form, [&] { step = 4; });
-        } else if (step == 4) {
-            // Still open: the click went astray while the window manager moved the dialog.
-            step = 3;
-            clickAt(dialog->findChild<QPushButton*>(QStringLiteral("Command1")));
-            QTimer::singleShot(1000, form, [&] { step = 4; });
+            nameTyped = QTest::qWaitFor([&] { return name->text() == QLatin1String("Ann"); }, 5000);
+        }
+        // A click that goes astray while the window manager still moves the dialog is made again.
+        auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("Command1"));
+        for (int click = 0; click < 3 && !TestSupport::clickDelivered(ok); ++click) {
         }
     });
     answer->start(20);
@@ -298,6 +329,7 @@ void TestDesktopWindows::finishAsksTheNameBeforeTheLastSlide()
     QVERIFY(dialogSeenBeforeScores);
     QCOMPARE(placeDuringDialog, boardPlace);
     QVERIFY2(stillOpenAfterBoardInput, "the board took input while the name dialog was open");
+    QVERIFY(nameTyped);
     QVERIFY(scoresShown.seen);
     QCOMPARE(scoresShown.placeWhenShown, boardPlace);
     TestSupport::SideConnection side(folder->file(QStringLiteral("highscores.mdb")));
@@ -319,12 +351,13 @@ void TestDesktopWindows::minimizedWindowsComeBack()
     QPointer<QWidget> window = openWindow(kind);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(300);
+    // Taken in by the window manager, which then says what it offers.
+    QTRY_VERIFY(!allowedActions(window).isEmpty());
     if (!allowedActions(window).contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")))
         QSKIP("this window manager offers no way to minimize the window");
     xdotool({QStringLiteral("windowminimize"), windowId(window)});
     // A window manager that minimizes it anyway sees it restored; one that refuses leaves it.
-    QTest::qWait(500);
+    QVERIFY(windowManagerCaughtUp());
     QTRY_VERIFY(!window->isMinimized());
     QTRY_VERIFY(window->isVisible() && QTest::qWaitForWindowExposed(window));
     QCOMPARE(run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId(window), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic")), false);
@@ -358,10 +391,11 @@ void TestDesktopWindows::shownAgainComesBackFromMinimized()
     QPointer<QWidget> shown = visibleWindow(window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    QTest::qWait(300);
+    QTRY_VERIFY(!allowedActions(shown).isEmpty());
     // Minimized as a task bar would, whether or not the window manager offers a button for it.
     xdotool({QStringLiteral("windowminimize"), windowId(shown)});
-    if (!QTest::qWaitFor([&] { return shown->isMinimized(); }, 1500))
+    QVERIFY(windowManagerCaughtUp());
+    if (!shown->isMinimized())
         QSKIP("this window manager does not minimize windows");
     // Asked for again, by the player's key where it has one.
     if (key.isEmpty()) {
@@ -404,12 +438,12 @@ void TestDesktopWindows::boardStaysThroughMaximizeAndRestore()
 
     // A window manager that keeps every window full-screen leaves the size as it is.
     form->showNormal();
-    QTest::qWait(300);
+    QVERIFY(windowManagerCaughtUp());
     QCOMPARE(boardPositions(form), maximized);
     form->resize(form->width() + 137, form->height() - 41);
     QTRY_COMPARE(boardPositions(form), maximized);
     form->showMaximized();
-    QTest::qWait(300);
+    QVERIFY(windowManagerCaughtUp());
     QCOMPARE(boardPositions(form), maximized);
 }
 

@@ -3,10 +3,12 @@
 // what is due and the range of a weak-spot drill.
 
 #include "game/books.h"
+#include "game/language.h"
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "game/randomsource.h"
 #include "game/sections.h"
+#include "learn/learncatalogue.h"
 #include "learn/schedule.h"
 #include "learn/weakspots.h"
 #include "tests/gamefixture.h"
@@ -80,8 +82,17 @@ class TestPractice : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::prepare(); }
-    void cleanup() { RandomSource::setSource({}); }
+    void initTestCase()
+    {
+        TestSupport::prepare();
+        // A desktop in another language than the player's: what a list follows is the latter.
+        QLocale::setDefault(QLocale(QLocale::Korean));
+    }
+    void cleanup()
+    {
+        RandomSource::setSource({});
+        Language::instance().choose(Language::english());
+    }
 
     void rangeNames_data();
     void rangeNames();
@@ -273,24 +284,32 @@ void TestPractice::storedScheduleRows()
 
 void TestPractice::dueSentence_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QList<int>>("sections");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("nothing") << QList<int>{} << "Nothing is due today.";
-    QTest::newRow("one") << QList<int>{0} << "Law is due today.";
-    QTest::newRow("two") << QList<int>{5, 7} << "Minor Prophets and Paul's Letters are due today.";
-    QTest::newRow("three") << QList<int>{1, 2, 9} << "History, After the Exile and Revelation are due today.";
-    QTest::newRow("four") << QList<int>{0, 1, 3, 9} << "Law, History, Poetry and Wisdom and Revelation are due today.";
-    QTest::newRow("five") << QList<int>{0, 1, 3, 8, 9} << "Law, History, Poetry and Wisdom and 2 more sections are due today.";
-    QTest::newRow("nine") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+    const QString english = Language::english();
+    QTest::newRow("nothing") << english << QList<int>{} << "Nothing is due today.";
+    QTest::newRow("one") << english << QList<int>{0} << "Law is due today.";
+    QTest::newRow("two") << english << QList<int>{5, 7} << "Minor Prophets and Paul's Letters are due today.";
+    QTest::newRow("three") << english << QList<int>{1, 2, 9} << "History, After the Exile and Revelation are due today.";
+    QTest::newRow("four") << english << QList<int>{0, 1, 3, 9} << "Law, History, Poetry and Wisdom and Revelation are due today.";
+    QTest::newRow("five") << english << QList<int>{0, 1, 3, 8, 9} << "Law, History, Poetry and Wisdom and 2 more sections are due today.";
+    QTest::newRow("nine") << english << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
                           << "History, After the Exile, Poetry and Wisdom and 6 more sections are due today.";
-    QTest::newRow("all ten") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << "All ten sections are due today.";
+    QTest::newRow("all ten") << english << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << "All ten sections are due today.";
+    QTest::newRow("German, two") << "de" << QList<int>{5, 7} << "Heute fällig: Kleine Propheten und Paulusbriefe.";
+    QTest::newRow("German, five") << "de" << QList<int>{0, 1, 3, 8, 9}
+                                  << "Heute fällig: Gesetz, Geschichtsbücher, Poetische Bücher und 2 weitere Abschnitte.";
+    QTest::newRow("Chinese, three") << "zh_CN" << QList<int>{1, 2, 9} << "今天该练习历史书、被掳归回后和启示录了。";
 }
 
 void TestPractice::dueSentence()
 {
+    QFETCH(QString, language);
     QFETCH(QList<int>, sections);
     QFETCH(QString, sentence);
-    QCOMPARE(Schedule::dueSentence(sections), sentence);
+    Language::instance().choose(language);
+    QCOMPARE(Schedule::dueSentence(sections, Language::instance().locale()), sentence);
 }
 
 void TestPractice::dueText_data()
@@ -354,34 +373,43 @@ void TestPractice::weakSpotRange()
 
 void TestPractice::weakSpotReason_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QList<QList<Click>>>("games");
     QTest::addColumn<QString>("reason");
-
-    QTest::newRow("one mix-up") << QList<QList<Click>>{TestSupport::playedGame({{31, 30}})}
+    const QList<QList<Click>> threeMixUps{TestSupport::playedGame({{30, 31}, {30, 31}, {36, 35}}), TestSupport::playedGame({{40, 39}})};
+    QTest::newRow("one mix-up") << Language::english() << QList<QList<Click>>{TestSupport::playedGame({{31, 30}})}
                                 << "Chosen from your last game: when Jonah was due, you clicked a wrong book once.";
     QTest::newRow("a slow step beside a mix-up, by its full name")
-        << QList<QList<Click>>{TestSupport::playedGame({{51, 50}}), playedDrill({45, 52}, {}, {1, 1, 1, 1, 1, 1, 1, 6})}
+        << Language::english() << QList<QList<Click>>{TestSupport::playedGame({{51, 50}}), playedDrill({45, 52}, {}, {1, 1, 1, 1, 1, 1, 1, 6})}
         << "Chosen from your last 2 games and drills: when 1 Thessalonians was due, you clicked a wrong book once and "
            "2 Thessalonians took you 3.5 s to find on average.";
     QTest::newRow("mix-ups of three books, in two games")
-        << QList<QList<Click>>{TestSupport::playedGame({{30, 31}, {30, 31}, {36, 35}}), TestSupport::playedGame({{40, 39}})}
+        << Language::english() << threeMixUps
         << "Chosen from your last 2 games and drills: when Obadiah was due, you clicked a wrong book 2 times, when "
            "Haggai was due, you clicked a wrong book once and when Mark was due, you clicked a wrong book once.";
     QList<float> steps(5, 1.f);
     steps[3] = 9.f;
     QTest::newRow("no wrong click: the slowest step alone")
-        << QList<QList<Click>>{playedDrill(Catalogue::designed().ofSection(0), {}, steps)}
+        << Language::english() << QList<QList<Click>>{playedDrill(Catalogue::designed().ofSection(0), {}, steps)}
         << "Chosen from your last game: Numbers took you 9.0 s to find on average.";
+    QTest::newRow("German, mix-ups of three books")
+        << "de" << threeMixUps
+        << "Ausgewählt aus deinen letzten 2 Spielen und Übungen: als Obadja dran war, hast du 2-mal ein falsches Buch "
+           "angeklickt, als Haggai dran war, hast du einmal ein falsches Buch angeklickt und als Markus dran war, hast du "
+           "einmal ein falsches Buch angeklickt.";
 }
 
 void TestPractice::weakSpotReason()
 {
+    QFETCH(QString, language);
     QFETCH(QList<QList<Click>>, games);
     QFETCH(QString, reason);
+    Language::instance().choose(language);
     const std::optional<WeakSpots::Choice> choice = WeakSpots::choose(games, Catalogue::designed());
     QVERIFY(choice);
     QCOMPARE(choice->range, WeakSpots::range(games, Catalogue::designed()));
-    QCOMPARE(WeakSpots::reason(*choice, GameFigures::plainBooks(Catalogue::designed())), reason);
+    const Catalogue& named = Learn::catalogue(Bible::Protestant);
+    QCOMPARE(WeakSpots::reason(*choice, GameFigures::plainBooks(named), Language::instance().locale()), reason);
 }
 
 QTEST_GUILESS_MAIN(TestPractice)

@@ -1961,15 +1961,6 @@ File: %2
             <numerusform>%n more sections</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
     <message numerus="yes">
         <source>%1 is due today.</source>
         <extracomment>%1 names the sections due today; %n counts them.</extracomment>
@@ -2150,15 +2141,6 @@ File: %2
     <message>
         <source>when %1 was due, you clicked a wrong book %2 times</source>
         <translation>when %1 was due, you clicked a wrong book %2 times</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1 and %2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>Chosen from your last %n game(s) and drills: %1.</source>

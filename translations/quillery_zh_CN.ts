@@ -1943,15 +1943,6 @@ File: %2
             <numerusform>另外%n个分类</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The last two sections of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1和%2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>、</translation>
-    </message>
     <message numerus="yes">
         <source>%1 is due today.</source>
         <extracomment>%1 names the sections due today; %n counts them.</extracomment>
@@ -2128,15 +2119,6 @@ File: %2
     <message>
         <source>when %1 was due, you clicked a wrong book %2 times</source>
         <translation>轮到%1时点错了%2次</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>The last two reasons of a list; %1 holds the others, joined by commas.</extracomment>
-        <translation>%1；%2</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>；</translation>
     </message>
     <message numerus="yes">
         <source>Chosen from your last %n game(s) and drills: %1.</source>
