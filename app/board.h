@@ -45,6 +45,14 @@ public:
     // A wrong click on the book shown for a moment; the book stays where it is.
     void flashWrong(int book);
     void showTime(float seconds);
+    // Calls: every caption hidden or shown again; hidden, a book is named by its place's number
+    // for a screen reader, and typing finds places by their numbers, never books by their names.
+    void hideCaptions(bool hidden);
+    bool captionsHidden() const { return hiddenCaptions; }
+    // The book's caption for a moment, a right or a wrong answer; one button is painted.
+    void showAnswer(int book, bool right);
+    // The call in the answer area and whose turn it is under the clock; empty texts clear them.
+    void showCall(const QString& call, const QString& turn = {});
     // Black buttons with white captions, each with a wide edge in its section's colour, a thick
     // focus frame and a white clock; off, the design's look.
     void setHighContrast(bool on);
@@ -90,6 +98,8 @@ private:
     // Whether the key is one the type-ahead takes: a character without Ctrl, Alt or Meta.
     bool isTyped(const QKeyEvent* key) const;
     void placeClockLabel();
+    // The call's lines, made at the first call: a board that never shows one has no more widgets.
+    void placeCallLines();
     void retranslate();
     // A button's caption, its accessible name, and its full name as a tool tip where that
     // differs from the caption.
@@ -99,7 +109,10 @@ private:
     const QString appDir;
     QList<BookButton*> Command1;
     QLabel* Label1 = nullptr;
+    QLabel* callLine = nullptr;
+    QLabel* turnLine = nullptr;
     double scale = 1.0; // pixels of the board per pixel of its design
     TypeAhead::Typed typed;
     bool contrast = false;
+    bool hiddenCaptions = false;
 };

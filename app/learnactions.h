@@ -30,6 +30,8 @@ public:
     // The books of the player's weak spots on the board's catalogue; none before a game or
     // drill is finished, which the player is told.
     std::optional<Practice::Range> weakSpots(const Catalogue& catalogue);
+    // The player and the Bible chosen now.
+    History::Scope current() const { return scope(); }
 
 signals:
     // The Progress window's button asks for a drill of the section.

@@ -39,6 +39,11 @@ struct Result {
     bool timedOut = false;
 };
 
+// The answers of one of several players who took turns, in the order of their calls.
+QList<Result> resultsOf(const QList<Result>& table, int player, int players);
+// Calls answered right within the time.
+int score(const QList<Result>& results);
+
 // A round of calls in progress: the book called, the clicks that answer it and each call's clock.
 // Times are readings of the game clock in seconds.
 class CallRound {
