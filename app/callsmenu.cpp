@@ -42,7 +42,7 @@ CallsMenu::CallsMenu(QMenu* learn, std::shared_ptr<GameStore> store_, Board& boa
     connect(captions.addItem(mnuCalls, QStringLiteral("mnuWhereIsIt"), QT_TR_NOOP("&Where Is It?")), &QAction::triggered, this, [this] { play(Calls::Form::WhereIsIt); });
     connect(captions.addItem(mnuCalls, QStringLiteral("mnuBeforeAndAfter"), QT_TR_NOOP("&Before and After")), &QAction::triggered, this, [this] { play(Calls::Form::BeforeAndAfter); });
     connect(captions.addItem(mnuCalls, QStringLiteral("mnuNextBook"), QT_TR_NOOP("&Next Book")), &QAction::triggered, this, [this] { play(Calls::Form::NextBook); });
-    QMenu* mnuNextBookTime = captions.addMenu(mnuCalls, QStringLiteral("mnuNextBookTime"), QT_TR_NOOP("Next Book's &Time"));
+    QMenu* mnuNextBookTime = captions.addMenu(mnuCalls, QStringLiteral("mnuNextBookTime"), QT_TR_NOOP("Next Book's T&ime"));
     auto* times = new QActionGroup(this);
     for (const int seconds : nextBookChoices) {
         //: A choice of the time Next Book gives each call.
