@@ -48,6 +48,15 @@ QList<int> draw(Form form, int books, const QList<int>& weakestSteps, const std:
     return drawn;
 }
 
+void review(StepMemory::Steps& steps, Form form, const QList<Result>& table, const QDate& date)
+{
+    const int books = int(steps.size()) + 1;
+    for (const Result& result : table)
+        for (const int step : stepsTested(form, result.book, books))
+            if (step >= 0 && step < steps.size())
+                StepMemory::review(steps[step], result.right, date);
+}
+
 CallRound::CallRound(Form form, int books, QList<int> called, float secondsPerCall)
     : callForm(form), bookCount(books), calls(std::move(called)), limit(secondsPerCall)
 {

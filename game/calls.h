@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/stepmemory.h"
+
+#include <QDate>
 #include <QList>
 #include <functional>
 
@@ -43,6 +46,11 @@ struct Result {
 QList<Result> resultsOf(const QList<Result>& table, int player, int players);
 // Calls answered right within the time.
 int score(const QList<Result>& results);
+
+// The steps after a finished round of the form on the date: every answer reviews the steps its
+// call tests, in the order called; a right answer within the time recalls them, a wrong one or
+// a timeout is a lapse.
+void review(StepMemory::Steps& steps, Form form, const QList<Result>& table, const QDate& date);
 
 // A round of calls in progress: the book called, the clicks that answer it and each call's clock.
 // Times are readings of the game clock in seconds.

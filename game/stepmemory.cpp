@@ -41,6 +41,14 @@ Fsrs::Grade gradeOf(const StepMemory::Step& step, const StepResult& result)
     const bool slow = step.usualSeconds > 0 && result.seconds > StepMemory::slowFactor * step.usualSeconds;
     return slow ? Fsrs::Grade::Hard : Fsrs::Grade::Good;
 }
+
+void graded(StepMemory::Step& step, Fsrs::Grade grade, const QDate& date)
+{
+    // A clock set back counts as the same day rather than as time running backwards.
+    step.memory = step.known() ? Fsrs::next(step.memory, grade, double(std::max<qint64>(step.reviewed.daysTo(date), 0))) : Fsrs::first(grade);
+    step.reviewed = date;
+    step.lapsed = grade == Fsrs::Grade::Again;
+}
 }
 
 StepMemory::Steps StepMemory::fresh(int books)
@@ -54,15 +62,15 @@ void StepMemory::review(Steps& steps, const Practice::Range& range, const QList<
         if (index < 0 || index >= steps.size())
             continue;
         Step& step = steps[index];
-        const Fsrs::Grade grade = gradeOf(step, result);
-        // A clock set back counts as the same day rather than as time running backwards.
-        step.memory = step.known() ? Fsrs::next(step.memory, grade, double(std::max<qint64>(step.reviewed.daysTo(date), 0)))
-                                   : Fsrs::first(grade);
-        step.reviewed = date;
-        step.lapsed = result.wrong;
+        graded(step, gradeOf(step, result), date);
         if (!result.wrong)
             step.usualSeconds = step.usualSeconds > 0 ? (1 - usualWeight) * step.usualSeconds + usualWeight * result.seconds : result.seconds;
     }
+}
+
+void StepMemory::review(Step& step, bool recalled, const QDate& date)
+{
+    graded(step, recalled ? Fsrs::Grade::Good : Fsrs::Grade::Again, date);
 }
 
 double StepMemory::retrievability(const Step& step, const QDate& today)

@@ -34,6 +34,9 @@ constexpr double slowFactor = 2.0;
 Steps fresh(int books);
 // The steps after a finished round of the range on the date.
 void review(Steps& steps, const Practice::Range& range, const QList<Click>& clicks, const QDate& date);
+// The step after one review on the date that says no more than whether it was recalled (a call
+// answered right in its time) or not: no time of the step's own, so the usual time stays.
+void review(Step& step, bool recalled, const QDate& date);
 
 // The chance of recalling the step on the date; never reviewed: 0. A same-day recall says little
 // about the next game, so a step is judged at least a day after its review.

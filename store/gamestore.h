@@ -45,6 +45,20 @@ public:
     // replayed: never reviewed where nothing is stored.
     virtual StepMemory::Steps steps(const History::Scope& scope) const = 0;
 
+    // Stores a finished round of calls with each call's answer, and reviews in the steps'
+    // memory the steps every answer tests (a right answer within the time recalls them, a wrong
+    // one or a timeout is a lapse), on the date of the finish. Gives the stored round's key;
+    // none when the player is no longer there, and nothing is written.
+    virtual std::optional<qint64> storeCallRound(const History::Scope& scope, const QDateTime& finished, Calls::Form form,
+                                                 float secondsPerCall, const QList<Calls::Result>& table) = 0;
+    // The n best stored rounds of the form: the highest score first, then the least seconds,
+    // then the earliest stored.
+    virtual QList<History::CallRoundSummary> bestCallRounds(const History::Scope& scope, Calls::Form form, int n) const = 0;
+    // A stored round by its key; a key that is not stored is an error.
+    virtual History::CallRoundDetail callRound(const History::Scope& scope, qint64 id) const = 0;
+    // Whether the scope has a round of the key; keys are never given twice.
+    virtual bool isCallRoundStored(const History::Scope& scope, qint64 id) const = 0;
+
     // The players in the order they were added; never empty.
     virtual QList<Players::Player> players() const = 0;
     // A name is kept without the spaces at its ends; one of nothing else, or one that another

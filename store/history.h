@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/bible.h"
+#include "game/calls.h"
 #include "game/gamerecord.h"
 #include "game/round.h"
 #include "game/sections.h"
@@ -83,6 +84,22 @@ struct Progress {
 // The whole games and the drills of each section that Progress charts: the latest of them, so
 // that the read does not grow with the history.
 constexpr int chartedGames = 1000;
+// A stored round of calls: what a list of the best rounds shows.
+struct CallRoundSummary {
+    qint64 id = 0;
+    QString finished; // as a game's: local date and time of the finish with its UTC offset
+    Calls::Form form = Calls::Form::WhereIsIt;
+    float secondsPerCall = Calls::defaultSecondsPerCall;
+    int calls = 0;
+    int score = 0;     // calls answered right within the time
+    float seconds = 0; // of every call together
+};
+// A stored round with each call's answer, in the order called.
+struct CallRoundDetail {
+    CallRoundSummary summary;
+    QList<Calls::Result> table;
+};
+
 // The local date and time with its UTC offset, as stored: "2026-12-21T00:32:10+01:00".
 QString finishText(const QDateTime& finished);
 // The finish as it is stored: its year has four digits, so a clock set past 9999-12-31 (or

@@ -186,6 +186,33 @@ SectionBests sectionBests(const Session& session, const History::Scope& scope, q
                              .arg(Sections::name(section)));
         bests[section] = seconds;
     }
+    // The bests are read from the index of the sections' seconds, which must hold the times of
+    // the game itself and of the latest whole game, none faster than the best: a damaged index
+    // is a damaged file, not a slower best or none. Both are read by their keys.
+    QSqlQuery whole = session.prepared(QStringLiteral("SELECT coalesce(max(id), 0) FROM %1 WHERE player = ? AND bible = ? AND first_book = ? "
+                                                      "AND last_book = ? AND id <= ?")
+                                           .arg(session.games));
+    Session::bindScope(whole, scope);
+    whole.addBindValue(session.catalogue.whole().first);
+    whole.addBindValue(session.catalogue.whole().last);
+    whole.addBindValue(upTo);
+    session.run(whole);
+    const qint64 latestWhole = session.next(whole) ? whole.value(0).toLongLong() : 0;
+    whole.finish();
+    QSqlQuery own = session.prepared(QStringLiteral("SELECT section, seconds FROM %1 WHERE game = ?").arg(session.sectionTimes));
+    for (const qint64 game : {upTo, latestWhole}) {
+        own.bindValue(0, game);
+        session.run(own);
+        while (session.next(own)) {
+            const qint64 section = session.integer(own.value(0), 0, Sections::count - 1, game,
+                                                   QT_TRANSLATE_NOOP("History", "Game %1 has a time of section %2, which no Bible has."));
+            const float seconds = session.seconds(own.value(1), game, QT_TRANSLATE_NOOP("History", "Game %1 has a section time of %2, which no game has."));
+            if (bests[section] > seconds || (bests[section] == 0 && seconds > 0))
+                session.fail(QCoreApplication::translate("History", "The section times are damaged: the index of their seconds misses game %1.")
+                                 .arg(game));
+        }
+        own.finish();
+    }
     return bests;
 }
 

@@ -36,12 +36,8 @@ std::optional<qint64> History::store(const QString& scoreFile, const Scope& scop
 {
     Session session(scoreFile, storing(), scope.bible);
     beginChange(session);
-    QSqlQuery player = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ?"));
-    player.addBindValue(scope.player);
-    session.run(player);
-    if (!player.next() || player.value(0).toLongLong() == 0)
+    if (!session.hasPlayer(scope.player))
         return std::nullopt;
-    player.finish();
     int wrong = 0;
     for (const Click& click : clicks)
         wrong += click.due != click.clicked;

@@ -66,8 +66,8 @@ QList<Player> list(const QString& scoreFile);
 // player has, is refused and nothing is written.
 Named add(const QString& scoreFile, const QString& name);
 NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);
-// Forgets the player with their games, clicks, section times, schedule and steps' memory in one
-// transaction, never a row of the score table. The last player stays: false, and nothing is
-// written. Each table emptied of the player is a step told to progress.
+// Forgets the player with their games, clicks, section times, schedule, steps' memory and rounds
+// of calls in one transaction, never a row of the score table. The last player stays: false, and
+// nothing is written. Each table emptied of the player is a step told to progress.
 bool remove(const QString& scoreFile, qint64 id, const StepsDone& progress = {});
 }

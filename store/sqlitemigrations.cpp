@@ -191,9 +191,18 @@ void toVersionSix(Session& session, const StepShare&)
     replayEveryScope(session);
 }
 
+// Takes a file of version 6 to version 7: the rounds of calls and their answers, empty, and the
+// last round the steps' memory holds: none, as no round is stored yet.
+void toVersionSeven(Session& session, const StepShare&)
+{
+    for (const QString& statement : callTables())
+        session.exec(statement);
+    session.hasCalls = true;
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
 const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {
-    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix};
+    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix, toVersionSeven};
 }
 
 void beginChange(Session& session)

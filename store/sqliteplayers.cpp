@@ -112,10 +112,13 @@ bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progr
         return false;
     // Children first: the foreign keys refuse a game whose clicks are still stored. The score
     // table has no player and is never touched.
-    const std::array<const char*, 7> steps{"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
-                                           "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
-                                           "DELETE FROM schedule WHERE player = ?", "DELETE FROM steps WHERE player = ?",
-                                           "DELETE FROM steps_through WHERE player = ?", "DELETE FROM players WHERE id = ?"};
+    const std::array<const char*, 10> steps{"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
+                                            "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
+                                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM steps WHERE player = ?",
+                                            "DELETE FROM steps_through WHERE player = ?",
+                                            "DELETE FROM call_answers WHERE round IN (SELECT id FROM call_rounds WHERE player = ?)",
+                                            "DELETE FROM call_rounds WHERE player = ?", "DELETE FROM call_steps_through WHERE player = ?",
+                                            "DELETE FROM players WHERE id = ?"};
     for (std::size_t step = 0; step < steps.size(); ++step) {
         QSqlQuery query = session.prepared(QString::fromLatin1(steps.at(step)));
         query.addBindValue(id);

@@ -182,4 +182,32 @@ QStringList stepTables()
             .arg(scope),
     };
 }
+
+// A round's answers are what its table showed; the order of a round among the games is the
+// last game of its scope stored before it, which the replay of the steps follows.
+QStringList callTables()
+{
+    const QString scope = QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1").arg(bibleColumn());
+    return {
+        QStringLiteral("CREATE TABLE call_rounds (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), %1, "
+                       "form INTEGER NOT NULL CHECK (form BETWEEN 0 AND 2), "
+                       "finished TEXT NOT NULL CHECK (finished GLOB "
+                       "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
+                       "seconds_per_call REAL NOT NULL CHECK (seconds_per_call > 0 AND seconds_per_call <= %2), "
+                       "after_game INTEGER NOT NULL CHECK (after_game >= 0)) STRICT")
+            .arg(scope)
+            .arg(longestCall),
+        QStringLiteral("CREATE INDEX call_rounds_by_form ON call_rounds (player, bible, form)"),
+        QStringLiteral("CREATE TABLE call_answers (round INTEGER NOT NULL REFERENCES call_rounds (id), n INTEGER NOT NULL CHECK (n >= 0), "
+                       "%1, seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %2), "
+                       "is_right INTEGER NOT NULL CHECK (is_right IN (0, 1)), wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
+                       "timed_out INTEGER NOT NULL CHECK (timed_out IN (0, 1)), CHECK (NOT (is_right AND timed_out)), "
+                       "PRIMARY KEY (round, n)) STRICT, WITHOUT ROWID")
+            .arg(bookColumn(QStringLiteral("book"), longestLastBook()))
+            .arg(longestCall),
+        QStringLiteral("CREATE TABLE call_steps_through (%1, round INTEGER NOT NULL CHECK (round >= 0), PRIMARY KEY (player, bible)) "
+                       "STRICT, WITHOUT ROWID")
+            .arg(scope),
+    };
+}
 }

@@ -17,9 +17,10 @@ namespace SqliteHistory {
 // version 3 the books of the longer Bibles to the checks of the books, version 4 keys of games
 // that are never given twice (AUTOINCREMENT), so that a list read before a player was removed
 // can never open another player's game, version 5 the player's class and the games waiting to
-// be sent to it, version 6 the memory of every step from one book to the next. Each step of
+// be sent to it, version 6 the memory of every step from one book to the next, version 7 the
+// rounds of calls with their answers and the last round the steps' memory holds. Each step of
 // migrations takes a file one version on.
-constexpr int schemaVersion = 6;
+constexpr int schemaVersion = 7;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -56,6 +57,9 @@ inline const Columns scopedScheduleColumns =
     columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
 inline const Columns stepColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"step", "INTEGER"}, {"stability", "REAL"}, {"difficulty", "REAL"}, {"reviewed", "TEXT"}, {"lapsed", "INTEGER"}, {"usual_seconds", "REAL"}});
 inline const Columns stepsThroughColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"game", "INTEGER"}});
+inline const Columns callRoundColumns = columns({{"id", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"form", "INTEGER"}, {"finished", "TEXT"}, {"seconds_per_call", "REAL"}, {"after_game", "INTEGER"}});
+inline const Columns callAnswerColumns = columns({{"round", "INTEGER"}, {"n", "INTEGER"}, {"book", "INTEGER"}, {"seconds", "REAL"}, {"is_right", "INTEGER"}, {"wrong_clicks", "INTEGER"}, {"timed_out", "INTEGER"}});
+inline const Columns callStepsThroughColumns = columns({{"player", "INTEGER"}, {"bible", "INTEGER"}, {"round", "INTEGER"}});
 
 // "id, name" of the columns, for a message.
 QString namesOf(const Columns& list);
@@ -73,4 +77,9 @@ QStringList classQueueTables();
 // The tables that version 6 adds: the memory of every step per player and Bible, and the last
 // game it holds.
 QStringList stepTables();
+// The tables that version 7 adds: the rounds of calls, each call's answer, and the last round
+// the steps' memory holds.
+QStringList callTables();
+// The longest time a call may be given, in seconds.
+constexpr double longestCall = 3600;
 }

@@ -222,6 +222,12 @@ public:
                 checkVersioned(QStringLiteral("steps_through"), stepsThroughColumns);
                 hasSteps = true;
             }
+            if (version >= 7) {
+                checkVersioned(QStringLiteral("call_rounds"), callRoundColumns);
+                checkVersioned(QStringLiteral("call_answers"), callAnswerColumns);
+                checkVersioned(QStringLiteral("call_steps_through"), callStepsThroughColumns);
+                hasCalls = true;
+            }
             readVersionTwo();
             return layout;
         }
@@ -280,6 +286,15 @@ public:
     // Whether the tables check their values, as every version does; the history before versions
     // did not.
     bool hasChecks() const { return layout == Layout::VersionOne || layout == Layout::Versioned; }
+
+    // Whether the player is in the file: one removed in another copy of the program is not.
+    bool hasPlayer(qint64 player) const
+    {
+        QSqlQuery query = prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ?"));
+        query.addBindValue(player);
+        run(query);
+        return next(query) && query.value(0).toLongLong() > 0;
+    }
 
     // The scope's values, bound after the values bound so far: every scoped query names the
     // player and the Bible first.
@@ -370,6 +385,8 @@ public:
     bool hasSchedule = true;
     // Whether the steps' memory is stored; without it, it is found from every stored game.
     bool hasSteps = false;
+    // Whether rounds of calls are stored.
+    bool hasCalls = false;
     qint64 version = 0;
     Layout layout = Layout::None;
 

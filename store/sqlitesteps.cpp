@@ -2,6 +2,7 @@
 #include "store/sqlitesteps.h"
 
 #include "learn/learncatalogue.h"
+#include "store/sqlitecalls.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,7 +10,7 @@
 namespace SqliteHistory {
 StoredSteps storedSteps(const Session& session, const History::Scope& scope)
 {
-    StoredSteps stored{StepMemory::fresh(session.catalogue.count()), 0};
+    StoredSteps stored{StepMemory::fresh(session.catalogue.count()), 0, 0};
     if (!session.hasSteps)
         return stored;
     QSqlQuery through = session.prepared(QStringLiteral("SELECT game FROM steps_through WHERE player = ? AND bible = ?"));
@@ -19,6 +20,13 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
         return stored;
     stored.through = through.value(0).toLongLong();
     through.finish();
+    if (session.hasCalls) {
+        QSqlQuery round = session.prepared(QStringLiteral("SELECT round FROM call_steps_through WHERE player = ? AND bible = ?"));
+        Session::bindScope(round, scope);
+        session.run(round);
+        if (session.next(round))
+            stored.throughRound = round.value(0).toLongLong();
+    }
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT step, stability, difficulty, reviewed, lapsed, usual_seconds FROM steps WHERE player = ? AND bible = ?"));
     Session::bindScope(query, scope);
@@ -39,10 +47,21 @@ StoredSteps storedSteps(const Session& session, const History::Scope& scope)
 }
 
 namespace {
-// The stored games after the last the memory holds, replayed onto it: one read of the games and
-// their clicks in order, so that a long history is replayed at the cost of reading it once.
+// The stored games and rounds of calls after the last the memory holds, replayed onto it: one
+// read of the games and their clicks in order, so that a long history is replayed at the cost of
+// reading it once, and each round after the game it followed.
 StoredSteps replayed(const Session& session, const History::Scope& scope, const Catalogue& books, StoredSteps current)
 {
+    const QList<StoredRound> rounds = roundsAfter(session, scope, books, current.throughRound);
+    qsizetype nextRound = 0;
+    // The rounds stored before the game of the key; none: every round left.
+    const auto replayRounds = [&](std::optional<qint64> beforeGame) {
+        for (; nextRound < rounds.size() && (!beforeGame || rounds.at(nextRound).afterGame < *beforeGame); ++nextRound) {
+            const History::CallRoundDetail& round = rounds.at(nextRound).detail;
+            Calls::review(current.steps, round.summary.form, round.table, QDateTime::fromString(round.summary.finished, Qt::ISODate).date());
+            current.throughRound = round.summary.id;
+        }
+    };
     QStringList qualified;
     for (const QString& column : summaryColumns.split(QStringLiteral(", ")))
         qualified.append(QStringLiteral("games.") + column);
@@ -57,6 +76,7 @@ StoredSteps replayed(const Session& session, const History::Scope& scope, const 
     QList<Click> clicks;
     const auto replay = [&] {
         if (game.id > current.through) {
+            replayRounds(game.id);
             StepMemory::review(current.steps, game.range, clicks, QDateTime::fromString(game.finished, Qt::ISODate).date());
             current.through = game.id;
         }
@@ -71,6 +91,7 @@ StoredSteps replayed(const Session& session, const History::Scope& scope, const 
             clicks.append(session.clickOf(query, 7, game.id, &books));
     }
     replay();
+    replayRounds(std::nullopt);
     return current;
 }
 }
@@ -82,14 +103,15 @@ StoredSteps currentSteps(const Session& session, const History::Scope& scope)
 
 void replayEveryScope(const Session& session)
 {
-    QSqlQuery scopes = session.prepared(QStringLiteral("SELECT DISTINCT player, bible FROM %1").arg(session.games));
+    QSqlQuery scopes = session.prepared(session.hasCalls ? QStringLiteral("SELECT player, bible FROM %1 UNION SELECT player, bible FROM call_rounds").arg(session.games)
+                                                         : QStringLiteral("SELECT DISTINCT player, bible FROM %1").arg(session.games));
     session.run(scopes);
     QList<History::Scope> found;
     while (session.next(scopes))
         found.append({scopes.value(0).toLongLong(), Bible(scopes.value(1).toInt())});
     for (const History::Scope& scope : found) {
         const Catalogue& books = Learn::catalogue(scope.bible);
-        const StoredSteps none{StepMemory::fresh(books.count()), 0};
+        const StoredSteps none{StepMemory::fresh(books.count()), 0, 0};
         storeSteps(session, scope, none, replayed(session, scope, books, none));
     }
 }
@@ -116,5 +138,11 @@ void storeSteps(const Session& session, const History::Scope& scope, const Store
     Session::bindScope(through, scope);
     through.addBindValue(after.through);
     session.run(through);
+    if (session.hasCalls) {
+        QSqlQuery round = session.prepared(QStringLiteral("INSERT OR REPLACE INTO call_steps_through (player, bible, round) VALUES (?, ?, ?)"));
+        Session::bindScope(round, scope);
+        round.addBindValue(after.throughRound);
+        session.run(round);
+    }
 }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/sqlitestore.h"
 
+#include "store/sqlitecalls.h"
 #include "store/sqlitehistory.h"
 
 #include <utility>
@@ -57,6 +58,27 @@ qint64 SqliteStore::wholeGameCount(const History::Scope& scope) const
 StepMemory::Steps SqliteStore::steps(const History::Scope& scope) const
 {
     return History::steps(file, scope);
+}
+
+std::optional<qint64> SqliteStore::storeCallRound(const History::Scope& scope, const QDateTime& finished, Calls::Form form,
+                                                  float secondsPerCall, const QList<Calls::Result>& table)
+{
+    return History::storeCallRound(file, scope, finished, form, secondsPerCall, table);
+}
+
+QList<History::CallRoundSummary> SqliteStore::bestCallRounds(const History::Scope& scope, Calls::Form form, int n) const
+{
+    return History::bestCallRounds(file, scope, form, n);
+}
+
+History::CallRoundDetail SqliteStore::callRound(const History::Scope& scope, qint64 id) const
+{
+    return History::callRound(file, scope, id);
+}
+
+bool SqliteStore::isCallRoundStored(const History::Scope& scope, qint64 id) const
+{
+    return History::isCallRoundStored(file, scope, id);
 }
 
 QList<Players::Player> SqliteStore::players() const

@@ -20,6 +20,11 @@ public:
     History::Progress progress(const History::Scope& scope, int points) const override;
     qint64 wholeGameCount(const History::Scope& scope) const override;
     StepMemory::Steps steps(const History::Scope& scope) const override;
+    std::optional<qint64> storeCallRound(const History::Scope& scope, const QDateTime& finished, Calls::Form form, float secondsPerCall,
+                                         const QList<Calls::Result>& table) override;
+    QList<History::CallRoundSummary> bestCallRounds(const History::Scope& scope, Calls::Form form, int n) const override;
+    History::CallRoundDetail callRound(const History::Scope& scope, qint64 id) const override;
+    bool isCallRoundStored(const History::Scope& scope, qint64 id) const override;
 
     QList<Players::Player> players() const override;
     Players::Named addPlayer(const QString& name) override;

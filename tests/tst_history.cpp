@@ -111,7 +111,9 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
     QStringList added;
     for (const QVariantList& entry : schema)
         added.append(entry.at(1).toString());
-    QCOMPARE(added, (QStringList{QStringLiteral("class_membership"), QStringLiteral("class_outbox"), QStringLiteral("clicks"),
+    QCOMPARE(added, (QStringList{QStringLiteral("call_answers"), QStringLiteral("call_rounds"), QStringLiteral("call_rounds_by_form"),
+                                 QStringLiteral("call_steps_through"), QStringLiteral("class_membership"), QStringLiteral("class_outbox"),
+                                 QStringLiteral("clicks"),
                                  QStringLiteral("games"), QStringLiteral("games_by_player"),
                                  QStringLiteral("games_by_range"), QStringLiteral("games_by_range_seconds"),
                                  QStringLiteral("players"), QStringLiteral("schedule"), QStringLiteral("section_times"),

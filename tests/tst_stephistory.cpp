@@ -120,7 +120,8 @@ void TestStepHistory::theUpgradeFindsEveryBiblesSteps()
     {
         TestSupport::SideConnection side(scoreFile());
         for (const QString& statement : {QStringLiteral("DROP TABLE steps"), QStringLiteral("DROP TABLE steps_through"),
-                                         QStringLiteral("PRAGMA user_version = 5")})
+                                         QStringLiteral("DROP TABLE call_answers"), QStringLiteral("DROP TABLE call_rounds"),
+                                         QStringLiteral("DROP TABLE call_steps_through"), QStringLiteral("PRAGMA user_version = 5")})
             QVERIFY2(side.exec(statement), qPrintable(side.error));
     }
     QVERIFY(History::needsUpgrade(scoreFile()));
