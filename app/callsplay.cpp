@@ -172,6 +172,7 @@ void CallsPlay::moveOn(double now)
 void CallsPlay::finish()
 {
     countdown->stop();
+    const QDateTime finishedAt = QDateTime::currentDateTime();
     board.showTime(0);
     board.showCall({});
     board.hideCaptions(false);
@@ -179,6 +180,12 @@ void CallsPlay::finish()
     emit finished();
     CallsTable* table = CallsTable::showRound(board.books(), *round, turns, window);
     access.say(table->spokenScore());
+    // Each child's answers go into their own history, as a round of their own.
+    const int players = int(turns.size());
+    for (int player = 0; player < players; ++player)
+        store->storeCallRound({turns.at(player).id, bible}, finishedAt, round->form(), round->secondsPerCall(), Calls::resultsOf(round->table(), player, players));
+    LearnWindow::tellStored();
+    emit stored();
 }
 
 void CallsPlay::end()

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/taketurns.h"
 #include "game/books.h"
+#include "store/scorefile.h"
 #include "tests/mainwindow.h"
 #include "tests/testsupport.h"
 #include "ui/pictures.h"
@@ -22,7 +23,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +105,8 @@ private slots:
     void nextBooksTimeIsRemembered();
     void aRoundEndsInItsTable();
     void turnsNameWhoseTurnItIs();
+    void eachPlayersCallsAreStoredAsTheirOwn();
+    void aPlayersWeakestStepsAreCalledFirst();
     void takeTurnsAsksForTwoToSixPlayers();
     void whatEndsARound_data();
     void whatEndsARound();
@@ -355,6 +360,60 @@ void TestCallsBoard::turnsNameWhoseTurnItIs()
     QCOMPARE(table->findChild<QLabel*>(u"score(1)"_s)->text(), u"Ben: 4 of 5 right."_s);
     QCOMPARE(form->windowTitle(), u"Quillery"_s);
     QVERIFY(!turn->isVisible());
+}
+
+void TestCallsBoard::eachPlayersCallsAreStoredAsTheirOwn()
+{
+    const std::shared_ptr<GameStore> store = TestSupport::storeOf(scoreFile(window->folder.path()));
+    const Players::Player anna{store->addPlayer(u"Anna"_s).id, u"Anna"_s};
+    const Players::Player ben{store->addPlayer(u"Ben"_s).id, u"Ben"_s};
+    QSignalSpy stored(&calls(), &CallsPlay::stored);
+    form->callsMenu().play(Form::BeforeAndAfter, {anna, ben});
+    // Anna misses her first call at a wrong book; Ben answers all of his.
+    QList<int> annasBooks, bensBooks;
+    for (int call = 0; call < Calls::callsPerRound; ++call) {
+        (call % 2 == 0 ? annasBooks : bensBooks).append(round().called());
+        window->clock.now += 1;
+        if (call == 0)
+            QTest::mouseClick(bookButton(form, round().answers().first() == 0 ? 1 : 0), Qt::LeftButton);
+        else
+            answer();
+    }
+    QCOMPARE(stored.size(), 1);
+    // Each player's rounds: their score, and the books of their calls in order.
+    const auto storedRounds = [&](const Players::Player& player) {
+        QList<std::pair<int, QList<int>>> rounds;
+        for (const History::CallRoundSummary& summary : store->bestCallRounds({player.id, Bible::Protestant}, Form::BeforeAndAfter, 5)) {
+            QList<int> books;
+            for (const Calls::Result& result : store->callRound({player.id, Bible::Protestant}, summary.id).table)
+                books.append(result.book);
+            rounds.append({summary.score, books});
+        }
+        return rounds;
+    };
+    QCOMPARE(storedRounds(anna), (QList<std::pair<int, QList<int>>>{{4, annasBooks}}));
+    QCOMPARE(storedRounds(ben), (QList<std::pair<int, QList<int>>>{{5, bensBooks}}));
+    // The player current on the board took no turn: nothing is theirs.
+    QVERIFY(store->bestCallRounds({History::firstPlayer, Bible::Protestant}, Form::BeforeAndAfter, 5).isEmpty());
+}
+
+void TestCallsBoard::aPlayersWeakestStepsAreCalledFirst()
+{
+    // A round yesterday with Nahum (book 33) missed and the books around it found.
+    const std::shared_ptr<GameStore> store = TestSupport::storeOf(scoreFile(window->folder.path()));
+    QList<Calls::Result> table;
+    for (int book = 28; book < 38; ++book)
+        table.append({book, 2, book != 33, 0, book == 33});
+    const History::Scope scope{History::firstPlayer, Bible::Protestant};
+    QVERIFY(store->storeCallRound(scope, QDateTime::currentDateTime().addDays(-1), Form::WhereIsIt, 10, table));
+    const Players::Player player{History::firstPlayer, {}};
+    // Its two steps, Micah to Nahum and Nahum to Habakkuk, at both ends: the first three calls.
+    const QList<int> drawn = CallsPlay::draw(*store, Form::WhereIsIt, Bible::Protestant, {player}, Books::count);
+    QCOMPARE(drawn.size(), Calls::callsPerRound);
+    QCOMPARE(QSet<int>(drawn.begin(), drawn.begin() + 3), (QSet<int>{32, 33, 34}));
+    // The round on the board calls them too.
+    action(form, u"mnuWhereIsIt"_s)->trigger();
+    QVERIFY(QSet<int>({32, 33, 34}).contains(round().called()));
 }
 
 void TestCallsBoard::takeTurnsAsksForTwoToSixPlayers()
