@@ -323,6 +323,12 @@ void Board::showTime(float seconds)
         Label1->setAccessibleDescription(spoken);
 }
 
+void Board::clearTime()
+{
+    Label1->clear();
+    Label1->setAccessibleDescription(QString());
+}
+
 void Board::hideCaptions(bool hidden)
 {
     hiddenCaptions = hidden;

@@ -45,6 +45,8 @@ public:
     // A wrong click on the book shown for a moment; the book stays where it is.
     void flashWrong(int book);
     void showTime(float seconds);
+    // The clock without a time, as at start-up: a round of calls is over.
+    void clearTime();
     // Calls: every caption hidden or shown again; hidden, a book is named by its place's number
     // for a screen reader, and typing finds places by their numbers, never books by their names.
     void hideCaptions(bool hidden);

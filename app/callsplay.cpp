@@ -62,12 +62,13 @@ void CallsPlay::start(Calls::Form form, Bible bible_, const QList<Players::Playe
     bible = bible_;
     turns = players;
     const int books = board.books().count();
+    // The draw of the calls and the shuffle, seeded as a game's.
+    GameSession::seed();
     round.emplace(form, books, draw(*store, form, bible, turns, books), secondsPerCall);
     if (form == Calls::Form::WhereIsIt) {
         board.layOutStartGrid();
         board.hideCaptions(true);
     } else {
-        GameSession::seed();
         board.shuffle();
     }
     board.takeFocus();
@@ -173,7 +174,7 @@ void CallsPlay::finish()
 {
     countdown->stop();
     const QDateTime finishedAt = QDateTime::currentDateTime();
-    board.showTime(0);
+    board.clearTime();
     board.showCall({});
     board.hideCaptions(false);
     access.play(Sounds::Cue::Finished);
@@ -194,6 +195,7 @@ void CallsPlay::end()
         return;
     countdown->stop();
     round.reset();
+    board.clearTime();
     board.showCall({});
     board.hideCaptions(false);
 }

@@ -331,7 +331,8 @@ void TestCallsBoard::aRoundEndsInItsTable()
         QCOMPARE(rows->item(call, 2)->text(), call == 2 ? u"wrong"_s : u"right"_s);
     }
     QCOMPARE(table->findChild<QLabel*>(u"score(0)"_s)->text(), u"9 of 10 right."_s);
-    // The board is the start grid again, its captions shown, the call gone.
+    // The board is the start grid again, its captions shown, the call and its countdown gone.
+    QVERIFY(form->findChild<QLabel*>(u"Label1"_s)->text().isEmpty());
     for (int book = 0; book < books.count(); ++book)
         QVERIFY(!bookButton(form, book)->captionHidden());
     QVERIFY(!form->findChild<QLabel*>(u"callLine"_s)->isVisible());
