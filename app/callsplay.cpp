@@ -88,7 +88,8 @@ const Players::Player& CallsPlay::turn() const
 void CallsPlay::showCall(double now)
 {
     const Catalogue& books = board.books();
-    const QString name = books.fullName(round->called());
+    // The name as running text has it: German and French full names begin with an article.
+    const QString name = books.sentenceName(round->called());
     QString call;
     switch (round->form()) {
     //: A call of Where Is It?: the player clicks the place of the book.

@@ -267,10 +267,8 @@ int main(int argc, char* argv[])
             // says when it stands): the hidden board, a wrong place and a right one, Before and
             // After, two players' turns, the round's table; in another language and at another zoom
             // when asked.
-            if (args.size() > 4) {
+            if (args.size() > 4)
                 Language::instance().choose(args.at(3));
-                form->findChild<Board*>()->setZoom(args.at(4).toDouble() / 100);
-            }
             form->showMaximized();
             Clock::setSource([] { return 36000.0; });
             const History::Scope first{History::firstPlayer, Bible::Protestant};
@@ -287,7 +285,13 @@ int main(int argc, char* argv[])
                 form->findChild<QAbstractButton*>(QStringLiteral("Command1(%1)").arg(book))->click();
             };
             const QList<std::function<void()>> steps{
-                [=] { form->callsMenu().play(Calls::Form::WhereIsIt, {{first.player, QString()}}); still("hidden"); },
+                [=] {
+                    // Once shown: the window's first show applies the zoom remembered.
+                    if (args.size() > 4)
+                        form->findChild<Board*>()->setZoom(args.at(4).toDouble() / 100);
+                    form->callsMenu().play(Calls::Form::WhereIsIt, {{first.player, QString()}});
+                    still("hidden");
+                },
                 [=] { answer(false); still("wrong"); },
                 [=] { answer(true); still("right"); },
                 [=] { form->callsMenu().play(Calls::Form::BeforeAndAfter, {{first.player, QString()}}); still("shuffled"); },

@@ -352,7 +352,7 @@ void TestAccess::callsSpokenAndTypedByPlace()
     const Calls::CallRound& round = *form->callsMenu().round().current();
     const Catalogue& books = form->currentCatalogue();
     const int called = round.called();
-    QCOMPARE(speaker->phrases.last(), u"Where is %1?"_s.arg(books.fullName(called)));
+    QCOMPARE(speaker->phrases.last(), u"Where is %1?"_s.arg(books.sentenceName(called)));
 
     // A name beginning with a digit ("1 Timothy") may find a place by that digit, never the book.
     type(books.fullName(called));
@@ -369,7 +369,7 @@ void TestAccess::callsSpokenAndTypedByPlace()
     type(QString::number(called + 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(round.table().size(), 1);
-    QCOMPARE(speaker->phrases.last(), u"Where is %1?"_s.arg(books.fullName(round.called())));
+    QCOMPARE(speaker->phrases.last(), u"Where is %1?"_s.arg(books.sentenceName(round.called())));
 }
 
 void TestAccess::gameSpokenAndSounded()

@@ -178,7 +178,7 @@ void TestCallsBoard::whereIsItHidesEveryCaption()
     QVERIFY(before != face(&blank));
     auto* call = form->findChild<QLabel*>(u"callLine"_s);
     QVERIFY(call && call->isVisible());
-    QCOMPARE(call->text(), u"Where is %1?"_s.arg(books.fullName(round().called())));
+    QCOMPARE(call->text(), u"Where is %1?"_s.arg(books.sentenceName(round().called())));
     // The countdown in the clock's face.
     QCOMPARE(form->findChild<QLabel*>(u"Label1"_s)->text(), u"00:10:00"_s);
 
