@@ -57,8 +57,8 @@ signals:
 
 private:
     // The next call, or the round's end after the last.
-    void moveOn(double reading);
-    void showCall(double reading);
+    void moveOn(double now);
+    void showCall(double now);
     // The answers of a call missed, shown on the board.
     void showAnswers();
     void finish();
