@@ -22,7 +22,7 @@ const QString nextBookKey = QStringLiteral("nextBookSeconds");
 }
 
 CallsMenu::CallsMenu(QMenu* learn, std::shared_ptr<GameStore> store_, Board& board, const GameSession& session_, AccessOptions& access,
-                     GamePause& pause, const LearnActions& chosen_, std::function<void()> clearBoard_)
+                     GamePause& pause, LearnActions& chosen_, std::function<void()> clearBoard_)
     : QObject(learn), store(std::move(store_)), session(session_), chosen(chosen_), clearBoard(std::move(clearBoard_)), window(board.window()),
       calls(new CallsPlay(store, board, session, access, window)), nextBook(nextBookChoices.front())
 {
@@ -57,6 +57,7 @@ CallsMenu::CallsMenu(QMenu* learn, std::shared_ptr<GameStore> store_, Board& boa
     }
     mnuCalls->addSeparator();
     connect(captions.addItem(mnuCalls, QStringLiteral("mnuTakeTurns"), QT_TR_NOOP("Take &Turns...")), &QAction::triggered, this, &CallsMenu::mnuTakeTurns_Click);
+    connect(captions.addItem(mnuCalls, QStringLiteral("mnuBestRounds"), QT_TR_NOOP("Best &Rounds...")), &QAction::triggered, this, [this] { chosen.mnuBestRounds_Click(lastForm); });
 }
 
 bool CallsMenu::running() const
@@ -77,6 +78,7 @@ void CallsMenu::play(Calls::Form form, const QList<Players::Player>& players)
     if (session.playing() && QMessageBox::question(window, tr("Quillery"), tr("A game is being played. Start the calls and reset the board?")) != QMessageBox::Yes)
         return;
     clearBoard();
+    lastForm = form;
     calls->start(form, chosen.current().bible, players, form == Calls::Form::NextBook ? nextBookSeconds() : Calls::defaultSecondsPerCall);
 }
 

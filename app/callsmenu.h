@@ -21,7 +21,7 @@ class QMenu;
 class QWidget;
 
 // Learn > Calls: the three forms for the current player, Next Book's time (remembered), Take
-// Turns for several players at one computer. A round of calls takes the board as a game does:
+// Turns for several players at one computer, Best Rounds. A round of calls takes the board as a game does:
 // a game under way is reset first, after asking, and the board is reset again at the round's end;
 // Pause ends the round unstored.
 class CallsMenu : public QObject {
@@ -33,7 +33,7 @@ public:
 
     // The round's player is the one the Learn windows show; clearBoard resets the board for a round.
     CallsMenu(QMenu* learn, std::shared_ptr<GameStore> store, Board& board, const GameSession& session, AccessOptions& access,
-              GamePause& pause, const LearnActions& chosen, std::function<void()> clearBoard);
+              GamePause& pause, LearnActions& chosen, std::function<void()> clearBoard);
 
     // A round of the form for the current player, or for players taking turns.
     void play(Calls::Form form);
@@ -49,7 +49,9 @@ private:
     MenuCaptions captions{"CallsMenu"};
     const std::shared_ptr<GameStore> store;
     const GameSession& session;
-    const LearnActions& chosen;
+    LearnActions& chosen;
+    // The form played last, which Best Rounds lists first.
+    Calls::Form lastForm = Calls::Form::WhereIsIt;
     std::function<void()> clearBoard;
     QWidget* window;
     CallsPlay* calls;

@@ -2,6 +2,7 @@
 #include "app/callstable.h"
 
 #include "game/language.h"
+#include "learn/callrounds.h"
 #include "ui/topwindow.h"
 
 #include <QDialogButtonBox>
@@ -19,22 +20,12 @@ CallsTable* CallsTable::showRound(const Catalogue& books, const Calls::CallRound
     return TopWindow::showOne<CallsTable>([&] { return new CallsTable(books, round, players, parent); });
 }
 
-QString CallsTable::formName(Calls::Form form)
-{
-    switch (form) {
-    case Calls::Form::WhereIsIt: return tr("Where Is It?");
-    case Calls::Form::BeforeAndAfter: return tr("Before and After");
-    case Calls::Form::NextBook: return tr("Next Book");
-    }
-    return {};
-}
-
 CallsTable::CallsTable(const Catalogue& books, const Calls::CallRound& round, const QList<Players::Player>& players, QWidget* parent)
     : QDialog(parent), table(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("CallsTable"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(formName(round.form()));
+    setWindowTitle(callFormName(round.form()));
     const QLocale locale = Language::instance().locale();
     const bool turns = players.size() > 1;
 

@@ -18,8 +18,6 @@ class CallsTable : public QDialog {
 public:
     // The table of the round, in place of any table still open from an earlier one.
     static CallsTable* showRound(const Catalogue& books, const Calls::CallRound& round, const QList<Players::Player>& players, QWidget* parent);
-    // A form's name, as the menu and the tables give it.
-    static QString formName(Calls::Form form);
 
     // The scores as a sentence, for the voice of Speak.
     QString spokenScore() const { return scores.join(QLatin1Char(' ')); }

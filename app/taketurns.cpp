@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/taketurns.h"
 
-#include "app/callstable.h"
+#include "learn/callrounds.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -26,7 +26,7 @@ TakeTurns::TakeTurns(const QList<Players::Player>& players, QWidget* parent)
     connect(playerList, &QListWidget::itemChanged, this, &TakeTurns::enableOk);
     forms->setObjectName(QStringLiteral("form"));
     for (const Calls::Form form : {Calls::Form::WhereIsIt, Calls::Form::BeforeAndAfter, Calls::Form::NextBook})
-        forms->addItem(CallsTable::formName(form), int(form));
+        forms->addItem(callFormName(form), int(form));
 
     auto* hint = new QLabel(tr("Choose two to six players. They answer the calls in turn, in the order of the list."), this);
     hint->setWordWrap(true);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the game history's reader: the input is the score FILE, perhaps damaged,
-// and the reads of the Review and Progress windows, of the weak-spot drill and of the steps'
-// memory run on it. Built by run-fuzz.sh with clang, never by the project's own build.
+// and the reads of the Review and Progress windows, of the weak-spot drill, of the steps'
+// memory and of the best rounds of calls with their reviews run on it. Built by run-fuzz.sh with clang, never by the project's own build.
 #include "fuzz/fuzzsupport.h"
 #include "game/duedrill.h"
 #include "learn/gamefigures.h"
+#include "store/sqlitecalls.h"
 #include "store/sqlitehistory.h"
 
 #include <QFile>
@@ -124,6 +125,25 @@ void readHistory(const QString& path)
         check(i == 0 || runs.at(i - 1).last + 1 < runs.at(i).first, "the runs lie apart in the board's order");
     }
     check(books <= DueDrill::mostBooks, "a drill of what is due holds at most its books");
+    // The best rounds of each form, in their order, each read again with its answers.
+    for (const Calls::Form form : {Calls::Form::WhereIsIt, Calls::Form::BeforeAndAfter, Calls::Form::NextBook}) {
+        const QList<History::CallRoundSummary> best = History::bestCallRounds(path, firstScope, form, 10);
+        check(best.size() <= 10, "at most the rounds asked for");
+        for (qsizetype i = 0; i < best.size(); ++i) {
+            const History::CallRoundSummary& round = best.at(i);
+            check(round.id > 0 && round.form == form, "a round of its form under a positive key");
+            check(round.score >= 0 && round.score <= round.calls && isTime(round.seconds), "a round's score is of its calls");
+            check(i == 0 || best.at(i - 1).score > round.score
+                      || (best.at(i - 1).score == round.score && best.at(i - 1).seconds <= round.seconds),
+                  "the best rounds come first");
+            const History::CallRoundDetail detail = History::callRound(path, firstScope, round.id);
+            check(detail.table.size() == round.calls && detail.summary.score == round.score, "a round reads as listed");
+            for (const Calls::Result& result : detail.table)
+                check(result.book >= 0 && result.book < Books::count && isTime(result.seconds) && result.seconds <= round.secondsPerCall
+                          && !(result.right && result.timedOut),
+                      "an answer is a book of the order within its call");
+        }
+    }
     const QList<QList<Click>> recent = History::recentClicks(path, firstScope, 20);
     check(recent.size() <= 20, "at most the last 20 games");
     for (const QList<Click>& clicks : recent)

@@ -10,14 +10,16 @@
 //                                                "single" stores them all through one set
 //   scorestress_child games FILE DAY SEED [ORDERS]
 //                                                stores whole games and drills, finished on day
-//                                                DAY of 2026 a second apart, until it is killed
+//                                                DAY of 2026 a second apart, with a round of
+//                                                calls after every other one, until it is killed
 //   scorestress_child fillgames FILE DAY COUNT PLAYER [ORDERS]
 //                                                after "go" on stdin, stores COUNT games
 // ORDERS names the Bibles of the games in turn, as the settings name them ("protestant,catholic");
 // the 66's without.
-// A game is named by its finish, as stored.
+// A game and a round of calls are named by their finish, as stored.
 
 #include "game/biblesetting.h"
+#include "store/sqlitecalls.h"
 #include "store/sqlitehistory.h"
 #include "learn/learncatalogue.h"
 #include "learn/players.h"
@@ -130,6 +132,25 @@ void storeGame(const QString& file, const QDate& day, int n, std::mt19937& rando
     say(QStringLiteral("STORED %1\t%2").arg(name).arg(clicks.size()));
 }
 
+// A round of calls after game n, of its player and order: ten calls, some right, some wrong,
+// some timed out, so that its answers move the steps both ways.
+void storeCallRound(const QString& file, const QDate& day, int n, qint64 player, Bible bible)
+{
+    const int books = Learn::catalogue(bible).count();
+    const auto form = Calls::Form(n % 3);
+    QList<Calls::Result> table;
+    for (int call = 0; call < Calls::callsPerRound; ++call) {
+        const bool right = (n + call) % 4 != 0;
+        const bool timedOut = !right && call % 2 == 0;
+        table.append({(n * 7 + call * 5) % (books - 1), right ? 2.5f : Calls::defaultSecondsPerCall, right, right || timedOut ? 0 : 1, timedOut});
+    }
+    const QDateTime finished(day, QTime(12, 0).addSecs(n), Qt::UTC);
+    const QString name = History::finishText(finished);
+    say(QStringLiteral("CALLING %1\t%2\t%3").arg(name).arg(player).arg(int(bible)));
+    History::storeCallRound(file, {player, bible}, finished, form, Calls::defaultSecondsPerCall, table);
+    say(QStringLiteral("CALLED %1").arg(name));
+}
+
 QList<Bible> ordersOf(const QString& names)
 {
     QList<Bible> orders;
@@ -144,8 +165,13 @@ int games(const QString& file, int day, unsigned seed, const QList<Bible>& order
     std::mt19937 random(seed);
     say(QStringLiteral("OPENING"));
     const QList<Players::Player> players = Players::list(file);
-    for (int n = 0;; ++n)
-        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, players.at(n % players.size()).id, orders.at(n % orders.size()));
+    for (int n = 0;; ++n) {
+        const QDate date = QDate(2026, 1, 1).addDays(day);
+        const qint64 player = players.at(n % players.size()).id;
+        storeGame(file, date, n, random, player, orders.at(n % orders.size()));
+        if (n % 2 == 0)
+            storeCallRound(file, date, n, player, orders.at(n % orders.size()));
+    }
 }
 
 // Players come and go: each is added, plays two games while the first player plays one, and

@@ -18,10 +18,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -103,6 +105,7 @@ private slots:
     void shuffledFormsAnswerAroundTheCall();
     void theCallsClockRunsOut();
     void nextBooksTimeIsRemembered();
+    void callsMenuItems();
     void aRoundEndsInItsTable();
     void turnsNameWhoseTurnItIs();
     void eachPlayersCallsAreStoredAsTheirOwn();
@@ -303,6 +306,22 @@ void TestCallsBoard::nextBooksTimeIsRemembered()
     QVERIFY(form);
     QVERIFY(action(form, u"mnuNextBookTime(20)"_s)->isChecked());
     QCOMPARE(form->callsMenu().nextBookSeconds(), 20.0f);
+}
+
+void TestCallsBoard::callsMenuItems()
+{
+    QStringList captions;
+    for (QAction* entry : form->findChild<QMenu*>(u"mnuCalls"_s)->actions())
+        captions.append(entry->isSeparator() ? u"-"_s : entry->text());
+    QCOMPARE(captions, (QStringList{u"&Where Is It?"_s, u"&Before and After"_s, u"&Next Book"_s, u"Next Book's T&ime"_s, u"-"_s,
+                                    u"Take &Turns..."_s, u"Best &Rounds..."_s}));
+    // Best Rounds lists the form played last.
+    action(form, u"mnuNextBook"_s)->trigger();
+    calls().end();
+    action(form, u"mnuBestRounds"_s)->trigger();
+    QWidget* best = nullptr;
+    QTRY_VERIFY((best = TestSupport::visibleWindow(u"BestRounds"_s)));
+    QCOMPARE(best->findChild<QComboBox*>()->currentText(), u"Next Book"_s);
 }
 
 void TestCallsBoard::aRoundEndsInItsTable()

@@ -210,11 +210,17 @@ struct GameLedger {
     QSet<QString> stored;
     QSet<qint64> removing;
     QSet<qint64> removed;
+    // Rounds of calls: each begun, of its player, after the game its child stored before it.
+    QSet<QString> calling;
+    QSet<QString> called;
+    QHash<QString, qint64> playerOfRound;
+    QHash<QString, QString> roundAfter;
 };
 
 int recordGames(GameLedger& ledger, const QByteArray& output)
 {
     QString pending;
+    QString lastGame;
     const QList<QByteArray> lines = output.split('\n');
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines.at(i));
@@ -224,8 +230,17 @@ int recordGames(GameLedger& ledger, const QByteArray& output)
             ledger.playerOf.insert(name, line.section(QLatin1Char('\t'), 2, 2).toLongLong());
             ledger.bibleOf.insert(name, line.section(QLatin1Char('\t'), 3, 3).toInt());
             pending = name;
+            lastGame = name;
         } else if (line.startsWith(QLatin1String("STORED "))) {
             ledger.stored.insert(name);
+            pending.clear();
+        } else if (line.startsWith(QLatin1String("CALLING "))) {
+            ledger.calling.insert(name);
+            ledger.playerOfRound.insert(name, line.section(QLatin1Char('\t'), 1, 1).toLongLong());
+            ledger.roundAfter.insert(name, lastGame);
+            pending = name;
+        } else if (line.startsWith(QLatin1String("CALLED "))) {
+            ledger.called.insert(name);
             pending.clear();
         } else if (line.startsWith(QLatin1String("REMOVING "))) {
             ledger.removing.insert(name.toLongLong());
@@ -257,8 +272,8 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     const bool versioned = selectText(side, QStringLiteral("PRAGMA user_version")) == QList<QStringList>{{QString::number(SqliteHistory::schemaVersion)}};
     const QString newTables = QStringLiteral(
         "SELECT count(*) FROM sqlite_master WHERE name IN ('section_times', 'games_by_range', 'players', 'games_by_player', 'steps', "
-        "'steps_through')");
-    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("6") : QStringLiteral("0")}})
+        "'steps_through', 'call_rounds', 'call_answers', 'call_steps_through')");
+    if (selectText(side, newTables) != QList<QStringList>{{versioned ? QStringLiteral("9") : QStringLiteral("0")}})
         return QStringLiteral("the history is half upgraded");
     const QString playerColumn = versioned ? QStringLiteral("player") : QString::number(History::firstPlayer);
     const QString bibleColumn = versioned ? QStringLiteral("bible") : QStringLiteral("0");
@@ -313,6 +328,38 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     QHash<qint64, QList<Click>> clicksOf;
     for (const QVariantList& row : side.select(QStringLiteral("SELECT game, seconds, due, clicked FROM clicks ORDER BY game, %1").arg(clickOrder)))
         clicksOf[row.at(0).toLongLong()].append({row.at(1).toFloat(), qint8(row.at(2).toInt()), qint8(row.at(3).toInt())});
+    // A round of calls is there with every answer, or not at all, as is a game.
+    struct Round {
+        Calls::Form form;
+        QDate date;
+        QList<Calls::Result> table;
+    };
+    QHash<QString, QList<std::pair<QString, Round>>> roundsAfter;
+    QSet<QString> roundsPresent;
+    if (versioned) {
+        for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, player, form FROM call_rounds ORDER BY id"))) {
+            const QString name = row.at(1).toString();
+            if (!ledger.calling.contains(name))
+                return QStringLiteral("round %1 was never stored").arg(name);
+            if (row.at(2).toLongLong() != ledger.playerOfRound.value(name) || !players.contains(row.at(2).toLongLong()))
+                return QStringLiteral("round %1 is player %2's, not player %3's").arg(name, row.at(2).toString()).arg(ledger.playerOfRound.value(name));
+            if (roundsPresent.contains(name))
+                return QStringLiteral("round %1 is there twice").arg(name);
+            roundsPresent.insert(name);
+            Round round{Calls::Form(row.at(3).toInt()), QDateTime::fromString(name, Qt::ISODate).date(), {}};
+            for (const QVariantList& answer : side.select(QStringLiteral("SELECT book, seconds, is_right, wrong_clicks, timed_out FROM "
+                                                                         "call_answers WHERE round = %1 ORDER BY n")
+                                                              .arg(row.at(0).toLongLong())))
+                round.table.append({answer.at(0).toInt(), answer.at(1).toFloat(), answer.at(2).toInt() == 1, answer.at(3).toInt(),
+                                    answer.at(4).toInt() == 1});
+            if (round.table.size() != Calls::callsPerRound)
+                return QStringLiteral("round %1 has %2 of its %3 answers").arg(name).arg(round.table.size()).arg(Calls::callsPerRound);
+            roundsAfter[ledger.roundAfter.value(name)].append({name, round});
+        }
+        for (const QString& name : ledger.called)
+            if (!roundsPresent.contains(name))
+                return QStringLiteral("round %1, whose store returned, is gone").arg(name);
+    }
     // Each player has a schedule of each Bible, moved by that Bible's games only.
     using Owner = std::pair<qint64, int>;
     QHash<Owner, Schedule::Entries> replayed;
@@ -328,6 +375,9 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         if (!replayedSteps.contains(owner))
             replayedSteps[owner] = StepMemory::fresh(catalogue.count());
         StepMemory::review(replayedSteps[owner], range, clicksOf.value(row.at(0).toLongLong()), date);
+        // And by the answers of each round of calls after the game.
+        for (const auto& [name, round] : roundsAfter.value(row.at(1).toString()))
+            Calls::review(replayedSteps[owner], round.form, round.table, round.date);
     }
     QHash<Owner, Schedule::Entries> stored;
     for (const QVariantList& row : side.select(QStringLiteral("SELECT %1, %2, section, box, practised FROM schedule").arg(playerColumn, bibleColumn)))

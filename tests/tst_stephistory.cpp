@@ -5,6 +5,7 @@
 #include "game/catalogue.h"
 #include "learn/players.h"
 #include "store/sqlitehistory.h"
+#include "store/sqlitestore.h"
 #include "tests/gamefixture.h"
 #include "tests/sideconnection.h"
 #include "tests/testsupport.h"
@@ -35,11 +36,41 @@ QList<Played> fortnight()
     return played;
 }
 
+// A round of calls after a game: the books around the game's mix-up, one call wrong, one timed
+// out.
+struct Called {
+    int afterGame; // of fortnight(), by its place
+    Calls::Form form;
+    QList<Calls::Result> table;
+};
+
+QList<Called> callsOfTheFortnight()
+{
+    QList<Called> rounds;
+    for (int day = 0; day < 14; ++day) {
+        const Calls::Form form = Calls::Form(day % 3);
+        rounds.append({2 * day, form, {{day + 5, 2.f, true, 0, false}, {day + 6, 4.f, false, 1, false}, {40, 10.f, false, 0, true}}});
+    }
+    return rounds;
+}
+
 StepMemory::Steps replayed(const QList<Played>& games)
 {
     StepMemory::Steps steps = StepMemory::fresh(66);
     for (const Played& game : games)
         StepMemory::review(steps, game.range, game.clicks, game.finished.date());
+    return steps;
+}
+// The games and the rounds between them, in the order they were played.
+StepMemory::Steps replayed(const QList<Played>& games, const QList<Called>& rounds)
+{
+    StepMemory::Steps steps = StepMemory::fresh(66);
+    for (qsizetype game = 0; game < games.size(); ++game) {
+        StepMemory::review(steps, games.at(game).range, games.at(game).clicks, games.at(game).finished.date());
+        for (const Called& round : rounds)
+            if (round.afterGame == game)
+                Calls::review(steps, round.form, round.table, games.at(game).finished.addSecs(60).date());
+    }
     return steps;
 }
 }
@@ -54,6 +85,7 @@ private slots:
 
     void storedStateIsTheReplayFromScratch();
     void aMissingStateIsFoundFromTheGames();
+    void callsAreReplayedInTheirPlaceAmongTheGames();
     void aRemovedPlayerTakesItsSteps();
     void theUpgradeFindsEveryBiblesSteps();
 
@@ -103,6 +135,36 @@ void TestStepHistory::aMissingStateIsFoundFromTheGames()
     QCOMPARE(History::steps(scoreFile(), firstScope), replayed(games));
     TestSupport::SideConnection side(scoreFile());
     QCOMPARE(side.select(QStringLiteral("SELECT game FROM steps_through")), (QList<QVariantList>{{games.size()}}));
+}
+
+// Every round's answers reviewed the steps at its store; replayed from scratch, each round comes
+// after the game it followed, and the memory is the same.
+void TestStepHistory::callsAreReplayedInTheirPlaceAmongTheGames()
+{
+    const QList<Played> games = fortnight();
+    const QList<Called> rounds = callsOfTheFortnight();
+    SqliteStore store(scoreFile());
+    for (qsizetype game = 0; game < games.size(); ++game) {
+        this->store({games.at(game)});
+        for (const Called& round : rounds)
+            if (round.afterGame == game)
+                QVERIFY(store.storeCallRound(firstScope, games.at(game).finished.addSecs(60), round.form, Calls::defaultSecondsPerCall,
+                                             round.table));
+    }
+    const StepMemory::Steps expected = replayed(games, rounds);
+    QVERIFY(expected != replayed(games));
+    QCOMPARE(store.steps(firstScope), expected);
+    TestSupport::SideConnection side(scoreFile());
+    QCOMPARE(side.select(QStringLiteral("SELECT game, round FROM steps_through, call_steps_through USING (player, bible)")),
+             (QList<QVariantList>{{games.size(), rounds.size()}}));
+    for (const QString& table : {QStringLiteral("steps"), QStringLiteral("steps_through"), QStringLiteral("call_steps_through")})
+        QVERIFY2(side.exec(QStringLiteral("DELETE FROM %1").arg(table)), qPrintable(side.error));
+    QCOMPARE(store.steps(firstScope), expected);
+    // The next finish writes the memory found again, with the last round it holds.
+    const QList<Click> next = TestSupport::playedGame({}, 1, 66);
+    TestSupport::storeWholeGame(scoreFile(), firstScope, games.last().finished.addDays(1), next.last().seconds, next);
+    QCOMPARE(side.select(QStringLiteral("SELECT game, round FROM steps_through, call_steps_through USING (player, bible)")),
+             (QList<QVariantList>{{games.size() + 1, rounds.size()}}));
 }
 
 // A file of the version before the steps: the upgrade at start-up finds every player's memory in

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>Beste Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Abfrage:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>&amp;Rückblick auf die Runde...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>Für diesen Spieler und diese Bibel ist noch keine Runde „%1“ gespeichert. Spiele eine über Lernen &gt; Abfragen.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,6 +215,21 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>Wo steht es?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>Davor und danach</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>Nächstes Buch</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
@@ -190,7 +245,11 @@
     </message>
     <message>
         <source>&amp;Next Book</source>
-        <translation>Das &amp;nächste Buch</translation>
+        <translation>&amp;Nächstes Buch</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Zeit für „Nächstes Buch“</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -217,8 +276,8 @@
         <translation>Zum Reihum-Spielen braucht es mindestens zwei Spieler. Lege sie unter Lernen &gt; Spieler &gt; Neuer Spieler an.</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>&amp;Zeit für das nächste Buch</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>Beste &amp;Runden...</translation>
     </message>
 </context>
 <context>
@@ -251,18 +310,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>Wo steht es?</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>Davor und danach</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>Das nächste Buch</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>Frage</translation>
@@ -1246,6 +1293,78 @@ Datei: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>Das Gedächtnis für Schritt %1 ist beschädigt.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>Spiel %1 hat eine Zeit für Abschnitt %2, den keine Bibel hat.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>Die Abschnittszeiten sind beschädigt: Im Index ihrer Sekunden fehlt Spiel %1.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>Speichern einer Abfragerunde</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>Lesen der Abfragerunden</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>Eine Abfragerunde hat den Schlüssel %1, der keine positive Zahl ist.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>Abfragerunde %1 endet am %2, was keine Runde haben kann.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>Abfragerunde %1 hat die Form %2, die dieses Programm nicht kennt.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>Abfragerunde %1 gibt jeder Frage %2 Sekunden, was keine Runde geben kann.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>Abfragerunde %1 folgt auf Spiel %2, worauf keine Runde folgen kann.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>Abfragerunde %1 hat eine Antwort mit der Nummer %2 außerhalb ihrer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>Abfragerunde %1 fragt nach Buch %2, das ihre Bibel nicht hat.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>Abfragerunde %1 hat eine Antwort nach %2 Sekunden, so lange dauert keine Frage.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>Abfragerunde %1 hat eine Antwort mit der Markierung %2, die keine Antwort haben kann.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>Abfragerunde %1 hat eine Antwort mit %2 falschen Klicks, was keine Antwort haben kann.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>Eine Abfragerunde nennt Buch %1, das ihre Bibel nicht hat.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>Der Index der Abfragerunden ist beschädigt: Runde %1 steht unter einer anderen Form.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>Die Datei enthält keine Abfragerunden.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>Abfragerunde %1 ist nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1326,7 +1445,7 @@ Datei: %2
     </message>
     <message>
         <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
-        <translation>Mit Lernen &gt; Abfragen übst du, wo jedes Buch steht. Bei „Wo steht es?“ wird ein Buch genannt, und du klickst seinen Platz auf einem Spielfeld an, dessen Namen verborgen sind; bei „Davor und danach“ suchst du die Bücher vor und nach dem genannten; bei „Das nächste Buch“ das Buch, das darauf folgt. Jede Frage hat ihre eigene Uhr, und mit „Reihum spielen“ antworten mehrere Spieler abwechselnd, Frage für Frage.</translation>
+        <translation>Mit Lernen &gt; Abfragen übst du, wo jedes Buch steht. Bei „Wo steht es?“ wird ein Buch genannt, und du klickst seinen Platz auf einem Spielfeld an, dessen Namen verborgen sind; bei „Davor und danach“ suchst du die Bücher vor und nach dem genannten; bei „Nächstes Buch“ das Buch, das darauf folgt. Jede Frage hat ihre eigene Uhr, und mit „Reihum spielen“ antworten mehrere Spieler abwechselnd, Frage für Frage.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +2014,63 @@ Datei: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>Dieses Spiel ist nicht mehr gespeichert: Sein Spieler wurde in einem anderen geöffneten Quillery entfernt. Die Liste zeigt jetzt die Spiele, die noch da sind.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>Rückblick auf eine Runde</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>Gefragtes Buch</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>Diese Runde ist nicht mehr gespeichert: Ihr Spieler wurde entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2: %3 von %n Frage richtig, in %4 Sekunden.</numerusform>
+            <numerusform>%1, %2: %3 von %n Fragen richtig, in %4 Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>Nach %n falschen Platz gefunden</numerusform>
+            <numerusform>Nach %n falschen Plätzen gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>Richtig, unter den langsamsten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
     </message>
 </context>
 <context>

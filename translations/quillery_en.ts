@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>Best Rounds</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Calls:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>&amp;Review Round...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,6 +215,21 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>Where Is It?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>Before and After</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>Next Book</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
@@ -191,6 +246,10 @@
     <message>
         <source>&amp;Next Book</source>
         <translation>&amp;Next Book</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>Next Book&apos;s T&amp;ime</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -217,8 +276,8 @@
         <translation>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>Next Book&apos;s T&amp;ime</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>Best &amp;Rounds...</translation>
     </message>
 </context>
 <context>
@@ -251,18 +310,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>Where Is It?</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>Before and After</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>Next Book</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>Call</translation>
@@ -1246,6 +1293,78 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>The memory of step %1 is damaged.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>Game %1 has a time of section %2, which no Bible has.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>The section times are damaged: the index of their seconds misses game %1.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>Storing a round of calls</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>Reading the rounds of calls</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>A round of calls has the key %1, which is no positive number.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>Round of calls %1 has the finish %2, which no round has.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>Round of calls %1 is of form %2, which this program does not know.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>Round of calls %1 gives each call %2 seconds, which no round gives.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>Round of calls %1 follows game %2, which no round follows.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>Round of calls %1 has an answer numbered %2 out of its order.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>Round of calls %1 calls book %2, which its Bible does not have.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>Round of calls %1 has an answer after %2 seconds, which no call lasts.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>Round of calls %1 has an answer marked %2, which no answer is.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>A round of calls names book %1, which its Bible does not have.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>The index of the rounds of calls is damaged: round %1 is listed under another form.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>The file holds no rounds of calls.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>Round of calls %1 is not stored.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1895,6 +2014,63 @@ File: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>Review of a Round</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>Book called</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>This round is no longer stored: its player was removed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2: %3 of %n call right, in %4 seconds.</numerusform>
+            <numerusform>%1, %2: %3 of %n calls right, in %4 seconds.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Timed out</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>Found after %n wrong place</numerusform>
+            <numerusform>Found after %n wrong places</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>Right, among the slowest</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>Mejores rondas</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Preguntas:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Acierto</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>&amp;Repasar la ronda...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>Aún no hay ninguna ronda de «%1» guardada para este jugador y esta Biblia. Juega una desde Aprender &gt; Preguntas.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,6 +215,21 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>¿Dónde está?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>Antes y después</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>Libro siguiente</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
@@ -190,7 +245,11 @@
     </message>
     <message>
         <source>&amp;Next Book</source>
-        <translation>El libro &amp;siguiente</translation>
+        <translation>&amp;Libro siguiente</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Tiempo de «Libro siguiente»</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -217,8 +276,8 @@
         <translation>Para jugar por turnos hacen falta al menos dos jugadores. Añádelos en Aprender &gt; Jugador &gt; Nuevo jugador.</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>&amp;Tiempo para el libro siguiente</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>&amp;Mejores rondas...</translation>
     </message>
 </context>
 <context>
@@ -251,18 +310,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>¿Dónde está?</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>Antes y después</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>El libro siguiente</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>Pregunta</translation>
@@ -1246,6 +1293,78 @@ Archivo: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>La memoria del paso %1 está dañada.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>La partida %1 tiene un tiempo de la sección %2, que ninguna Biblia tiene.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>Los tiempos de sección están dañados: al índice de sus segundos le falta la partida %1.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>guardar una ronda de preguntas</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>leer las rondas de preguntas</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>Una ronda de preguntas tiene la clave %1, que no es un número positivo.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>La ronda de preguntas %1 termina el %2, algo que ninguna ronda puede tener.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>La ronda de preguntas %1 es de la forma %2, que este programa no conoce.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>La ronda de preguntas %1 da %2 segundos a cada pregunta, algo que ninguna ronda puede dar.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>La ronda de preguntas %1 sigue a la partida %2, a la que ninguna ronda puede seguir.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>La ronda de preguntas %1 tiene una respuesta con el número %2 fuera de su orden.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>La ronda de preguntas %1 pregunta por el libro %2, que su Biblia no tiene.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>La ronda de preguntas %1 tiene una respuesta a los %2 segundos, y ninguna pregunta dura tanto.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>La ronda de preguntas %1 tiene una respuesta marcada %2, algo que ninguna respuesta puede ser.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>La ronda de preguntas %1 tiene una respuesta con %2 clics equivocados, algo que ninguna respuesta puede tener.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>Una ronda de preguntas nombra el libro %1, que su Biblia no tiene.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>El índice de las rondas de preguntas está dañado: la ronda %1 aparece en otra forma.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>El archivo no contiene rondas de preguntas.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>La ronda de preguntas %1 no está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1326,7 +1445,7 @@ Archivo: %2
     </message>
     <message>
         <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
-        <translation>Aprender &gt; Preguntas entrena dónde está cada libro. ¿Dónde está? nombra un libro y tú haces clic en su lugar, en un tablero con los nombres ocultos; Antes y después pide los libros que están a cada lado del nombrado; El libro siguiente pide el libro que viene después. Cada pregunta tiene su propio reloj, y Por turnos deja que varios jugadores respondan pregunta por pregunta.</translation>
+        <translation>Aprender &gt; Preguntas entrena dónde está cada libro. ¿Dónde está? nombra un libro y tú haces clic en su lugar, en un tablero con los nombres ocultos; Antes y después pide los libros que están a cada lado del nombrado; Libro siguiente pide el libro que viene después. Cada pregunta tiene su propio reloj, y Por turnos deja que varios jugadores respondan pregunta por pregunta.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +2014,63 @@ Archivo: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>Esta partida ya no está guardada: su jugador se eliminó en otra copia abierta de Quillery. La lista muestra ahora las partidas que quedan.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>Repaso de una ronda</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>Libro preguntado</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>Esta ronda ya no está guardada: se eliminó a su jugador.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2: %3 de %n pregunta acertada, en %4 segundos.</numerusform>
+            <numerusform>%1, %2: %3 de %n preguntas acertadas, en %4 segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>Encontrado tras %n lugar equivocado</numerusform>
+            <numerusform>Encontrado tras %n lugares equivocados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>Acierto, entre los más lentos</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Acierto</translation>
     </message>
 </context>
 <context>

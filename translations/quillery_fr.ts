@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>Meilleures manches</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Questions :</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>&amp;Bilan de la manche...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>Aucune manche de « %1 » n’est encore enregistrée pour ce joueur et cette Bible. Joues-en une depuis Apprendre &gt; Questions.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,6 +215,21 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>Où est-il ?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>Avant et après</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>Livre suivant</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
@@ -190,7 +245,11 @@
     </message>
     <message>
         <source>&amp;Next Book</source>
-        <translation>Le livre &amp;suivant</translation>
+        <translation>&amp;Livre suivant</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Temps de « Livre suivant »</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -217,8 +276,8 @@
         <translation>Pour jouer chacun son tour, il faut au moins deux joueurs. Ajoute-les dans Apprendre &gt; Joueur &gt; Nouveau joueur.</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>&amp;Temps pour le livre suivant</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>&amp;Meilleures manches...</translation>
     </message>
 </context>
 <context>
@@ -251,18 +310,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>Où est-il ?</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>Avant et après</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>Le livre suivant</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>Question</translation>
@@ -1246,6 +1293,78 @@ Fichier&#xa0;: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>La mémoire de l&apos;étape %1 est endommagée.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>La partie %1 a un temps de la section %2, qu’aucune Bible n’a.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>Les temps des sections sont endommagés : il manque la partie %1 dans l’index de leurs secondes.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>L’enregistrement d’une manche de questions</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>La lecture des manches de questions</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>Une manche de questions a la clé %1, qui n’est pas un nombre positif.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>La manche de questions %1 se termine le %2, ce qu’aucune manche ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>La manche de questions %1 est de la forme %2, que ce programme ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>La manche de questions %1 donne %2 secondes à chaque question, ce qu’aucune manche ne peut donner.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>La manche de questions %1 suit la partie %2, ce qu’aucune manche ne peut suivre.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>La manche de questions %1 a une réponse numérotée %2 hors de son ordre.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>La manche de questions %1 demande le livre %2, que sa Bible n’a pas.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>La manche de questions %1 a une réponse après %2 secondes, or aucune question ne dure autant.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>La manche de questions %1 a une réponse marquée %2, ce qu’aucune réponse ne peut être.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>La manche de questions %1 a une réponse de %2 clics erronés, ce qu’aucune réponse ne peut avoir.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>Une manche de questions nomme le livre %1, que sa Bible n’a pas.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>L’index des manches de questions est endommagé : la manche %1 est rangée sous une autre forme.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>Le fichier ne contient aucune manche de questions.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>La manche de questions %1 n’est pas enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1326,7 +1445,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
-        <translation>Apprendre &gt; Questions t’apprend où se trouve chaque livre. Où est-il ? nomme un livre et tu cliques sur sa place, sur un plateau dont les noms sont cachés ; Avant et après demande les livres de part et d’autre de celui qui est nommé ; Le livre suivant demande le livre qui vient après. Chaque question a sa propre horloge, et Chacun son tour permet à plusieurs joueurs de répondre, une question chacun.</translation>
+        <translation>Apprendre &gt; Questions t’apprend où se trouve chaque livre. Où est-il ? nomme un livre et tu cliques sur sa place, sur un plateau dont les noms sont cachés ; Avant et après demande les livres de part et d’autre de celui qui est nommé ; Livre suivant demande le livre qui vient après. Chaque question a sa propre horloge, et Chacun son tour permet à plusieurs joueurs de répondre, une question chacun.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +2014,63 @@ Fichier&#xa0;: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>Cette partie n&apos;est plus enregistrée&#xa0;: son joueur a été supprimé dans une autre copie de Quillery. La liste montre maintenant les parties qui restent.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>Bilan d’une manche</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>Livre demandé</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>Cette manche n’est plus enregistrée : son joueur a été supprimé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2 : %3 sur %n question juste, en %4 secondes.</numerusform>
+            <numerusform>%1, %2 : %3 sur %n questions justes, en %4 secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>Trouvé après %n mauvaise place</numerusform>
+            <numerusform>Trouvé après %n mauvaises places</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>Juste, parmi les plus lentes</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%2개 중 %1개</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>최고 라운드</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>문제(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>순위</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>날짜</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>정답</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>라운드 돌아보기(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>이 플레이어와 성경으로 저장된 ‘%1’ 라운드가 아직 없어요. 배우기 &gt; 문제에서 한 판 해 보세요.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,10 +215,25 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>어디 있을까?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>앞뒤 책</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>다음 책</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
-        <translation>퀴즈(&amp;C)</translation>
+        <translation>문제(&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Where Is It?</source>
@@ -186,11 +241,15 @@
     </message>
     <message>
         <source>&amp;Before and After</source>
-        <translation>앞과 뒤(&amp;B)</translation>
+        <translation>앞뒤 책(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Next Book</source>
         <translation>다음 책(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>다음 책 제한 시간(&amp;I)</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -209,15 +268,15 @@
     </message>
     <message>
         <source>A game is being played. Start the calls and reset the board?</source>
-        <translation>게임이 진행 중이에요. 퀴즈를 시작하고 게임판을 처음으로 되돌릴까요?</translation>
+        <translation>게임이 진행 중이에요. 문제를 시작하고 게임판을 처음으로 되돌릴까요?</translation>
     </message>
     <message>
         <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
         <translation>돌아가며 하려면 플레이어가 두 명 이상 있어야 해요. 배우기 &gt; 플레이어 &gt; 새 플레이어에서 추가하세요.</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>다음 책 제한 시간(&amp;I)</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>최고 라운드(&amp;R)...</translation>
     </message>
 </context>
 <context>
@@ -250,18 +309,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>어디 있을까?</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>앞과 뒤</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>다음 책</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>문제</translation>
@@ -1234,6 +1281,78 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>단계 %1의 기억이 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>%1번 게임에 %2번 분류의 시간이 있는데, 그런 분류는 어느 성경에도 없어요.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>분류 시간이 손상됐어요: 초 인덱스에 %1번 게임이 빠져 있어요.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>문제 라운드 저장하기</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>문제 라운드 읽기</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>문제 라운드의 키가 %1인데, 양수가 아니에요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>%1번 문제 라운드의 끝난 시각이 %2인데, 그런 라운드는 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>%1번 문제 라운드의 형식이 %2인데, 이 프로그램이 모르는 형식이에요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>%1번 문제 라운드가 문제마다 %2초를 주는데, 그런 라운드는 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>%1번 문제 라운드가 %2번 게임 다음으로 되어 있는데, 그럴 수는 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>%1번 문제 라운드에 순서를 벗어난 %2번 답이 있어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>%1번 문제 라운드가 %2번 책을 묻는데, 그 성경에는 없는 책이에요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>%1번 문제 라운드에 %2초 뒤의 답이 있는데, 그렇게 긴 문제는 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>%1번 문제 라운드에 %2(으)로 표시된 답이 있는데, 그런 답은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>%1번 문제 라운드에 잘못 누른 횟수가 %2인 답이 있는데, 그런 답은 있을 수 없어요.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>문제 라운드가 %1번 책을 묻는데, 그 성경에는 없는 책이에요.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>문제 라운드 인덱스가 손상됐어요: %1번 라운드가 다른 형식 아래에 있어요.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>파일에 문제 라운드가 없어요.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>%1번 문제 라운드가 저장되어 있지 않아요.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1313,7 +1432,7 @@ File: %2
     </message>
     <message>
         <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
-        <translation>배우기 &gt; 퀴즈에서는 각 책이 어디 있는지 익혀요. 어디 있을까?는 책 이름을 불러 주고, 이름이 가려진 게임판에서 그 자리를 클릭하면 돼요. 앞과 뒤는 불러 준 책의 앞뒤 책을, 다음 책은 그다음에 오는 책을 물어요. 문제마다 따로 시계가 있고, 돌아가며 하기로 여러 플레이어가 한 문제씩 번갈아 답할 수 있어요.</translation>
+        <translation>배우기 &gt; 문제에서는 각 책이 어디 있는지 익혀요. 어디 있을까?는 책 이름을 불러 주고, 이름이 가려진 게임판에서 그 자리를 클릭하면 돼요. 앞뒤 책은 불러 준 책의 앞뒤 책을, 다음 책은 그다음에 오는 책을 물어요. 문제마다 따로 시계가 있고, 돌아가며 하기로 여러 플레이어가 한 문제씩 번갈아 답할 수 있어요.</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +2001,61 @@ File: %2
     </message>
 </context>
 <context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>라운드 돌아보기</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>물어본 책</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>답</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>이 라운드는 더 이상 저장되어 있지 않아요: 플레이어가 삭제됐어요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2: %n문제 중 %3문제 정답, %4초.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>시간 초과</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>틀린 자리 %n번 뒤에 찾음</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>오답</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>정답, 가장 느린 편</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>정답</translation>
+    </message>
+</context>
+<context>
     <name>Schedule</name>
     <message>
         <source>Nothing is due today.</source>
@@ -2058,7 +2232,7 @@ File: %2
     </message>
     <message>
         <source>&amp;Calls:</source>
-        <translation>퀴즈(&amp;C):</translation>
+        <translation>문제(&amp;C):</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>Melhores rodadas</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Perguntas:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certo</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>&amp;Revisar a rodada...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>Ainda não há nenhuma rodada de “%1” guardada para este jogador e esta Bíblia. Jogue uma em Aprender &gt; Perguntas.</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,6 +215,21 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>Onde está?</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>Antes e depois</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>Próximo livro</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
@@ -190,7 +245,11 @@
     </message>
     <message>
         <source>&amp;Next Book</source>
-        <translation>O &amp;próximo livro</translation>
+        <translation>&amp;Próximo livro</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Tempo de “Próximo livro”</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -217,8 +276,8 @@
         <translation>Para jogar em turnos são precisos dois jogadores ou mais. Adicione-os em Aprender &gt; Jogador &gt; Novo jogador.</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>&amp;Tempo do próximo livro</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>&amp;Melhores rodadas...</translation>
     </message>
 </context>
 <context>
@@ -251,18 +310,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>Onde está?</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>Antes e depois</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>O próximo livro</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>Pergunta</translation>
@@ -1246,6 +1293,78 @@ Arquivo: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>A memória do passo %1 está danificada.</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>A partida %1 tem um tempo da seção %2, que nenhuma Bíblia tem.</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>Os tempos de seção estão danificados: falta a partida %1 no índice dos seus segundos.</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>A gravação de uma rodada de perguntas</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>A leitura das rodadas de perguntas</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>Uma rodada de perguntas tem a chave %1, que não é um número positivo.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>A rodada de perguntas %1 termina em %2, o que nenhuma rodada pode ter.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>A rodada de perguntas %1 é da forma %2, que este programa não conhece.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>A rodada de perguntas %1 dá %2 segundos a cada pergunta, o que nenhuma rodada pode dar.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>A rodada de perguntas %1 vem depois da partida %2, o que nenhuma rodada pode fazer.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>A rodada de perguntas %1 tem uma resposta de número %2 fora da sua ordem.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>A rodada de perguntas %1 pergunta pelo livro %2, que a sua Bíblia não tem.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>A rodada de perguntas %1 tem uma resposta depois de %2 segundos, e nenhuma pergunta dura tanto.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>A rodada de perguntas %1 tem uma resposta marcada %2, o que nenhuma resposta pode ser.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>A rodada de perguntas %1 tem uma resposta com %2 cliques errados, o que nenhuma resposta pode ter.</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>Uma rodada de perguntas cita o livro %1, que a sua Bíblia não tem.</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>O índice das rodadas de perguntas está danificado: a rodada %1 aparece em outra forma.</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>O arquivo não contém rodadas de perguntas.</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>A rodada de perguntas %1 não está guardada.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1326,7 +1445,7 @@ Arquivo: %2
     </message>
     <message>
         <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
-        <translation>Aprender &gt; Perguntas treina onde fica cada livro. Onde está? diz um livro e você clica no lugar dele, num tabuleiro com os nomes escondidos; Antes e depois pede os livros de cada lado do livro dito; O próximo livro pede o livro que vem depois. Cada pergunta tem o seu próprio relógio, e Jogar em turnos deixa vários jogadores responderem, uma pergunta de cada vez.</translation>
+        <translation>Aprender &gt; Perguntas treina onde fica cada livro. Onde está? diz um livro e você clica no lugar dele, num tabuleiro com os nomes escondidos; Antes e depois pede os livros de cada lado do livro dito; Próximo livro pede o livro que vem depois. Cada pergunta tem o seu próprio relógio, e Jogar em turnos deixa vários jogadores responderem, uma pergunta de cada vez.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +2014,63 @@ Arquivo: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>Esta partida não está mais gravada: o jogador dela foi removido em outra cópia aberta do Quillery. A lista agora mostra as partidas que restam.</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>Revisão de uma rodada</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>Livro perguntado</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>Esta rodada não está mais guardada: o jogador dela foi removido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1, %2: %3 de %n pergunta certa, em %4 segundos.</numerusform>
+            <numerusform>%1, %2: %3 de %n perguntas certas, em %4 segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>Achado depois de %n lugar errado</numerusform>
+            <numerusform>Achado depois de %n lugares errados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Errado</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>Certo, entre os mais lentos</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certo</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,46 @@
     </message>
 </context>
 <context>
+    <name>BestRounds</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>The calls of a round of calls answered right: &quot;8 of 10&quot;.</extracomment>
+        <translation>%2 题中 %1 题</translation>
+    </message>
+    <message>
+        <source>Best Rounds</source>
+        <translation>最佳轮次</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>问答(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>名次</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>答对</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>&amp;Review Round...</source>
+        <translation>回顾这一轮(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
+        <translation>这位玩家在这本圣经下还没有保存过“%1”的轮次。请从“学习 &gt; 问答”玩一轮。</translation>
+    </message>
+</context>
+<context>
     <name>BibleMenu</name>
     <message>
         <source>&amp;Bible</source>
@@ -175,6 +215,21 @@
     </message>
 </context>
 <context>
+    <name>Calls</name>
+    <message>
+        <source>Where Is It?</source>
+        <translation>它在哪里？</translation>
+    </message>
+    <message>
+        <source>Before and After</source>
+        <translation>前后书卷</translation>
+    </message>
+    <message>
+        <source>Next Book</source>
+        <translation>下一卷书</translation>
+    </message>
+</context>
+<context>
     <name>CallsMenu</name>
     <message>
         <source>&amp;Calls</source>
@@ -182,15 +237,19 @@
     </message>
     <message>
         <source>&amp;Where Is It?</source>
-        <translation>在哪里？(&amp;W)</translation>
+        <translation>它在哪里？(&amp;W)</translation>
     </message>
     <message>
         <source>&amp;Before and After</source>
-        <translation>前一卷和后一卷(&amp;B)</translation>
+        <translation>前后书卷(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Next Book</source>
-        <translation>下一卷(&amp;N)</translation>
+        <translation>下一卷书(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>“下一卷书”的时间(&amp;I)</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
@@ -216,8 +275,8 @@
         <translation>轮流需要至少两位玩家。请在“学习 &gt; 玩家 &gt; 新建玩家”中添加。</translation>
     </message>
     <message>
-        <source>Next Book&apos;s T&amp;ime</source>
-        <translation>下一卷的时间(&amp;I)</translation>
+        <source>Best &amp;Rounds...</source>
+        <translation>最佳轮次(&amp;R)...</translation>
     </message>
 </context>
 <context>
@@ -250,18 +309,6 @@
 </context>
 <context>
     <name>CallsTable</name>
-    <message>
-        <source>Where Is It?</source>
-        <translation>在哪里？</translation>
-    </message>
-    <message>
-        <source>Before and After</source>
-        <translation>前一卷和后一卷</translation>
-    </message>
-    <message>
-        <source>Next Book</source>
-        <translation>下一卷</translation>
-    </message>
     <message>
         <source>Call</source>
         <translation>题目</translation>
@@ -1234,6 +1281,78 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>第 %1 步的记忆已损坏。</translation>
     </message>
+    <message>
+        <source>Game %1 has a time of section %2, which no Bible has.</source>
+        <translation>游戏 %1 有第 %2 类的用时，但没有哪本圣经有这一类。</translation>
+    </message>
+    <message>
+        <source>The section times are damaged: the index of their seconds misses game %1.</source>
+        <translation>分类用时已损坏：其秒数索引中缺少游戏 %1。</translation>
+    </message>
+    <message>
+        <source>Storing a round of calls</source>
+        <translation>保存一轮问答</translation>
+    </message>
+    <message>
+        <source>Reading the rounds of calls</source>
+        <translation>读取问答轮次</translation>
+    </message>
+    <message>
+        <source>A round of calls has the key %1, which is no positive number.</source>
+        <translation>一轮问答的键为 %1，不是正数。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has the finish %2, which no round has.</source>
+        <translation>问答轮次 %1 的结束时间为 %2，但不可能有这样的轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is of form %2, which this program does not know.</source>
+        <translation>问答轮次 %1 的形式为 %2，本程序不认识这种形式。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 gives each call %2 seconds, which no round gives.</source>
+        <translation>问答轮次 %1 每题给 %2 秒，但不可能有这样的轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 follows game %2, which no round follows.</source>
+        <translation>问答轮次 %1 排在游戏 %2 之后，但不可能有这样的轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer numbered %2 out of its order.</source>
+        <translation>问答轮次 %1 有一个编号为 %2 的回答，顺序不对。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 calls book %2, which its Bible does not have.</source>
+        <translation>问答轮次 %1 问到第 %2 卷书，但它的圣经没有这卷书。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer after %2 seconds, which no call lasts.</source>
+        <translation>问答轮次 %1 有一个在 %2 秒后的回答，但没有哪道题会这么久。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer marked %2, which no answer is.</source>
+        <translation>问答轮次 %1 有一个标记为 %2 的回答，但不可能有这样的回答。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</source>
+        <translation>问答轮次 %1 有一个点错 %2 次的回答，但不可能有这样的回答。</translation>
+    </message>
+    <message>
+        <source>A round of calls names book %1, which its Bible does not have.</source>
+        <translation>一轮问答提到第 %1 卷书，但它的圣经没有这卷书。</translation>
+    </message>
+    <message>
+        <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
+        <translation>问答轮次的索引已损坏：轮次 %1 被列在另一种形式下。</translation>
+    </message>
+    <message>
+        <source>The file holds no rounds of calls.</source>
+        <translation>文件中没有问答轮次。</translation>
+    </message>
+    <message>
+        <source>Round of calls %1 is not stored.</source>
+        <translation>问答轮次 %1 没有保存。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
@@ -1313,7 +1432,7 @@ File: %2
     </message>
     <message>
         <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
-        <translation>“学习 &gt; 问答”练习每卷书的位置。“在哪里？”会说出一卷书，你要在隐藏了书名的游戏板上点出它的位置；“前一卷和后一卷”要你找出所说那卷书前后的两卷；“下一卷”要你找出紧接着的那卷书。每道题都有自己的计时，“轮流”可以让几位玩家一题一题轮流回答。</translation>
+        <translation>“学习 &gt; 问答”练习每卷书的位置。“它在哪里？”会说出一卷书，你要在隐藏了书名的游戏板上点出它的位置；“前后书卷”要你找出所说那卷书前后的两卷；“下一卷书”要你找出紧接着的那卷书。每道题都有自己的计时，“轮流”可以让几位玩家一题一题轮流回答。</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1998,61 @@ File: %2
     <message>
         <source>This game is no longer stored: its player was removed in another copy of Quillery. The list now shows the games that are.</source>
         <translation>这局游戏已不再保存：它的玩家已在另一个打开的 Quillery 中被删除。列表现在显示仍保存着的游戏。</translation>
+    </message>
+</context>
+<context>
+    <name>RoundReview</name>
+    <message>
+        <source>Review of a Round</source>
+        <translation>回顾一轮问答</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>题号</translation>
+    </message>
+    <message>
+        <source>Book called</source>
+        <translation>所问书卷</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>回答</translation>
+    </message>
+    <message>
+        <source>This round is no longer stored: its player was removed.</source>
+        <translation>这一轮已不再保存：它的玩家已被删除。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <translation>
+            <numerusform>%1，%2：%n 题中答对 %3 题，用时 %4 秒。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed out</source>
+        <translation>超时</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found after %n wrong place(s)</source>
+        <translation>
+            <numerusform>点错 %n 个位置后找到</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>答错</translation>
+    </message>
+    <message>
+        <source>Right, among the slowest</source>
+        <translation>答对，属于最慢的几题</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>答对</translation>
     </message>
 </context>
 <context>
