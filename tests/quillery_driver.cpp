@@ -265,8 +265,8 @@ int main(int argc, char* argv[])
         } else if (scenario == QLatin1String("calls")) {
             // Rounds of calls on a stopped clock, each state held for a screenshot (a STILL line
             // says when it stands): the hidden board, a wrong place and a right one, Before and
-            // After, two players' turns, the round's table; in another language and at another zoom
-            // when asked.
+            // After, two players' turns, the round's table, the Take Turns dialog; in another
+            // language and at another zoom when asked.
             if (args.size() > 4)
                 Language::instance().choose(args.at(3));
             form->showMaximized();
@@ -297,6 +297,12 @@ int main(int argc, char* argv[])
                 [=] { form->callsMenu().play(Calls::Form::BeforeAndAfter, {{first.player, QString()}}); still("shuffled"); },
                 [=] { form->callsMenu().play(Calls::Form::WhereIsIt, children); answer(true); still("turns"); },
                 [=] { while (form->callsMenu().running()) answer(true); still("table"); },
+                [=] {
+                    // Take Turns waits in its own loop: the picture is taken there, then it is cancelled.
+                    QTimer::singleShot(500, form, [=] { still("taketurns"); });
+                    QTimer::singleShot(1500, form, [] { QApplication::activeModalWidget()->close(); });
+                    form->callsMenu().mnuTakeTurns_Click();
+                },
                 [] { QApplication::exit(0); },
             };
             for (int step = 0; step < steps.size(); ++step)
