@@ -93,6 +93,7 @@ void Board::rename(const Catalogue& renamed)
     catalogue = &renamed;
     for (int i = 0; i < Command1.size(); ++i)
         name(Command1[i], i);
+    emit this->renamed();
 }
 
 void Board::name(BookButton* button, int book)

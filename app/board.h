@@ -73,6 +73,8 @@ public:
 
 signals:
     void bookClicked(int book);
+    // The books have their names in another language.
+    void renamed();
 
 protected:
     // The arrow keys on a book move the focus to the neighbouring place of the grid.

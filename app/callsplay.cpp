@@ -22,6 +22,11 @@ CallsPlay::CallsPlay(std::shared_ptr<GameStore> store_, Board& board_, const Gam
     countdown->setInterval(100);
     connect(countdown, &QTimer::timeout, this, &CallsPlay::tick);
     connect(&board, &Board::bookClicked, this, &CallsPlay::click);
+    // The call said again in the new language.
+    connect(&board, &Board::renamed, this, [this] {
+        if (running())
+            showCall(Clock::reading());
+    });
     // A game or drill takes the board; Reset clears it.
     connect(&session, &GameSession::started, this, &CallsPlay::end);
     connect(&session, &GameSession::ended, this, &CallsPlay::end);

@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "app/taketurns.h"
 #include "game/books.h"
+#include "game/language.h"
 #include "store/scorefile.h"
 #include "tests/mainwindow.h"
 #include "tests/testsupport.h"
@@ -108,6 +109,7 @@ private slots:
     void callsMenuItems();
     void aRoundEndsInItsTable();
     void turnsNameWhoseTurnItIs();
+    void theCallFollowsTheLanguage();
     void eachPlayersCallsAreStoredAsTheirOwn();
     void aPlayersWeakestStepsAreCalledFirst();
     void takeTurnsAsksForTwoToSixPlayers();
@@ -148,6 +150,7 @@ void TestCallsBoard::init()
 
 void TestCallsBoard::cleanup()
 {
+    Language::instance().choose(Language::english());
     window.reset();
     form = nullptr;
 }
@@ -382,6 +385,17 @@ void TestCallsBoard::turnsNameWhoseTurnItIs()
     QVERIFY(!turn->isVisible());
 }
 
+void TestCallsBoard::theCallFollowsTheLanguage()
+{
+    action(form, u"mnuWhereIsIt"_s)->trigger();
+    const int called = round().called();
+    Language::instance().choose(u"de"_s);
+    const Catalogue& books = form->currentCatalogue();
+    QCOMPARE(form->findChild<QLabel*>(u"callLine"_s)->text(), u"Wo steht %1?"_s.arg(books.sentenceName(called)));
+    QCOMPARE(accessibleName(bookButton(form, called)), u"Platz %1"_s.arg(called + 1));
+    QCOMPARE(round().called(), called);
+}
+
 void TestCallsBoard::eachPlayersCallsAreStoredAsTheirOwn()
 {
     const std::shared_ptr<GameStore> store = TestSupport::storeOf(scoreFile(window->folder.path()));
@@ -464,6 +478,7 @@ void TestCallsBoard::whatEndsARound_data()
     QTest::newRow("Reset") << u"mnurestart"_s << false;
     QTest::newRow("Pause") << u"mnuPause"_s << false;
     QTest::newRow("a section drill") << u"mnuPractiseSection(1)"_s << true;
+    QTest::newRow("another Bible") << u"mnuBible(2)"_s << false;
 }
 
 void TestCallsBoard::whatEndsARound()
