@@ -16,8 +16,8 @@
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -100,7 +100,8 @@ void Board::name(BookButton* button, int book)
 {
     button->setCaption(catalogue->caption(book));
     if (hiddenCaptions) {
-        // The place, not the book: a hidden board stands on the start grid, place n holding book n.
+        // The place, not the book: a hidden board stands on the start grid, its n-th place holding
+        // the n-th book.
         //: A book button whose caption is hidden, named by its place on the board.
         button->setAccessibleName(tr("Place %1").arg(QLocale().toString(book + 1)));
         button->setToolTip(QString());
