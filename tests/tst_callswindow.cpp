@@ -133,8 +133,9 @@ void TestCallsWindow::wholeRoundOfWhereIsIt()
     QList<int> every;
     for (int i = 0; i < books.count(); ++i)
         every.append(i);
-    // The designed board: every caption's ink on the screen, so that the check below can fail.
-    QCOMPARE(booksWithInk(screenshot()), every);
+    // The designed board: every caption's ink on the screen, so that the check below can fail;
+    // once the window manager has put the window in its place and it is painted there.
+    QTRY_COMPARE_WITH_TIMEOUT(booksWithInk(screenshot()), every, 10000);
 
     // Learn > Calls > Where Is It?, by the mouse.
     auto* learn = form->findChild<QMenu*>(u"mnuLearn"_s);
@@ -144,7 +145,8 @@ void TestCallsWindow::wholeRoundOfWhereIsIt()
     QTRY_VERIFY(form->callsMenu().round().running());
     QTRY_VERIFY(!QApplication::activePopupWidget() && form->isActiveWindow());
 
-    QVERIFY(booksWithInk(screenshot()).isEmpty());
+    // Once the menu has gone from the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(booksWithInk(screenshot()).isEmpty(), 10000);
     // A screen reader finds the called book's place by its number where the button stands, and
     // no button by the book's name.
     const int first = round().called();
