@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -260,7 +261,7 @@ void RoundReview::fill()
     table->show();
     const QLocale numbers = locale();
     const History::CallRoundSummary& round = shown->summary;
-    headline->setText(tr("%1, %2: %3 of %n calls right, in %4 seconds.", nullptr, round.calls)
+    headline->setText(tr("%1 (%2): %3 of %n calls right, in %4 seconds.", nullptr, round.calls)
                           .arg(callFormName(round.form), History::dateText(round.finished, numbers))
                           .arg(round.score)
                           .arg(secondsText(round.seconds, numbers)));
@@ -275,10 +276,18 @@ void RoundReview::fill()
     for (int row = 0; row < order.size(); ++row) {
         const Calls::Result& result = shown->table.at(order.at(row));
         table->setItem(row, 0, cellOf(numbers.toString(order.at(row) + 1)));
-        auto* link = new BookLink(result.book, books, table);
+        // The link at the start of its cell, as the other cells' words are; the cell's own text
+        // is left empty, so that it never shows beneath the link.
+        auto* cell = new QWidget(table);
+        auto* place = new QHBoxLayout(cell);
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        place->setContentsMargins(margin, 0, margin, 0);
+        auto* link = new BookLink(result.book, books, cell);
         connect(link, &QPushButton::clicked, this, [this, book = result.book] { BookSentence::openText(appDir, book, scope.bible); });
-        table->setItem(row, 1, cellOf(books.sentenceName(result.book)));
-        table->setCellWidget(row, 1, link);
+        place->addWidget(link);
+        place->addStretch(1);
+        table->setItem(row, 1, cellOf(QString()));
+        table->setCellWidget(row, 1, cell);
         table->setItem(row, 2, cellOf(secondsText(result.seconds, numbers)));
         QString answer;
         if (result.timedOut)

@@ -20,6 +20,13 @@ QString reading()
 
 const QString roundColumns = QStringLiteral("id, finished, form, seconds_per_call, after_game");
 
+// The last book a round of the form can call: Next Book never calls the last book, which has no
+// next.
+int lastCalled(Calls::Form form, const Catalogue& books)
+{
+    return books.count() - (form == Calls::Form::NextBook ? 2 : 1);
+}
+
 // A round's row from the columns of roundColumns, checked; its answers come later.
 StoredRound roundOf(const Session& session, const QSqlQuery& query)
 {
@@ -50,10 +57,8 @@ Calls::Result answerOf(const Session& session, const QSqlQuery& query, int colum
 {
     session.integer(query.value(column), round.calls, round.calls, round.id,
                     QT_TRANSLATE_NOOP("History", "Round of calls %1 has an answer numbered %2 out of its order."));
-    // Next Book never calls the last book, which has no next.
-    const int lastCalled = books.count() - (round.form == Calls::Form::NextBook ? 2 : 1);
     Calls::Result result;
-    result.book = int(session.integer(query.value(column + 1), 0, lastCalled, round.id,
+    result.book = int(session.integer(query.value(column + 1), 0, lastCalled(round.form, books), round.id,
                                       QT_TRANSLATE_NOOP("History", "Round of calls %1 calls book %2, which its Bible does not have.")));
     const char* time = QT_TRANSLATE_NOOP("History", "Round of calls %1 has an answer after %2 seconds, which no call lasts.");
     result.seconds = session.seconds(query.value(column + 2), round.id, time);
@@ -144,8 +149,8 @@ std::optional<qint64> History::storeCallRound(const QString& scoreFile, const Sc
     for (qsizetype n = 0; n < table.size(); ++n) {
         const Calls::Result& result = table.at(n);
         // The table's checks take the books of the longest Bible; this one's may be fewer.
-        if (result.book < 0 || result.book >= session.catalogue.count())
-            session.fail(QCoreApplication::translate("History", "A round of calls names book %1, which its Bible does not have.").arg(result.book));
+        if (result.book < 0 || result.book > lastCalled(form, session.catalogue))
+            session.fail(QCoreApplication::translate("History", "A round of calls calls book %1, which no round of its form in its Bible can call.").arg(result.book));
         answer.bindValue(0, id);
         answer.bindValue(1, n);
         answer.bindValue(2, result.book);

@@ -27,6 +27,13 @@ QString namesOf(const Columns& list)
     return names.join(QStringLiteral(", "));
 }
 
+// A finish as stored: the local date and time with its UTC offset.
+QString finishedColumn()
+{
+    return QStringLiteral("finished TEXT NOT NULL CHECK (finished GLOB "
+                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]')");
+}
+
 QString secondsColumn()
 {
     return QStringLiteral("seconds REAL NOT NULL CHECK (seconds >= 0 AND seconds <= %1)").arg(History::longestGame);
@@ -41,15 +48,13 @@ QString bookColumn(const QString& name, int lastBook)
 // a row that names no range is a whole game of the designed 66, as before there were ranges.
 QString gamesTable(const QString& added, int lastBook, const QString& name = QStringLiteral("games"), const QString& key = QStringLiteral("PRIMARY KEY"))
 {
-    return QStringLiteral("CREATE TABLE %6 (id INTEGER %7 CHECK (id > 0), "
-                          "finished TEXT NOT NULL CHECK (finished GLOB "
-                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
+    return QStringLiteral("CREATE TABLE %6 (id INTEGER %7 CHECK (id > 0), %8, "
                           "%1, wrong_clicks INTEGER NOT NULL CHECK (wrong_clicks >= 0), "
                           "kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2), %2 DEFAULT 0, %3 DEFAULT %4, "
                           "%5CHECK (first_book <= last_book)) STRICT")
         .arg(secondsColumn(), bookColumn(QStringLiteral("first_book"), lastBook), bookColumn(QStringLiteral("last_book"), lastBook))
         .arg(designedLastBook)
-        .arg(added, name, key);
+        .arg(added, name, key, finishedColumn());
 }
 
 QString clicksTable(int lastBook)
@@ -164,9 +169,15 @@ QStringList classQueueTables()
 
 // A step's memory holds only values that a review gives, so that a damaged one is refused
 // rather than shown as a chance.
+// The player and Bible that a row of the steps or the calls belongs to.
+QString scopeColumns()
+{
+    return QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1").arg(bibleColumn());
+}
+
 QStringList stepTables()
 {
-    const QString scope = QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1").arg(bibleColumn());
+    const QString scope = scopeColumns();
     return {
         QStringLiteral("CREATE TABLE steps (%1, step INTEGER NOT NULL CHECK (step BETWEEN 0 AND %2), "
                        "stability REAL NOT NULL CHECK (stability >= %3), "
@@ -187,15 +198,13 @@ QStringList stepTables()
 // last game of its scope stored before it, which the replay of the steps follows.
 QStringList callTables()
 {
-    const QString scope = QStringLiteral("player INTEGER NOT NULL REFERENCES players (id), %1").arg(bibleColumn());
+    const QString scope = scopeColumns();
     return {
         QStringLiteral("CREATE TABLE call_rounds (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), %1, "
-                       "form INTEGER NOT NULL CHECK (form BETWEEN 0 AND 2), "
-                       "finished TEXT NOT NULL CHECK (finished GLOB "
-                       "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:[0-9][0-9]:[0-9][0-9][+-][0-9][0-9]:[0-9][0-9]'), "
-                       "seconds_per_call REAL NOT NULL CHECK (seconds_per_call > 0 AND seconds_per_call <= %2), "
+                       "form INTEGER NOT NULL CHECK (form BETWEEN 0 AND 2), %2, "
+                       "seconds_per_call REAL NOT NULL CHECK (seconds_per_call > 0 AND seconds_per_call <= %3), "
                        "after_game INTEGER NOT NULL CHECK (after_game >= 0)) STRICT")
-            .arg(scope)
+            .arg(scope, finishedColumn())
             .arg(longestCall),
         QStringLiteral("CREATE INDEX call_rounds_by_form ON call_rounds (player, bible, form)"),
         QStringLiteral("CREATE TABLE call_answers (round INTEGER NOT NULL REFERENCES call_rounds (id), n INTEGER NOT NULL CHECK (n >= 0), "

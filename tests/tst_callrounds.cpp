@@ -132,7 +132,7 @@ void TestCallRounds::aReviewMarksEachCall()
     RoundReview* review = RoundReview::showRound(folder->path(), store, firstScope, id);
     QVERIFY(QTest::qWaitForWindowExposed(review));
     QCOMPARE(review->findChild<QLabel*>(QStringLiteral("roundHeadline"))->text(),
-             QStringLiteral("Where Is It?, 4 January 2027: 4 of 6 calls right, in 35.5 seconds."));
+             QStringLiteral("Where Is It? (4 January 2027): 4 of 6 calls right, in 35.5 seconds."));
     auto* table = review->findChild<QTableWidget*>(QStringLiteral("roundCalls"));
     // The slowest first, each with its place in the round.
     QCOMPARE(column(table, 0), (QStringList{QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("2"),
@@ -145,7 +145,7 @@ void TestCallRounds::aReviewMarksEachCall()
     for (int row = 0; row < table->rowCount(); ++row)
         QCOMPARE(table->item(row, 3)->font().bold(), row == 0 || row == 3);
     // Each book is a link to its text.
-    auto* revelation = qobject_cast<BookLink*>(table->cellWidget(0, 1));
+    auto* revelation = table->cellWidget(0, 1)->findChild<BookLink*>();
     QVERIFY(revelation);
     QCOMPARE(revelation->text(), QStringLiteral("Revelation"));
     QTest::mouseClick(revelation, Qt::LeftButton);
@@ -157,7 +157,7 @@ void TestCallRounds::aReviewMarksEachCall()
     Language::instance().choose(QStringLiteral("de"));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(column(table, 3).first(), QStringLiteral("Zeit abgelaufen"));
-    QCOMPARE(qobject_cast<BookLink*>(table->cellWidget(0, 1))->text(), QStringLiteral("Offenbarung"));
+    QCOMPARE(table->cellWidget(0, 1)->findChild<BookLink*>()->text(), QStringLiteral("Offenbarung"));
     LearnWindow::tellScope({store->addPlayer(QStringLiteral("Ruth")).id, Bible::Catholic});
     QCOMPARE(table->rowCount(), 6);
 }

@@ -108,10 +108,12 @@ void TestCallStore::aRoundIsReadBackAsStored()
     // Another player's key is not theirs to read.
     const qint64 ruth = Players::add(scoreFile(), QStringLiteral("Ruth")).id;
     QVERIFY_THROWS_EXCEPTION(StoreError, store->callRound({ruth, Bible::Protestant}, *id));
-    // A book past the Bible's, which the table's checks (of the longest Bible) would let in, is
-    // refused, and nothing is written.
+    // A book past the Bible's, which the table's checks (of the longest Bible) would let in, and
+    // a Next Book of the last book, which has no next, are refused, and nothing is written.
     QVERIFY_THROWS_EXCEPTION(StoreError, store->storeCallRound(firstScope, firstFinish, Calls::Form::WhereIsIt, 10, {{70, 1, true, 0, false}}));
+    QVERIFY_THROWS_EXCEPTION(StoreError, store->storeCallRound(firstScope, firstFinish, Calls::Form::NextBook, 10, {{65, 1, true, 0, false}}));
     QCOMPARE(store->bestCallRounds(firstScope, Calls::Form::WhereIsIt, 10).size(), 0);
+    QCOMPARE(store->bestCallRounds(firstScope, Calls::Form::NextBook, 10).size(), 0);
 }
 
 void TestCallStore::theBestRoundsComeFirst()
@@ -285,27 +287,30 @@ void TestCallStore::damagedValuesAreADamagedFile_data()
 {
     // What a damaged page can hold past the tables' checks: a NaN reads as nothing.
     QTest::addColumn<QStringList>("damage");
+    // A round damaged out of its form is in no form's list, and the list reads as the others.
+    QTest::addColumn<bool>("listed");
     const QString unchecked = QStringLiteral("PRAGMA ignore_check_constraints = ON");
     const QStringList nullable{QStringLiteral("PRAGMA writable_schema = ON"),
                                QStringLiteral("UPDATE sqlite_schema SET sql = replace(sql, 'seconds REAL NOT NULL', 'seconds REAL') "
                                               "WHERE name = 'call_answers'"),
                                QStringLiteral("PRAGMA writable_schema = RESET")};
-    QTest::newRow("an answer of NaN seconds") << nullable + QStringList{QStringLiteral("UPDATE call_answers SET seconds = NULL WHERE n = 3")};
-    QTest::newRow("an answer of infinite seconds") << QStringList{unchecked, QStringLiteral("UPDATE call_answers SET seconds = 9e999 WHERE n = 3")};
-    QTest::newRow("an answer longer than its call") << QStringList{QStringLiteral("UPDATE call_answers SET seconds = 11 WHERE n = 3")};
-    QTest::newRow("a book outside the catalogue") << QStringList{QStringLiteral("UPDATE call_answers SET book = 70 WHERE n = 3")};
-    QTest::newRow("a form of 3") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET form = 3")};
-    QTest::newRow("a form of -1") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET form = -1")};
-    QTest::newRow("no seconds per call") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET seconds_per_call = 0")};
-    QTest::newRow("a finish of 'today'") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET finished = 'today'")};
-    QTest::newRow("an answer marked right 2") << QStringList{unchecked, QStringLiteral("UPDATE call_answers SET is_right = 2 WHERE n = 3")};
-    QTest::newRow("a right answer timed out") << QStringList{unchecked, QStringLiteral("UPDATE call_answers SET timed_out = 1 WHERE n = 3")};
-    QTest::newRow("an answer missing") << QStringList{QStringLiteral("DELETE FROM call_answers WHERE n = 3")};
+    QTest::newRow("an answer of NaN seconds") << nullable + QStringList{QStringLiteral("UPDATE call_answers SET seconds = NULL WHERE n = 3")} << true;
+    QTest::newRow("an answer of infinite seconds") << QStringList{unchecked, QStringLiteral("UPDATE call_answers SET seconds = 9e999 WHERE n = 3")} << true;
+    QTest::newRow("an answer longer than its call") << QStringList{QStringLiteral("UPDATE call_answers SET seconds = 11 WHERE n = 3")} << true;
+    QTest::newRow("a book outside the catalogue") << QStringList{QStringLiteral("UPDATE call_answers SET book = 70 WHERE n = 3")} << true;
+    QTest::newRow("a form of 3") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET form = 3")} << false;
+    QTest::newRow("a form of -1") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET form = -1")} << false;
+    QTest::newRow("no seconds per call") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET seconds_per_call = 0")} << true;
+    QTest::newRow("a finish of 'today'") << QStringList{unchecked, QStringLiteral("UPDATE call_rounds SET finished = 'today'")} << true;
+    QTest::newRow("an answer marked right 2") << QStringList{unchecked, QStringLiteral("UPDATE call_answers SET is_right = 2 WHERE n = 3")} << true;
+    QTest::newRow("a right answer timed out") << QStringList{unchecked, QStringLiteral("UPDATE call_answers SET timed_out = 1 WHERE n = 3")} << true;
+    QTest::newRow("an answer missing") << QStringList{QStringLiteral("DELETE FROM call_answers WHERE n = 3")} << true;
 }
 
 void TestCallStore::damagedValuesAreADamagedFile()
 {
     QFETCH(QStringList, damage);
+    QFETCH(bool, listed);
     const qint64 id = storeRound(roundOf(50, 5));
     {
         TestSupport::SideConnection side(scoreFile());
@@ -313,11 +318,10 @@ void TestCallStore::damagedValuesAreADamagedFile()
             QVERIFY2(side.exec(statement), qPrintable(side.error));
     }
     // Every read of the round, and the replay of the steps from scratch, which reads it whole.
-    // A round damaged out of every form is in no form's list.
-    if (damage.last().contains(QLatin1String("SET form")))
-        QVERIFY(store->bestCallRounds(firstScope, Calls::Form::WhereIsIt, 10).isEmpty());
-    else
+    if (listed)
         QVERIFY_THROWS_EXCEPTION(StoreError, store->bestCallRounds(firstScope, Calls::Form::WhereIsIt, 10));
+    else
+        QVERIFY(store->bestCallRounds(firstScope, Calls::Form::WhereIsIt, 10).isEmpty());
     QVERIFY_THROWS_EXCEPTION(StoreError, store->callRound(firstScope, id));
     {
         TestSupport::SideConnection side(scoreFile());

@@ -51,13 +51,15 @@ namespace {
 const QDateTime finishAt(QDate(2026, 12, 21), QTime(10, 0), Qt::OffsetFromUTC, 3600);
 const History::Scope firstScope{History::firstPlayer, Bible::Protestant};
 
-// Runs `act` on the next modal dialog as soon as it is shown.
+// Runs `act` on the next modal dialog as soon as it is shown. The progress of a long task, which
+// a loaded machine shows before the dialog its task opens, is not that dialog.
 void answerNextModal(std::function<void(QWidget*)> act)
 {
     auto* poll = new QTimer;
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        if (QWidget* dialog = QApplication::activeModalWidget(); dialog && dialog->isVisible()) {
+        if (QWidget* dialog = QApplication::activeModalWidget();
+            dialog && dialog->isVisible() && dialog->objectName() != QLatin1String("longTask")) {
             poll->deleteLater();
             poll->stop();
             act(dialog);

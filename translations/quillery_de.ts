@@ -1350,8 +1350,8 @@ Datei: %2
         <translation>Abfragerunde %1 hat eine Antwort mit %2 falschen Klicks, was keine Antwort haben kann.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Eine Abfragerunde nennt Buch %1, das ihre Bibel nicht hat.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Eine Abfragerunde fragt nach Buch %1, nach dem keine Runde ihrer Form in ihrer Bibel fragen kann.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
@@ -2043,10 +2043,10 @@ Datei: %2
         <translation>Diese Runde ist nicht mehr gespeichert: Ihr Spieler wurde entfernt.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 von %n Frage richtig, in %4 Sekunden.</numerusform>
-            <numerusform>%1, %2: %3 von %n Fragen richtig, in %4 Sekunden.</numerusform>
+            <numerusform>%1 (%2): %3 von %n Frage richtig, in %4 Sekunden.</numerusform>
+            <numerusform>%1 (%2): %3 von %n Fragen richtig, in %4 Sekunden.</numerusform>
         </translation>
     </message>
     <message>

@@ -1350,8 +1350,8 @@ File: %2
         <translation>Round of calls %1 has an answer of %2 wrong clicks, which no answer has.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>A round of calls names book %1, which its Bible does not have.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>A round of calls calls book %1, which no round of its form in its Bible can call.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
@@ -2043,10 +2043,10 @@ File: %2
         <translation>This round is no longer stored: its player was removed.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 of %n call right, in %4 seconds.</numerusform>
-            <numerusform>%1, %2: %3 of %n calls right, in %4 seconds.</numerusform>
+            <numerusform>%1 (%2): %3 of %n call right, in %4 seconds.</numerusform>
+            <numerusform>%1 (%2): %3 of %n calls right, in %4 seconds.</numerusform>
         </translation>
     </message>
     <message>

@@ -1350,8 +1350,8 @@ Archivo: %2
         <translation>La ronda de preguntas %1 tiene una respuesta con %2 clics equivocados, algo que ninguna respuesta puede tener.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Una ronda de preguntas nombra el libro %1, que su Biblia no tiene.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Una ronda de preguntas pregunta por el libro %1, por el que ninguna ronda de su forma en su Biblia puede preguntar.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
@@ -2043,10 +2043,10 @@ Archivo: %2
         <translation>Esta ronda ya no está guardada: se eliminó a su jugador.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 de %n pregunta acertada, en %4 segundos.</numerusform>
-            <numerusform>%1, %2: %3 de %n preguntas acertadas, en %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n pregunta acertada, en %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n preguntas acertadas, en %4 segundos.</numerusform>
         </translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>&amp;Calls:</source>
-        <translation>&amp;Questions :</translation>
+        <translation>&amp;Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>No round of %1 is stored yet for this player and Bible. Play one from Learn &gt; Calls.</source>
-        <translation>Aucune manche de « %1 » n’est encore enregistrée pour ce joueur et cette Bible. Joues-en une depuis Apprendre &gt; Questions.</translation>
+        <translation>Aucune manche de «&#xa0;%1&#xa0;» n’est encore enregistrée pour ce joueur et cette Bible. Joues-en une depuis Apprendre &gt; Questions.</translation>
     </message>
 </context>
 <context>
@@ -218,7 +218,7 @@
     <name>Calls</name>
     <message>
         <source>Where Is It?</source>
-        <translation>Où est-il ?</translation>
+        <translation>Où est-il&#xa0;?</translation>
     </message>
     <message>
         <source>Before and After</source>
@@ -1299,7 +1299,7 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>The section times are damaged: the index of their seconds misses game %1.</source>
-        <translation>Les temps des sections sont endommagés : il manque la partie %1 dans l’index de leurs secondes.</translation>
+        <translation>Les temps des sections sont endommagés&#xa0;: il manque la partie %1 dans l’index de leurs secondes.</translation>
     </message>
     <message>
         <source>Storing a round of calls</source>
@@ -1350,12 +1350,12 @@ Fichier&#xa0;: %2
         <translation>La manche de questions %1 a une réponse de %2 clics erronés, ce qu’aucune réponse ne peut avoir.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Une manche de questions nomme le livre %1, que sa Bible n’a pas.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Une manche de questions demande le livre %1, qu’aucune manche de sa forme dans sa Bible ne peut demander.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
-        <translation>L’index des manches de questions est endommagé : la manche %1 est rangée sous une autre forme.</translation>
+        <translation>L’index des manches de questions est endommagé&#xa0;: la manche %1 est rangée sous une autre forme.</translation>
     </message>
     <message>
         <source>The file holds no rounds of calls.</source>
@@ -2040,13 +2040,13 @@ Fichier&#xa0;: %2
     </message>
     <message>
         <source>This round is no longer stored: its player was removed.</source>
-        <translation>Cette manche n’est plus enregistrée : son joueur a été supprimé.</translation>
+        <translation>Cette manche n’est plus enregistrée&#xa0;: son joueur a été supprimé.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2 : %3 sur %n question juste, en %4 secondes.</numerusform>
-            <numerusform>%1, %2 : %3 sur %n questions justes, en %4 secondes.</numerusform>
+            <numerusform>%1 (%2)&#xa0;: %3 sur %n question juste, en %4 secondes.</numerusform>
+            <numerusform>%1 (%2)&#xa0;: %3 sur %n questions justes, en %4 secondes.</numerusform>
         </translation>
     </message>
     <message>

@@ -1338,8 +1338,8 @@ File: %2
         <translation>%1번 문제 라운드에 잘못 누른 횟수가 %2인 답이 있는데, 그런 답은 있을 수 없어요.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>문제 라운드가 %1번 책을 묻는데, 그 성경에는 없는 책이에요.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>문제 라운드가 %1번 책을 묻는데, 그 성경에서 같은 형식의 라운드는 그 책을 물을 수 없어요.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
@@ -2027,9 +2027,9 @@ File: %2
         <translation>이 라운드는 더 이상 저장되어 있지 않아요: 플레이어가 삭제됐어요.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %n문제 중 %3문제 정답, %4초.</numerusform>
+            <numerusform>%1 (%2): %n문제 중 %3문제 정답, %4초.</numerusform>
         </translation>
     </message>
     <message>

@@ -1350,8 +1350,8 @@ Arquivo: %2
         <translation>A rodada de perguntas %1 tem uma resposta com %2 cliques errados, o que nenhuma resposta pode ter.</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>Uma rodada de perguntas cita o livro %1, que a sua Bíblia não tem.</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>Uma rodada de perguntas pergunta pelo livro %1, pelo qual nenhuma rodada da sua forma na sua Bíblia pode perguntar.</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
@@ -2043,10 +2043,10 @@ Arquivo: %2
         <translation>Esta rodada não está mais guardada: o jogador dela foi removido.</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1, %2: %3 de %n pergunta certa, em %4 segundos.</numerusform>
-            <numerusform>%1, %2: %3 de %n perguntas certas, em %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n pergunta certa, em %4 segundos.</numerusform>
+            <numerusform>%1 (%2): %3 de %n perguntas certas, em %4 segundos.</numerusform>
         </translation>
     </message>
     <message>

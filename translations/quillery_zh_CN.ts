@@ -1338,8 +1338,8 @@ File: %2
         <translation>问答轮次 %1 有一个点错 %2 次的回答，但不可能有这样的回答。</translation>
     </message>
     <message>
-        <source>A round of calls names book %1, which its Bible does not have.</source>
-        <translation>一轮问答提到第 %1 卷书，但它的圣经没有这卷书。</translation>
+        <source>A round of calls calls book %1, which no round of its form in its Bible can call.</source>
+        <translation>一轮问答问到第 %1 卷书，但在它的圣经中这种形式的轮次不能问这卷书。</translation>
     </message>
     <message>
         <source>The index of the rounds of calls is damaged: round %1 is listed under another form.</source>
@@ -2027,9 +2027,9 @@ File: %2
         <translation>这一轮已不再保存：它的玩家已被删除。</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %2: %3 of %n calls right, in %4 seconds.</source>
+        <source>%1 (%2): %3 of %n calls right, in %4 seconds.</source>
         <translation>
-            <numerusform>%1，%2：%n 题中答对 %3 题，用时 %4 秒。</numerusform>
+            <numerusform>%1（%2）：%n 题中答对 %3 题，用时 %4 秒。</numerusform>
         </translation>
     </message>
     <message>
