@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/sounds.h"
 #include "game/round.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 class Board;
 class GameSession;
 class QAction;
-class Sounds;
 class Speaker;
 
 // The Options that open the game to a player who cannot see the board well or at all: Speak,
@@ -27,6 +27,9 @@ public:
     // Another voice in place of the desktop's speech service; it becomes this object's child.
     void setSpeaker(Speaker* speaker);
     const Sounds& sounds() const { return *soundEffects; }
+    // What a round of calls tells: a phrase spoken while Speak is on, a sound while Sounds is.
+    void say(const QString& phrase);
+    void play(Sounds::Cue cue) { soundEffects->play(cue); }
 
 protected:
     // The name dialog and the score table are read when they open.
@@ -40,7 +43,6 @@ private:
     // A finished round's time, before the name dialog or the score table opens.
     void finished(float seconds);
 
-    void say(const QString& phrase);
     void showSpeakerAvailability();
     void applyItems();
 

@@ -17,6 +17,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -92,11 +93,20 @@ void Board::rename(const Catalogue& renamed)
     catalogue = &renamed;
     for (int i = 0; i < Command1.size(); ++i)
         name(Command1[i], i);
+    emit this->renamed();
 }
 
 void Board::name(BookButton* button, int book)
 {
     button->setCaption(catalogue->caption(book));
+    if (hiddenCaptions) {
+        // The place, not the book: a hidden board stands on the start grid, its n-th place holding
+        // the n-th book.
+        //: A book button whose caption is hidden, named by its place on the board.
+        button->setAccessibleName(tr("Place %1").arg(QLocale().toString(book + 1)));
+        button->setToolTip(QString());
+        return;
+    }
     // A screen reader reads the whole name, which the caption may shorten.
     button->setAccessibleName(catalogue->fullName(book));
     // A shortened caption shows its full name on hover; the design's names need none.
@@ -179,7 +189,10 @@ bool Board::typeAhead(const QString& text)
         // In the answer area a book is found already; off a drill's range it is not played.
         if (!button->isEnabled() || button->place().top >= float(Books::answerTop))
             continue;
-        if (TypeAhead::begins(catalogue->fullName(book), name) || TypeAhead::begins(catalogue->caption(book), name)) {
+        // On a hidden board a name would give the answer away: a place is typed by its number.
+        const bool found = hiddenCaptions ? TypeAhead::begins(QString::number(book + 1), name)
+                                          : TypeAhead::begins(catalogue->fullName(book), name) || TypeAhead::begins(catalogue->caption(book), name);
+        if (found) {
             button->setFocus(Qt::OtherFocusReason);
             break;
         }
@@ -312,13 +325,72 @@ void Board::showTime(float seconds)
         Label1->setAccessibleDescription(spoken);
 }
 
+void Board::clearTime()
+{
+    Label1->clear();
+    Label1->setAccessibleDescription(QString());
+}
+
+void Board::hideCaptions(bool hidden)
+{
+    hiddenCaptions = hidden;
+    typed.clear();
+    for (int i = 0; i < Command1.size(); ++i) {
+        Command1[i]->setCaptionHidden(hidden);
+        name(Command1[i], i);
+    }
+}
+
+void Board::showAnswer(int book, bool right)
+{
+    Command1[book]->showAnswer(right);
+}
+
+void Board::showCall(const QString& call, const QString& turn)
+{
+    if (!callLine) {
+        callLine = new QLabel(this);
+        callLine->setObjectName(QStringLiteral("callLine"));
+        callLine->setAlignment(Qt::AlignCenter);
+        turnLine = new QLabel(this);
+        turnLine->setObjectName(QStringLiteral("turnLine"));
+        turnLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        for (QLabel* line : {callLine, turnLine}) {
+            line->setTextFormat(Qt::PlainText);
+            setTextColour(line, contrast ? QColor(Qt::white) : QColor(0x00, 0xff, 0x00));
+        }
+        placeCallLines();
+    }
+    callLine->setText(call);
+    callLine->setAccessibleName(call);
+    turnLine->setText(turn);
+    turnLine->setAccessibleName(turn);
+    callLine->setVisible(!call.isEmpty());
+    turnLine->setVisible(!turn.isEmpty());
+}
+
+void Board::placeCallLines()
+{
+    if (!callLine)
+        return;
+    // The call stands where the books of a game gather, which a round of calls leaves empty; the
+    // turn under the clock, in its face.
+    callLine->setGeometry(Zoom::rect(0, Books::answerTop + 300, 9450, 600, scale));
+    callLine->setFont(Fonts::timesNewRoman(Zoom::fontPoints(24, scale), true));
+    turnLine->setGeometry(Zoom::rect(4200, 3015, 5250, 255, scale));
+    turnLine->setFont(Fonts::timesNewRoman(Zoom::fontPoints(14.25, scale), false));
+}
+
 void Board::setHighContrast(bool on)
 {
     contrast = on;
     // The section's colour is its marble's, as the Learn windows show it.
     for (int i = 0; i < Command1.size(); ++i)
         Command1[i]->setHighContrast(on, Sections::colour(catalogue->section(i)));
-    setTextColour(Label1, on ? QColor(Qt::white) : QColor(0x00, 0xff, 0x00));
+    for (QLabel* label : {Label1, callLine, turnLine}) {
+        if (label)
+            setTextColour(label, on ? QColor(Qt::white) : QColor(0x00, 0xff, 0x00));
+    }
 }
 
 QString Board::caption(int book) const
@@ -338,6 +410,7 @@ void Board::setZoom(double newScale)
         return;
     scale = newScale;
     placeClockLabel();
+    placeCallLines();
     // One picture per group, shared by its buttons: scaling is done once a group.
     QHash<QString, QPixmap> pictures;
     for (int i = 0; i < Command1.size(); ++i) {

@@ -45,6 +45,16 @@ public:
     // A wrong click on the book shown for a moment; the book stays where it is.
     void flashWrong(int book);
     void showTime(float seconds);
+    // The clock without a time, as at start-up: a round of calls is over.
+    void clearTime();
+    // Calls: every caption hidden or shown again; hidden, a book is named by its place's number
+    // for a screen reader, and typing finds places by their numbers, never books by their names.
+    void hideCaptions(bool hidden);
+    bool captionsHidden() const { return hiddenCaptions; }
+    // The book's caption for a moment, a right or a wrong answer; one button is painted.
+    void showAnswer(int book, bool right);
+    // The call in the answer area and whose turn it is under the clock; empty texts clear them.
+    void showCall(const QString& call, const QString& turn = {});
     // Black buttons with white captions, each with a wide edge in its section's colour, a thick
     // focus frame and a white clock; off, the design's look.
     void setHighContrast(bool on);
@@ -63,6 +73,8 @@ public:
 
 signals:
     void bookClicked(int book);
+    // The books have their names in another language.
+    void renamed();
 
 protected:
     // The arrow keys on a book move the focus to the neighbouring place of the grid.
@@ -90,6 +102,8 @@ private:
     // Whether the key is one the type-ahead takes: a character without Ctrl, Alt or Meta.
     bool isTyped(const QKeyEvent* key) const;
     void placeClockLabel();
+    // The call's lines, made at the first call: a board that never shows one has no more widgets.
+    void placeCallLines();
     void retranslate();
     // A button's caption, its accessible name, and its full name as a tool tip where that
     // differs from the caption.
@@ -99,7 +113,10 @@ private:
     const QString appDir;
     QList<BookButton*> Command1;
     QLabel* Label1 = nullptr;
+    QLabel* callLine = nullptr;
+    QLabel* turnLine = nullptr;
     double scale = 1.0; // pixels of the board per pixel of its design
     TypeAhead::Typed typed;
     bool contrast = false;
+    bool hiddenCaptions = false;
 };

@@ -50,6 +50,35 @@ BookButton::BookButton(const QString& caption, QWidget* parent)
     wrongFlash.setSingleShot(true);
     wrongFlash.setInterval(400);
     connect(&wrongFlash, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    answerShown.setSingleShot(true);
+    answerShown.setInterval(800);
+    connect(&answerShown, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+}
+
+void BookButton::setCaptionHidden(bool hidden)
+{
+    if (hidden == hiddenCaption)
+        return;
+    hiddenCaption = hidden;
+    answerShown.stop();
+    update();
+}
+
+void BookButton::showAnswer(bool right)
+{
+    answerRight = right;
+    answerShown.start();
+    update();
+}
+
+QString BookButton::shownCaption() const
+{
+    return hiddenCaption && !answerShown.isActive() ? QString() : text();
+}
+
+QColor BookButton::captionColour(const QColor& usual) const
+{
+    return answerShown.isActive() && !answerRight ? QColor(0xff, 0x00, 0x00) : usual;
 }
 
 void BookButton::flashWrong()
@@ -107,8 +136,8 @@ void BookButton::paintHighContrast(QPainter& painter)
     const int edgeWidth = scaled(6);
     painter.fillRect(QRect(0, 0, edgeWidth, height()), edge);
     const QRect captionArea = face.adjusted(edgeWidth, 0, 0, 0).translated(isDown() ? QPoint(1, 1) : QPoint(0, 0));
-    painter.setPen(hasFocus() ? focusColour : Qt::white);
-    painter.drawText(captionArea, Qt::AlignCenter, text());
+    painter.setPen(captionColour(hasFocus() ? focusColour : QColor(Qt::white)));
+    painter.drawText(captionArea, Qt::AlignCenter, shownCaption());
     if (hasFocus())
         fillFrame(painter, face, scaled(2), focusColour);
 }
@@ -125,6 +154,9 @@ void BookButton::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), QColor(0, 0, 0, 170));
     if (wrongFlash.isActive())
         painter.fillRect(rect(), QColor(0xff, 0x00, 0x00, 160));
+    // A book found is framed in green; a wrong one is told by its red caption.
+    if (answerShown.isActive() && answerRight)
+        fillFrame(painter, rect(), scaled(3), QColor(0x00, 0xc0, 0x00));
 }
 
 void BookButton::paintDesign(QPainter& painter)
@@ -140,16 +172,19 @@ void BookButton::paintDesign(QPainter& painter)
         painter.drawPixmap(origin + shift, picture);
     }
     const QRect captionArea = face.translated(shift);
-    if (hasFocus()) {
+    const QString caption = shownCaption();
+    // A caption shown for an answer stands on black like the focused one: red or black alone
+    // is lost on the darker marbles.
+    if ((hasFocus() || answerShown.isActive()) && !caption.isEmpty()) {
         // The focused book's caption stands yellow on black: plain on every marble, light or
         // dark, where a dotted frame or a tint is lost in the veins.
-        const QRect caption = painter.fontMetrics().boundingRect(captionArea, Qt::AlignCenter, text());
-        painter.fillRect(caption.adjusted(-4, 0, 4, 0).intersected(face.adjusted(2, 2, -2, -2)), Qt::black);
-        painter.setPen(focusColour);
+        const QRect box = painter.fontMetrics().boundingRect(captionArea, Qt::AlignCenter, caption);
+        painter.fillRect(box.adjusted(-4, 0, 4, 0).intersected(face.adjusted(2, 2, -2, -2)), Qt::black);
+        painter.setPen(captionColour(hasFocus() ? focusColour : QColor(Qt::white)));
     } else {
         painter.setPen(Qt::black);
     }
-    painter.drawText(captionArea, Qt::AlignCenter, text());
+    painter.drawText(captionArea, Qt::AlignCenter, caption);
     drawBevel(painter, face, sunken);
     // The caption alone is small at actual size: a frame in the same yellow shows the focus
     // from afar, in place of the bevel.

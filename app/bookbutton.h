@@ -30,6 +30,12 @@ public:
     void setZoom(double scale);
     // Red for a moment, where it stands: a wrong click shown.
     void flashWrong();
+    // A board of calls shows where books stand without their names: the marble alone.
+    void setCaptionHidden(bool hidden);
+    bool captionHidden() const { return hiddenCaption; }
+    // The caption for a moment, hidden or not: in red for a wrong answer, framed as found for a
+    // right one.
+    void showAnswer(bool right);
 
     QSize sizeHint() const override;
 
@@ -39,13 +45,20 @@ protected:
 private:
     void paintDesign(QPainter& painter);
     void paintHighContrast(QPainter& painter);
+    // The caption as it is painted now: none while hidden, unless an answer shows it.
+    QString shownCaption() const;
+    // The pen of the caption: red while a wrong answer shows it.
+    QColor captionColour(const QColor& usual) const;
     // A pixel width of the design scaled with the zoom, never below one pixel.
     int scaled(int pixels) const;
 
     QPixmap picture;
     QTimer wrongFlash;
+    QTimer answerShown;
     Books::Place placeTwips;
     double zoom = 1.0;
     bool contrast = false;
+    bool hiddenCaption = false;
+    bool answerRight = false;
     QColor edge;
 };

@@ -4,10 +4,10 @@
 #include "app/accessoptions.h"
 #include "app/biblemenu.h"
 #include "app/board.h"
+#include "app/callsmenu.h"
 #include "app/duedrills.h"
 #include "app/frmsplash.h"
 #include "app/gamepause.h"
-#include "app/gamesession.h"
 #include "app/howtoplay.h"
 #include "app/languagemenu.h"
 #include "app/learnactions.h"
@@ -57,8 +57,7 @@ Form1::Form1(const QString& appDir_)
     // A game or drill is played from the keyboard too.
     connect(session, &GameSession::started, board, &Board::takeFocus);
     connect(session, &GameSession::finished, this, &Form1::finish);
-    connect(session, &GameSession::stored, this, [] { LearnWindow::tellStored(); });
-    connect(session, &GameSession::stored, classMenu, [this] { classMenu->gameStored(session->playedBy().player); });
+    connect(session, &GameSession::stored, this, [this] { LearnWindow::tellStored(); classMenu->gameStored(session->playedBy().player); });
     connect(&Language::instance(), &Language::changed, this, &Form1::followLanguage);
     connect(bibleMenu, &BibleMenu::chosen, this, &Form1::mnuBible_Click);
     connect(playerMenu, &PlayerMenu::changed, this, &Form1::followPlayer);
@@ -79,7 +78,7 @@ void Form1::createMenus()
     addItem(mnugame, QStringLiteral("mnustart"), QT_TR_NOOP("&Start"), Qt::Key_F2, &Form1::mnustart_Click);
     addItem(mnugame, QStringLiteral("mnurestart"), QT_TR_NOOP("&Reset"), Qt::Key_F3, &Form1::mnurestart_Click);
     addItem(mnugame, QStringLiteral("mnuExit"), QT_TR_NOOP("&Exit"), Qt::CTRL | Qt::Key_X, [this] { close(); });
-    new GamePause(mnugame, *session, *board);
+    pause = new GamePause(mnugame, *session, *board);
 
     QMenu* mnuScores = captions.addMenu(menuBar(), QStringLiteral("mnuScores"), QT_TR_NOOP("&Scores"));
     addItem(mnuScores, QStringLiteral("mnushowscores"), QT_TR_NOOP("Show HighScores"), {}, &Form1::mnushowscores_Click);
@@ -98,9 +97,9 @@ void Form1::createMenus()
     // Off by default: a wrong click of the design makes no sign.
     mnuShowWrongClicks = captions.addItem(mnuOptions, QStringLiteral("mnuShowWrongClicks"), QT_TR_NOOP("Show Wrong Clicks"));
     RememberedOptions::bind(mnuShowWrongClicks, QStringLiteral("showWrongClicks"));
-    new AccessOptions(appDir, *session, board, captions.addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
-                      captions.addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
-                      captions.addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
+    access = new AccessOptions(appDir, *session, board, captions.addItem(mnuOptions, QStringLiteral("mnuSpeak"), QT_TR_NOOP("S&peak")),
+                               captions.addItem(mnuOptions, QStringLiteral("mnuSounds"), QT_TR_NOOP("Soun&ds")),
+                               captions.addItem(mnuOptions, QStringLiteral("mnuHighContrast"), QT_TR_NOOP("&High Contrast")), this);
     languageMenu = new LanguageMenu(mnuOptions, this, [this](const QString& code) { return !Catalogue::offers(bible, code) && session->playing(); });
     bibleMenu = new BibleMenu(mnuOptions, bible, this);
 
@@ -120,6 +119,7 @@ void Form1::createMenus()
     addItem(mnuLearn, QStringLiteral("mnuPractiseDue"), QT_TR_NOOP("Practise What Is &Due"), Qt::CTRL | Qt::Key_D, [this] { due->choose(scope()); });
     addItem(mnuLearn, QStringLiteral("mnuPractiseWeakSpots"), QT_TR_NOOP("Practise My &Weak Spots"), {}, [this] { if (const auto weak = learn->weakSpots(*catalogue)) startDrill(Round::Kind::WeakSpotDrill, *weak); });
     addItem(mnuLearn, QStringLiteral("mnuProgress"), QT_TR_NOOP("&Progress"), {}, [this] { learn->mnuProgress_Click(); });
+    calls = new CallsMenu(mnuLearn, store, *board, *session, *access, *pause, *learn, [this] { mnurestart_Click(); });
     playerMenu = new PlayerMenu(mnuLearn, store, *session, this);
     addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, [this] { learn->mnuAllPlayers_Click(); });
     classMenu = new ClassMenu(mnuLearn, scoreFile(appDir), this);
@@ -191,7 +191,7 @@ void Form1::prepareWindow()
 
 void Form1::mnustart_Click()
 {
-    if (session->active())
+    if (session->active() || calls->running())
         mnurestart_Click();
     mnuBookInfo->setChecked(false);
     GameSession::seed();
@@ -256,7 +256,7 @@ void Form1::practiseFromWindow(Round::Kind kind, const Practice::Range& range)
 
 void Form1::Command1_Click(int Index)
 {
-    if (mnuBookInfo->isChecked()) {
+    if (mnuBookInfo->isChecked() && !calls->running()) {
         Form3::showBook(appDir, bible, Index);
         return;
     }

@@ -14,10 +14,13 @@
 #include <memory>
 #include <optional>
 
+class AccessOptions;
 class BibleMenu;
 class Board;
+class CallsMenu;
 class ClassMenu;
 class DueDrills;
+class GamePause;
 class LanguageMenu;
 class LearnActions;
 class PlayerMenu;
@@ -42,6 +45,8 @@ public:
     const Catalogue& currentCatalogue() const { return *catalogue; }
     // The game played on the board.
     const GameSession& game() const { return *session; }
+    // Learn > Calls and its rounds on the board.
+    CallsMenu& callsMenu() const { return *calls; }
 
 public slots:
     void mnustart_Click();
@@ -92,6 +97,9 @@ private:
     LearnActions* learn = nullptr;
     DueDrills* due = nullptr;
     ClassMenu* classMenu = nullptr;
+    GamePause* pause = nullptr;
+    AccessOptions* access = nullptr;
+    CallsMenu* calls = nullptr;
 
     QAction* mnuBookInfo = nullptr;
     QAction* mnuShowWrongClicks = nullptr;

@@ -19,6 +19,7 @@ public:
 
     // The item's handler: pauses a game being played, or resumes the paused one.
     void mnuPause_Click();
+    QAction* item() const { return mnuPause; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -118,6 +118,11 @@ void HowToPlay::fill()
                                    "Spots picks the books you find hardest, and Progress shows your times by date and "
                                    "what to practise today."),
                                 content));
+    layout->addWidget(paragraph(tr("Learn > Calls trains where each book stands. Where Is It? names a book and you click "
+                                   "its place on a board whose names are hidden; Before and After asks for the books on "
+                                   "either side of the one named; Next Book asks for the book that follows. Each call "
+                                   "has its own clock, and Take Turns lets several players answer call by call."),
+                                content));
     layout->addWidget(heading(tr("Seeing the board"), content));
     layout->addWidget(paragraph(tr("Options > Zoom In (%1) and Zoom Out (%2) make the board bigger or smaller, "
                                    "Actual Size (%3) brings it back, and Fit Board to Window makes it fill the window.")

@@ -2,6 +2,7 @@
 #include "app/learnactions.h"
 
 #include "learn/allplayers.h"
+#include "learn/callrounds.h"
 #include "learn/progress.h"
 #include "learn/review.h"
 #include "learn/reviewhistory.h"
@@ -23,6 +24,11 @@ void LearnActions::mnuReviewLastGame_Click()
 void LearnActions::mnuReviewHistory_Click()
 {
     ReviewHistory::showDialog(appDir, store, scope(), window);
+}
+
+void LearnActions::mnuBestRounds_Click(Calls::Form form)
+{
+    BestRounds::showForm(appDir, store, scope(), form);
 }
 
 void LearnActions::mnuProgress_Click()

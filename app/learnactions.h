@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/calls.h"
 #include "game/catalogue.h"
 #include "game/practice.h"
 #include "store/gamestore.h"
@@ -27,9 +28,13 @@ public:
     void mnuReviewHistory_Click();
     void mnuProgress_Click();
     void mnuAllPlayers_Click();
+    // Learn > Calls > Best Rounds, listing the form's rounds first.
+    void mnuBestRounds_Click(Calls::Form form);
     // The books of the player's weak spots on the board's catalogue; none before a game or
     // drill is finished, which the player is told.
     std::optional<Practice::Range> weakSpots(const Catalogue& catalogue);
+    // The player and the Bible chosen now.
+    History::Scope current() const { return scope(); }
 
 signals:
     // The Progress window's button asks for a drill of the section.

@@ -137,6 +137,8 @@ for _ in 1 2 3; do
     on_x access_ "$display" "$bin/bench_click" "$app" 100 protestant mnuSpeak,mnuSounds
 done
 x11 "$bin/bench_typeahead" "$app"
+echo "  calls: an answer to the next call's board" >&2
+x11 "$bin/bench_calls" "$app"
 echo "  idle game with 5 viewers ($runs x 10 s)" >&2
 x11 "$bin/bench_idle" "$app" "$runs"
 echo "  high-score window" >&2
@@ -199,6 +201,9 @@ figure "one correct click, 30 slide steps at the X server" ms "$(median click_ms
 figure "one correct click at 200 %, 30 slide steps at the X server" ms "$(median zoom200_click_ms)" "$(median zoom200_floor_repaint_ms)" 2 "<8"
 figure "one correct click with Speak and Sounds on, against both off" ms "$(median access_click_ms)" "$(median click_ms)" 1.2 -
 figure "a letter typed on the board to the book focused, at the X server" ms "$(median typeahead_ms)" - - "<5"
+figure "an answer to a call, to the next call's board at the X server" ms "$(median call_ms)" - - "<16"
+# Not a goal: the last answer opens the round's table.
+figure "  the last answer of a round, the table opened" ms "$(median call_finish_ms)" - - -
 figure "a zoom step, game in progress, to the board painted" ms "$(median zoom_step_ms)" - - "<50"
 [ -z "$baseline" ] || figure "  the same, recording the game, against the baseline build" ms "$(median click_ms)" "$(median baseline_click_ms)" 1.02 -
 figure "CPU during the splash wait (% of one core)" % "$(median wait_cpu_pct)" - - "<=5"

@@ -155,6 +155,20 @@ void CallRound::end(bool right, double reading, bool timedOut)
 
 int CallRound::score() const
 {
+    return Calls::score(results);
+}
+
+QList<Result> resultsOf(const QList<Result>& table, int player, int players)
+{
+    QList<Result> own;
+    for (int call = 0; call < table.size(); ++call)
+        if (turnOf(call, players) == player)
+            own.append(table.at(call));
+    return own;
+}
+
+int score(const QList<Result>& results)
+{
     return int(std::count_if(results.begin(), results.end(), [](const Result& result) { return result.right; }));
 }
 }

@@ -42,6 +42,11 @@ struct Result {
     bool timedOut = false;
 };
 
+// The answers of one of several players who took turns, in the order of their calls.
+QList<Result> resultsOf(const QList<Result>& table, int player, int players);
+// Calls answered right within the time.
+int score(const QList<Result>& results);
+
 // The steps after a finished round of the form on the date: every answer reviews the steps its
 // call tests, in the order called; a right answer within the time recalls them, a wrong one or
 // a timeout is a lapse.

@@ -3,16 +3,21 @@
 // boxes and the name dialog as a player would. Used by the tests that must watch the program
 // end: every failure ends the process.
 //
-//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|timed [FILE TEXT]|book NAME
+//   quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|calls [LANGUAGE PERCENT]|timed [FILE TEXT]|book NAME
 
+#include "app/board.h"
+#include "app/callsmenu.h"
+#include "app/callsplay.h"
 #include "app/form1.h"
 #include "app/frmsplash.h"
 #include "bookinfo/form3.h"
 #include "game/books.h"
 #include "game/clock.h"
+#include "game/language.h"
 #include "game/randomsource.h"
 #include "scores/highscores.h"
 #include "store/scorefile.h"
+#include "store/sqlitehistory.h"
 #include "store/scoretable.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
@@ -101,7 +106,7 @@ int main(int argc, char* argv[])
     Fonts::installSubstitutes();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|timed [FILE TEXT]|book NAME\n");
+        std::fprintf(stderr, "usage: quillery_driver APPDIR start|scores|finish|clear|clear-no|outlive about|scores|viewer|soak|review|history|still|calls [LANGUAGE PERCENT]|timed [FILE TEXT]|book NAME\n");
         return 2;
     }
     const QString appDir = args.at(1);
@@ -256,6 +261,52 @@ int main(int argc, char* argv[])
                 std::fflush(stdout);
                 QTimer::singleShot(1500, form, [] { QApplication::exit(0); });
             });
+            return;
+        } else if (scenario == QLatin1String("calls")) {
+            // Rounds of calls on a stopped clock, each state held for a screenshot (a STILL line
+            // says when it stands): the hidden board, a wrong place and a right one, Before and
+            // After, two players' turns, the round's table, the Take Turns dialog; in another
+            // language and at another zoom when asked.
+            if (args.size() > 4)
+                Language::instance().choose(args.at(3));
+            form->showMaximized();
+            Clock::setSource([] { return 36000.0; });
+            const History::Scope first{History::firstPlayer, Bible::Protestant};
+            const QList<Players::Player> children{{Players::add(scoreFile(appDir), QStringLiteral("Anna")).id, QStringLiteral("Anna")},
+                                                  {Players::add(scoreFile(appDir), QStringLiteral("Ben")).id, QStringLiteral("Ben")}};
+            const auto still = [](const char* name) {
+                std::printf("STILL %s\n", name);
+                std::fflush(stdout);
+            };
+            const auto answer = [form](bool right) {
+                const Calls::CallRound& round = *form->callsMenu().round().current();
+                const int book = right ? round.answers().first() : round.answers().first() == 0 ? 1
+                                                                                                : 0;
+                form->findChild<QAbstractButton*>(QStringLiteral("Command1(%1)").arg(book))->click();
+            };
+            const QList<std::function<void()>> steps{
+                [=] {
+                    // Once shown: the window's first show applies the zoom remembered.
+                    if (args.size() > 4)
+                        form->findChild<Board*>()->setZoom(args.at(4).toDouble() / 100);
+                    form->callsMenu().play(Calls::Form::WhereIsIt, {{first.player, QString()}});
+                    still("hidden");
+                },
+                [=] { answer(false); still("wrong"); },
+                [=] { answer(true); still("right"); },
+                [=] { form->callsMenu().play(Calls::Form::BeforeAndAfter, {{first.player, QString()}}); still("shuffled"); },
+                [=] { form->callsMenu().play(Calls::Form::WhereIsIt, children); answer(true); still("turns"); },
+                [=] { while (form->callsMenu().running()) answer(true); still("table"); },
+                [=] {
+                    // Take Turns waits in its own loop: the picture is taken there, then it is cancelled.
+                    QTimer::singleShot(500, form, [=] { still("taketurns"); });
+                    QTimer::singleShot(1500, form, [] { QApplication::activeModalWidget()->close(); });
+                    form->callsMenu().mnuTakeTurns_Click();
+                },
+                [] { QApplication::exit(0); },
+            };
+            for (int step = 0; step < steps.size(); ++step)
+                QTimer::singleShot(1500 * (step + 1), form, steps.at(step));
             return;
         } else if (scenario != QLatin1String("start")) {
             std::fprintf(stderr, "unknown scenario %s\n", qPrintable(scenario));

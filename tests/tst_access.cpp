@@ -5,6 +5,8 @@
 
 #include "app/accessoptions.h"
 #include "app/board.h"
+#include "app/callsmenu.h"
+#include "app/callsplay.h"
 #include "app/bookbutton.h"
 #include "app/form1.h"
 #include "app/howtoplay.h"
@@ -154,6 +156,7 @@ private slots:
     void spaceWhileTypingIsPartOfTheName();
     void spaceAloneStillPresses();
     void gameSpokenAndSounded();
+    void callsSpokenAndTypedByPlace();
     void speakNeedsASpeechService();
     void optionsBelowTheSeparatorAndRemembered_data();
     void optionsBelowTheSeparatorAndRemembered();
@@ -336,6 +339,37 @@ void TestAccess::spaceAloneStillPresses()
     QTest::qWait(int(TypeAhead::pauseMs) + 100);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(bookButton(form, 1)->place(), Books::answerSlot(1));
+}
+
+// A round of Where Is It? for a player who hears it: the call spoken, a wrong place named, and
+// on the hidden board a book's name typed finds nothing while a place's number finds the place.
+void TestAccess::callsSpokenAndTypedByPlace()
+{
+    RecordingSpeaker* speaker = listen();
+    action(form, QStringLiteral("mnuSpeak"))->trigger();
+    clockStep = 0;
+    action(form, QStringLiteral("mnuWhereIsIt"))->trigger();
+    const Calls::CallRound& round = *form->callsMenu().round().current();
+    const Catalogue& books = form->currentCatalogue();
+    const int called = round.called();
+    QCOMPARE(speaker->phrases.last(), u"Where is %1?"_s.arg(books.sentenceName(called)));
+
+    // A name beginning with a digit ("1 Timothy") may find a place by that digit, never the book.
+    type(books.fullName(called));
+    QVERIFY(QApplication::focusWidget() != bookButton(form, called));
+    QTest::qWait(int(TypeAhead::pauseMs) + 100);
+    const int wrong = called == 11 ? 12 : 11;
+    type(QString::number(wrong + 1));
+    QCOMPARE(focusedName(), u"Place %1"_s.arg(wrong + 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(speaker->phrases.last(), books.fullName(wrong));
+    QCOMPARE(round.called(), called);
+
+    QTest::qWait(int(TypeAhead::pauseMs) + 100);
+    type(QString::number(called + 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(round.table().size(), 1);
+    QCOMPARE(speaker->phrases.last(), u"Where is %1?"_s.arg(books.sentenceName(round.called())));
 }
 
 void TestAccess::gameSpokenAndSounded()

@@ -237,6 +237,16 @@ void tst_calls::turnsGoRoundThePlayers()
     QCOMPARE((QList<int>{Calls::turnOf(0, 3), Calls::turnOf(1, 3), Calls::turnOf(2, 3), Calls::turnOf(3, 3)}),
              (QList<int>{0, 1, 2, 0}));
     QCOMPARE(Calls::turnOf(5, 1), 0);
+
+    // Two players' table of five calls: each player's own calls, in order, and their scores.
+    const QList<Calls::Result> table{{3, 1, true}, {4, 2, false}, {5, 3, true}, {6, 10, false, 0, true}, {7, 4, true}};
+    QList<int> first;
+    for (const Calls::Result& result : Calls::resultsOf(table, 0, 2))
+        first.append(result.book);
+    QCOMPARE(first, (QList<int>{3, 5, 7}));
+    QCOMPARE(Calls::score(Calls::resultsOf(table, 0, 2)), 3);
+    QCOMPARE(Calls::score(Calls::resultsOf(table, 1, 2)), 0);
+    QCOMPARE(Calls::resultsOf(table, 1, 2).at(1).timedOut, true);
 }
 
 QTEST_GUILESS_MAIN(tst_calls)

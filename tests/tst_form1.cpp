@@ -963,7 +963,7 @@ void TestForm1::practiseMenu()
     for (QAction* entry : learn)
         captions.append(entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(captions, (QStringList{u"&Review Last Game"_s, u"Review &History..."_s, u"-"_s, u"Practise &Section"_s,
-                                    u"Practise What Is &Due"_s, u"Practise My &Weak Spots"_s, u"&Progress"_s, u"-"_s, u"Pl&ayer"_s,
+                                    u"Practise What Is &Due"_s, u"Practise My &Weak Spots"_s, u"&Progress"_s, u"&Calls"_s, u"-"_s, u"Pl&ayer"_s,
                                     u"All Pla&yers..."_s, u"-"_s, u"&Join a Class..."_s, u"&Leave Class"_s, u"Class Pro&gress..."_s}));
     QStringList sections;
     for (QAction* entry : form->findChild<QMenu*>(QStringLiteral("mnuPractise"))->actions())

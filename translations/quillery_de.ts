@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>Spielzeit</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>Platz %1</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,126 @@
     <message>
         <source>Next Book</source>
         <translation>Nächstes Buch</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>Abfra&amp;gen</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>&amp;Wo steht es?</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Davor und danach</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>&amp;Nächstes Buch</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Zeit für „Nächstes Buch“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>&amp;Reihum spielen...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>Ein Spiel läuft. Die Abfrage beginnen und das Spielfeld zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>Zum Reihum-Spielen braucht es mindestens zwei Spieler. Lege sie unter Lernen &gt; Spieler &gt; Neuer Spieler an.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>Beste &amp;Runden...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>Wo steht %1?</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>Vor und nach %1</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>Was kommt nach %1?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 ist dran</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery: %1 ist dran</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>zu spät</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1443,10 @@ Datei: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Tippe die ersten Buchstaben eines Buchnamens, um zu dem Buch zu springen, und drücke die Eingabetaste, um es anzuklicken. Optionen &gt; Vorlesen sagt das nächste gesuchte Buch an, Töne spielt einen Ton für jedes richtige und falsche Buch, und Hoher Kontrast zeigt weiße Namen auf schwarzen Knöpfen. Das Spiel merkt sich diese Optionen.</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>Mit Lernen &gt; Abfragen übst du, wo jedes Buch steht. Bei „Wo steht es?“ wird ein Buch genannt, und du klickst seinen Platz auf einem Spielfeld an, dessen Namen verborgen sind; bei „Davor und danach“ suchst du die Bücher vor und nach dem genannten; bei „Nächstes Buch“ das Buch, das darauf folgt. Jede Frage hat ihre eigene Uhr, und mit „Reihum spielen“ antworten mehrere Spieler abwechselnd, Frage für Frage.</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2097,6 +2226,25 @@ Datei: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Deine Einstellungen können nicht gespeichert werden: Die Einstellungsdatei %1 lässt sich nicht schreiben. Bis du das Spiel schließt, gelten sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>Reihum spielen</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>Wähle zwei bis sechs Spieler. Sie beantworten die Fragen abwechselnd, in der Reihenfolge der Liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Abfrage:</translation>
     </message>
 </context>
 <context>

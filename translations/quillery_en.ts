@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>Game time</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>Place %1</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,126 @@
     <message>
         <source>Next Book</source>
         <translation>Next Book</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>&amp;Calls</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>&amp;Where Is It?</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Before and After</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>&amp;Next Book</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>Next Book&apos;s T&amp;ime</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>Take &amp;Turns...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>A game is being played. Start the calls and reset the board?</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>Best &amp;Rounds...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>Where is %1?</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>Before and after %1</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>What comes after %1?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery: %1&apos;s turn</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>too late</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%1 of %2 right</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1443,10 @@ File: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2097,6 +2226,25 @@ File: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>Take Turns</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>Choose two to six players. They answer the calls in turn, in the order of the list.</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Players:</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Calls:</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>Tiempo de juego</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>Lugar %1</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,126 @@
     <message>
         <source>Next Book</source>
         <translation>Libro siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>Pre&amp;guntas</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>¿&amp;Dónde está?</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Antes y después</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>&amp;Libro siguiente</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Tiempo de «Libro siguiente»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>Por t&amp;urnos...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>Hay una partida en curso. ¿Empezar las preguntas y reiniciar el tablero?</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>Para jugar por turnos hacen falta al menos dos jugadores. Añádelos en Aprender &gt; Jugador &gt; Nuevo jugador.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>&amp;Mejores rondas...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>¿Dónde está %1?</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>Antes y después de %1</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>¿Qué viene después de %1?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Le toca a %1</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery: le toca a %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>demasiado tarde</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%1 de %2 bien</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1443,10 @@ Archivo: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Escribe las primeras letras del nombre de un libro para ir a él y pulsa Intro para hacer clic en él. Opciones &gt; Hablar dice en voz alta el siguiente libro que hay que buscar, Sonidos suena con cada libro correcto o equivocado y Alto contraste muestra nombres blancos sobre botones negros. El juego recuerda estas opciones.</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>Aprender &gt; Preguntas entrena dónde está cada libro. ¿Dónde está? nombra un libro y tú haces clic en su lugar, en un tablero con los nombres ocultos; Antes y después pide los libros que están a cada lado del nombrado; Libro siguiente pide el libro que viene después. Cada pregunta tiene su propio reloj, y Por turnos deja que varios jugadores respondan pregunta por pregunta.</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2097,6 +2226,25 @@ Archivo: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>No se pueden guardar tus preferencias: no se puede escribir el archivo de configuración %1. El juego las mantiene hasta que lo cierres.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>Por turnos</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>Elige de dos a seis jugadores. Responden las preguntas por turnos, en el orden de la lista.</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Jugadores:</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Preguntas:</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>Temps de jeu</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>Place %1</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,126 @@
     <message>
         <source>Next Book</source>
         <translation>Livre suivant</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>Questi&amp;ons</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>&amp;Où est-il ?</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Avant et après</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>&amp;Livre suivant</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Temps de « Livre suivant »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>&amp;Chacun son tour...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>Une partie est en cours. Commencer les questions et réinitialiser le plateau ?</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>Pour jouer chacun son tour, il faut au moins deux joueurs. Ajoute-les dans Apprendre &gt; Joueur &gt; Nouveau joueur.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>&amp;Meilleures manches...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>Où est %1 ?</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>Avant et après %1</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>Qu’est-ce qui vient après %1 ?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery : au tour de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>trop tard</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%1 sur %2 justes</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1443,10 @@ Fichier&#xa0;: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Tape les premières lettres du nom d’un livre pour aller jusqu’à lui, puis appuie sur Entrée pour cliquer dessus. Options &gt; Lire à voix haute annonce le prochain livre à trouver, Sons joue un son pour chaque bon et chaque mauvais livre, et Contraste élevé affiche des noms blancs sur des boutons noirs. Le jeu retient ces options.</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>Apprendre &gt; Questions t’apprend où se trouve chaque livre. Où est-il ? nomme un livre et tu cliques sur sa place, sur un plateau dont les noms sont cachés ; Avant et après demande les livres de part et d’autre de celui qui est nommé ; Livre suivant demande le livre qui vient après. Chaque question a sa propre horloge, et Chacun son tour permet à plusieurs joueurs de répondre, une question chacun.</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2097,6 +2226,25 @@ Fichier&#xa0;: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Tes choix ne peuvent pas être mémorisés&#xa0;: le fichier de réglages %1 ne peut pas être écrit. Le jeu les garde jusqu&apos;à ce que tu le fermes.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>Chacun son tour</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>Choisis de deux à six joueurs. Ils répondent aux questions chacun son tour, dans l’ordre de la liste.</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Joueurs :</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Questions :</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>게임 시간</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>%1번 자리</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,125 @@
     <message>
         <source>Next Book</source>
         <translation>다음 책</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>문제(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>어디 있을까?(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>앞뒤 책(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>다음 책(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>다음 책 제한 시간(&amp;I)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>돌아가며 하기(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>게임이 진행 중이에요. 문제를 시작하고 게임판을 처음으로 되돌릴까요?</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>돌아가며 하려면 플레이어가 두 명 이상 있어야 해요. 배우기 &gt; 플레이어 &gt; 새 플레이어에서 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>최고 라운드(&amp;R)...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>%1은(는) 어디 있을까요?</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>%1의 앞과 뒤는?</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>%1 다음에는 무엇이 올까요?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>%1 차례</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery: %1 차례</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>답</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>플레이어</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>맞음</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>시간 초과</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>틀림</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%2문제 중 %1개 맞음</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1430,10 @@ File: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>책 이름의 첫 글자를 입력하면 그 책으로 이동하고, Enter를 누르면 그 책을 누릅니다. 옵션 &gt; 말하기는 다음에 찾을 책을 소리 내어 읽어 주고, 소리는 맞는 책과 틀린 책마다 소리를 내며, 고대비는 검은 단추에 흰 이름을 보여 줍니다. 게임은 이 옵션들을 기억합니다.</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>배우기 &gt; 문제에서는 각 책이 어디 있는지 익혀요. 어디 있을까?는 책 이름을 불러 주고, 이름이 가려진 게임판에서 그 자리를 클릭하면 돼요. 앞뒤 책은 불러 준 책의 앞뒤 책을, 다음 책은 그다음에 오는 책을 물어요. 문제마다 따로 시계가 있고, 돌아가며 하기로 여러 플레이어가 한 문제씩 번갈아 답할 수 있어요.</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2077,6 +2205,25 @@ File: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>선택한 설정을 기억할 수 없어요: 설정 파일 %1에 쓸 수 없어요. 게임을 닫을 때까지는 그 설정으로 계속돼요.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>돌아가며 하기</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>플레이어를 두 명에서 여섯 명까지 고르세요. 목록 순서대로 한 문제씩 번갈아 답해요.</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>플레이어(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>문제(&amp;C):</translation>
     </message>
 </context>
 <context>

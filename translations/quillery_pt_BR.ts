@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>Tempo de jogo</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>Lugar %1</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,126 @@
     <message>
         <source>Next Book</source>
         <translation>Próximo livro</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>Pergunt&amp;as</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>&amp;Onde está?</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>&amp;Antes e depois</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>&amp;Próximo livro</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>&amp;Tempo de “Próximo livro”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>Jogar em t&amp;urnos...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>Há um jogo em andamento. Começar as perguntas e reiniciar o tabuleiro?</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>Para jogar em turnos são precisos dois jogadores ou mais. Adicione-os em Aprender &gt; Jogador &gt; Novo jogador.</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>&amp;Melhores rodadas...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>Onde está %1?</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>Antes e depois de %1</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>O que vem depois de %1?</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery: vez de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>Pergunta</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Segundos</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>tarde demais</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%1 de %2 certas</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1443,10 @@ Arquivo: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>Digite as primeiras letras do nome de um livro para ir até ele e pressione Enter para clicar nele. Opções &gt; Falar diz em voz alta o próximo livro a encontrar, Sons toca um som para cada livro certo ou errado e Alto contraste mostra nomes brancos em botões pretos. O jogo lembra essas opções.</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>Aprender &gt; Perguntas treina onde fica cada livro. Onde está? diz um livro e você clica no lugar dele, num tabuleiro com os nomes escondidos; Antes e depois pede os livros de cada lado do livro dito; Próximo livro pede o livro que vem depois. Cada pergunta tem o seu próprio relógio, e Jogar em turnos deixa vários jogadores responderem, uma pergunta de cada vez.</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2097,6 +2226,25 @@ Arquivo: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Não é possível guardar as suas escolhas: o arquivo de configurações %1 não pode ser gravado. O jogo continua com elas até você fechá-lo.</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>Jogar em turnos</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>Escolha de dois a seis jogadores. Eles respondem às perguntas em turnos, na ordem da lista.</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>&amp;Jogadores:</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>&amp;Perguntas:</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,11 @@
         <source>Game time</source>
         <translation>游戏时间</translation>
     </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>A book button whose caption is hidden, named by its place on the board.</extracomment>
+        <translation>第%1个位置</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>
@@ -222,6 +227,125 @@
     <message>
         <source>Next Book</source>
         <translation>下一卷书</translation>
+    </message>
+</context>
+<context>
+    <name>CallsMenu</name>
+    <message>
+        <source>&amp;Calls</source>
+        <translation>问答(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Where Is It?</source>
+        <translation>它在哪里？(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Before and After</source>
+        <translation>前后书卷(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Book</source>
+        <translation>下一卷书(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Next Book&apos;s T&amp;ime</source>
+        <translation>“下一卷书”的时间(&amp;I)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A choice of the time Next Book gives each call.</extracomment>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Take &amp;Turns...</source>
+        <translation>轮流(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>Quillery</source>
+        <translation>Quillery</translation>
+    </message>
+    <message>
+        <source>A game is being played. Start the calls and reset the board?</source>
+        <translation>游戏正在进行。要开始问答并重置游戏板吗？</translation>
+    </message>
+    <message>
+        <source>Taking turns needs two players or more. Add them under Learn &gt; Player &gt; New Player.</source>
+        <translation>轮流需要至少两位玩家。请在“学习 &gt; 玩家 &gt; 新建玩家”中添加。</translation>
+    </message>
+    <message>
+        <source>Best &amp;Rounds...</source>
+        <translation>最佳轮次(&amp;R)...</translation>
+    </message>
+</context>
+<context>
+    <name>CallsPlay</name>
+    <message>
+        <source>Where is %1?</source>
+        <extracomment>A call of Where Is It?: the player clicks the place of the book.</extracomment>
+        <translation>%1在哪里？</translation>
+    </message>
+    <message>
+        <source>Before and after %1</source>
+        <extracomment>A call of Before and After: the player clicks the book before it, then the book after it.</extracomment>
+        <translation>%1的前一卷和后一卷</translation>
+    </message>
+    <message>
+        <source>What comes after %1?</source>
+        <extracomment>A call of Next Book: the player clicks the book that follows it.</extracomment>
+        <translation>%1的下一卷是什么？</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn</source>
+        <extracomment>Under the clock while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>轮到%1</translation>
+    </message>
+    <message>
+        <source>Quillery: %1&apos;s turn</source>
+        <extracomment>The window&apos;s title while several players take turns: %1 is the player&apos;s name.</extracomment>
+        <translation>Quillery：轮到%1</translation>
+    </message>
+</context>
+<context>
+    <name>CallsTable</name>
+    <message>
+        <source>Call</source>
+        <translation>题目</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>回答</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>玩家</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>对</translation>
+    </message>
+    <message>
+        <source>too late</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>错</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>The score of a round of calls: %1 calls right of %2.</extracomment>
+        <translation>%2题中答对%1题</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A player&apos;s score beside the others&apos; after turns: %1 is the name, %2 the score.</extracomment>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1430,10 @@ File: %2
         <source>Type the first letters of a book&apos;s name to move to it, and press Enter to click it. Options &gt; Speak reads out the next book to find, Sounds plays a sound for each right and wrong book, and High Contrast shows white names on black buttons. The game remembers these options.</source>
         <translation>输入书卷名称的开头几个字即可跳到这卷书，按 Enter 键就能点击它。选项 &gt; 朗读会读出下一卷要找的书，声音会为每次点对或点错播放声音，高对比度会在黑色按钮上显示白色书名。游戏会记住这些选项。</translation>
     </message>
+    <message>
+        <source>Learn &gt; Calls trains where each book stands. Where Is It? names a book and you click its place on a board whose names are hidden; Before and After asks for the books on either side of the one named; Next Book asks for the book that follows. Each call has its own clock, and Take Turns lets several players answer call by call.</source>
+        <translation>“学习 &gt; 问答”练习每卷书的位置。“它在哪里？”会说出一卷书，你要在隐藏了书名的游戏板上点出它的位置；“前后书卷”要你找出所说那卷书前后的两卷；“下一卷书”要你找出紧接着的那卷书。每道题都有自己的计时，“轮流”可以让几位玩家一题一题轮流回答。</translation>
+    </message>
 </context>
 <context>
     <name>JoinClassDialog</name>
@@ -2077,6 +2205,25 @@ File: %2
         <source>Your choices cannot be remembered: the settings file %1 cannot be written. The game goes on with them until you close it.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>无法记住你的选择：设置文件 %1 无法写入。在你关闭游戏之前，这些选择仍然有效。</translation>
+    </message>
+</context>
+<context>
+    <name>TakeTurns</name>
+    <message>
+        <source>Take Turns</source>
+        <translation>轮流</translation>
+    </message>
+    <message>
+        <source>Choose two to six players. They answer the calls in turn, in the order of the list.</source>
+        <translation>请选择两到六位玩家。他们按列表顺序轮流回答每道题。</translation>
+    </message>
+    <message>
+        <source>&amp;Players:</source>
+        <translation>玩家(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Calls:</source>
+        <translation>问答(&amp;C)：</translation>
     </message>
 </context>
 <context>
