@@ -60,14 +60,26 @@ inline const Columns stepsThroughColumns = columns({{"player", "INTEGER"}, {"bib
 // "id, name" of the columns, for a message.
 QString namesOf(const Columns& list);
 
-// The tables of version 1, of the games, clicks and section times of versions 2 and 3 with the
-// books checked up to the last book given, and of version 2.
+// The tables of version 1, and of version 2 as its builds made them.
 QStringList versionOneTables();
-QStringList scopedGameTables(int lastBook);
 QStringList versionTwoTables();
-// The games table of version 4 under the name given, and the indexes of games.
-QString versionFourGamesTable(const QString& name);
+// Pieces of version 2: the players, the schedule and the games tables (the last under the name
+// given), and the indexes of the games and of the section times.
+QString playersTable();
+QString scopedScheduleTable();
+QString scopedGamesTable(const QString& name);
 QStringList gameIndexes();
+QString sectionTimesIndex();
+// The section times of version 2 as a file of version 1 takes them on in place: the player and
+// the Bible given, added after the columns it had, and the key of the game they are of.
+QString sectionTimesTakenOn(qint64 player, int bible);
+// The games or clicks table of version 3, whose checks let in the books of every Bible, and the
+// games table of version 4.
+QString versionThreeTable(const QString& table);
+QString versionFourGamesTable();
+// A column of the books up to the last book given, and the column of the Bible.
+QString bookColumn(const QString& name, int lastBook);
+QString bibleColumn();
 // The tables that version 5 adds: a player's class, and the games waiting to be sent there.
 QStringList classQueueTables();
 // The tables that version 6 adds: the memory of every step per player and Bible, and the last

@@ -167,7 +167,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("a time of 1e39"), {QStringLiteral("UPDATE games SET seconds = 1e39")}},
         {QStringLiteral("a time of -5 seconds"), {QStringLiteral("UPDATE games SET seconds = -5")}},
         {QStringLiteral("a finish of yesterday"), {QStringLiteral("UPDATE games SET finished = 'yesterday'")}},
-        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times VALUES (0, 1, 0, 0, 0.01)")}},
+        {QStringLiteral("a section time of a game not stored"), {QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) VALUES (0, 1, 0, 0, 0.01)")}},
         {QStringLiteral("a section time its clicks do not make"), {QStringLiteral("UPDATE section_times SET seconds = 0.01 WHERE section = 0")}},
         {QStringLiteral("a game of key 2^60"),
          {QStringLiteral("UPDATE clicks SET game = 1152921504606846976"),
