@@ -128,6 +128,7 @@ private slots:
     void perPlayerQueries();
     void aVersionOneFileBelongsToTheFirstPlayer();
     void anEarlierHistoryIsUpgradedStepByStep();
+    void theUpgradeKeepsTheClicksInPlace();
     void namesAreRefused_data();
     void namesAreRefused();
     void namesAreKeptAsTyped_data();
@@ -360,6 +361,28 @@ void TestPlayers::anEarlierHistoryIsUpgradedStepByStep()
     QVERIFY(!History::needsUpgrade(scoreFile()));
     QCOMPARE(side.select(QStringLiteral("PRAGMA user_version")), (QList<QVariantList>{{SqliteHistory::schemaVersion}}));
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
+}
+
+void TestPlayers::theUpgradeKeepsTheClicksInPlace()
+{
+    // A copy of every click would freeze the start for minutes at a million games: the clicks and
+    // section times keep the pages they have, and read as they did.
+    writeVersionOneFile(scoreFile());
+    TestSupport::SideConnection side(scoreFile());
+    const QString roots = QStringLiteral("SELECT name, rootpage FROM sqlite_schema WHERE name IN ('clicks', 'section_times') ORDER BY name");
+    const QList<QVariantList> before = side.select(roots);
+    QCOMPARE(before.size(), 2);
+    const QList<QVariantList> clicks = side.select(QStringLiteral("SELECT * FROM clicks ORDER BY game, n"));
+    History::upgrade(scoreFile(), {});
+    QCOMPARE(side.select(roots), before);
+    QCOMPARE(side.select(QStringLiteral("SELECT game, n, seconds, due, clicked FROM clicks ORDER BY game, n")), clicks);
+    QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),
+             (QList<QVariantList>{{1, History::firstPlayer, int(Bible::Protestant), 0, 5.0}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>{});
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
+    QVERIFY(latest);
+    QCOMPARE(latest->clicks, TestSupport::playedGame({{30, 31}}));
 }
 
 void TestPlayers::namesAreRefused_data()
