@@ -107,11 +107,10 @@ void BenchHistory::fill(const QString& path, int games, int players, int version
                                 "WHERE g.id >= ?")
                      .replace(QStringLiteral("PACE"), pace),
              {wrongPerGame, first});
-        exec(db, QStringLiteral(
-                     "WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
-                     "INSERT INTO section_times (game, %2section, seconds) "
-                     "SELECT g.id, %3s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
-                     "FROM games AS g CROSS JOIN s WHERE g.id >= ?")
+        exec(db, QStringLiteral("WITH s(section, first, last) AS MATERIALIZED (VALUES %1) "
+                                "INSERT INTO section_times (game, %2section, seconds) "
+                                "SELECT g.id, %3s.section, (s.last + 1.0) * PACE - CASE WHEN s.first = 0 THEN 0 ELSE s.first * PACE END "
+                                "FROM games AS g CROSS JOIN s WHERE g.id >= ?")
                      .arg(sections.join(QStringLiteral(", ")), timeScope, timeScopeValues)
                      .replace(QStringLiteral("PACE"), pace),
              {first});
