@@ -30,10 +30,10 @@ QString upgrading()
 // The upgrade copies rows as they are: no book is read through the catalogue of an order.
 constexpr Bible upgradedBible = Bible::Protestant;
 
-[[noreturn]] void failIndex(const Session& session, const QString& index)
+[[noreturn]] void failIndex(const Session& session, const QString& table, const QString& index)
 {
-    session.fail(QCoreApplication::translate("History", "The table %1 is damaged: %2")
-                     .arg(index, QCoreApplication::translate("History", "an index disagrees with its table.")));
+    //: %1 is a table of the score file, %2 one of its indexes.
+    session.fail(QCoreApplication::translate("History", "The table %1 is damaged: its index %2 disagrees with it.").arg(table, index));
 }
 
 // Whether the index holds the entry of the values given, its columns in its order; read from
@@ -46,7 +46,7 @@ void checkIndexed(const Session& session, const QString& table, const QString& i
         entry.addBindValue(value);
     session.run(entry);
     if (!session.next(entry) || entry.value(0).toLongLong() != 1)
-        failIndex(session, index);
+        failIndex(session, table, index);
 }
 
 // The entries of the index that the condition finds, each the row of its table with the same
@@ -78,7 +78,7 @@ void checkEntries(const Session& session, const QString& table, const QString& i
             same = row.value(int(column)) == entry.at(column);
         row.finish();
         if (!same)
-            failIndex(session, index);
+            failIndex(session, table, index);
     }
 }
 

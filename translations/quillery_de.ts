@@ -1113,6 +1113,16 @@ Datei: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>Das Gedächtnis für Schritt %1 ist beschädigt.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>Die Tabelle %1 ist beschädigt: Ihr Index %2 stimmt nicht mit ihr überein.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>Die Tabelle %1 ist nicht so, wie die vorige Version sie hinterlassen hat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1113,6 +1113,16 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>The memory of step %1 is damaged.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>The table %1 is damaged: its index %2 disagrees with it.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>The table %1 is not as the version before left it.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1113,6 +1113,16 @@ Archivo: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>La memoria del paso %1 está dañada.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>La tabla %1 está dañada: su índice %2 no concuerda con ella.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>La tabla %1 no está como la dejó la versión anterior.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

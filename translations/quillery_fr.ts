@@ -1113,6 +1113,16 @@ Fichier&#xa0;: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>La mémoire de l&apos;étape %1 est endommagée.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>La table %1 est endommagée : son index %2 ne concorde pas avec elle.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>La table %1 n&apos;est pas telle que la version précédente l&apos;a laissée.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1102,6 +1102,16 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>단계 %1의 기억이 손상되었습니다.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>%1 표가 손상되었어요: 색인 %2이(가) 표와 맞지 않아요.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>%1 표가 이전 버전이 남긴 모양과 달라요.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1113,6 +1113,16 @@ Arquivo: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>A memória do passo %1 está danificada.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>A tabela %1 está danificada: o índice %2 não confere com ela.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>A tabela %1 não está como a versão anterior a deixou.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1102,6 +1102,16 @@ File: %2
         <source>The memory of step %1 is damaged.</source>
         <translation>第 %1 步的记忆已损坏。</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>%1 表已损坏：其索引 %2 与表不符。</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>%1 表与上一版本留下的样子不同。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
