@@ -153,7 +153,7 @@ std::optional<qint64> History::store(const QString& scoreFile, const Scope& scop
 {
     Session session(scoreFile, storing(), scope.bible);
     beginChange(session);
-    QSqlQuery player = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ?"));
+    QSqlQuery player = session.prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE id = ?").arg(session.players));
     player.addBindValue(scope.player);
     session.run(player);
     if (!player.next() || player.value(0).toLongLong() == 0)
@@ -387,15 +387,22 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
 
 bool History::needsUpgrade(const QString& scoreFile)
 {
-    Session session(scoreFile, upgrading(), upgradedBible);
-    session.begin(false);
-    return session.historyReady() != Layout::None && session.version < schemaVersion;
+    {
+        Session session(scoreFile, upgrading(), upgradedBible);
+        session.begin(false);
+        if (session.historyReady() != Layout::None && session.version < schemaVersion)
+            return true;
+    }
+    return Players::hasRemovedPlayers(scoreFile);
 }
 
 void History::upgrade(const QString& scoreFile, const Players::StepsDone& progress)
 {
-    Session session(scoreFile, upgrading(), upgradedBible);
-    SqliteHistory::upgrade(session, progress);
+    {
+        Session session(scoreFile, upgrading(), upgradedBible);
+        SqliteHistory::upgrade(session, progress);
+    }
+    Players::eraseRemovedPlayers(scoreFile, progress);
 }
 
 qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)

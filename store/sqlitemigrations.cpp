@@ -209,9 +209,27 @@ void toVersionSix(Session& session, const StepShare&)
     replayEveryScope(session);
 }
 
+// Takes a file of version 6 to version 7: the players, a few rows, in a table of their own
+// again, with the mark of a removed player and their names kept apart only among the others.
+// The games and the rest refer to the players by the table's name, which the new one takes;
+// the keys go on from the largest ever given.
+void toVersionSeven(Session& session, const StepShare&)
+{
+    const qint64 given = session.number(QStringLiteral("SELECT coalesce(max(seq), 0) FROM sqlite_sequence WHERE name = 'players'"));
+    session.exec(removablePlayersTable(QStringLiteral("v7_players")));
+    for (const char* statement : {"INSERT INTO v7_players (id, name) SELECT id, name FROM players", "DROP TABLE players",
+                                  "ALTER TABLE v7_players RENAME TO players"})
+        session.exec(QString::fromLatin1(statement));
+    session.exec(playerNamesIndex());
+    QSqlQuery keys = session.prepared(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'players'"));
+    keys.addBindValue(given);
+    session.run(keys);
+    session.readVersionTwo();
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
 const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {
-    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix};
+    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix, toVersionSeven};
 }
 
 void beginChange(Session& session)
@@ -260,6 +278,8 @@ void migrate(Session& session, const Players::StepsDone& progress)
             share(1);
         }
         session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+        session.version = schemaVersion;
+        session.readVersionTwo();
     }
 }
 }

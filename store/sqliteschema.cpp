@@ -211,4 +211,17 @@ QStringList stepTables()
             .arg(scope),
     };
 }
+
+QString removablePlayersTable(const QString& name)
+{
+    return QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                          "name TEXT NOT NULL CHECK (length(trim(name)) > 0), removed INTEGER NOT NULL DEFAULT 0 CHECK (removed IN (0, 1))) STRICT")
+        .arg(name);
+}
+
+// A removed player's name is free for a new one at once.
+QString playerNamesIndex()
+{
+    return QStringLiteral("CREATE UNIQUE INDEX players_by_name ON players (name) WHERE removed = 0");
+}
 }

@@ -17,9 +17,10 @@ namespace SqliteHistory {
 // version 3 the books of the longer Bibles to the checks of the books, version 4 keys of games
 // that are never given twice (AUTOINCREMENT), so that a list read before a player was removed
 // can never open another player's game, version 5 the player's class and the games waiting to
-// be sent to it, version 6 the memory of every step from one book to the next. Each step of
-// migrations takes a file one version on.
-constexpr int schemaVersion = 6;
+// be sent to it, version 6 the memory of every step from one book to the next, version 7 a mark
+// on a removed player whose games are still to be erased, so that a removal is quick and the
+// erasing waits for the next start. Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 7;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -49,6 +50,7 @@ inline const Columns sectionTimeColumns = columns({{"game", "INTEGER"}, {"sectio
 inline const Columns scheduleColumns = columns({{"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
 inline const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
 inline const Columns playerColumns = columns({{"id", "INTEGER"}, {"name", "TEXT"}});
+inline const Columns removablePlayerColumns = playerColumns + columns({{"removed", "INTEGER"}});
 inline const Columns scopedGameColumns = gameColumns + columns({{"player", "INTEGER"}, {"bible", "INTEGER"}});
 inline const Columns scopedSectionTimeColumns =
     columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
@@ -85,4 +87,8 @@ QStringList classQueueTables();
 // The tables that version 6 adds: the memory of every step per player and Bible, and the last
 // game it holds.
 QStringList stepTables();
+// The players of version 7 under the name given, each marked while the games of a removed one
+// are still to be erased, and the index that keeps the names of the others apart.
+QString removablePlayersTable(const QString& name);
+QString playerNamesIndex();
 }

@@ -212,7 +212,7 @@ public:
         if (version < 0)
             fail(QCoreApplication::translate("History", "The history has the version %1, which no build writes.").arg(version));
         if (version >= 2) {
-            checkVersioned(QStringLiteral("players"), playerColumns);
+            checkVersioned(QStringLiteral("players"), version >= 7 ? removablePlayerColumns : playerColumns);
             checkVersioned(QStringLiteral("games"), scopedGameColumns);
             checkVersioned(QStringLiteral("clicks"), clickColumns);
             checkVersioned(QStringLiteral("section_times"), scopedSectionTimeColumns);
@@ -267,9 +267,13 @@ public:
 
     void readVersionTwo()
     {
-        games = QStringLiteral("games");
+        // A removed player's games and section times wait to be erased, out of every read.
+        const bool removable = version >= 7;
+        players = removable ? QStringLiteral("(SELECT id, name FROM main.players WHERE removed = 0) AS players") : QStringLiteral("players");
+        const QString live = QStringLiteral("(SELECT * FROM main.%1 WHERE player NOT IN (SELECT id FROM main.players WHERE removed = 1)) AS %1");
+        games = removable ? live.arg(QStringLiteral("games")) : QStringLiteral("games");
         clicks = QStringLiteral("clicks");
-        sectionTimes = QStringLiteral("section_times");
+        sectionTimes = removable ? live.arg(QStringLiteral("section_times")) : QStringLiteral("section_times");
         schedule = QStringLiteral("schedule");
         hasSchedule = true;
         layout = Layout::Versioned;
@@ -362,7 +366,9 @@ public:
 
     // The books of the games read and stored.
     const Catalogue& catalogue;
-    // Every query names these tables, never the tables themselves.
+    // Every query names these tables, never the tables themselves; the players are those not
+    // removed.
+    QString players = QStringLiteral("players");
     QString games = QStringLiteral("games");
     QString clicks = QStringLiteral("clicks");
     QString sectionTimes = QStringLiteral("section_times");

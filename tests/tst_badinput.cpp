@@ -154,7 +154,7 @@ QStringList afterAGame(const QString& damage)
         {QStringLiteral("no players table"), {QStringLiteral("DROP TABLE players")}},
         {QStringLiteral("players table not STRICT"),
          {QStringLiteral("ALTER TABLE players RENAME TO strict_players"),
-          QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT)"),
+          QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY, name TEXT, removed INTEGER)"),
           QStringLiteral("INSERT INTO players SELECT * FROM strict_players"), QStringLiteral("DROP TABLE strict_players")}},
         {QStringLiteral("a player of an empty name"), {QStringLiteral("UPDATE players SET name = ' '")}},
         {QStringLiteral("a player named by a number"),
