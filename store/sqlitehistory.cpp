@@ -225,7 +225,7 @@ QList<History::GameSummary> History::games(const QString& scoreFile, const Scope
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     QList<GameSummary> list;
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return list;
     QSqlQuery query = session.prepared(before
                                            ? QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id < ? ORDER BY id DESC LIMIT ?").arg(summaryColumns, session.games)
@@ -253,7 +253,7 @@ std::optional<History::StoredGame> History::latest(const QString& scoreFile, con
 {
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return std::nullopt;
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT 1").arg(summaryColumns, session.games));
@@ -272,6 +272,8 @@ History::StoredGame History::game(const QString& scoreFile, const Scope& scope, 
     session.begin(false);
     if (session.historyReady() == Layout::None)
         session.fail(QCoreApplication::translate("History", "The file holds no game history."));
+    if (!session.shows(scope))
+        session.fail(QCoreApplication::translate("History", "Game %1 is not stored.").arg(id));
     return storedGame(session, scope, summaryById(session, scope, id));
 }
 
@@ -279,7 +281,7 @@ bool History::isStored(const QString& scoreFile, const Scope& scope, qint64 id)
 {
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return false;
     QSqlQuery query = session.prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE player = ? AND bible = ? AND id = ?").arg(session.games));
     Session::bindScope(query, scope);
@@ -293,7 +295,7 @@ QList<History::PlayedGame> History::gamesBefore(const QString& scoreFile, const 
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     QList<PlayedGame> played;
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return played;
     QSqlQuery query = session.prepared(QStringLiteral("SELECT %1 FROM %2 WHERE player = ? AND bible = ? AND id < ? ORDER BY id DESC LIMIT ?")
                                            .arg(summaryColumns, session.games));
@@ -322,7 +324,7 @@ QList<QList<Click>> History::recentClicks(const QString& scoreFile, const Scope&
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
     QList<QList<Click>> games;
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return games;
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT id FROM %1 WHERE player = ? AND bible = ? ORDER BY id DESC LIMIT ?").arg(session.games));
@@ -343,7 +345,7 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
     session.begin(false);
     Progress progress;
     const Layout layout = session.historyReady();
-    if (layout == Layout::None)
+    if (layout == Layout::None || !session.shows(scope))
         return progress;
     const Schedule::Entries entries = scheduleOf(session, scope);
     for (int section = 0; section < Sections::count; ++section)
@@ -409,7 +411,7 @@ qint64 History::wholeGameCount(const QString& scoreFile, const Scope& scope)
 {
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return 0;
     QSqlQuery query = session.prepared(
         QStringLiteral("SELECT count(*) FROM %1 WHERE player = ? AND bible = ? AND first_book = ? AND last_book = ?").arg(session.games));
@@ -424,7 +426,7 @@ StepMemory::Steps History::steps(const QString& scoreFile, const Scope& scope)
 {
     Session session(scoreFile, reading(), scope.bible);
     session.begin(false);
-    if (session.historyReady() == Layout::None)
+    if (session.historyReady() == Layout::None || !session.shows(scope))
         return StepMemory::fresh(session.catalogue.count());
     return currentSteps(session, scope).steps;
 }

@@ -267,16 +267,25 @@ public:
 
     void readVersionTwo()
     {
-        // A removed player's games and section times wait to be erased, out of every read.
-        const bool removable = version >= 7;
-        players = removable ? QStringLiteral("(SELECT id, name FROM main.players WHERE removed = 0) AS players") : QStringLiteral("players");
-        const QString live = QStringLiteral("(SELECT * FROM main.%1 WHERE player NOT IN (SELECT id FROM main.players WHERE removed = 1)) AS %1");
-        games = removable ? live.arg(QStringLiteral("games")) : QStringLiteral("games");
+        players = version >= 7 ? QStringLiteral("(SELECT id, name FROM main.players WHERE removed = 0) AS players") : QStringLiteral("players");
+        games = QStringLiteral("games");
         clicks = QStringLiteral("clicks");
-        sectionTimes = removable ? live.arg(QStringLiteral("section_times")) : QStringLiteral("section_times");
+        sectionTimes = QStringLiteral("section_times");
         schedule = QStringLiteral("schedule");
         hasSchedule = true;
         layout = Layout::Versioned;
+    }
+
+    // Whether the reads show the scope's games: a removed player's wait to be erased, out of every
+    // read. Asked once a read, which costs less than a condition on every row.
+    bool shows(const History::Scope& scope) const
+    {
+        if (version < 7)
+            return true;
+        QSqlQuery removed = prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ? AND removed = 1"));
+        removed.addBindValue(scope.player);
+        run(removed);
+        return next(removed) && removed.value(0).toLongLong() == 0;
     }
 
     // Whether the section times are stored, rather than found from the clicks.
@@ -367,7 +376,7 @@ public:
     // The books of the games read and stored.
     const Catalogue& catalogue;
     // Every query names these tables, never the tables themselves; the players are those not
-    // removed.
+    // removed, whose games the reads show (see shows()).
     QString players = QStringLiteral("players");
     QString games = QStringLiteral("games");
     QString clicks = QStringLiteral("clicks");
