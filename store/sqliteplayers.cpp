@@ -144,14 +144,17 @@ bool Players::hasRemovedPlayers(const QString& scoreFile)
 
 void Players::eraseRemovedPlayers(const QString& scoreFile, const StepsDone& progress)
 {
-    // One transaction a slice, so that a kill keeps what was erased; children first, as the
-    // foreign keys want, and the player last, once nothing refers to them.
+    // One transaction a slice, so that a kill keeps what was erased: the clicks and section
+    // times first and the player last, so that no key is ever left without its row. SQLite's own
+    // check of the keys is off (outside a transaction only): it would look each game's section
+    // times up among all of its player's, by the index that leads with the player.
     const auto removedGames = [](const Session& session) {
         return session.number(QStringLiteral("SELECT count(*) FROM games WHERE player IN (SELECT id FROM players WHERE removed = 1)"));
     };
     qint64 total = -1;
     for (;;) {
         Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
+        session.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
         beginChange(session);
         const qint64 left = removedGames(session);
         if (total < 0)
