@@ -92,7 +92,8 @@ void checkWhereTheStoreWrites(const Session& session, const History::Scope& scop
                               const QList<std::pair<int, float>>& sections, float seconds)
 {
     session.exec(QStringLiteral("PRAGMA cell_size_check = ON"));
-    for (const QString& table : {QStringLiteral("players"), QStringLiteral("steps"), QStringLiteral("steps_through")})
+    for (const QString& table : {QStringLiteral("players"), QStringLiteral("steps"), QStringLiteral("steps_through"),
+                                 QStringLiteral("class_membership"), QStringLiteral("class_outbox")})
         session.checkTable(table);
     const QStringList byPlayer{QStringLiteral("player"), QStringLiteral("bible")};
     const QStringList byRange = byPlayer + QStringList{QStringLiteral("first_book"), QStringLiteral("last_book")};
