@@ -3,6 +3,7 @@
 
 #include "game/gamerecord.h"
 #include "game/practice.h"
+#include "store/sqliteschema.h"
 
 #include <QList>
 #include <QString>
@@ -16,6 +17,7 @@ QList<Click> game(float pace, const Practice::Range& range);
 
 // Fills the score file with `games` whole games of each of `players` players (the first and
 // those it adds, "Player 2" on), taking turns, one an hour, at a pace of 0.8 to 1.78 s a book,
-// with their clicks and section times, and writes it to the disk.
-void fill(const QString& path, int games, int players = 1);
+// with their clicks and section times, and writes it to the disk. An older version of the
+// history (1 or 2, the first player alone) is laid out as that version kept it.
+void fill(const QString& path, int games, int players = 1, int version = SqliteHistory::schemaVersion);
 }

@@ -2,8 +2,9 @@
 // Switching players in a score file of 20 players with 10,000 games each (or GAMES): from the
 // choice in the Player menu until the board's title and an open Progress window show the new
 // player and their frames have reached the X server; the reads of Review Last Game and Progress
-// of one of those players; All Players' figures, the export of every game, and the removal of a
-// player with their games; and the upgrade of a history of the version before.
+// of one of those players; All Players' figures, the export of every game, the removal of a
+// player and the erasing of their games at the next start; and the upgrade of a history of the
+// version before.
 
 #include "app/form1.h"
 #include "bench/benchsupport.h"
@@ -90,6 +91,14 @@ int main(int argc, char* argv[])
         if (!Players::remove(path, players))
             Bench::fail("the last player added was not removed");
         Bench::report("remove_player_ms", double(Bench::monotonicNs() - begin) / 1e6);
+    }
+    {
+        // The removed player's games, erased at the next start before the board.
+        if (!History::needsUpgrade(path))
+            Bench::fail("the removed player's games are not waiting to be erased");
+        const qint64 begin = Bench::monotonicNs();
+        History::upgrade(path, {});
+        Bench::report("erase_removed_player_s", double(Bench::monotonicNs() - begin) / 1e9);
     }
 
     auto* form = new Form1(appDir);

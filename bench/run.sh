@@ -147,6 +147,9 @@ echo "  game history, 10,000 and 1,000,000 games (the larger file is built in SQ
 x11 "$bin/bench_history" "$app" "$runs"
 echo "  switching players, 20 players of 10,000 games" >&2
 x11 "$bin/bench_players" "$app" "$runs"
+echo "  upgrades of histories of versions 1 and 2, 1,000,000 games (each built in SQL, about 2.5 GB)" >&2
+run "" "$bin/bench_upgrade" "$app" 1
+run "" "$bin/bench_upgrade" "$app" 2
 echo "  a drill's start beside Start" >&2
 x11 "$bin/bench_drill" "$app" "$runs"
 echo "  76 books: clicks, Start and a drill's start; the board rebuilt for another order" >&2
@@ -228,6 +231,11 @@ figure "Review of a weak-spot drill to its first frame, 1,000,000 games, against
 figure "Review Last Game's read, 20 players of 10,000 games, against 10,000" ms "$(median latest_20_players_ms)" "$(median latest_10k_ms)" 1.5 "<150"
 figure "Progress's read, 20 players of 10,000 games, against 10,000" ms "$(median progress_read_20_players_ms)" "$(median progress_read_10k_ms)" 1.5 "<150"
 figure "switching players, board and open Progress, 20 players of 10,000 games" ms "$(median switch_player_ms)" - - "<150"
+figure "Remove Player, 20 players of 10,000 games" ms "$(median remove_player_ms)" - - "<1000"
+# Not a goal of its own: at the next start, before the board, with its progress shown.
+figure "  the removed player's games erased at the next start" s "$(median erase_removed_player_s)" - - -
+figure "upgrade of a history of version 1, 1,000,000 games" s "$(median upgrade_from_v1_s)" - - "<=10"
+figure "upgrade of a history of version 2, 1,000,000 games" s "$(median upgrade_from_v2_s)" - - "<=10"
 figure "a section drill's start, against Start" ms "$(median drill_start_ms)" "$(median game_start_ms)" 1 -
 figure "76 books: one correct click, 30 slide steps at the X server" ms "$(median b76_click_ms)" "$(median b76_floor_repaint_ms)" 2 "<8"
 figure "76 books: a section drill's start, against Start" ms "$(median b76_drill_start_ms)" "$(median b76_game_start_ms)" 1 -

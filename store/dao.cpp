@@ -118,13 +118,20 @@ int tryAgainSoon(void*, int triesSoFar)
     return 1;
 }
 
+const QString defensiveRefused = QStringLiteral("SQLite's defensive mode could not be set.");
+
+bool setDefensive(sqlite3* connection, int on)
+{
+    int now = -1;
+    return connection && sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, on, &now) == SQLITE_OK && now == on;
+}
+
 // SQLite's guards for a file from outside: no function of the file's schema runs unless it is
 // harmless, and no statement can write the schema or other inner pages by hand.
 QString guardAgainstTheFile(QSqlDatabase& db, sqlite3* connection)
 {
-    int defensive = 0;
-    if (sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
-        return QStringLiteral("SQLite's defensive mode could not be set.");
+    if (!setDefensive(connection, 1))
+        return defensiveRefused;
     QSqlQuery pragma(db);
     if (!pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF")))
         return pragma.lastError().text();
@@ -244,6 +251,20 @@ void Database::checkWritable(const QString& operation) const
 {
     if (const QString failure = writeRefused(connectionHandle(), path()); !failure.isEmpty())
         throw StoreError(operation, path(), failure);
+}
+
+void Database::changeSchema(const QString& operation, const std::function<void()>& change) const
+{
+    sqlite3* handle = Dao::handleOf(connectionHandle());
+    if (!setDefensive(handle, 0))
+        throw StoreError(operation, path(), defensiveRefused);
+    struct Defended {
+        sqlite3* handle;
+        ~Defended() { setDefensive(handle, 1); }
+    } defended{handle};
+    change();
+    if (!setDefensive(handle, 1))
+        throw StoreError(operation, path(), defensiveRefused);
 }
 
 Database::Database(std::shared_ptr<Dao::Connection> c)

@@ -63,6 +63,10 @@ public:
     // Before a change: a file that cannot be written throws a StoreError naming the operation.
     // Reads never ask, since asking waits for the write lock.
     void checkWritable(const QString& operation) const;
+    // The program's own change of a table's statement in the schema, which SQLite's defensive
+    // mode refuses to any other statement: `change` runs with that mode off, and it is on again
+    // afterwards, also when `change` throws.
+    void changeSchema(const QString& operation, const std::function<void()>& change) const;
 
 private:
     friend Database DBEngine::OpenDatabase(const QString& path);

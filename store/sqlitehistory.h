@@ -49,10 +49,12 @@ Progress progress(const QString& scoreFile, const Scope& scope, int points);
 qint64 wholeGameCount(const QString& scoreFile, const Scope& scope);
 
 // Whether the file holds a history of an earlier version, which the first change would
-// upgrade; a file without a history needs none (its tables come with its first game).
+// upgrade, or the games of a removed player; a file without a history needs none (its tables
+// come with its first game).
 bool needsUpgrade(const QString& scoreFile);
-// Brings such a history to this build's version in one transaction, telling progress how far
-// it has come; the program does it at start-up, before the board, so no game waits for it.
+// Brings such a history to this build's version in one transaction and erases the games of
+// removed players, telling progress how far each has come; the program does it at start-up,
+// before the board, so no game waits for it.
 void upgrade(const QString& scoreFile, const Players::StepsDone& progress);
 // The memory of every step of the scope's Bible, with any stored game it does not hold yet
 // replayed: never reviewed where nothing is stored.
@@ -66,8 +68,13 @@ QList<Player> list(const QString& scoreFile);
 // player has, is refused and nothing is written.
 Named add(const QString& scoreFile, const QString& name);
 NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);
-// Forgets the player with their games, clicks, section times, schedule, steps' memory and rounds
-// of calls in one transaction, never a row of the score table. The last player stays: false, and
-// nothing is written. Each table emptied of the player is a step told to progress.
+// Forgets the player in one transaction: their schedule, steps' memory, rounds of calls and class
+// go, and their games, clicks and section times are out of every read until eraseRemovedPlayers
+// erases them; never a row of the score table. The last player stays: false, and nothing is
+// written. Each step is told to progress.
 bool remove(const QString& scoreFile, qint64 id, const StepsDone& progress = {});
+// Whether a removed player's games are still in the file, and their erasing, a slice of games a
+// transaction, each slice told to progress; the program does it at start-up, before the board.
+bool hasRemovedPlayers(const QString& scoreFile);
+void eraseRemovedPlayers(const QString& scoreFile, const StepsDone& progress);
 }

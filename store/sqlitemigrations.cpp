@@ -87,88 +87,106 @@ void toVersionOne(Session& session, const StepShare&)
     session.readVersionOne();
 }
 
+// The columns of a table as SQLite lays out its rows, and whether it is STRICT and WITHOUT ROWID.
+QList<QVariantList> layoutOf(const Session& session, const QString& schema, const QString& table)
+{
+    QList<QVariantList> layout;
+    QSqlQuery kind = session.prepared(QStringLiteral("SELECT wr, strict FROM pragma_table_list WHERE schema = ? AND name = ?"));
+    kind.addBindValue(schema);
+    kind.addBindValue(table);
+    session.run(kind);
+    while (session.next(kind))
+        layout.append({kind.value(0), kind.value(1)});
+    QSqlQuery columns = session.prepared(
+        QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_xinfo(?, ?) ORDER BY cid"));
+    columns.addBindValue(table);
+    columns.addBindValue(schema);
+    session.run(columns);
+    while (session.next(columns))
+        layout.append({columns.value(0), columns.value(1), columns.value(2), columns.value(3), columns.value(4)});
+    return layout;
+}
+
+// Gives a table the statement of this version where the change leaves every stored row as it is
+// (a check, a foreign key, a key made AUTOINCREMENT): SQLite's own way of such a change, which
+// reads and copies no row. The statement must lay out the rows as the table does.
+void rewriteTable(const Session& session, const QString& table, const QString& statement)
+{
+    const QString head = QStringLiteral("CREATE TABLE %1 ").arg(table);
+    Q_ASSERT(statement.startsWith(head));
+    session.exec(QStringLiteral("CREATE TEMP TABLE rewritten ") + statement.mid(head.size()));
+    const bool same = layoutOf(session, QStringLiteral("temp"), QStringLiteral("rewritten")) == layoutOf(session, QStringLiteral("main"), table);
+    session.exec(QStringLiteral("DROP TABLE temp.rewritten"));
+    if (!same)
+        //: %1 is a table of the score file.
+        session.fail(QCoreApplication::translate("History", "The table %1 is not as the version before left it.").arg(table));
+    session.database.changeSchema(session.operation, [&] {
+        const qint64 schemaCookie = session.number(QStringLiteral("PRAGMA schema_version"));
+        session.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+        QSqlQuery write = session.prepared(QStringLiteral("UPDATE sqlite_schema SET sql = ? WHERE type = 'table' AND name = ?"));
+        write.addBindValue(statement);
+        write.addBindValue(table);
+        session.run(write);
+        // A new cookie makes every connection read the changed schema.
+        session.exec(QStringLiteral("PRAGMA schema_version = %1").arg(schemaCookie + 1));
+        session.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
+    });
+}
+
 // Takes a file of version 1 to version 2: a table of players holding the first one, whose
-// games are all those stored so far, of the designed 66; the schedule becomes theirs. The
-// tables are built anew and filled from the old ones, whose every row the new checks see.
-void toVersionTwo(Session& session, const StepShare&)
+// games are all those stored so far, of the designed 66; the schedule becomes theirs. The games
+// and the schedule are built anew and filled from the old ones, whose every row the new checks
+// see; the section times take the player and the Bible in place, and the clicks stay as they are.
+void toVersionTwo(Session& session, const StepShare& share)
 {
     for (const char* statement : {"DROP INDEX IF EXISTS games_by_range", "DROP INDEX IF EXISTS games_by_range_seconds",
-                                  "DROP INDEX IF EXISTS section_times_by_seconds",
-                                  "ALTER TABLE games RENAME TO v1_games", "ALTER TABLE clicks RENAME TO v1_clicks",
-                                  "ALTER TABLE section_times RENAME TO v1_section_times",
-                                  "ALTER TABLE schedule RENAME TO v1_schedule"})
+                                  "DROP INDEX IF EXISTS section_times_by_seconds", "ALTER TABLE schedule RENAME TO v1_schedule"})
         session.exec(QString::fromLatin1(statement));
-    for (const QString& statement : versionTwoTables())
+    for (const QString& statement : {playersTable(), scopedScheduleTable(), scopedGamesTable(QStringLiteral("v2_games"))})
         session.exec(statement);
     QSqlQuery first = session.prepared(QStringLiteral("INSERT INTO players (id, name) VALUES (?, ?)"));
     first.addBindValue(History::firstPlayer);
     first.addBindValue(Players::firstName());
     session.run(first);
     const History::Scope owner{History::firstPlayer, Bible::Protestant};
-    for (const QString& sql : {QStringLiteral("INSERT INTO games (%1, player, bible) SELECT %1, ?, ? FROM v1_games").arg(summaryColumns),
-                               QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) "
-                                              "SELECT game, ?, ?, section, seconds FROM v1_section_times"),
+    for (const QString& sql : {QStringLiteral("INSERT INTO v2_games (%1, player, bible) SELECT %1, ?, ? FROM games").arg(summaryColumns),
                                QStringLiteral("INSERT INTO schedule (player, bible, section, box, practised) "
                                               "SELECT ?, ?, section, box, practised FROM v1_schedule")}) {
         QSqlQuery copy = session.prepared(sql);
         Session::bindScope(copy, owner);
         session.run(copy);
     }
-    for (const char* statement : {"INSERT INTO clicks (game, n, seconds, due, clicked) SELECT game, n, seconds, due, clicked FROM v1_clicks",
-                                  "DROP TABLE v1_section_times", "DROP TABLE v1_clicks", "DROP TABLE v1_games",
-                                  "DROP TABLE v1_schedule"})
+    // The clicks refer to the games by the table's name, which the new table takes.
+    for (const char* statement : {"DROP TABLE v1_schedule", "DROP TABLE games", "ALTER TABLE v2_games RENAME TO games"})
         session.exec(QString::fromLatin1(statement));
-    session.readVersionTwo();
-}
-
-// Takes a file of version 2 to version 3: the games, their clicks and section times in tables
-// whose checks let in the books of every Bible, filled from the old ones row for row. The
-// players and the schedule stay as they are.
-void toVersionThree(Session& session, const StepShare&)
-{
-    for (const char* statement : {"DROP INDEX games_by_player", "DROP INDEX games_by_range", "DROP INDEX games_by_range_seconds",
-                                  "DROP INDEX section_times_by_seconds",
-                                  "ALTER TABLE games RENAME TO v2_games", "ALTER TABLE clicks RENAME TO v2_clicks",
-                                  "ALTER TABLE section_times RENAME TO v2_section_times"})
-        session.exec(QString::fromLatin1(statement));
-    for (const QString& statement : scopedGameTables(longestLastBook()))
-        session.exec(statement);
-    for (const QString& statement : {
-             QStringLiteral("INSERT INTO games (%1, player, bible) SELECT %1, player, bible FROM v2_games").arg(summaryColumns),
-             QStringLiteral("INSERT INTO clicks (game, n, seconds, due, clicked) SELECT game, n, seconds, due, clicked FROM v2_clicks"),
-             QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) "
-                            "SELECT game, player, bible, section, seconds FROM v2_section_times"),
-             QStringLiteral("DROP TABLE v2_section_times"), QStringLiteral("DROP TABLE v2_clicks"), QStringLiteral("DROP TABLE v2_games")})
-        session.exec(statement);
-    session.readVersionTwo();
-}
-
-// Takes a file of version 3 to version 4: the games in a table whose keys are never given
-// twice, filled from the old one row for row. The clicks and section times refer to the games
-// by the table's name, so they stay where they are; that is why the foreign keys are off while
-// a file is brought on (SQLite's own way of rebuilding a table that others refer to).
-void toVersionFour(Session& session, const StepShare& share)
-{
-    session.exec(versionFourGamesTable(QStringLiteral("v4_games")));
-    // Copied a tenth of the keys at a time, so that the progress moves; the indexes, built
-    // afterwards, take about as long as the copy.
-    constexpr int slices = 10;
-    const qint64 last = session.number(QStringLiteral("SELECT coalesce(max(id), 0) FROM games"));
-    QSqlQuery copy = session.prepared(
-        QStringLiteral("INSERT INTO v4_games (%1, player, bible) SELECT %1, player, bible FROM games WHERE id > ? AND id <= ?").arg(summaryColumns));
-    for (int slice = 0; slice < slices; ++slice) {
-        copy.bindValue(0, last * slice / slices);
-        copy.bindValue(1, last * (slice + 1) / slices);
-        session.run(copy);
-        share(0.5 * (slice + 1) / slices);
-    }
-    session.exec(QStringLiteral("DROP TABLE games"));
-    session.exec(QStringLiteral("ALTER TABLE v4_games RENAME TO games"));
-    const QStringList indexes = gameIndexes();
+    share(0.25);
+    session.exec(QStringLiteral("ALTER TABLE section_times ADD COLUMN player INTEGER NOT NULL DEFAULT %1").arg(owner.player));
+    session.exec(QStringLiteral("ALTER TABLE section_times ADD COLUMN %1 DEFAULT %2").arg(bibleColumn()).arg(int(owner.bible)));
+    rewriteTable(session, QStringLiteral("section_times"), sectionTimesTakenOn(owner.player, int(owner.bible)));
+    const QStringList indexes = gameIndexes() + QStringList{sectionTimesIndex()};
     for (qsizetype index = 0; index < indexes.size(); ++index) {
         session.exec(indexes.at(index));
-        share(0.5 + 0.5 * double(index + 1) / double(indexes.size()));
+        share(0.25 + 0.75 * double(index + 1) / double(indexes.size()));
     }
+    session.readVersionTwo();
+}
+
+// Takes a file of version 2 to version 3: the checks of the books of the games and their clicks
+// let in the books of every Bible, in place. The players, the section times and the schedule
+// stay as they are.
+void toVersionThree(Session& session, const StepShare&)
+{
+    for (const QString& table : {QStringLiteral("games"), QStringLiteral("clicks")})
+        rewriteTable(session, table, versionThreeTable(table));
+    session.readVersionTwo();
+}
+
+// Takes a file of version 3 to version 4: the keys of games are never given twice, from the
+// largest stored on (AUTOINCREMENT keeps it in sqlite_sequence, which the players' key made).
+void toVersionFour(Session& session, const StepShare&)
+{
+    rewriteTable(session, QStringLiteral("games"), versionFourGamesTable());
+    session.exec(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT 'games', coalesce(max(id), 0) FROM games"));
     session.readVersionTwo();
 }
 
@@ -200,9 +218,27 @@ void toVersionSeven(Session& session, const StepShare&)
     session.hasCalls = true;
 }
 
+// Takes a file of version 7 to version 8: the players, a few rows, in a table of their own
+// again, with the mark of a removed player and their names kept apart only among the others.
+// The games and the rest refer to the players by the table's name, which the new one takes;
+// the keys go on from the largest ever given.
+void toVersionEight(Session& session, const StepShare&)
+{
+    const qint64 given = session.number(QStringLiteral("SELECT coalesce(max(seq), 0) FROM sqlite_sequence WHERE name = 'players'"));
+    session.exec(removablePlayersTable(QStringLiteral("removable_players")));
+    for (const char* statement : {"INSERT INTO removable_players (id, name) SELECT id, name FROM players", "DROP TABLE players",
+                                  "ALTER TABLE removable_players RENAME TO players"})
+        session.exec(QString::fromLatin1(statement));
+    session.exec(playerNamesIndex());
+    QSqlQuery keys = session.prepared(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'players'"));
+    keys.addBindValue(given);
+    session.run(keys);
+    session.readVersionTwo();
+}
+
 // The migrations in order: the one at index v takes a file of version v to v + 1.
 const std::array<void (*)(Session&, const StepShare&), schemaVersion> migrations = {
-    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix, toVersionSeven};
+    toVersionOne, toVersionTwo, toVersionThree, toVersionFour, toVersionFive, toVersionSix, toVersionSeven, toVersionEight};
 }
 
 void beginChange(Session& session)
@@ -220,9 +256,9 @@ void upgrade(Session& session, const Players::StepsDone& progress)
     session.begin(true);
     const qint64 from = session.number(QStringLiteral("PRAGMA user_version"));
     migrate(session, progress);
-    // The steps up to version 3 copy the clicks and section times, which a damaged file may
-    // hold of a game it has not; the later ones copy games key for key.
-    if (from < 3) {
+    // The step from a file without a version copies the clicks and section times, which a damaged
+    // file may hold of a game it has not; the later ones keep them in place.
+    if (from < 1) {
         QSqlQuery orphans = session.prepared(QStringLiteral("SELECT \"table\" FROM pragma_foreign_key_check LIMIT 1"));
         session.run(orphans);
         if (orphans.next())
@@ -251,6 +287,8 @@ void migrate(Session& session, const Players::StepsDone& progress)
             share(1);
         }
         session.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+        session.version = schemaVersion;
+        session.readVersionTwo();
     }
 }
 }

@@ -31,7 +31,7 @@ QList<Players::Player> Players::list(const QString& scoreFile)
     session.historyReady();
     if (session.version < 2)
         return {{History::firstPlayer, firstName()}};
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT id, name FROM players ORDER BY id"));
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT id, name FROM %1 ORDER BY id").arg(session.players));
     session.run(query);
     QList<Player> players;
     while (session.next(query)) {
@@ -52,7 +52,7 @@ namespace {
 // Whether another player than `except` has the name, in a transaction begun for writing.
 bool nameTaken(const Session& session, const QString& name, qint64 except)
 {
-    QSqlQuery query = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE name = ? AND id <> ?"));
+    QSqlQuery query = session.prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE name = ? AND id <> ?").arg(session.players));
     query.addBindValue(name);
     query.addBindValue(except);
     session.run(query);
@@ -88,7 +88,7 @@ Players::NameCheck Players::rename(const QString& scoreFile, qint64 id, const QS
     session.checkTable(QStringLiteral("players"));
     if (nameTaken(session, kept, id))
         return NameCheck::Taken;
-    QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ?"));
+    QSqlQuery query = session.prepared(QStringLiteral("UPDATE players SET name = ? WHERE id = ? AND removed = 0"));
     query.addBindValue(kept);
     query.addBindValue(id);
     session.run(query);
@@ -103,22 +103,22 @@ bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progr
     Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
     beginChange(session);
     session.checkTable(QStringLiteral("players"));
-    QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM players WHERE id <> ?"));
+    QSqlQuery others = session.prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE id <> ?").arg(session.players));
     others.addBindValue(id);
     session.run(others);
     const qint64 left = session.next(others) ? others.value(0).toLongLong() : 0;
     others.finish();
-    if (left == 0 || left == session.number(QStringLiteral("SELECT count(*) FROM players")))
+    if (left == 0 || left == session.number(QStringLiteral("SELECT count(*) FROM %1").arg(session.players)))
         return false;
-    // Children first: the foreign keys refuse a game whose clicks are still stored. The score
-    // table has no player and is never touched.
-    const std::array<const char*, 10> steps{"DELETE FROM clicks WHERE game IN (SELECT id FROM games WHERE player = ?)",
-                                            "DELETE FROM section_times WHERE player = ?", "DELETE FROM games WHERE player = ?",
-                                            "DELETE FROM schedule WHERE player = ?", "DELETE FROM steps WHERE player = ?",
-                                            "DELETE FROM steps_through WHERE player = ?",
-                                            "DELETE FROM call_answers WHERE round IN (SELECT id FROM call_rounds WHERE player = ?)",
-                                            "DELETE FROM call_rounds WHERE player = ?", "DELETE FROM call_steps_through WHERE player = ?",
-                                            "DELETE FROM players WHERE id = ?"};
+    // The player's few rows go now, their class's and their rounds of calls with them; their games, clicks and section
+    // times, which take seconds to erase at tens of thousands of games, are only out of reach
+    // of every read until the next start erases them. The score table has no player and is
+    // never touched.
+    const std::array<const char*, 8> steps{"DELETE FROM schedule WHERE player = ?", "DELETE FROM steps WHERE player = ?",
+                                           "DELETE FROM steps_through WHERE player = ?", "DELETE FROM class_membership WHERE player = ?",
+                                           "DELETE FROM call_answers WHERE round IN (SELECT id FROM call_rounds WHERE player = ?)",
+                                           "DELETE FROM call_rounds WHERE player = ?", "DELETE FROM call_steps_through WHERE player = ?",
+                                           "UPDATE players SET removed = 1 WHERE id = ?"};
     for (std::size_t step = 0; step < steps.size(); ++step) {
         QSqlQuery query = session.prepared(QString::fromLatin1(steps.at(step)));
         query.addBindValue(id);
@@ -128,4 +128,56 @@ bool Players::remove(const QString& scoreFile, qint64 id, const StepsDone& progr
     }
     session.commit();
     return true;
+}
+
+namespace {
+// The games of a removed player that one transaction erases: about a tenth of a second's work,
+// so that another copy waiting to store a game is kept no longer than that.
+constexpr int erasedAtOnce = 1000;
+}
+
+bool Players::hasRemovedPlayers(const QString& scoreFile)
+{
+    Session session(scoreFile, readingPlayers(), SqliteHistory::noBooks);
+    session.begin(false);
+    session.historyReady();
+    return session.version >= 8 && session.number(QStringLiteral("SELECT count(*) FROM players WHERE removed = 1")) > 0;
+}
+
+void Players::eraseRemovedPlayers(const QString& scoreFile, const StepsDone& progress)
+{
+    // One transaction a slice, so that a kill keeps what was erased: the clicks and section
+    // times first and the player last, so that no key is ever left without its row. SQLite's own
+    // check of the keys is off (outside a transaction only): it would look each game's section
+    // times up among all of its player's, by the index that leads with the player.
+    const auto removedGames = [](const Session& session) {
+        return session.number(QStringLiteral("SELECT count(*) FROM games WHERE player IN (SELECT id FROM players WHERE removed = 1)"));
+    };
+    qint64 total = -1;
+    for (;;) {
+        Session session(scoreFile, changingPlayers(), SqliteHistory::noBooks);
+        session.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        beginChange(session);
+        const qint64 left = removedGames(session);
+        if (total < 0)
+            total = left;
+        if (progress && total > 0)
+            progress(int(total - left), int(total));
+        const qint64 player = session.number(QStringLiteral("SELECT coalesce(min(id), 0) FROM players WHERE removed = 1"));
+        if (player == 0)
+            return;
+        const QString slice = QStringLiteral("(SELECT id FROM games WHERE player = ? ORDER BY player, bible, id LIMIT %1)").arg(erasedAtOnce);
+        for (const QString& sql : {QStringLiteral("DELETE FROM clicks WHERE game IN %1").arg(slice),
+                                   QStringLiteral("DELETE FROM section_times WHERE game IN %1").arg(slice),
+                                   QStringLiteral("DELETE FROM games WHERE id IN %1").arg(slice)}) {
+            QSqlQuery erase = session.prepared(sql);
+            erase.addBindValue(player);
+            session.run(erase);
+        }
+        QSqlQuery gone = session.prepared(
+            QStringLiteral("DELETE FROM players WHERE id = ? AND NOT EXISTS (SELECT 1 FROM games WHERE player = players.id)"));
+        gone.addBindValue(player);
+        session.run(gone);
+        session.commit();
+    }
 }

@@ -115,38 +115,67 @@ QStringList gameIndexes()
     };
 }
 
-QString versionFourGamesTable(const QString& name)
+QString scopedGamesTable(const QString& name)
 {
-    return gamesTable(scopedGameColumnsAdded(), longestLastBook(), name, QStringLiteral("PRIMARY KEY AUTOINCREMENT"));
+    return gamesTable(scopedGameColumnsAdded(), designedLastBook, name);
 }
 
-QStringList scopedGameTables(int lastBook)
+QString versionThreeTable(const QString& table)
+{
+    return table == QLatin1String("clicks") ? clicksTable(longestLastBook()) : gamesTable(scopedGameColumnsAdded(), longestLastBook());
+}
+
+QString versionFourGamesTable()
+{
+    return gamesTable(scopedGameColumnsAdded(), longestLastBook(), QStringLiteral("games"), QStringLiteral("PRIMARY KEY AUTOINCREMENT"));
+}
+
+QString sectionTimesTakenOn(qint64 player, int bible)
+{
+    return QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, %1, %2, player INTEGER NOT NULL DEFAULT %4, %3 DEFAULT %5, "
+                          "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
+                          "STRICT, WITHOUT ROWID")
+        .arg(sectionColumn(), secondsColumn(), bibleColumn())
+        .arg(player)
+        .arg(bible);
+}
+
+QString sectionTimesIndex()
+{
+    return QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)");
+}
+
+QString playersTable()
+{
+    return QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                          "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT");
+}
+
+QString scopedScheduleTable()
+{
+    return QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
+                          "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID")
+        .arg(bibleColumn(), sectionColumn(), boxColumn());
+}
+
+// The tables of version 2 as its builds made them: every game, section time and schedule row
+// belongs to a player and a Bible, and every index leads with them, so that one player's reads
+// cost what they cost when the file held only that player's games. A section time's player and
+// Bible are its game's.
+QStringList versionTwoTables()
 {
     return QStringList{
-               gamesTable(scopedGameColumnsAdded(), lastBook),
-               clicksTable(lastBook),
+               playersTable(),
+               scopedScheduleTable(),
+               scopedGamesTable(QStringLiteral("games")),
+               clicksTable(designedLastBook),
                QStringLiteral("CREATE TABLE section_times (game INTEGER NOT NULL, player INTEGER NOT NULL, %1, %2, %3, "
                               "PRIMARY KEY (game, section), FOREIGN KEY (player, bible, game) REFERENCES games (player, bible, id)) "
                               "STRICT, WITHOUT ROWID")
                    .arg(bibleColumn(), sectionColumn(), secondsColumn()),
-               QStringLiteral("CREATE INDEX section_times_by_seconds ON section_times (player, bible, section, seconds)"),
+               sectionTimesIndex(),
            }
            + gameIndexes();
-}
-
-// The tables of version 2: every game, section time and schedule row belongs to a player and a
-// Bible, and every index leads with them, so that one player's reads cost what they cost when
-// the file held only that player's games. A section time's player and Bible are its game's.
-QStringList versionTwoTables()
-{
-    return QStringList{
-               QStringLiteral("CREATE TABLE players (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
-                              "name TEXT NOT NULL UNIQUE CHECK (length(trim(name)) > 0)) STRICT"),
-               QStringLiteral("CREATE TABLE schedule (player INTEGER NOT NULL REFERENCES players (id), %1, %2, %3, practised TEXT, "
-                              "PRIMARY KEY (player, bible, section)) STRICT, WITHOUT ROWID")
-                   .arg(bibleColumn(), sectionColumn(), boxColumn()),
-           }
-           + scopedGameTables(designedLastBook);
 }
 
 // A player who joined a class is its pupil; the class's code is the credential of its pupils'
@@ -218,5 +247,18 @@ QStringList callTables()
                        "STRICT, WITHOUT ROWID")
             .arg(scope),
     };
+}
+
+QString removablePlayersTable(const QString& name)
+{
+    return QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY AUTOINCREMENT CHECK (id > 0), "
+                          "name TEXT NOT NULL CHECK (length(trim(name)) > 0), removed INTEGER NOT NULL DEFAULT 0 CHECK (removed IN (0, 1))) STRICT")
+        .arg(name);
+}
+
+// A removed player's name is free for a new one at once.
+QString playerNamesIndex()
+{
+    return QStringLiteral("CREATE UNIQUE INDEX players_by_name ON players (name) WHERE removed = 0");
 }
 }

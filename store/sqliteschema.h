@@ -18,9 +18,10 @@ namespace SqliteHistory {
 // that are never given twice (AUTOINCREMENT), so that a list read before a player was removed
 // can never open another player's game, version 5 the player's class and the games waiting to
 // be sent to it, version 6 the memory of every step from one book to the next, version 7 the
-// rounds of calls with their answers and the last round the steps' memory holds. Each step of
-// migrations takes a file one version on.
-constexpr int schemaVersion = 7;
+// rounds of calls with their answers and the last round the steps' memory holds, version 8 a mark
+// on a removed player whose games are still to be erased, so that a removal is quick and the
+// erasing waits for the next start. Each step of migrations takes a file one version on.
+constexpr int schemaVersion = 8;
 
 // The last book of the designed 66, which the checks of versions 1 and 2 end at.
 constexpr int designedLastBook = Books::count - 1;
@@ -50,6 +51,7 @@ inline const Columns sectionTimeColumns = columns({{"game", "INTEGER"}, {"sectio
 inline const Columns scheduleColumns = columns({{"section", "INTEGER"}, {"box", "INTEGER"}, {"practised", "TEXT"}});
 inline const QString summaryColumns = QStringLiteral("id, finished, seconds, wrong_clicks, kind, first_book, last_book");
 inline const Columns playerColumns = columns({{"id", "INTEGER"}, {"name", "TEXT"}});
+inline const Columns removablePlayerColumns = playerColumns + columns({{"removed", "INTEGER"}});
 inline const Columns scopedGameColumns = gameColumns + columns({{"player", "INTEGER"}, {"bible", "INTEGER"}});
 inline const Columns scopedSectionTimeColumns =
     columns({{"game", "INTEGER"}, {"player", "INTEGER"}, {"bible", "INTEGER"}, {"section", "INTEGER"}, {"seconds", "REAL"}});
@@ -64,14 +66,26 @@ inline const Columns callStepsThroughColumns = columns({{"player", "INTEGER"}, {
 // "id, name" of the columns, for a message.
 QString namesOf(const Columns& list);
 
-// The tables of version 1, of the games, clicks and section times of versions 2 and 3 with the
-// books checked up to the last book given, and of version 2.
+// The tables of version 1, and of version 2 as its builds made them.
 QStringList versionOneTables();
-QStringList scopedGameTables(int lastBook);
 QStringList versionTwoTables();
-// The games table of version 4 under the name given, and the indexes of games.
-QString versionFourGamesTable(const QString& name);
+// Pieces of version 2: the players, the schedule and the games tables (the last under the name
+// given), and the indexes of the games and of the section times.
+QString playersTable();
+QString scopedScheduleTable();
+QString scopedGamesTable(const QString& name);
 QStringList gameIndexes();
+QString sectionTimesIndex();
+// The section times of version 2 as a file of version 1 takes them on in place: the player and
+// the Bible given, added after the columns it had, and the key of the game they are of.
+QString sectionTimesTakenOn(qint64 player, int bible);
+// The games or clicks table of version 3, whose checks let in the books of every Bible, and the
+// games table of version 4.
+QString versionThreeTable(const QString& table);
+QString versionFourGamesTable();
+// A column of the books up to the last book given, and the column of the Bible.
+QString bookColumn(const QString& name, int lastBook);
+QString bibleColumn();
 // The tables that version 5 adds: a player's class, and the games waiting to be sent there.
 QStringList classQueueTables();
 // The tables that version 6 adds: the memory of every step per player and Bible, and the last
@@ -82,4 +96,8 @@ QStringList stepTables();
 QStringList callTables();
 // The longest time a call may be given, in seconds.
 constexpr double longestCall = 3600;
+// The players of version 8 under the name given, each marked while the games of a removed one
+// are still to be erased, and the index that keeps the names of the others apart.
+QString removablePlayersTable(const QString& name);
+QString playerNamesIndex();
 }

@@ -232,7 +232,7 @@ public:
         if (version < 0)
             fail(QCoreApplication::translate("History", "The history has the version %1, which no build writes.").arg(version));
         if (version >= 2) {
-            checkVersioned(QStringLiteral("players"), playerColumns);
+            checkVersioned(QStringLiteral("players"), version >= 8 ? removablePlayerColumns : playerColumns);
             checkVersioned(QStringLiteral("games"), scopedGameColumns);
             checkVersioned(QStringLiteral("clicks"), clickColumns);
             checkVersioned(QStringLiteral("section_times"), scopedSectionTimeColumns);
@@ -293,12 +293,25 @@ public:
 
     void readVersionTwo()
     {
+        players = version >= 8 ? QStringLiteral("(SELECT id, name FROM main.players WHERE removed = 0) AS players") : QStringLiteral("players");
         games = QStringLiteral("games");
         clicks = QStringLiteral("clicks");
         sectionTimes = QStringLiteral("section_times");
         schedule = QStringLiteral("schedule");
         hasSchedule = true;
         layout = Layout::Versioned;
+    }
+
+    // Whether the reads show the scope's games: a removed player's wait to be erased, out of every
+    // read. Asked once a read, which costs less than a condition on every row.
+    bool shows(const History::Scope& scope) const
+    {
+        if (version < 8)
+            return true;
+        QSqlQuery removed = prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ? AND removed = 1"));
+        removed.addBindValue(scope.player);
+        run(removed);
+        return next(removed) && removed.value(0).toLongLong() == 0;
     }
 
     // Whether the section times are stored, rather than found from the clicks.
@@ -310,7 +323,7 @@ public:
     // Whether the player is in the file: one removed in another copy of the program is not.
     bool hasPlayer(qint64 player) const
     {
-        QSqlQuery query = prepared(QStringLiteral("SELECT count(*) FROM players WHERE id = ?"));
+        QSqlQuery query = prepared(QStringLiteral("SELECT count(*) FROM %1 WHERE id = ?").arg(players));
         query.addBindValue(player);
         run(query);
         return next(query) && query.value(0).toLongLong() > 0;
@@ -399,7 +412,9 @@ public:
 
     // The books of the games read and stored.
     const Catalogue& catalogue;
-    // Every query names these tables, never the tables themselves.
+    // Every query names these tables, never the tables themselves; the players are those not
+    // removed, whose games the reads show (see shows()).
+    QString players = QStringLiteral("players");
     QString games = QStringLiteral("games");
     QString clicks = QStringLiteral("clicks");
     QString sectionTimes = QStringLiteral("section_times");

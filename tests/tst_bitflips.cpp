@@ -147,6 +147,8 @@ class TestBitFlips : public QObject {
 private slots:
     void initTestCase();
     void aFlippedFileReadsTheSameFiguresOrIsDamaged();
+    void aStoreBesideADamagedIndexFails_data();
+    void aStoreBesideADamagedIndexFails();
 
 private:
     std::unique_ptr<TestSupport::AppFolder> folder;
@@ -227,6 +229,56 @@ void TestBitFlips::aFlippedFileReadsTheSameFiguresOrIsDamaged()
           damaged, variants, int(valuesChanged.size()));
     for (const QString& changed : valuesChanged)
         qInfo("%s", qPrintable(changed));
+}
+
+void TestBitFlips::aStoreBesideADamagedIndexFails_data()
+{
+    QTest::addColumn<QString>("index");
+    QTest::newRow("the games of a player") << "games_by_player";
+    QTest::newRow("the games of a range") << "games_by_range";
+    QTest::newRow("the times of a range") << "games_by_range_seconds";
+    QTest::newRow("the section times") << "section_times_by_seconds";
+}
+
+void TestBitFlips::aStoreBesideADamagedIndexFails()
+{
+    // An index that misses the last row of its table, where the next store writes: each tree is
+    // whole, so that only a comparison of the index with its table tells. A store there would
+    // put its entries beside a wrong one; it fails instead, and leaves the file as it was.
+    QFETCH(QString, index);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("highscores.mdb"));
+    {
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly) && write.write(undamaged) == undamaged.size());
+    }
+    {
+        TestSupport::SideConnection side(file);
+        const QList<QVariantList> entry =
+            side.select(QStringLiteral("SELECT type, name, tbl_name, rootpage, sql FROM sqlite_schema WHERE name = '%1'").arg(index));
+        QCOMPARE(entry.size(), 1);
+        // Ben's game, added while the index is out of the schema, then its section time.
+        for (const QString& statement :
+             {QStringLiteral("PRAGMA writable_schema = ON"), QStringLiteral("DELETE FROM sqlite_schema WHERE name = '%1'").arg(index),
+              QStringLiteral("PRAGMA writable_schema = RESET"),
+              QStringLiteral("INSERT INTO games (id, finished, seconds, wrong_clicks, kind, first_book, last_book, player, bible) "
+                             "VALUES (9, '2026-12-30T10:00:00+01:00', 3.2, 0, 1, 0, 4, 2, 0)"),
+              QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) VALUES (9, 2, 0, 0, 3.2)"),
+              QStringLiteral("PRAGMA writable_schema = ON")})
+            QVERIFY2(side.exec(statement), qPrintable(side.error));
+        QVERIFY2(side.exec(QStringLiteral("INSERT INTO sqlite_schema (type, name, tbl_name, rootpage, sql) VALUES (?, ?, ?, ?, ?)"), entry.first()),
+                 qPrintable(side.error));
+        QVERIFY2(side.exec(QStringLiteral("PRAGMA writable_schema = RESET")), qPrintable(side.error));
+        QVERIFY(side.select(QStringLiteral("PRAGMA integrity_check")) != (QList<QVariantList>{{QStringLiteral("ok")}}));
+    }
+    const std::optional<QStringList> before = storedRows(file);
+    QVERIFY(before);
+    const QList<Click> game = TestSupport::playedGame({{12, 13}}, 1.0f);
+    const Catalogue& catalogue = Learn::catalogue(Bible::Protestant);
+    QVERIFY_THROWS_EXCEPTION(StoreError, History::store(file, {History::firstPlayer, Bible::Protestant}, finishAt.addDays(9),
+                                                        game.last().seconds, game, History::Kind::WholeGame, catalogue.whole()));
+    QCOMPARE(storedRows(file), before);
 }
 
 QTEST_MAIN(TestBitFlips)

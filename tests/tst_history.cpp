@@ -116,9 +116,9 @@ void TestHistory::oldFileGainsTheTablesAtTheFirstFinish()
                                  QStringLiteral("clicks"),
                                  QStringLiteral("games"), QStringLiteral("games_by_player"),
                                  QStringLiteral("games_by_range"), QStringLiteral("games_by_range_seconds"),
-                                 QStringLiteral("players"), QStringLiteral("schedule"), QStringLiteral("section_times"),
-                                 QStringLiteral("section_times_by_seconds"), QStringLiteral("sqlite_autoindex_class_outbox_1"),
-                                 QStringLiteral("sqlite_autoindex_players_1"), QStringLiteral("sqlite_sequence"), QStringLiteral("steps"),
+                                 QStringLiteral("players"), QStringLiteral("players_by_name"), QStringLiteral("schedule"),
+                                 QStringLiteral("section_times"), QStringLiteral("section_times_by_seconds"),
+                                 QStringLiteral("sqlite_autoindex_class_outbox_1"), QStringLiteral("sqlite_sequence"), QStringLiteral("steps"),
                                  QStringLiteral("steps_through")}));
     QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
     // A second finish finds the tables ready.

@@ -130,11 +130,13 @@ private slots:
     void perPlayerQueries();
     void aVersionOneFileBelongsToTheFirstPlayer();
     void anEarlierHistoryIsUpgradedStepByStep();
+    void theUpgradeKeepsTheClicksInPlace();
     void namesAreRefused_data();
     void namesAreRefused();
     void namesAreKeptAsTyped_data();
     void namesAreKeptAsTyped();
     void removeForgetsOnlyThatPlayer();
+    void aRemovedPlayersGamesAreErasedAtTheNextStart();
     void gameKeysAreNeverGivenTwice_data();
     void gameKeysAreNeverGivenTwice();
     void aGameRemovedInAnotherCopyIsGoneFromReviewHistory();
@@ -364,6 +366,28 @@ void TestPlayers::anEarlierHistoryIsUpgradedStepByStep()
     QCOMPARE(History::games(scoreFile(), firstScope, std::nullopt, 10).size(), 1);
 }
 
+void TestPlayers::theUpgradeKeepsTheClicksInPlace()
+{
+    // A copy of every click would freeze the start for minutes at a million games: the clicks and
+    // section times keep the pages they have, and read as they did.
+    writeVersionOneFile(scoreFile());
+    TestSupport::SideConnection side(scoreFile());
+    const QString roots = QStringLiteral("SELECT name, rootpage FROM sqlite_schema WHERE name IN ('clicks', 'section_times') ORDER BY name");
+    const QList<QVariantList> before = side.select(roots);
+    QCOMPARE(before.size(), 2);
+    const QList<QVariantList> clicks = side.select(QStringLiteral("SELECT * FROM clicks ORDER BY game, n"));
+    History::upgrade(scoreFile(), {});
+    QCOMPARE(side.select(roots), before);
+    QCOMPARE(side.select(QStringLiteral("SELECT game, n, seconds, due, clicked FROM clicks ORDER BY game, n")), clicks);
+    QCOMPARE(side.select(QStringLiteral("SELECT game, player, bible, section, seconds FROM section_times")),
+             (QList<QVariantList>{{1, History::firstPlayer, int(Bible::Protestant), 0, 5.0}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>{});
+    const std::optional<History::StoredGame> latest = History::latest(scoreFile(), firstScope);
+    QVERIFY(latest);
+    QCOMPARE(latest->clicks, TestSupport::playedGame({{30, 31}}));
+}
+
 void TestPlayers::namesAreRefused_data()
 {
     QTest::addColumn<QString>("name");
@@ -441,6 +465,57 @@ void TestPlayers::namesAreKeptAsTyped()
         QCOMPARE(PlayerDialogs::menuText(name, label.fontMetrics()).count(QStringLiteral("&&")), name.count(QLatin1Char('&')));
 }
 
+void TestPlayers::aRemovedPlayersGamesAreErasedAtTheNextStart()
+{
+    // Erasing tens of thousands of games takes seconds: the removal leaves them out of every
+    // read at once, the name free, and the next start erases them a slice at a time.
+    const qint64 anna = addPlayer(QStringLiteral("Anna"));
+    TestSupport::storeWholeGame(scoreFile(), firstScope, finishAt, 66, TestSupport::playedGame());
+    TestSupport::storeWholeGame(scoreFile(), {anna, Bible::Protestant}, finishAt, 70, TestSupport::playedGame({}, 70.f / 66));
+    TestSupport::SideConnection side(scoreFile());
+    const QString many = QStringLiteral("WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < 2500) ");
+    for (const QString& sql :
+         {QString(many + QStringLiteral("INSERT INTO games (finished, seconds, wrong_clicks, kind, first_book, last_book, player, bible) "
+                                        "SELECT '2026-12-20T10:00:00+01:00', 66, 0, 0, 0, 65, ?, 0 FROM g")),
+          QStringLiteral("WITH RECURSIVE b(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM b WHERE n < 65) INSERT INTO clicks (game, n, seconds, due, clicked) "
+                         "SELECT id, b.n, b.n + 1.0, b.n, b.n FROM games CROSS JOIN b WHERE player = ? AND id > 2"),
+          QStringLiteral("INSERT INTO section_times (game, player, bible, section, seconds) SELECT id, player, bible, 0, 5 FROM games "
+                         "WHERE player = ? AND id > 2")})
+        QVERIFY2(side.exec(sql, {anna}), qPrintable(side.error));
+    const QList<QVariantList> firstsRows = side.select(QStringLiteral("SELECT * FROM games WHERE player = 1"));
+
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    QVERIFY(Players::remove(scoreFile(), anna));
+    QCOMPARE(Players::list(scoreFile()), (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}}));
+    QVERIFY(History::games(scoreFile(), {anna, Bible::Protestant}, std::nullopt, 10).isEmpty());
+    QVERIFY(!History::latest(scoreFile(), {anna, Bible::Protestant}));
+    QCOMPARE(History::wholeGameCount(scoreFile(), {anna, Bible::Protestant}), 0);
+    // A new Anna is another player, with a key never given before.
+    const qint64 newAnna = addPlayer(QStringLiteral("Anna"));
+    QVERIFY(newAnna > anna);
+    QCOMPARE(History::store(scoreFile(), {anna, Bible::Protestant}, finishAt, 66, TestSupport::playedGame(), History::Kind::WholeGame,
+                            Catalogue::designed().whole()),
+             std::nullopt);
+
+    QVERIFY(History::needsUpgrade(scoreFile()));
+    QList<QPair<int, int>> told;
+    History::upgrade(scoreFile(), [&](int done, int total) { told.append({done, total}); });
+    QVERIFY(told.size() >= 3);
+    for (qsizetype n = 1; n < told.size(); ++n)
+        QVERIFY(told.at(n).first >= told.at(n - 1).first && told.at(n).second == told.first().second);
+    QCOMPARE(told.last(), (QPair<int, int>{2501, 2501}));
+    QVERIFY(!History::needsUpgrade(scoreFile()));
+    for (const char* sql : {"SELECT count(*) FROM games WHERE player = ?", "SELECT count(*) FROM section_times WHERE player = ?",
+                            "SELECT count(*) FROM clicks WHERE game > 2", "SELECT count(*) FROM players WHERE id = ?"}) {
+        QCOMPARE(side.select(QString::fromLatin1(sql).replace(QLatin1Char('?'), QString::number(anna))), (QList<QVariantList>{{0}}));
+    }
+    QCOMPARE(side.select(QStringLiteral("SELECT * FROM games WHERE player = 1")), firstsRows);
+    QCOMPARE(Players::list(scoreFile()),
+             (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}, {newAnna, QStringLiteral("Anna")}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{QStringLiteral("ok")}}));
+    QCOMPARE(side.select(QStringLiteral("PRAGMA foreign_key_check")), QList<QVariantList>());
+}
+
 void TestPlayers::removeForgetsOnlyThatPlayer()
 {
     TestSupport::SideConnection side(scoreFile());
@@ -461,7 +536,13 @@ void TestPlayers::removeForgetsOnlyThatPlayer()
     QCOMPARE(counts(QString::number(anna)), (QList<QVariantList>{{2}, {11}, {11}, {66 + 5}}));
 
     QVERIFY(Players::remove(scoreFile(), anna));
+    // Out of every read at once; erased at the next start, before the board.
+    QVERIFY(History::games(scoreFile(), {anna, Bible::Protestant}, std::nullopt, 10).isEmpty());
+    QVERIFY(History::needsUpgrade(scoreFile()));
+    History::upgrade(scoreFile(), {});
+    QVERIFY(!History::needsUpgrade(scoreFile()));
     QCOMPARE(counts(QString::number(anna)), (QList<QVariantList>{{0}, {0}, {0}, {0}}));
+    QCOMPARE(side.select(QStringLiteral("SELECT count(*) FROM players WHERE id = %1").arg(anna)), (QList<QVariantList>{{0}}));
     QCOMPARE(counts(QStringLiteral("1")), firstBefore);
     QCOMPARE(Players::list(scoreFile()), (QList<Players::Player>{{History::firstPlayer, QStringLiteral("Player 1")}}));
     QCOMPARE(side.select(QStringLiteral("SELECT Name, score FROM highscores")),

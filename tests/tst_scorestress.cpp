@@ -277,14 +277,17 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
         return QStringLiteral("the history is half upgraded");
     const QString playerColumn = versioned ? QStringLiteral("player") : QString::number(History::firstPlayer);
     const QString bibleColumn = versioned ? QStringLiteral("bible") : QStringLiteral("0");
+    // A removed player's games wait to be erased at the next start, out of every read.
+    const QString liveGames = versioned ? QStringLiteral("(SELECT * FROM games WHERE player IN (SELECT id FROM players WHERE removed = 0)) AS games")
+                                        : QStringLiteral("games");
     const QList<QStringList> games = selectText(side, QStringLiteral(
                                                           "SELECT finished, wrong_clicks, (SELECT count(*) FROM clicks WHERE game = games.id), last_book - first_book + 1, %1, %2, "
-                                                          "kind, first_book, last_book FROM games")
-                                                          .arg(playerColumn, bibleColumn));
+                                                          "kind, first_book, last_book FROM %3")
+                                                          .arg(playerColumn, bibleColumn, liveGames));
     // A player whose remove began is gone with every game, or there with every game stored.
     QSet<qint64> players;
     if (versioned) {
-        for (const QStringList& player : selectText(side, QStringLiteral("SELECT id FROM players")))
+        for (const QStringList& player : selectText(side, QStringLiteral("SELECT id FROM players WHERE removed = 0")))
             players.insert(player.at(0).toLongLong());
     } else {
         players.insert(History::firstPlayer);
@@ -365,8 +368,8 @@ QString checkGames(const QString& path, const GameLedger& ledger, const QList<QS
     QHash<Owner, Schedule::Entries> replayed;
     // And so is the memory of each player's steps of each Bible.
     QHash<Owner, StepMemory::Steps> replayedSteps;
-    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book, %1, %2 FROM games ORDER BY id")
-                                                   .arg(playerColumn, bibleColumn))) {
+    for (const QVariantList& row : side.select(QStringLiteral("SELECT id, finished, first_book, last_book, %1, %2 FROM %3 ORDER BY id")
+                                                   .arg(playerColumn, bibleColumn, liveGames))) {
         const Owner owner{row.at(4).toLongLong(), row.at(5).toInt()};
         const Practice::Range range{row.at(2).toInt(), row.at(3).toInt()};
         const QDate date = QDateTime::fromString(row.at(1).toString(), Qt::ISODate).date();

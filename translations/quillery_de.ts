@@ -1365,6 +1365,16 @@ Datei: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>Abfragerunde %1 ist nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>Die Tabelle %1 ist beschädigt: Ihr Index %2 stimmt nicht mit ihr überein.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>Die Tabelle %1 ist nicht so, wie die vorige Version sie hinterlassen hat.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

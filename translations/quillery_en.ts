@@ -1365,6 +1365,16 @@ File: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>Round of calls %1 is not stored.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>The table %1 is damaged: its index %2 disagrees with it.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>The table %1 is not as the version before left it.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

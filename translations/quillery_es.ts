@@ -1365,6 +1365,16 @@ Archivo: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>La ronda de preguntas %1 no está guardada.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>La tabla %1 está dañada: su índice %2 no concuerda con ella.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>La tabla %1 no está como la dejó la versión anterior.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

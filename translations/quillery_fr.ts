@@ -1365,6 +1365,16 @@ Fichier&#xa0;: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>La manche de questions %1 n’est pas enregistrée.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>La table %1 est endommagée : son index %2 ne concorde pas avec elle.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>La table %1 n&apos;est pas telle que la version précédente l&apos;a laissée.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1353,6 +1353,16 @@ File: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>%1번 문제 라운드가 저장되어 있지 않아요.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>%1 표가 손상되었어요: 색인 %2이(가) 표와 맞지 않아요.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>%1 표가 이전 버전이 남긴 모양과 달라요.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

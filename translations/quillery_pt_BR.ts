@@ -1365,6 +1365,16 @@ Arquivo: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>A rodada de perguntas %1 não está guardada.</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>A tabela %1 está danificada: o índice %2 não confere com ela.</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>A tabela %1 não está como a versão anterior a deixou.</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>

@@ -1353,6 +1353,16 @@ File: %2
         <source>Round of calls %1 is not stored.</source>
         <translation>问答轮次 %1 没有保存。</translation>
     </message>
+    <message>
+        <source>The table %1 is damaged: its index %2 disagrees with it.</source>
+        <extracomment>%1 is a table of the score file, %2 one of its indexes.</extracomment>
+        <translation>%1 表已损坏：其索引 %2 与表不符。</translation>
+    </message>
+    <message>
+        <source>The table %1 is not as the version before left it.</source>
+        <extracomment>%1 is a table of the score file.</extracomment>
+        <translation>%1 表与上一版本留下的样子不同。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryModel</name>
