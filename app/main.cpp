@@ -26,13 +26,14 @@ void ignoreRelativeXdgHomes()
     }
 }
 
-// A history of an earlier build is brought on before the board, with its progress shown,
-// rather than in the first finish, which would hold the board for as long as it takes.
+// A history of an earlier build is brought on, and a removed player's games are erased, before
+// the board, with the progress shown, rather than in the first finish, which would hold the
+// board for as long as it takes.
 void upgradeHistory(const QString& file)
 {
     if (!QFileInfo::exists(file) || !History::needsUpgrade(file))
         return;
-    runLongTask(nullptr, QCoreApplication::translate("Upgrade", "Upgrading the game history to this version of Quillery..."),
+    runLongTask(nullptr, QCoreApplication::translate("Upgrade", "Bringing the game history up to date..."),
                 std::function<void(TaskProgress&)>([&](TaskProgress& progress) {
                     History::upgrade(file, [&](int done, int total) { progress.set(done, total); });
                 }));

@@ -2282,8 +2282,8 @@ Datei: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>Die Spielchronik wird für diese Version von Quillery aktualisiert …</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>Die Spielchronik wird auf den neuesten Stand gebracht …</translation>
     </message>
 </context>
 <context>

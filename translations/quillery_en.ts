@@ -2282,8 +2282,8 @@ File: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>Upgrading the game history to this version of Quillery...</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>Bringing the game history up to date...</translation>
     </message>
 </context>
 <context>

@@ -2282,8 +2282,8 @@ Archivo: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>Actualizando el historial de partidas para esta versión de Quillery…</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>Poniendo al día el historial de partidas…</translation>
     </message>
 </context>
 <context>

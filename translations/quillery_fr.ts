@@ -2282,8 +2282,8 @@ Fichier&#xa0;: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>Mise à jour de l&apos;historique des parties pour cette version de Quillery…</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>Mise à jour de l&apos;historique des parties…</translation>
     </message>
 </context>
 <context>

@@ -2259,8 +2259,8 @@ File: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>게임 기록을 이 버전의 Quillery에 맞게 업그레이드하는 중이에요…</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>게임 기록을 최신 상태로 맞추는 중이에요…</translation>
     </message>
 </context>
 <context>

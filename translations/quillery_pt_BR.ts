@@ -2282,8 +2282,8 @@ Arquivo: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>Atualizando o histórico de partidas para esta versão do Quillery…</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>Atualizando o histórico de partidas…</translation>
     </message>
 </context>
 <context>

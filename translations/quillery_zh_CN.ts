@@ -2259,8 +2259,8 @@ File: %2
 <context>
     <name>Upgrade</name>
     <message>
-        <source>Upgrading the game history to this version of Quillery...</source>
-        <translation>正在将游戏历史记录升级到此版本的 Quillery……</translation>
+        <source>Bringing the game history up to date...</source>
+        <translation>正在更新游戏历史记录……</translation>
     </message>
 </context>
 <context>
