@@ -122,7 +122,7 @@ int main(int argc, char* argv[])
         const qint64 start = Bench::monotonicNs();
         ClassDb::Connection teacher(*admin, QStringLiteral("bench"));
         const QDate today = QDate::currentDate();
-        auto* window = new ClassProgress(ClassDb::classFigures(teacher, today.addDays(1 - today.dayOfWeek())), *admin, {});
+        auto* window = new ClassProgress(QString::fromLocal8Bit(argv[1]), ClassDb::classFigures(teacher, today.addDays(1 - today.dayOfWeek())), *admin, {});
         bool painted = false;
         Bench::FirstFrame frame(window, [&](qint64) { painted = true; });
         window->show();

@@ -2,6 +2,8 @@
 #include "classdb/classdatabase.h"
 
 #include "classdb/classschema.h"
+#include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "store/storeerror.h"
 
 #include <QAtomicInteger>
@@ -14,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <limits>
 
 namespace {
 
@@ -322,7 +325,7 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
                                      "SELECT p.id, c.name, p.name, "
                                      "count(g.id) FILTER (WHERE g.kind = 0 AND g.finished >= ?), count(g.id) FILTER (WHERE g.kind <> 0 AND g.finished >= ?), "
                                      "count(g.id) FILTER (WHERE g.kind = 0), count(g.id) FILTER (WHERE g.kind <> 0), "
-                                     "min(g.seconds) FILTER (WHERE g.kind = 0), max(g.finished) "
+                                     "min(g.seconds) FILTER (WHERE g.kind = 0), max(g.finished), (array_agg(g.bible ORDER BY g.finished DESC))[1] "
                                      "FROM quillery.pupils p JOIN quillery.classes c ON c.id = p.class LEFT JOIN quillery.games g ON g.pupil = p.id "
                                      "WHERE pg_has_role(c.teacher_role, 'MEMBER') GROUP BY p.id, c.name, p.name ORDER BY c.name, p.name"),
                                  {since, since});
@@ -338,8 +341,10 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
         row.games = rows.value(5).toInt();
         row.drills = rows.value(6).toInt();
         row.bestSeconds = rows.value(7).toFloat();
-        if (!rows.value(8).isNull())
+        if (!rows.value(8).isNull()) {
             row.lastPlayed = rows.value(8).toDateTime().toLocalTime().date();
+            row.lastBible = Bible(rows.value(9).toInt());
+        }
         rowOf.insert(row.pupil, figures.size());
         figures.append(row);
     }
@@ -360,14 +365,54 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
     return figures;
 }
 
-QList<ClassDb::PupilGame> ClassDb::pupilGames(Connection& teacher, qint64 pupil, int limit)
+QHash<qint64, QList<ClassDb::PupilGame>> ClassDb::pupilGames(Connection& teacher, std::optional<qint64> pupil)
 {
-    QSqlQuery rows = teacher.run(QStringLiteral("SELECT finished, seconds, kind, bible, first_book, last_book, cardinality(missed) "
-                                                "FROM quillery.games WHERE pupil = ? ORDER BY finished DESC LIMIT ?"),
-                                 {pupil, limit});
-    QList<PupilGame> games;
-    while (rows.next())
-        games.append({rows.value(0).toDateTime().toLocalTime(), rows.value(1).toFloat(), History::Kind(rows.value(2).toInt()), Bible(rows.value(3).toInt()), {rows.value(4).toInt(), rows.value(5).toInt()}, rows.value(6).toInt()});
+    // The clicks come as three lists of numbers in their text form, which a float4 keeps exactly.
+    QSqlQuery rows = teacher.run(QStringLiteral("SELECT pupil, finished, seconds, kind, bible, first_book, last_book, "
+                                                "array_to_string(click_seconds, ','), array_to_string(due, ','), array_to_string(clicked, ',') "
+                                                "FROM quillery.games WHERE pupil = coalesce(?, pupil) ORDER BY pupil, finished, id"),
+                                 {pupil ? QVariant(*pupil) : QVariant(QMetaType(QMetaType::LongLong))});
+    QHash<qint64, QList<PupilGame>> games;
+    const auto numbers = [](const QVariant& value) {
+        return value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    };
+    while (rows.next()) {
+        QList<PupilGame>& ofPupil = games[rows.value(0).toLongLong()];
+        PupilGame game;
+        History::GameSummary& summary = game.played.summary;
+        summary.id = ofPupil.size() + 1;
+        summary.finished = History::finishText(rows.value(1).toDateTime().toLocalTime());
+        summary.seconds = rows.value(2).toFloat();
+        summary.kind = History::Kind(rows.value(3).toInt());
+        const int bible = rows.value(4).toInt();
+        summary.range = {rows.value(5).toInt(), rows.value(6).toInt()};
+        const QStringList seconds = numbers(rows.value(7));
+        const QStringList due = numbers(rows.value(8));
+        const QStringList clicked = numbers(rows.value(9));
+        // The table's checks keep the Bible and the books within bounds; a value outside them is
+        // damage, read no further.
+        QString fault;
+        if (bible < int(Bible::Protestant) || bible > int(Bible::Orthodox) || seconds.size() != due.size() || due.size() != clicked.size())
+            fault = QCoreApplication::translate("ClassDb", "its clicks are not a game's.");
+        const auto book = [](const QString& text) {
+            const int number = text.toInt();
+            return qint8(number >= 0 && number <= std::numeric_limits<qint8>::max() ? number : -1);
+        };
+        for (qsizetype n = 0; fault.isEmpty() && n < due.size(); ++n) {
+            game.played.clicks.append({seconds.at(n).toFloat(), book(due.at(n)), book(clicked.at(n))});
+            summary.wrongClicks += due.at(n) != clicked.at(n);
+        }
+        if (fault.isEmpty()) {
+            game.bible = Bible(bible);
+            const Catalogue& catalogue = Learn::catalogue(game.bible);
+            fault = summary.range.last < catalogue.count() ? GameFigures::fault(game.played.clicks, summary.range, catalogue)
+                                                           : QCoreApplication::translate("ClassDb", "its books are not of its Bible.");
+        }
+        if (!fault.isEmpty())
+            //: %1 is a pupil's game's finish, %2 what is wrong with it.
+            teacher.fail(QCoreApplication::translate("ClassDb", "The class database is damaged: the game finished at %1: %2").arg(summary.finished, fault));
+        ofPupil.append(game);
+    }
     if (rows.lastError().isValid())
         teacher.fail(rows.lastError().text());
     return games;

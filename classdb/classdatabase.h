@@ -8,11 +8,13 @@
 #include "store/history.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <optional>
 
 // A class's database on a PostgreSQL server: its classes, their pupils and the games the
 // pupils send. The rights live in the database: each class has a pupils' role, whose password
@@ -116,19 +118,19 @@ struct PupilFigures {
     float bestSeconds = 0;        // of a whole game; 0: none
     QList<MissedStep> mostMissed; // most often first, at most three
     QDate lastPlayed;
+    Bible lastBible = Bible::Protestant; // of the latest game
 };
 // One row per pupil of every class the connection's role teaches, the week starting on `weekStart`.
 QList<PupilFigures> classFigures(Connection& teacher, const QDate& weekStart);
 
-// A pupil's game as a teacher reads it.
+// A pupil's game as a teacher reads it, checked, in a Bible of its own. Its key is its place
+// among the pupil's games in the order of their finishes, from 1.
 struct PupilGame {
-    QDateTime finished;
-    float seconds = 0;
-    History::Kind kind = History::Kind::WholeGame;
     Bible bible = Bible::Protestant;
-    Practice::Range range;
-    int wrongClicks = 0;
+    History::PlayedGame played;
 };
-// The pupil's latest games and drills, newest first, at most limit of them.
-QList<PupilGame> pupilGames(Connection& teacher, qint64 pupil, int limit);
+// The games of every pupil the connection may read (only the one given, if any), each pupil's
+// in the order of their finishes. A game whose clicks are not those of a game is a damaged
+// database.
+QHash<qint64, QList<PupilGame>> pupilGames(Connection& teacher, std::optional<qint64> pupil);
 }

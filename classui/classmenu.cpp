@@ -5,6 +5,7 @@
 #include "classdb/sender.h"
 #include "classui/classprogress.h"
 #include "classui/joinclassdialog.h"
+#include "store/scorefile.h"
 #include "store/storeerror.h"
 
 #include <QEvent>
@@ -12,8 +13,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
-    : QObject(window_), file(std::move(scoreFile)), window(window_)
+ClassMenu::ClassMenu(QMenu* learn, const QString& appDir_, QWidget* window_)
+    : QObject(window_), appDir(appDir_), file(scoreFile(appDir_)), window(window_)
 {
     learn->addSeparator();
     mnuClass = learn->addAction(QString(), this, &ClassMenu::joinClass);
@@ -112,5 +113,5 @@ void ClassMenu::leaveClass()
 
 void ClassMenu::classProgress()
 {
-    ClassProgress::showWindow(window);
+    ClassProgress::showWindow(appDir, window);
 }
