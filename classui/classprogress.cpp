@@ -281,10 +281,10 @@ void ClassProgress::showPupil(bool history)
     std::optional<std::shared_ptr<const GameReads>> store;
     try {
         store = readCancellably<std::shared_ptr<const GameReads>>(this, tr("Reading the games of %1...").arg(who),
-                                                                 [keys = teacher, password = password, pupil] {
-                                                                     ClassDb::Connection connection(keys, tr("Reading a pupil's games"), password);
-                                                                     return std::shared_ptr<const GameReads>(std::make_shared<const ClassStore>(connection, pupil));
-                                                                 });
+                                                                  [keys = teacher, password = password, pupil] {
+                                                                      ClassDb::Connection connection(keys, tr("Reading a pupil's games"), password);
+                                                                      return std::shared_ptr<const GameReads>(std::make_shared<const ClassStore>(connection, pupil));
+                                                                  });
     } catch (const StoreError& error) {
         QMessageBox::warning(this, tr("Class Progress"), failureText(error));
         return;

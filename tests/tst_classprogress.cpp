@@ -3,6 +3,7 @@
 // every column sorting by its value, the chances and the class's mix-ups, the CSV export of what
 // it shows, and a pupil's Progress and Review History read from the class database.
 #include "classui/classprogress.h"
+#include "game/language.h"
 #include "game/timetext.h"
 #include "learn/reviewhistory.h"
 #include "tests/classserver.h"
@@ -19,7 +20,12 @@
 class TestClassProgress : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestSupport::prepare(); }
+    void initTestCase()
+    {
+        TestSupport::prepare();
+        // English from its translation, which holds the plural forms.
+        Language::instance();
+    }
     void rowsSortAndExport();
 };
 

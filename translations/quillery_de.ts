@@ -242,6 +242,27 @@
         <source>This connection belongs to no class.</source>
         <translation>Diese Verbindung gehört zu keiner Klasse.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>seine Klicks sind nicht die eines Spiels.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>seine Bücher gehören nicht zu seiner Bibel.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>Die Klassendatenbank ist beschädigt: das Spiel, beendet am %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lesen der Spiele eines Schülers</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>Der Schüler hat kein Spiel %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -369,36 +390,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Beendet</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Die Klasse wird von %1 gelesen...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Gespielt</translation>
+        <source>Flawless game</source>
+        <translation>Fehlerfreies Spiel</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Bücher</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>Die Chance auf ein Spiel ohne falschen Klick heute, wie sie der Fortschritt des Schülers zeigt</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Die Spiele der Schüler werden gelesen...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Falsche Klicks</translation>
+        <source>&amp;Progress...</source>
+        <translation>Fort&amp;schritt...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>Spiel</translation>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Frühere Spiele...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>Übung</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Lesen der Spiele der Schüler</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 statt %2 (%n-mal)</numerusform>
+            <numerusform>%1 statt %2 (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>Die Klasse hat noch keinen falschen Klick gemacht.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>Die häufigsten Verwechslungen der Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Die Spiele von %1 werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lesen der Spiele eines Schülers</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Frühere Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Klassendatenbank</translation>
     </message>
 </context>
 <context>

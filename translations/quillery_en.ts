@@ -242,6 +242,27 @@
         <source>This connection belongs to no class.</source>
         <translation>This connection belongs to no class.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>its clicks are not a game&apos;s.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>its books are not of its Bible.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>The class database is damaged: the game finished at %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Reading a pupil&apos;s games</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>The pupil has no game %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -369,36 +390,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Finished</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Reading the class from %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Played</translation>
+        <source>Flawless game</source>
+        <translation>Flawless game</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Books</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Time</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Reading the pupils&apos; games...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Wrong clicks</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progress...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>game</translation>
+        <source>Review &amp;History...</source>
+        <translation>Review &amp;History...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>drill</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Reading the pupils&apos; games</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 for %2 (%n time)</numerusform>
+            <numerusform>%1 for %2 (%n times)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>The class has made no wrong click yet.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>The class&apos;s most common mix-ups: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Reading the games of %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Reading a pupil&apos;s games</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Review History: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progress: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Class database</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,27 @@
         <source>This connection belongs to no class.</source>
         <translation>Esta conexión no pertenece a ninguna clase.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>sus clics no son los de una partida.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>sus libros no son de su Biblia.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>La base de datos de la clase está dañada: la partida terminada el %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lectura de las partidas de un alumno</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>El alumno no tiene ninguna partida %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -369,36 +390,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminada</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Leyendo la clase de %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Tipo</translation>
+        <source>Flawless game</source>
+        <translation>Partida sin errores</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Libros</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>La probabilidad de una partida sin ningún clic equivocado hoy, como la muestra el Progreso del alumno</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Tiempo</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Leyendo las partidas de los alumnos...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Clics erróneos</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>partida</translation>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Historial de partidas...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>práctica</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Lectura de las partidas de los alumnos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 en vez de %2 (%n vez)</numerusform>
+            <numerusform>%1 en vez de %2 (%n veces)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>La clase todavía no ha hecho ningún clic equivocado.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>Las confusiones más frecuentes de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Leyendo las partidas de %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lectura de las partidas de un alumno</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Historial de partidas: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progreso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Base de datos de la clase</translation>
     </message>
 </context>
 <context>

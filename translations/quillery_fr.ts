@@ -242,6 +242,27 @@
         <source>This connection belongs to no class.</source>
         <translation>Cette connexion n&apos;appartient à aucune classe.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>ses clics ne sont pas ceux d&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>ses livres ne sont pas ceux de sa Bible.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>La base de données de la classe est endommagée : la partie terminée le %1 : %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lecture des parties d&apos;un élève</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>L&apos;élève n&apos;a pas de partie %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -369,36 +390,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminée</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Lecture de la classe depuis %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Type</translation>
+        <source>Flawless game</source>
+        <translation>Partie sans faute</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Livres</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>La chance d&apos;une partie sans aucun clic erroné aujourd&apos;hui, telle que la montre la fenêtre Progrès de l&apos;élève</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Temps</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Lecture des parties des élèves...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Clics erronés</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>partie</translation>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Historique des parties...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>exercice</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Lecture des parties des élèves</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 au lieu de %2 (%n fois)</numerusform>
+            <numerusform>%1 au lieu de %2 (%n fois)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>La classe n&apos;a encore fait aucun clic erroné.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>Les confusions les plus fréquentes de la classe : %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Lecture des parties de %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lecture des parties d&apos;un élève</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Historique des parties : %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progrès : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Base de données de la classe</translation>
     </message>
 </context>
 <context>

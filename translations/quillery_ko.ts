@@ -241,6 +241,27 @@
         <source>This connection belongs to no class.</source>
         <translation>이 연결은 어느 학급에도 속하지 않아요.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>클릭 기록이 게임의 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>책들이 그 게임의 성경에 없는 책입니다.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>학급 데이터베이스가 손상되었습니다. %1에 끝난 게임: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>학생의 게임 읽기</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>이 학생에게는 게임 %1이(가) 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -366,36 +387,83 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>끝난 때</translation>
+        <source>Reading the class from %1...</source>
+        <translation>%1에서 학급을 읽는 중...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>종류</translation>
+        <source>Flawless game</source>
+        <translation>실수 없는 게임</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>책</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>학생의 진도 창에 나오는, 오늘 틀린 클릭 없이 게임을 마칠 확률</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>시간</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>학생들의 게임을 읽는 중...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>잘못 누른 횟수</translation>
+        <source>&amp;Progress...</source>
+        <translation>진도(&amp;P)...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>게임</translation>
+        <source>Review &amp;History...</source>
+        <translation>게임 기록 돌아보기(&amp;H)...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>연습</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>학생들의 게임 읽기</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%2 대신 %1 (%n번)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>이 학급은 아직 틀린 클릭이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>학급에서 가장 흔한 혼동: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>%1의 게임을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>학생의 게임 읽기</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>게임 기록 돌아보기: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>진도: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>학급 데이터베이스</translation>
     </message>
 </context>
 <context>

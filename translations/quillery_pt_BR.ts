@@ -242,6 +242,27 @@
         <source>This connection belongs to no class.</source>
         <translation>Esta conexão não pertence a nenhuma turma.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>seus cliques não são os de uma partida.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>seus livros não são da sua Bíblia.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>O banco de dados da turma está danificado: a partida terminada em %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Leitura das partidas de um aluno</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>O aluno não tem nenhuma partida %1.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -369,36 +390,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminada</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Lendo a turma de %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Tipo</translation>
+        <source>Flawless game</source>
+        <translation>Partida sem erros</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Livros</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>A chance de uma partida sem nenhum clique errado hoje, como o Progresso do aluno a mostra</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Tempo</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Lendo as partidas dos alunos...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Cliques errados</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>partida</translation>
+        <source>Review &amp;History...</source>
+        <translation>Revisar &amp;histórico...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>treino</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Leitura das partidas dos alunos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 em vez de %2 (%n vez)</numerusform>
+            <numerusform>%1 em vez de %2 (%n vezes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>A turma ainda não fez nenhum clique errado.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>As confusões mais comuns da turma: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Lendo as partidas de %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Leitura das partidas de um aluno</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Histórico de partidas: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progresso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Banco de dados da turma</translation>
     </message>
 </context>
 <context>
