@@ -10,6 +10,7 @@
 #include "learn/progress.h"
 #include "learn/reviewhistory.h"
 #include "store/storeerror.h"
+#include "ui/topwindow.h"
 
 #include <QFileDialog>
 #include <QFutureWatcher>
@@ -199,6 +200,7 @@ ClassProgress::ClassProgress(const QString& appDir_, const QList<ClassDb::PupilF
     layout->addWidget(mixUps);
     layout->addLayout(buttons);
     resize(1000, 560);
+    TopWindow::placeInScreen(this);
 
     // Every pupil's games are read and replayed after the first frame, on a thread of their own:
     // the figures above come first, the chances and mix-ups when they are ready.

@@ -3,13 +3,18 @@
 // every column sorting by its value, the chances and the class's mix-ups, the CSV export of what
 // it shows, and a pupil's Progress and Review History read from the class database.
 #include "classui/classprogress.h"
-#include "game/language.h"
 #include "game/timetext.h"
 #include "learn/reviewhistory.h"
 #include "tests/classserver.h"
 #include "tests/testsupport.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QProgressDialog>
+#include <QTcpServer>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,13 +25,9 @@
 class TestClassProgress : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        TestSupport::prepare();
-        // English from its translation, which holds the plural forms.
-        Language::instance();
-    }
+    void initTestCase() { TestSupport::prepare(); }
     void rowsSortAndExport();
+    void silentServerCancelled();
 };
 
 void TestClassProgress::rowsSortAndExport()
@@ -120,6 +121,47 @@ void TestClassProgress::rowsSortAndExport()
     QVERIFY(review);
     history->close();
     review->close();
+}
+
+void TestClassProgress::silentServerCancelled()
+{
+    // A server that takes the connection and never answers holds a read up to the connect timeout.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QWidget board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+    tick.start(20);
+    QTimer::singleShot(0, this, [&] {
+        auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(input);
+        input->setTextValue(QStringLiteral("host=127.0.0.1 port=%1 dbname=x user=teacher").arg(silent.serverPort()));
+        input->accept();
+    });
+    // The busy dialog's Cancel, pressed once it has been up for a moment.
+    QElapsedTimer shown;
+    QTimer press;
+    connect(&press, &QTimer::timeout, this, [&] {
+        auto* busy = board.findChild<QProgressDialog*>(QStringLiteral("ClassReading"));
+        if (!busy || !busy->isVisible())
+            return;
+        if (!shown.isValid())
+            shown.start();
+        else if (shown.elapsed() > 300)
+            busy->cancel();
+    });
+    press.start(20);
+    QElapsedTimer took;
+    took.start();
+    ClassProgress::showWindow(TestSupport::buildAppDir(), &board);
+    QVERIFY2(took.elapsed() < ConnInfo::connectSeconds * 1000 / 2, qPrintable(QString::number(took.elapsed())));
+    QVERIFY(shown.isValid());
+    // The window's thread went on meanwhile, and nothing opened.
+    QVERIFY2(ticks > 10, qPrintable(QString::number(ticks)));
+    QVERIFY(!TestSupport::visibleWindow(QStringLiteral("ClassProgress")));
 }
 
 QTEST_MAIN(TestClassProgress)
