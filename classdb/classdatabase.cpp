@@ -179,6 +179,7 @@ void prepareTables(ClassDb::Connection& admin)
         admin.run(QStringLiteral("CREATE SCHEMA quillery"));
         for (const QString& statement : ClassSchema::versionOneTables())
             admin.run(statement);
+        admin.run(QStringLiteral("GRANT SELECT ON quillery.version TO PUBLIC"));
         return;
     }
     QSqlQuery table = admin.run(QStringLiteral("SELECT to_regclass('quillery.version') IS NOT NULL"));
@@ -197,6 +198,9 @@ void prepareTables(ClassDb::Connection& admin)
                        .arg(ClassDb::schemaVersion));
     if (versions.first() < 1)
         admin.fail(QCoreApplication::translate("ClassDb", "The class tables are damaged: their version is %1.").arg(versions.first()));
+    // Every pupil's copy reads the version before it joins or sends; tables made before it could
+    // are given the right here.
+    admin.run(QStringLiteral("GRANT SELECT ON quillery.version TO PUBLIC"));
 }
 
 QString identifier(ClassDb::Connection& connection, const QString& role)
@@ -286,8 +290,61 @@ ClassDb::ClassView ClassDb::classView(Connection& pupil)
     return view;
 }
 
+QString ClassDb::tablesFault(Connection& pupil)
+{
+    // A server gone since the connection was made (as a crash leaves it) is no finding.
+    if (!pupil.database().isOpen())
+        pupil.fail(QCoreApplication::translate("ClassDb", "The connection to the server was lost."));
+    // The version table is readable by every role; the columns are read from the catalogue,
+    // which shows a pupils' role the tables it may only add to.
+    QSqlQuery version(pupil.database());
+    if (!version.exec(QStringLiteral("SELECT version FROM quillery.version"))) {
+        // Told by their SQLSTATE: no right to read it, no such table; anything else is the
+        // connection's failure, not the tables'.
+        const QSqlError error = version.lastError();
+        if (error.nativeErrorCode() == QLatin1String("42501"))
+            return QCoreApplication::translate("ClassDb", "The class database was made by an earlier build of Quillery: "
+                                                          "the teacher brings it up to date by running quillery --create-class again.");
+        if (error.nativeErrorCode() == QLatin1String("42P01"))
+            return QCoreApplication::translate("ClassDb", "The class database is damaged: its version cannot be read (%1).")
+                .arg(error.databaseText().trimmed());
+        pupil.fail(error.text());
+    }
+    QList<int> versions;
+    while (version.next())
+        versions.append(version.value(0).toInt());
+    if (versions.size() != 1 || versions.first() < 1)
+        return QCoreApplication::translate("ClassDb", "The class database is damaged: its version is not one number.");
+    if (versions.first() > schemaVersion)
+        return QCoreApplication::translate("ClassDb", "The class database has version %1, made by a later build of Quillery; this one knows "
+                                                      "version %2. Install the later build on this computer.")
+            .arg(versions.first())
+            .arg(schemaVersion);
+    const QList<std::pair<QString, QStringList>> used = {
+        {QStringLiteral("quillery.classes"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("pupil_role")}},
+        {QStringLiteral("quillery.pupils"), {QStringLiteral("id"), QStringLiteral("class"), QStringLiteral("name")}},
+        {QStringLiteral("quillery.games"),
+         {QStringLiteral("id"), QStringLiteral("pupil"), QStringLiteral("finished"), QStringLiteral("seconds"), QStringLiteral("kind"),
+          QStringLiteral("bible"), QStringLiteral("first_book"), QStringLiteral("last_book"), QStringLiteral("click_seconds"),
+          QStringLiteral("due"), QStringLiteral("clicked"), QStringLiteral("missed")}}};
+    for (const auto& [table, columns] : used) {
+        QSqlQuery found = pupil.run(QStringLiteral("SELECT to_regclass(?) IS NOT NULL, (SELECT count(*) FROM pg_attribute WHERE attrelid = "
+                                                   "to_regclass(?) AND NOT attisdropped AND attname = ANY(?::name[]))"),
+                                    {table, table, QString(QLatin1Char('{') + columns.join(QLatin1Char(',')) + QLatin1Char('}'))});
+        found.next();
+        if (!found.value(0).toBool())
+            //: %1 is a table of the class database, as quillery.games.
+            return QCoreApplication::translate("ClassDb", "The class database is damaged: the table %1 is missing.").arg(table);
+        if (found.value(1).toInt() != columns.size())
+            return QCoreApplication::translate("ClassDb", "The class database is damaged: the table %1 lacks columns that Quillery needs.").arg(table);
+    }
+    return {};
+}
+
 void ClassDb::send(Connection& pupil, const QList<SentGame>& games)
 {
+    if (const QString fault = tablesFault(pupil); !fault.isEmpty())
+        pupil.fail(fault);
     pupil.transaction();
     QSqlQuery insert(pupil.database());
     if (!insert.prepare(QStringLiteral(

@@ -84,6 +84,11 @@ struct ClassView {
     QList<Pupil> pupils;
 };
 ClassView classView(Connection& pupil);
+// What is wrong with the class tables as a pupil's connection finds them, or nothing: tables of
+// a later build's version, a version missing or not readable, a table or a column that a pupil
+// reads or writes missing. Join and every sending round ask first, so that a pupil's games wait
+// in the queue with the reason rather than half reach a database they do not fit.
+QString tablesFault(Connection& pupil);
 
 // A finished game or drill as a pupil sends it, keyed by a UUID made on the pupil's computer.
 struct SentGame {
@@ -96,7 +101,8 @@ struct SentGame {
     Practice::Range range;
     QList<Click> clicks;
 };
-// Adds the games in one transaction; a game already there stays as it was.
+// Adds the games in one transaction, once the tables are found fit; a game already there stays
+// as it was.
 void send(Connection& pupil, const QList<SentGame>& games);
 
 // A book that was due when a wrong click was made, in its game's Bible.

@@ -26,6 +26,8 @@ ClassMenu::ClassMenu(QMenu* learn, const QString& appDir_, QWidget* window_)
     // Read when the menu opens, so that nothing of the class touches the score file before a
     // player looks.
     connect(learn, &QMenu::aboutToShow, this, &ClassMenu::showItems);
+    // The class item tells why its games wait; no other item has a tool tip of its own.
+    learn->setToolTipsVisible(true);
     window->installEventFilter(this);
     showTexts();
     // Games left waiting by an earlier run go at the start; a computer whose players joined no
@@ -64,8 +66,10 @@ void ClassMenu::gameStored(qint64 pupil)
 
 void ClassMenu::sendSoon()
 {
-    if (!sender)
+    if (!sender) {
         sender = new ClassSender(file);
+        connect(sender, &ClassSender::roundDone, this, [this](const QString& failure) { sendFailure = failure; });
+    }
     sender->sendSoon();
 }
 
@@ -79,11 +83,15 @@ void ClassMenu::showTexts()
 void ClassMenu::showItems()
 {
     showTexts();
+    mnuClass->setToolTip(QString());
     const std::optional<Outbox::Membership> membership = Outbox::membership(file, player);
     mnuLeaveClass->setEnabled(membership.has_value());
     if (!membership)
         return;
     const int waiting = Outbox::waitingCount(file, player);
+    //: The class item's tool tip while games wait: %1 what the last try to send them met.
+    if (waiting > 0 && !sendFailure.isEmpty())
+        mnuClass->setToolTip(tr("Not sent yet: %1").arg(sendFailure));
     //: The class item of a pupil: the class's name and the pupil's.
     mnuClass->setText(waiting == 0 ? tr("&Class %1: %2").arg(membership->className, membership->pupilName)
                                    : tr("&Class %1: %n game(s) waiting to be sent", nullptr, waiting).arg(membership->className));

@@ -49,4 +49,6 @@ private:
     QAction* mnuClassProgress;
     // Made when a game waits to be sent, so that a player who joined no class runs no thread.
     ClassSender* sender = nullptr;
+    // Why the last round left games waiting; empty when it sent them all.
+    QString sendFailure;
 };

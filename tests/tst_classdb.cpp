@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class database on a real PostgreSQL server: what each role may do there, the pupils'
-// file, and games sent more than once.
+// file, games sent more than once, and tables this build cannot use, which keep a pupil's games
+// waiting.
 #include "classdb/classdatabase.h"
 #include "classdb/createclass.h"
+#include "classdb/outbox.h"
+#include "classdb/sender.h"
+#include "store/scorefile.h"
+#include "store/sqlitehistory.h"
 #include "store/storeerror.h"
 #include "tests/classserver.h"
+#include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 
 #include <QSqlError>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +74,8 @@ private slots:
     void badPupilFile();
     void createClassAgainAddsNewNames();
     void laterVersionIsRefused();
+    void unfitTablesKeepTheQueue_data();
+    void unfitTablesKeepTheQueue();
 };
 
 void TestClassDb::pupilSeesOnlyTheirClass()
@@ -236,6 +245,50 @@ void TestClassDb::laterVersionIsRefused()
         QVERIFY2(error.failure.contains(QLatin1String("version 2, made by a later build")), qPrintable(error.failure));
     }
     QCOMPARE(adminValue(database, QStringLiteral("SELECT count(*) FROM quillery.classes")).toInt(), 1);
+}
+
+void TestClassDb::unfitTablesKeepTheQueue_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a later version") << QStringLiteral("UPDATE quillery.version SET version = 2")
+                                     << QStringLiteral("The class database has version 2, made by a later build of Quillery");
+    QTest::newRow("version missing") << QStringLiteral("DROP TABLE quillery.version")
+                                     << QStringLiteral("The class database is damaged: its version cannot be read");
+    QTest::newRow("two versions") << QStringLiteral("INSERT INTO quillery.version VALUES (1)")
+                                  << QStringLiteral("The class database is damaged: its version is not one number.");
+    QTest::newRow("made before pupils read the version") << QStringLiteral("REVOKE SELECT ON quillery.version FROM PUBLIC")
+                                                         << QStringLiteral("The class database was made by an earlier build of Quillery");
+    QTest::newRow("games missing") << QStringLiteral("DROP TABLE quillery.games")
+                                   << QStringLiteral("The class database is damaged: the table quillery.games is missing.");
+    QTest::newRow("a column missing") << QStringLiteral("ALTER TABLE quillery.games DROP COLUMN missed")
+                                      << QStringLiteral("The class database is damaged: the table quillery.games lacks columns");
+}
+
+void TestClassDb::unfitTablesKeepTheQueue()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, named);
+    const ConnInfo::Keys database = ClassServer::freshDatabase();
+    const ClassServer::TestClass fourB = ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")});
+    const TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    const QString file = scoreFile(folder.path());
+    Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
+    ClassServer::exec(database, damage);
+    const History::Scope scope{History::firstPlayer, Bible::Protestant};
+    TestSupport::storeWholeGame(file, scope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{3, 4}}));
+    {
+        ClassDb::Connection pupil(*ConnInfo::parse(fourB.made.address), QStringLiteral("joining"), fourB.made.code);
+        QVERIFY2(ClassDb::tablesFault(pupil).startsWith(named), qPrintable(ClassDb::tablesFault(pupil)));
+    }
+    ClassSender sender(file);
+    QSignalSpy rounds(&sender, &ClassSender::roundDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!rounds.isEmpty(), 10000);
+    QVERIFY2(rounds.first().first().toString().startsWith(named), qPrintable(rounds.first().first().toString()));
+    // The game stays on the computer and in the queue.
+    QCOMPARE(History::games(file, scope, std::nullopt, 10).size(), 1);
+    QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
 }
 
 QTEST_GUILESS_MAIN(TestClassDb)
