@@ -111,6 +111,12 @@ void ClassDb::Connection::transaction()
     inTransaction = true;
 }
 
+void ClassDb::Connection::rollback()
+{
+    db.rollback();
+    inTransaction = false;
+}
+
 void ClassDb::Connection::commit()
 {
     if (!db.commit())
@@ -341,18 +347,27 @@ QString ClassDb::tablesFault(Connection& pupil)
     return {};
 }
 
-void ClassDb::send(Connection& pupil, const QList<SentGame>& games)
+namespace {
+// A statement the server refused for what it was given (a value out of a check, a rule of its
+// own, no right to add it), rather than because the connection failed.
+bool refusedByServer(const QSqlError& error)
 {
-    if (const QString fault = tablesFault(pupil); !fault.isEmpty())
-        pupil.fail(fault);
-    pupil.transaction();
+    const QString state = error.nativeErrorCode();
+    return state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23")) || state == QLatin1String("42501")
+           || state.startsWith(QLatin1String("P0"));
+}
+
+// Adds the games in the connection's transaction: none refused, or the error of the first, the
+// transaction then given back.
+std::optional<QSqlError> insertGames(ClassDb::Connection& pupil, const QList<ClassDb::SentGame>& games)
+{
     QSqlQuery insert(pupil.database());
     if (!insert.prepare(QStringLiteral(
             "INSERT INTO quillery.games (id, pupil, finished, seconds, kind, bible, first_book, last_book, "
             "click_seconds, due, clicked, missed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?::real[], ?::smallint[], ?::smallint[], ?::smallint[]) "
             "ON CONFLICT DO NOTHING")))
         pupil.fail(insert.lastError().text());
-    for (const SentGame& game : games) {
+    for (const ClassDb::SentGame& game : games) {
         QList<float> seconds;
         QList<int> due;
         QList<int> clicked;
@@ -369,10 +384,43 @@ void ClassDb::send(Connection& pupil, const QList<SentGame>& games)
                                                   game.range.last, arrayText(seconds), arrayText(due), arrayText(clicked),
                                                   arrayText(missed)})
             insert.addBindValue(value);
-        if (!insert.exec())
-            pupil.fail(insert.lastError().text());
+        if (!insert.exec()) {
+            // Given back while the statement lives, so that the driver can free it.
+            const QSqlError error = insert.lastError();
+            pupil.rollback();
+            return error;
+        }
     }
-    pupil.commit();
+    return std::nullopt;
+}
+}
+
+QList<ClassDb::Refused> ClassDb::send(Connection& pupil, const QList<SentGame>& games)
+{
+    if (const QString fault = tablesFault(pupil); !fault.isEmpty())
+        pupil.fail(fault);
+    pupil.transaction();
+    const std::optional<QSqlError> failed = insertGames(pupil, games);
+    if (!failed) {
+        pupil.commit();
+        return {};
+    }
+    if (!refusedByServer(*failed))
+        pupil.fail(failed->text());
+    // One game the server will never take must not hold the others: each is tried alone, and
+    // those it refuses are named.
+    QList<Refused> refused;
+    for (const SentGame& game : games) {
+        pupil.transaction();
+        if (const std::optional<QSqlError> error = insertGames(pupil, {game})) {
+            if (!refusedByServer(*error))
+                pupil.fail(error->text());
+            refused.append({game.id, error->databaseText().trimmed()});
+            continue;
+        }
+        pupil.commit();
+    }
+    return refused;
 }
 
 QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QDate& weekStart)

@@ -41,6 +41,7 @@ public:
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
     void transaction();
     void commit();
+    void rollback();
 
     const QString operation;
     const QString server;
@@ -101,9 +102,15 @@ struct SentGame {
     Practice::Range range;
     QList<Click> clicks;
 };
+// A game the class database will not take, and what it said: a value out of its checks, a rule
+// of its own, no right to add it.
+struct Refused {
+    QUuid id;
+    QString reason;
+};
 // Adds the games in one transaction, once the tables are found fit; a game already there stays
-// as it was.
-void send(Connection& pupil, const QList<SentGame>& games);
+// as it was. When the server refuses one, each is sent alone and those refused are given back.
+QList<Refused> send(Connection& pupil, const QList<SentGame>& games);
 
 // A book that was due when a wrong click was made, in its game's Bible.
 struct MissedStep {

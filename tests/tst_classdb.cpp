@@ -76,6 +76,8 @@ private slots:
     void laterVersionIsRefused();
     void unfitTablesKeepTheQueue_data();
     void unfitTablesKeepTheQueue();
+    void refusedGameHoldsNoOther_data();
+    void refusedGameHoldsNoOther();
 };
 
 void TestClassDb::pupilSeesOnlyTheirClass()
@@ -114,7 +116,11 @@ void TestClassDb::pupilCannotReadOrChangeGames()
                             "DELETE FROM quillery.games", "TRUNCATE quillery.games"})
         QVERIFY2(refusal(pupil, QString::fromLatin1(sql)).contains(QLatin1String("permission denied")), sql);
     // A game of another class's pupil is refused by the row's policy, and nothing is stored.
-    QVERIFY_THROWS_EXCEPTION(StoreError, ClassDb::send(pupil, {gameOf(zoe, 10)}));
+    const ClassDb::SentGame zoes = gameOf(zoe, 10);
+    const QList<ClassDb::Refused> refused = ClassDb::send(pupil, {zoes});
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().id, zoes.id);
+    QVERIFY2(refused.first().reason.contains(QLatin1String("row-level security")), qPrintable(refused.first().reason));
     QCOMPARE(adminValue(database, QStringLiteral("SELECT count(*) FROM quillery.games")).toInt(), 2);
     QCOMPARE(adminValue(database, QStringLiteral("SELECT min(seconds) FROM quillery.games")).toInt(), 40);
 }
@@ -288,6 +294,51 @@ void TestClassDb::unfitTablesKeepTheQueue()
     QVERIFY2(rounds.first().first().toString().startsWith(named), qPrintable(rounds.first().first().toString()));
     // The game stays on the computer and in the queue.
     QCOMPARE(History::games(file, scope, std::nullopt, 10).size(), 1);
+    QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
+}
+
+void TestClassDb::refusedGameHoldsNoOther_data()
+{
+    // Rules of the school's own on its server, which a game of 13 seconds breaks.
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a check") << QStringLiteral("ALTER TABLE quillery.games ADD CONSTRAINT no_thirteen CHECK (seconds <> 13)")
+                             << QStringLiteral("no_thirteen");
+    QTest::newRow("a right refused by a trigger")
+        << QStringLiteral("CREATE FUNCTION quillery.no_thirteen() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.seconds = 13 THEN "
+                          "RAISE EXCEPTION 'thirteen is not allowed here' USING ERRCODE = 'insufficient_privilege'; END IF; RETURN NEW; END $$; "
+                          "CREATE TRIGGER no_thirteen BEFORE INSERT ON quillery.games FOR EACH ROW EXECUTE FUNCTION quillery.no_thirteen()")
+        << QStringLiteral("thirteen is not allowed here");
+}
+
+void TestClassDb::refusedGameHoldsNoOther()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, said);
+    const ConnInfo::Keys database = ClassServer::freshDatabase();
+    const ClassServer::TestClass fourB = ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")});
+    ClassServer::exec(database, rule);
+    const TestSupport::AppFolder folder;
+    QVERIFY(folder.isValid());
+    const QString file = scoreFile(folder.path());
+    Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
+    // The refused game is the oldest waiting, before and after games that the rule allows.
+    const QList<Click> clicks = {{1, 0, 0}, {2, 1, 1}};
+    for (const float seconds : {13.0f, 12.0f, 14.0f})
+        Outbox::enqueue(file, History::firstPlayer, QDateTime::currentDateTime(), seconds, clicks, History::Kind::SectionDrill, Bible::Protestant, {0, 1});
+    ClassSender sender(file);
+    QSignalSpy rounds(&sender, &ClassSender::roundDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!rounds.isEmpty(), 10000);
+    const QString failure = rounds.first().first().toString();
+    QVERIFY2(failure.startsWith(QLatin1String("The class database refused 1 game, which stays on this computer: ")), qPrintable(failure));
+    QVERIFY2(failure.contains(said), qPrintable(failure));
+    QCOMPARE(adminValue(database, QStringLiteral("SELECT string_agg(seconds::text, ',' ORDER BY seconds) FROM quillery.games")).toString(),
+             QStringLiteral("12,14"));
+    // The refused game stays in the queue, passed over by this run's later rounds.
+    QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
+    sender.sendSoon();
+    QTRY_COMPARE_WITH_TIMEOUT(rounds.size(), 2, 10000);
+    QCOMPARE(adminValue(database, QStringLiteral("SELECT count(*) FROM quillery.games")).toInt(), 2);
     QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
 }
 

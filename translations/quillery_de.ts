@@ -263,6 +263,31 @@
         <source>The pupil has no game %1.</source>
         <translation>Der Schüler hat kein Spiel %1.</translation>
     </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>Die Klassendatenbank wurde von einer früheren Version von Quillery angelegt: Die Lehrkraft bringt sie auf den neuen Stand, indem sie quillery --create-class noch einmal ausführt.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>Die Klassendatenbank ist beschädigt: Ihre Version lässt sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>Die Klassendatenbank ist beschädigt: Ihre Version ist nicht eine einzige Zahl.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>Die Klassendatenbank hat die Version %1 einer neueren Version von Quillery; diese hier kennt die Version %2. Installieren Sie die neuere Version auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>Die Klassendatenbank ist beschädigt: Die Tabelle %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>Die Klassendatenbank ist beschädigt: Der Tabelle %1 fehlen Spalten, die Quillery braucht.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -304,6 +329,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Klassenf&amp;ortschritt...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Noch nicht gesendet: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +509,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Senden der Spiele an die Klasse</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>Die Klassendatenbank hat %n Spiel abgelehnt; es bleibt auf diesem Computer: %1</numerusform>
+            <numerusform>Die Klassendatenbank hat %n Spiele abgelehnt; sie bleiben auf diesem Computer: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

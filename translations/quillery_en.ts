@@ -263,6 +263,31 @@
         <source>The pupil has no game %1.</source>
         <translation>The pupil has no game %1.</translation>
     </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>The class database is damaged: its version cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>The class database is damaged: its version is not one number.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>The class database is damaged: the table %1 is missing.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>The class database is damaged: the table %1 lacks columns that Quillery needs.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -304,6 +329,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Class Pro&amp;gress...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Not sent yet: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +509,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Sending games to the class</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>The class database refused %n game, which stays on this computer: %1</numerusform>
+            <numerusform>The class database refused %n games, which stay on this computer: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,31 @@
         <source>The pupil has no game %1.</source>
         <translation>El alumno no tiene ninguna partida %1.</translation>
     </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>La base de datos de la clase la creó una versión anterior de Quillery: el profesor la pone al día ejecutando de nuevo quillery --create-class.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>La base de datos de la clase está dañada: no se puede leer su versión (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>La base de datos de la clase está dañada: su versión no es un único número.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>La base de datos de la clase tiene la versión %1, de una versión más reciente de Quillery; esta conoce la versión %2. Instala la versión más reciente en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>La base de datos de la clase está dañada: falta la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>La base de datos de la clase está dañada: a la tabla %1 le faltan columnas que Quillery necesita.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -304,6 +329,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Progreso de la &amp;clase...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Aún sin enviar: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +509,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Envío de partidas a la clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>La base de datos de la clase rechazó %n partida, que se queda en este ordenador: %1</numerusform>
+            <numerusform>La base de datos de la clase rechazó %n partidas, que se quedan en este ordenador: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

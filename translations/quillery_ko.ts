@@ -262,6 +262,31 @@
         <source>The pupil has no game %1.</source>
         <translation>이 학생에게는 게임 %1이(가) 없습니다.</translation>
     </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>학급 데이터베이스는 이전 버전의 Quillery로 만들어졌습니다. 선생님이 quillery --create-class를 다시 실행하면 최신 상태가 됩니다.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>학급 데이터베이스가 손상되었습니다. 버전을 읽을 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>학급 데이터베이스가 손상되었습니다. 버전이 하나의 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>학급 데이터베이스의 버전은 %1로, 더 새로운 Quillery가 만든 것입니다. 이 Quillery는 버전 %2까지 압니다. 이 컴퓨터에 새 버전을 설치하세요.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>학급 데이터베이스가 손상되었습니다. %1 테이블이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>학급 데이터베이스가 손상되었습니다. %1 테이블에 Quillery에 필요한 열이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -301,6 +326,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>학급 진도(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>아직 보내지 못함: %1</translation>
     </message>
 </context>
 <context>
@@ -475,6 +505,13 @@
     <message>
         <source>Sending games to the class</source>
         <translation>학급으로 게임 보내기</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>학급 데이터베이스가 게임 %n개를 받지 않았습니다. 이 게임은 이 컴퓨터에 남아 있습니다: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

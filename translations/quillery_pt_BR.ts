@@ -263,6 +263,31 @@
         <source>The pupil has no game %1.</source>
         <translation>O aluno não tem nenhuma partida %1.</translation>
     </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>O banco de dados da turma foi criado por uma versão anterior do Quillery: o professor o atualiza executando quillery --create-class de novo.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>O banco de dados da turma está danificado: não é possível ler a sua versão (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>O banco de dados da turma está danificado: a sua versão não é um único número.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>O banco de dados da turma tem a versão %1, de uma versão mais nova do Quillery; esta conhece a versão %2. Instale a versão mais nova neste computador.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>O banco de dados da turma está danificado: falta a tabela %1.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>O banco de dados da turma está danificado: faltam à tabela %1 colunas de que o Quillery precisa.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -304,6 +329,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Pro&amp;gresso da turma...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Ainda não enviado: %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +509,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Envio de partidas para a turma</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>O banco de dados da turma recusou %n partida, que fica neste computador: %1</numerusform>
+            <numerusform>O banco de dados da turma recusou %n partidas, que ficam neste computador: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

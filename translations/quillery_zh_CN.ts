@@ -262,6 +262,31 @@
         <source>The pupil has no game %1.</source>
         <translation>该学生没有第 %1 局游戏。</translation>
     </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>班级数据库是由较早版本的 Quillery 创建的：请老师再次运行 quillery --create-class 将其更新。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>班级数据库已损坏：无法读取其版本（%1）。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>班级数据库已损坏：其版本不是单个数字。</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>班级数据库的版本是 %1，由较新版本的 Quillery 创建；此版本只认识版本 %2。请在这台电脑上安装较新的版本。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>班级数据库已损坏：缺少表 %1。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>班级数据库已损坏：表 %1 缺少 Quillery 所需的列。</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -301,6 +326,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>班级进度(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>尚未发送：%1</translation>
     </message>
 </context>
 <context>
@@ -475,6 +505,13 @@
     <message>
         <source>Sending games to the class</source>
         <translation>向班级发送游戏</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>班级数据库拒绝了 %n 局游戏，这些游戏仍保留在这台电脑上：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
