@@ -53,6 +53,18 @@ ClassDb::SentGame gameOf(qint64 pupil, float seconds)
     return game;
 }
 
+// A computer whose first player is Anna of the class 4B, made in the database.
+struct AnnasComputer {
+    explicit AnnasComputer(const ConnInfo::Keys& database)
+        : fourB(ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")})), file(scoreFile(folder.path()))
+    {
+        Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
+    }
+    const ClassServer::TestClass fourB;
+    const TestSupport::AppFolder folder;
+    const QString file;
+};
+
 // Runs a statement on a connection and gives its error, empty when it ran.
 QString refusal(ClassDb::Connection& connection, const QString& sql)
 {
@@ -276,16 +288,14 @@ void TestClassDb::unfitTablesKeepTheQueue()
     QFETCH(QString, damage);
     QFETCH(QString, named);
     const ConnInfo::Keys database = ClassServer::freshDatabase();
-    const ClassServer::TestClass fourB = ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")});
-    const TestSupport::AppFolder folder;
-    QVERIFY(folder.isValid());
-    const QString file = scoreFile(folder.path());
-    Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
+    const AnnasComputer computer(database);
+    QVERIFY(computer.folder.isValid());
+    const QString& file = computer.file;
     ClassServer::exec(database, damage);
     const History::Scope scope{History::firstPlayer, Bible::Protestant};
     TestSupport::storeWholeGame(file, scope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{3, 4}}));
     {
-        ClassDb::Connection pupil(*ConnInfo::parse(fourB.made.address), QStringLiteral("joining"), fourB.made.code);
+        ClassDb::Connection pupil(*ConnInfo::parse(computer.fourB.made.address), QStringLiteral("joining"), computer.fourB.made.code);
         QVERIFY2(ClassDb::tablesFault(pupil).startsWith(named), qPrintable(ClassDb::tablesFault(pupil)));
     }
     ClassSender sender(file);
@@ -316,12 +326,10 @@ void TestClassDb::refusedGameHoldsNoOther()
     QFETCH(QString, rule);
     QFETCH(QString, said);
     const ConnInfo::Keys database = ClassServer::freshDatabase();
-    const ClassServer::TestClass fourB = ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")});
+    const AnnasComputer computer(database);
+    QVERIFY(computer.folder.isValid());
+    const QString& file = computer.file;
     ClassServer::exec(database, rule);
-    const TestSupport::AppFolder folder;
-    QVERIFY(folder.isValid());
-    const QString file = scoreFile(folder.path());
-    Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
     // The refused game is the oldest waiting, before and after games that the rule allows.
     const QList<Click> clicks = {{1, 0, 0}, {2, 1, 1}};
     for (const float seconds : {13.0f, 12.0f, 14.0f})
