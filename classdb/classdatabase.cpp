@@ -478,8 +478,12 @@ QHash<qint64, QList<ClassDb::PupilGame>> ClassDb::pupilGames(Connection& teacher
                                                 "FROM quillery.games WHERE pupil = coalesce(?, pupil) ORDER BY pupil, finished, id"),
                                  {pupil ? QVariant(*pupil) : QVariant(QMetaType(QMetaType::LongLong))});
     QHash<qint64, QList<PupilGame>> games;
-    const auto numbers = [](const QVariant& value) {
-        return value.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The numbers of a list as views into its text: a school's games are millions of them.
+    const auto numbers = [](const QString& text) {
+        QList<QStringView> parts;
+        for (const QStringView part : QStringView(text).tokenize(u',', Qt::SkipEmptyParts))
+            parts.append(part);
+        return parts;
     };
     while (rows.next()) {
         QList<PupilGame>& ofPupil = games[rows.value(0).toLongLong()];
@@ -491,18 +495,20 @@ QHash<qint64, QList<ClassDb::PupilGame>> ClassDb::pupilGames(Connection& teacher
         summary.kind = History::Kind(rows.value(3).toInt());
         const int bible = rows.value(4).toInt();
         summary.range = {rows.value(5).toInt(), rows.value(6).toInt()};
-        const QStringList seconds = numbers(rows.value(7));
-        const QStringList due = numbers(rows.value(8));
-        const QStringList clicked = numbers(rows.value(9));
+        const QString lists[] = {rows.value(7).toString(), rows.value(8).toString(), rows.value(9).toString()};
+        const QList<QStringView> seconds = numbers(lists[0]);
+        const QList<QStringView> due = numbers(lists[1]);
+        const QList<QStringView> clicked = numbers(lists[2]);
         // The table's checks keep the Bible and the books within bounds; a value outside them is
         // damage, read no further.
         QString fault;
         if (bible < int(Bible::Protestant) || bible > int(Bible::Orthodox) || seconds.size() != due.size() || due.size() != clicked.size())
             fault = QCoreApplication::translate("ClassDb", "its clicks are not a game's.");
-        const auto book = [](const QString& text) {
+        const auto book = [](QStringView text) {
             const int number = text.toInt();
             return qint8(number >= 0 && number <= std::numeric_limits<qint8>::max() ? number : -1);
         };
+        game.played.clicks.reserve(due.size());
         for (qsizetype n = 0; fault.isEmpty() && n < due.size(); ++n) {
             game.played.clicks.append({seconds.at(n).toFloat(), book(due.at(n)), book(clicked.at(n))});
             summary.wrongClicks += due.at(n) != clicked.at(n);

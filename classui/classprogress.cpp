@@ -202,8 +202,8 @@ ClassProgress::ClassProgress(const QString& appDir_, const QList<ClassDb::PupilF
     resize(1000, 560);
     TopWindow::placeInScreen(this);
 
-    // Every pupil's games are read and replayed after the first frame, on a thread of their own:
-    // the figures above come first, the chances and mix-ups when they are ready.
+    // Every pupil's games are read and replayed on a thread of their own, which the window does
+    // not wait for: the figures above come first, the chances and mix-ups when they are ready.
     QHash<qint64, Bible> bibles;
     for (const ClassDb::PupilFigures& pupil : figures)
         bibles.insert(pupil.pupil, pupil.lastBible);
@@ -217,7 +217,7 @@ ClassProgress::ClassProgress(const QString& appDir_, const QList<ClassDb::PupilF
         try {
             ClassDb::Connection connection(keys, tr("Reading the pupils' games"), password);
             const QHash<qint64, QList<ClassDb::PupilGame>> games = ClassDb::pupilGames(connection, std::nullopt);
-            std::array<QList<Click>, 4> wrong;
+            std::array<QList<Click>, int(Bible::Orthodox) + 1> wrong; // of each Bible
             for (auto pupil = games.begin(); pupil != games.end(); ++pupil) {
                 const Bible bible = bibles.value(pupil.key(), Bible::Protestant);
                 const ClassStore store(pupil.key(), pupil.value(), connection.server);
