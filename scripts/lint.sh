@@ -14,7 +14,7 @@ cmake -S . -B build-lint -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMP
 # The sources include what moc writes; nothing else needs building.
 mapfile -t generated < <(ninja -C build-lint -t targets all | grep -oE '^[A-Za-z0-9_]+_autogen:' | tr -d :)
 ninja -C build-lint "${generated[@]}" >/dev/null
-folders='app|game|ui|scores|bookinfo|learn|store|classdb|sim|tests|bench|assets'
+folders='app|game|ui|scores|bookinfo|learn|store|classdb|classui|sim|tests|bench|assets'
 run-clang-tidy-14 -p build-lint -j "$(nproc)" -quiet "$PWD/($folders)/.*\.cpp$" >build-lint/tidy.log 2>&1 || true
 if grep -qE '(warning|error): ' build-lint/tidy.log; then
     grep -E -A3 '(warning|error): ' build-lint/tidy.log >&2
