@@ -264,7 +264,7 @@ void ClassProgress::showClassGames(const ClassGames& games)
         const Catalogue& catalogue = Learn::catalogue(mixUp.bible);
         //: A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.
         named.append(tr("%1 for %2 (%n time(s))", nullptr, mixUp.mixUp.times)
-                         .arg(catalogue.fullName(mixUp.mixUp.clicked), catalogue.fullName(mixUp.mixUp.due)));
+                         .arg(catalogue.sentenceName(mixUp.mixUp.clicked), catalogue.sentenceName(mixUp.mixUp.due)));
     }
     mixUps->setText(named.isEmpty() ? tr("The class has made no wrong click yet.")
                                     : tr("The class's most common mix-ups: %1").arg(locale.createSeparatedList(named)));
