@@ -122,7 +122,7 @@ void Form1::createMenus()
     calls = new CallsMenu(mnuLearn, store, *board, *session, *access, *pause, *learn, [this] { mnurestart_Click(); });
     playerMenu = new PlayerMenu(mnuLearn, store, *session, this);
     addItem(mnuLearn, QStringLiteral("mnuAllPlayers"), QT_TR_NOOP("All Pla&yers..."), {}, [this] { learn->mnuAllPlayers_Click(); });
-    classMenu = new ClassMenu(mnuLearn, scoreFile(appDir), this);
+    classMenu = new ClassMenu(mnuLearn, appDir, this);
 
     QMenu* mnuHelp = captions.addMenu(menuBar(), QStringLiteral("mnuHelp"), QT_TR_NOOP("&Help"));
     addItem(mnuHelp, QStringLiteral("mnuAbout"), QT_TR_NOOP("About"), {}, &Form1::mnuAbout_Click);

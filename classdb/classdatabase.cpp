@@ -2,6 +2,8 @@
 #include "classdb/classdatabase.h"
 
 #include "classdb/classschema.h"
+#include "learn/gamefigures.h"
+#include "learn/learncatalogue.h"
 #include "store/storeerror.h"
 
 #include <QAtomicInteger>
@@ -14,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <limits>
 
 namespace {
 
@@ -108,6 +111,12 @@ void ClassDb::Connection::transaction()
     inTransaction = true;
 }
 
+void ClassDb::Connection::rollback()
+{
+    db.rollback();
+    inTransaction = false;
+}
+
 void ClassDb::Connection::commit()
 {
     if (!db.commit())
@@ -176,6 +185,7 @@ void prepareTables(ClassDb::Connection& admin)
         admin.run(QStringLiteral("CREATE SCHEMA quillery"));
         for (const QString& statement : ClassSchema::versionOneTables())
             admin.run(statement);
+        admin.run(QStringLiteral("GRANT SELECT ON quillery.version TO PUBLIC"));
         return;
     }
     QSqlQuery table = admin.run(QStringLiteral("SELECT to_regclass('quillery.version') IS NOT NULL"));
@@ -194,6 +204,9 @@ void prepareTables(ClassDb::Connection& admin)
                        .arg(ClassDb::schemaVersion));
     if (versions.first() < 1)
         admin.fail(QCoreApplication::translate("ClassDb", "The class tables are damaged: their version is %1.").arg(versions.first()));
+    // Every pupil's copy reads the version before it joins or sends; tables made before it could
+    // are given the right here.
+    admin.run(QStringLiteral("GRANT SELECT ON quillery.version TO PUBLIC"));
 }
 
 QString identifier(ClassDb::Connection& connection, const QString& role)
@@ -283,16 +296,78 @@ ClassDb::ClassView ClassDb::classView(Connection& pupil)
     return view;
 }
 
-void ClassDb::send(Connection& pupil, const QList<SentGame>& games)
+QString ClassDb::tablesFault(Connection& pupil)
 {
-    pupil.transaction();
+    // A server gone since the connection was made (as a crash leaves it) is no finding.
+    if (!pupil.database().isOpen())
+        pupil.fail(QCoreApplication::translate("ClassDb", "The connection to the server was lost."));
+    // The version table is readable by every role; the columns are read from the catalogue,
+    // which shows a pupils' role the tables it may only add to.
+    QSqlQuery version(pupil.database());
+    if (!version.exec(QStringLiteral("SELECT version FROM quillery.version"))) {
+        // Told by their SQLSTATE: no right to read it, no such table; anything else is the
+        // connection's failure, not the tables'.
+        const QSqlError error = version.lastError();
+        if (error.nativeErrorCode() == QLatin1String("42501"))
+            return QCoreApplication::translate("ClassDb", "The class database was made by an earlier build of Quillery: "
+                                                          "the teacher brings it up to date by running quillery --create-class again.");
+        if (error.nativeErrorCode() == QLatin1String("42P01"))
+            return QCoreApplication::translate("ClassDb", "The class database is damaged: its version cannot be read (%1).")
+                .arg(error.databaseText().trimmed());
+        pupil.fail(error.text());
+    }
+    QList<int> versions;
+    while (version.next())
+        versions.append(version.value(0).toInt());
+    if (versions.size() != 1 || versions.first() < 1)
+        return QCoreApplication::translate("ClassDb", "The class database is damaged: its version is not one number.");
+    if (versions.first() > schemaVersion)
+        return QCoreApplication::translate("ClassDb", "The class database has version %1, made by a later build of Quillery; this one knows "
+                                                      "version %2. Install the later build on this computer.")
+            .arg(versions.first())
+            .arg(schemaVersion);
+    const QList<std::pair<QString, QStringList>> used = {
+        {QStringLiteral("quillery.classes"), {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("pupil_role")}},
+        {QStringLiteral("quillery.pupils"), {QStringLiteral("id"), QStringLiteral("class"), QStringLiteral("name")}},
+        {QStringLiteral("quillery.games"),
+         {QStringLiteral("id"), QStringLiteral("pupil"), QStringLiteral("finished"), QStringLiteral("seconds"), QStringLiteral("kind"),
+          QStringLiteral("bible"), QStringLiteral("first_book"), QStringLiteral("last_book"), QStringLiteral("click_seconds"),
+          QStringLiteral("due"), QStringLiteral("clicked"), QStringLiteral("missed")}}};
+    for (const auto& [table, columns] : used) {
+        QSqlQuery found = pupil.run(QStringLiteral("SELECT to_regclass(?) IS NOT NULL, (SELECT count(*) FROM pg_attribute WHERE attrelid = "
+                                                   "to_regclass(?) AND NOT attisdropped AND attname = ANY(?::name[]))"),
+                                    {table, table, QString(QLatin1Char('{') + columns.join(QLatin1Char(',')) + QLatin1Char('}'))});
+        found.next();
+        if (!found.value(0).toBool())
+            //: %1 is a table of the class database, as quillery.games.
+            return QCoreApplication::translate("ClassDb", "The class database is damaged: the table %1 is missing.").arg(table);
+        if (found.value(1).toInt() != columns.size())
+            return QCoreApplication::translate("ClassDb", "The class database is damaged: the table %1 lacks columns that Quillery needs.").arg(table);
+    }
+    return {};
+}
+
+namespace {
+// A statement the server refused for what it was given (a value out of a check, a rule of its
+// own, no right to add it), rather than because the connection failed.
+bool refusedByServer(const QSqlError& error)
+{
+    const QString state = error.nativeErrorCode();
+    return state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23")) || state == QLatin1String("42501")
+           || state.startsWith(QLatin1String("P0"));
+}
+
+// Adds the games in the connection's transaction: none refused, or the error of the first, the
+// transaction then given back.
+std::optional<QSqlError> insertGames(ClassDb::Connection& pupil, const QList<ClassDb::SentGame>& games)
+{
     QSqlQuery insert(pupil.database());
     if (!insert.prepare(QStringLiteral(
             "INSERT INTO quillery.games (id, pupil, finished, seconds, kind, bible, first_book, last_book, "
             "click_seconds, due, clicked, missed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?::real[], ?::smallint[], ?::smallint[], ?::smallint[]) "
             "ON CONFLICT DO NOTHING")))
         pupil.fail(insert.lastError().text());
-    for (const SentGame& game : games) {
+    for (const ClassDb::SentGame& game : games) {
         QList<float> seconds;
         QList<int> due;
         QList<int> clicked;
@@ -309,10 +384,43 @@ void ClassDb::send(Connection& pupil, const QList<SentGame>& games)
                                                   game.range.last, arrayText(seconds), arrayText(due), arrayText(clicked),
                                                   arrayText(missed)})
             insert.addBindValue(value);
-        if (!insert.exec())
-            pupil.fail(insert.lastError().text());
+        if (!insert.exec()) {
+            // Given back while the statement lives, so that the driver can free it.
+            const QSqlError error = insert.lastError();
+            pupil.rollback();
+            return error;
+        }
     }
-    pupil.commit();
+    return std::nullopt;
+}
+}
+
+QList<ClassDb::Refused> ClassDb::send(Connection& pupil, const QList<SentGame>& games)
+{
+    if (const QString fault = tablesFault(pupil); !fault.isEmpty())
+        pupil.fail(fault);
+    pupil.transaction();
+    const std::optional<QSqlError> failed = insertGames(pupil, games);
+    if (!failed) {
+        pupil.commit();
+        return {};
+    }
+    if (!refusedByServer(*failed))
+        pupil.fail(failed->text());
+    // One game the server will never take must not hold the others: each is tried alone, and
+    // those it refuses are named.
+    QList<Refused> refused;
+    for (const SentGame& game : games) {
+        pupil.transaction();
+        if (const std::optional<QSqlError> error = insertGames(pupil, {game})) {
+            if (!refusedByServer(*error))
+                pupil.fail(error->text());
+            refused.append({game.id, error->databaseText().trimmed()});
+            continue;
+        }
+        pupil.commit();
+    }
+    return refused;
 }
 
 QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QDate& weekStart)
@@ -322,7 +430,7 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
                                      "SELECT p.id, c.name, p.name, "
                                      "count(g.id) FILTER (WHERE g.kind = 0 AND g.finished >= ?), count(g.id) FILTER (WHERE g.kind <> 0 AND g.finished >= ?), "
                                      "count(g.id) FILTER (WHERE g.kind = 0), count(g.id) FILTER (WHERE g.kind <> 0), "
-                                     "min(g.seconds) FILTER (WHERE g.kind = 0), max(g.finished) "
+                                     "min(g.seconds) FILTER (WHERE g.kind = 0), max(g.finished), (array_agg(g.bible ORDER BY g.finished DESC))[1] "
                                      "FROM quillery.pupils p JOIN quillery.classes c ON c.id = p.class LEFT JOIN quillery.games g ON g.pupil = p.id "
                                      "WHERE pg_has_role(c.teacher_role, 'MEMBER') GROUP BY p.id, c.name, p.name ORDER BY c.name, p.name"),
                                  {since, since});
@@ -338,8 +446,10 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
         row.games = rows.value(5).toInt();
         row.drills = rows.value(6).toInt();
         row.bestSeconds = rows.value(7).toFloat();
-        if (!rows.value(8).isNull())
+        if (!rows.value(8).isNull()) {
             row.lastPlayed = rows.value(8).toDateTime().toLocalTime().date();
+            row.lastBible = Bible(rows.value(9).toInt());
+        }
         rowOf.insert(row.pupil, figures.size());
         figures.append(row);
     }
@@ -360,14 +470,60 @@ QList<ClassDb::PupilFigures> ClassDb::classFigures(Connection& teacher, const QD
     return figures;
 }
 
-QList<ClassDb::PupilGame> ClassDb::pupilGames(Connection& teacher, qint64 pupil, int limit)
+QHash<qint64, QList<ClassDb::PupilGame>> ClassDb::pupilGames(Connection& teacher, std::optional<qint64> pupil)
 {
-    QSqlQuery rows = teacher.run(QStringLiteral("SELECT finished, seconds, kind, bible, first_book, last_book, cardinality(missed) "
-                                                "FROM quillery.games WHERE pupil = ? ORDER BY finished DESC LIMIT ?"),
-                                 {pupil, limit});
-    QList<PupilGame> games;
-    while (rows.next())
-        games.append({rows.value(0).toDateTime().toLocalTime(), rows.value(1).toFloat(), History::Kind(rows.value(2).toInt()), Bible(rows.value(3).toInt()), {rows.value(4).toInt(), rows.value(5).toInt()}, rows.value(6).toInt()});
+    // The clicks come as three lists of numbers in their text form, which a float4 keeps exactly.
+    QSqlQuery rows = teacher.run(QStringLiteral("SELECT pupil, finished, seconds, kind, bible, first_book, last_book, "
+                                                "array_to_string(click_seconds, ','), array_to_string(due, ','), array_to_string(clicked, ',') "
+                                                "FROM quillery.games WHERE pupil = coalesce(?, pupil) ORDER BY pupil, finished, id"),
+                                 {pupil ? QVariant(*pupil) : QVariant(QMetaType(QMetaType::LongLong))});
+    QHash<qint64, QList<PupilGame>> games;
+    // The numbers of a list as views into its text: a school's games are millions of them.
+    const auto numbers = [](const QString& text) {
+        QList<QStringView> parts;
+        for (const QStringView part : QStringView(text).tokenize(u',', Qt::SkipEmptyParts))
+            parts.append(part);
+        return parts;
+    };
+    while (rows.next()) {
+        QList<PupilGame>& ofPupil = games[rows.value(0).toLongLong()];
+        PupilGame game;
+        History::GameSummary& summary = game.played.summary;
+        summary.id = ofPupil.size() + 1;
+        summary.finished = History::finishText(rows.value(1).toDateTime().toLocalTime());
+        summary.seconds = rows.value(2).toFloat();
+        summary.kind = History::Kind(rows.value(3).toInt());
+        const int bible = rows.value(4).toInt();
+        summary.range = {rows.value(5).toInt(), rows.value(6).toInt()};
+        const QString lists[] = {rows.value(7).toString(), rows.value(8).toString(), rows.value(9).toString()};
+        const QList<QStringView> seconds = numbers(lists[0]);
+        const QList<QStringView> due = numbers(lists[1]);
+        const QList<QStringView> clicked = numbers(lists[2]);
+        // The table's checks keep the Bible and the books within bounds; a value outside them is
+        // damage, read no further.
+        QString fault;
+        if (bible < int(Bible::Protestant) || bible > int(Bible::Orthodox) || seconds.size() != due.size() || due.size() != clicked.size())
+            fault = QCoreApplication::translate("ClassDb", "its clicks are not a game's.");
+        const auto book = [](QStringView text) {
+            const int number = text.toInt();
+            return qint8(number >= 0 && number <= std::numeric_limits<qint8>::max() ? number : -1);
+        };
+        game.played.clicks.reserve(due.size());
+        for (qsizetype n = 0; fault.isEmpty() && n < due.size(); ++n) {
+            game.played.clicks.append({seconds.at(n).toFloat(), book(due.at(n)), book(clicked.at(n))});
+            summary.wrongClicks += due.at(n) != clicked.at(n);
+        }
+        if (fault.isEmpty()) {
+            game.bible = Bible(bible);
+            const Catalogue& catalogue = Learn::catalogue(game.bible);
+            fault = summary.range.last < catalogue.count() ? GameFigures::fault(game.played.clicks, summary.range, catalogue)
+                                                           : QCoreApplication::translate("ClassDb", "its books are not of its Bible.");
+        }
+        if (!fault.isEmpty())
+            //: %1 is a pupil's game's finish, %2 what is wrong with it.
+            teacher.fail(QCoreApplication::translate("ClassDb", "The class database is damaged: the game finished at %1: %2").arg(summary.finished, fault));
+        ofPupil.append(game);
+    }
     if (rows.lastError().isValid())
         teacher.fail(rows.lastError().text());
     return games;

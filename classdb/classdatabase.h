@@ -8,11 +8,13 @@
 #include "store/history.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <optional>
 
 // A class's database on a PostgreSQL server: its classes, their pupils and the games the
 // pupils send. The rights live in the database: each class has a pupils' role, whose password
@@ -39,6 +41,7 @@ public:
     QSqlQuery run(const QString& sql, const QVariantList& values = {});
     void transaction();
     void commit();
+    void rollback();
 
     const QString operation;
     const QString server;
@@ -82,6 +85,11 @@ struct ClassView {
     QList<Pupil> pupils;
 };
 ClassView classView(Connection& pupil);
+// What is wrong with the class tables as a pupil's connection finds them, or nothing: tables of
+// a later build's version, a version missing or not readable, a table or a column that a pupil
+// reads or writes missing. Join and every sending round ask first, so that a pupil's games wait
+// in the queue with the reason rather than half reach a database they do not fit.
+QString tablesFault(Connection& pupil);
 
 // A finished game or drill as a pupil sends it, keyed by a UUID made on the pupil's computer.
 struct SentGame {
@@ -94,8 +102,15 @@ struct SentGame {
     Practice::Range range;
     QList<Click> clicks;
 };
-// Adds the games in one transaction; a game already there stays as it was.
-void send(Connection& pupil, const QList<SentGame>& games);
+// A game the class database will not take, and what it said: a value out of its checks, a rule
+// of its own, no right to add it.
+struct Refused {
+    QUuid id;
+    QString reason;
+};
+// Adds the games in one transaction, once the tables are found fit; a game already there stays
+// as it was. When the server refuses one, each is sent alone and those refused are given back.
+QList<Refused> send(Connection& pupil, const QList<SentGame>& games);
 
 // A book that was due when a wrong click was made, in its game's Bible.
 struct MissedStep {
@@ -116,19 +131,19 @@ struct PupilFigures {
     float bestSeconds = 0;        // of a whole game; 0: none
     QList<MissedStep> mostMissed; // most often first, at most three
     QDate lastPlayed;
+    Bible lastBible = Bible::Protestant; // of the latest game
 };
 // One row per pupil of every class the connection's role teaches, the week starting on `weekStart`.
 QList<PupilFigures> classFigures(Connection& teacher, const QDate& weekStart);
 
-// A pupil's game as a teacher reads it.
+// A pupil's game as a teacher reads it, checked, in a Bible of its own. Its key is its place
+// among the pupil's games in the order of their finishes, from 1.
 struct PupilGame {
-    QDateTime finished;
-    float seconds = 0;
-    History::Kind kind = History::Kind::WholeGame;
     Bible bible = Bible::Protestant;
-    Practice::Range range;
-    int wrongClicks = 0;
+    History::PlayedGame played;
 };
-// The pupil's latest games and drills, newest first, at most limit of them.
-QList<PupilGame> pupilGames(Connection& teacher, qint64 pupil, int limit);
+// The games of every pupil the connection may read (only the one given, if any), each pupil's
+// in the order of their finishes. A game whose clicks are not those of a game is a damaged
+// database.
+QHash<qint64, QList<PupilGame>> pupilGames(Connection& teacher, std::optional<qint64> pupil);
 }

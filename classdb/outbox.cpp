@@ -10,6 +10,15 @@
 using SqliteHistory::Session;
 
 namespace {
+// Keys as one JSON array, bound as one value.
+QString keysText(const QList<QUuid>& games)
+{
+    QStringList keys;
+    for (const QUuid& game : games)
+        keys.append(QLatin1Char('"') + game.toString(QUuid::WithoutBraces) + QLatin1Char('"'));
+    return QLatin1Char('[') + keys.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
 QString changing()
 {
     return QCoreApplication::translate("Outbox", "Changing the player's class");
@@ -96,14 +105,16 @@ void Outbox::enqueue(const QString& scoreFile, qint64 player, const QDateTime& f
     session.commit();
 }
 
-std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limit)
+std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limit, const QList<QUuid>& setAside)
 {
     Session session(scoreFile, reading(), SqliteHistory::noBooks);
     if (!hasClassTables(session))
         return std::nullopt;
+    const QString passedOver = keysText(setAside);
     QSqlQuery first = session.prepared(QStringLiteral(
         "SELECT m.player, m.address, m.code, m.class_name, m.pupil, m.pupil_name FROM class_outbox o "
-        "JOIN class_membership m ON m.player = o.player ORDER BY o.rowid LIMIT 1"));
+        "JOIN class_membership m ON m.player = o.player WHERE o.uuid NOT IN (SELECT value FROM json_each(?)) ORDER BY o.rowid LIMIT 1"));
+    first.addBindValue(passedOver);
     session.run(first);
     if (!first.next()) {
         checkEnd(session, first);
@@ -115,8 +126,10 @@ std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limi
                     {}};
     first.finish();
     QSqlQuery games = session.prepared(QStringLiteral(
-        "SELECT uuid, finished, seconds, kind, bible, first_book, last_book, clicks FROM class_outbox WHERE player = ? ORDER BY rowid LIMIT ?"));
+        "SELECT uuid, finished, seconds, kind, bible, first_book, last_book, clicks FROM class_outbox WHERE player = ? "
+        "AND uuid NOT IN (SELECT value FROM json_each(?)) ORDER BY rowid LIMIT ?"));
     games.addBindValue(player);
+    games.addBindValue(passedOver);
     games.addBindValue(limit);
     session.run(games);
     while (games.next()) {
@@ -139,13 +152,8 @@ std::optional<Outbox::Waiting> Outbox::oldest(const QString& scoreFile, int limi
 
 void Outbox::sent(const QString& scoreFile, const QList<QUuid>& games)
 {
-    QStringList keys;
-    for (const QUuid& game : games)
-        keys.append(QLatin1Char('"') + game.toString(QUuid::WithoutBraces) + QLatin1Char('"'));
     // One statement for the whole round, the keys bound as one JSON array.
-    write(scoreFile, queueing(),
-          {{QStringLiteral("DELETE FROM class_outbox WHERE uuid IN (SELECT value FROM json_each(?))"),
-            {QString(QLatin1Char('[') + keys.join(QLatin1Char(',')) + QLatin1Char(']'))}}});
+    write(scoreFile, queueing(), {{QStringLiteral("DELETE FROM class_outbox WHERE uuid IN (SELECT value FROM json_each(?))"), {keysText(games)}}});
 }
 
 int Outbox::waitingCount(const QString& scoreFile, qint64 player)

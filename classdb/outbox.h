@@ -30,12 +30,13 @@ std::optional<Membership> membership(const QString& scoreFile, qint64 player);
 void enqueue(const QString& scoreFile, qint64 player, const QDateTime& finished, float seconds, const QList<Click>& clicks,
              History::Kind kind, Bible bible, const Practice::Range& range);
 
-// The oldest waiting games of one class, at most limit of them, or none waiting.
+// The oldest waiting games of one class, at most limit of them, or none waiting; the games set
+// aside are passed over.
 struct Waiting {
     Membership membership;
     QList<ClassDb::SentGame> games;
 };
-std::optional<Waiting> oldest(const QString& scoreFile, int limit);
+std::optional<Waiting> oldest(const QString& scoreFile, int limit, const QList<QUuid>& setAside = {});
 // Forgets the waiting games that the class database holds now.
 void sent(const QString& scoreFile, const QList<QUuid>& games);
 // How many of the player's games wait.

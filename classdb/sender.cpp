@@ -5,6 +5,7 @@
 #include "store/storeerror.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -38,6 +39,9 @@ private:
 
     const QString file;
     std::atomic<bool> asked = false;
+    // The games the class database refused in this run, with what it said: passed over, so that
+    // the later ones go; they stay in the queue and are tried again at the next start.
+    QHash<QUuid, QString> setAside;
 };
 
 void ClassSenderWorker::sendWaiting()
@@ -45,25 +49,34 @@ void ClassSenderWorker::sendWaiting()
     asked = false;
     QString failure;
     try {
-        while (const std::optional<Outbox::Waiting> waiting = Outbox::oldest(file, ClassSender::batch)) {
+        while (const std::optional<Outbox::Waiting> waiting = Outbox::oldest(file, ClassSender::batch, setAside.keys())) {
             const std::optional<ConnInfo::Keys> keys = ConnInfo::parse(waiting->membership.address);
             if (!keys) {
                 failure = QCoreApplication::translate("ClassSender", "The class's address is not one Quillery reads.");
                 break;
             }
+            QList<ClassDb::Refused> refused;
             {
                 ClassDb::Connection pupil(*keys, QCoreApplication::translate("ClassSender", "Sending games to the class"),
                                           waiting->membership.code);
-                ClassDb::send(pupil, waiting->games);
+                refused = ClassDb::send(pupil, waiting->games);
             }
+            for (const ClassDb::Refused& game : std::as_const(refused))
+                setAside.insert(game.id, game.reason);
             QList<QUuid> sent;
             for (const ClassDb::SentGame& game : waiting->games)
-                sent.append(game.id);
+                if (!setAside.contains(game.id))
+                    sent.append(game.id);
             Outbox::sent(file, sent);
         }
     } catch (const StoreError& error) {
         failure = error.failure;
     }
+    if (failure.isEmpty() && !setAside.isEmpty())
+        //: %1 is what the class database said of the last game it refused.
+        failure = QCoreApplication::translate("ClassSender", "The class database refused %n game(s), which stay on this computer: %1", nullptr,
+                                              int(setAside.size()))
+                      .arg(setAside.value(setAside.keys().constLast()));
     emit roundDone(failure);
 }
 

@@ -5,6 +5,7 @@
 #include "classdb/sender.h"
 #include "classui/classprogress.h"
 #include "classui/joinclassdialog.h"
+#include "store/scorefile.h"
 #include "store/storeerror.h"
 
 #include <QEvent>
@@ -12,8 +13,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
-    : QObject(window_), file(std::move(scoreFile)), window(window_)
+ClassMenu::ClassMenu(QMenu* learn, const QString& appDir_, QWidget* window_)
+    : QObject(window_), appDir(appDir_), file(scoreFile(appDir_)), window(window_)
 {
     learn->addSeparator();
     mnuClass = learn->addAction(QString(), this, &ClassMenu::joinClass);
@@ -25,6 +26,8 @@ ClassMenu::ClassMenu(QMenu* learn, QString scoreFile, QWidget* window_)
     // Read when the menu opens, so that nothing of the class touches the score file before a
     // player looks.
     connect(learn, &QMenu::aboutToShow, this, &ClassMenu::showItems);
+    // The class item tells why its games wait; no other item has a tool tip of its own.
+    learn->setToolTipsVisible(true);
     window->installEventFilter(this);
     showTexts();
     // Games left waiting by an earlier run go at the start; a computer whose players joined no
@@ -63,8 +66,10 @@ void ClassMenu::gameStored(qint64 pupil)
 
 void ClassMenu::sendSoon()
 {
-    if (!sender)
+    if (!sender) {
         sender = new ClassSender(file);
+        connect(sender, &ClassSender::roundDone, this, [this](const QString& failure) { sendFailure = failure; });
+    }
     sender->sendSoon();
 }
 
@@ -78,11 +83,15 @@ void ClassMenu::showTexts()
 void ClassMenu::showItems()
 {
     showTexts();
+    mnuClass->setToolTip(QString());
     const std::optional<Outbox::Membership> membership = Outbox::membership(file, player);
     mnuLeaveClass->setEnabled(membership.has_value());
     if (!membership)
         return;
     const int waiting = Outbox::waitingCount(file, player);
+    //: The class item's tool tip while games wait: %1 what the last try to send them met.
+    if (waiting > 0 && !sendFailure.isEmpty())
+        mnuClass->setToolTip(tr("Not sent yet: %1").arg(sendFailure));
     //: The class item of a pupil: the class's name and the pupil's.
     mnuClass->setText(waiting == 0 ? tr("&Class %1: %2").arg(membership->className, membership->pupilName)
                                    : tr("&Class %1: %n game(s) waiting to be sent", nullptr, waiting).arg(membership->className));
@@ -112,5 +121,5 @@ void ClassMenu::leaveClass()
 
 void ClassMenu::classProgress()
 {
-    ClassProgress::showWindow(window);
+    ClassProgress::showWindow(appDir, window);
 }

@@ -17,7 +17,8 @@ class QWidget;
 class ClassMenu : public QObject {
     Q_OBJECT
 public:
-    ClassMenu(QMenu* learn, QString scoreFile, QWidget* window);
+    // The score file is the one of the application folder appDir.
+    ClassMenu(QMenu* learn, const QString& appDir, QWidget* window);
     ~ClassMenu() override;
 
     // The current player, whose class the items show.
@@ -39,6 +40,7 @@ private:
     void leaveClass();
     void classProgress();
 
+    const QString appDir;
     const QString file;
     QWidget* window;
     qint64 player = History::firstPlayer;
@@ -47,4 +49,6 @@ private:
     QAction* mnuClassProgress;
     // Made when a game waits to be sent, so that a player who joined no class runs no thread.
     ClassSender* sender = nullptr;
+    // Why the last round left games waiting; empty when it sent them all.
+    QString sendFailure;
 };

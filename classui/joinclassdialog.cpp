@@ -136,6 +136,9 @@ void JoinClassDialog::join()
     watcher->setFuture(QtConcurrent::run([keys = *keys, code = asked.code] {
         try {
             ClassDb::Connection pupil(keys, tr("Joining the class"), code);
+            // Tables this build cannot use are named as they are found, not as a connection's failure.
+            if (const QString fault = ClassDb::tablesFault(pupil); !fault.isEmpty())
+                return Answer{std::nullopt, fault};
             return Answer{ClassDb::classView(pupil), {}};
         } catch (const StoreError& error) {
             return Answer{std::nullopt, failureText(keys.value(QStringLiteral("host")), error.failure)};

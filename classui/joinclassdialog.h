@@ -28,8 +28,8 @@ public:
 
 private:
     void join();
-    void joined(const Outbox::Membership& address, const ClassDb::ClassView& view);
-    void refused(const QString& message);
+    void joined(const Outbox::Membership& asked, const ClassDb::ClassView& view);
+    void refused(const QString& text);
     void waiting(bool busy);
 
     QLineEdit* address;

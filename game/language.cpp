@@ -90,6 +90,9 @@ void Language::startUp()
 {
     const QString remembered = QSettings().value(settingsKey).toString();
     const QString code = isOffered(remembered) ? remembered : matching(QLocale::system().uiLanguages());
+    // A core application made before this one (the command line's) took the translation
+    // installed in it when it went: English lost its plural forms.
+    installed = false;
     if (install(code))
         emit changed(current);
 }

@@ -86,6 +86,13 @@ QList<GameFigures::MixUp> GameFigures::mixUps(const QList<Click>& clicks)
     return found;
 }
 
+QList<GameFigures::MixUp> GameFigures::frequentMixUps(const QList<Click>& clicks, int n)
+{
+    QList<MixUp> found = mixUps(clicks);
+    std::stable_sort(found.begin(), found.end(), [](const MixUp& a, const MixUp& b) { return a.times > b.times; });
+    return found.mid(0, n);
+}
+
 QString GameFigures::rangeName(const Practice::Range& range, const Catalogue& catalogue)
 {
     if (const std::optional<int> section = catalogue.drilledSection(range))

@@ -44,6 +44,8 @@ struct MixUp {
 };
 // The wrong clicks of a game, the same pair once with its count, in the order first made.
 QList<MixUp> mixUps(const QList<Click>& clicks);
+// The n pairs clicked wrongly most often, most frequent first, ties by the first made.
+QList<MixUp> frequentMixUps(const QList<Click>& clicks, int n);
 
 // What a drill played as the Learn windows name it: a section's name ("Minor Prophets"),
 // otherwise its first and last book as running text names them ("Song of Solomon to Isaiah").

@@ -41,13 +41,13 @@ std::array<std::optional<int>, Sections::count> recentWrongClicks(const QList<QL
 }
 }
 
-Progress* Progress::showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope)
+Progress* Progress::showWindow(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope)
 {
     return TopWindow::showOne<Progress>([&] { return new Progress(appDir, std::move(store), scope); },
                                         [&](Progress* window) { window->followScope(scope); });
 }
 
-Progress::Progress(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
+Progress::Progress(const QString& appDir_, std::shared_ptr<const GameReads> store_, const History::Scope& scope_)
     : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("Progress"));

@@ -19,9 +19,9 @@ class Progress : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
     // Shows the scope's progress, in the window open already or a new one.
-    static Progress* showWindow(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
+    static Progress* showWindow(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope);
 
-    Progress(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
+    Progress(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope);
     // Another player's or Bible's progress.
     void followScope(const History::Scope& scope) override;
     // An open window reads the history again after every game or drill stored.
@@ -49,7 +49,7 @@ private:
     QDate sectionDue(int section, const QDate& today) const;
 
     const QString appDir;
-    const std::shared_ptr<GameStore> store;
+    const std::shared_ptr<const GameReads> store;
     History::Scope scope;
     History::Progress progress;
     QList<int> due;

@@ -58,7 +58,7 @@ struct Review::Compared {
     std::optional<WeakSpots::Choice> choice;
 };
 
-Review* Review::showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent)
+Review* Review::showLatest(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope, QWidget* parent)
 {
     const std::optional<History::StoredGame> latest = store->latest(scope);
     if (!latest) {
@@ -69,13 +69,13 @@ Review* Review::showLatest(const QString& appDir, std::shared_ptr<GameStore> sto
     return present(appDir, std::move(store), scope, latest, true);
 }
 
-Review* Review::showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id)
+Review* Review::showGame(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope, qint64 id)
 {
     const History::StoredGame game = store->game(scope, id);
     return present(appDir, std::move(store), scope, game, false);
 }
 
-Review* Review::present(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+Review* Review::present(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope,
                         const std::optional<History::StoredGame>& game, bool latest)
 {
     return TopWindow::showOne<Review>([&] { return new Review(appDir, store, scope); }, [&](Review* window) {
@@ -99,7 +99,7 @@ void Review::followStored()
         setGame(store->latest(scope));
 }
 
-Review::Review(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_)
+Review::Review(const QString& appDir_, std::shared_ptr<const GameReads> store_, const History::Scope& scope_)
     : QWidget(nullptr, Qt::Window), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("Review"));
@@ -164,7 +164,7 @@ QWidget* Review::emptyState()
     return content;
 }
 
-Review::Compared Review::comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game)
+Review::Compared Review::comparedWith(const GameReads& store, const History::Scope& scope, const History::StoredGame& game)
 {
     Compared compared{game.best, game.recent, game.sectionBests, false, std::nullopt};
     const std::optional<int> drilled = Learn::catalogue(scope.bible).drilledSection(game.summary.range);

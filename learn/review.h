@@ -25,11 +25,11 @@ class Review : public QWidget, public LearnWindow {
     Q_OBJECT
 public:
     // With no game stored yet, a message says so and no window opens (none is given back).
-    static Review* showLatest(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+    static Review* showLatest(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope,
                               QWidget* parent = nullptr);
-    static Review* showGame(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, qint64 id);
+    static Review* showGame(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope, qint64 id);
 
-    Review(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope);
+    Review(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope);
     // Another player is current: a window on the latest game shows theirs; one opened on a
     // chosen game stays on it.
     void followScope(const History::Scope& scope) override;
@@ -48,8 +48,8 @@ private:
     // What the game is compared with: its kind's stored figures, or for a weak-spot drill the
     // same books in the games before it.
     struct Compared;
-    static Compared comparedWith(const GameStore& store, const History::Scope& scope, const History::StoredGame& game);
-    static Review* present(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope,
+    static Compared comparedWith(const GameReads& store, const History::Scope& scope, const History::StoredGame& game);
+    static Review* present(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope,
                            const std::optional<History::StoredGame>& game,
                            bool latest);
     QWidget* emptyState();
@@ -63,7 +63,7 @@ private:
     void openBook(int book);
 
     const QString appDir;
-    std::shared_ptr<GameStore> store;
+    std::shared_ptr<const GameReads> store;
     History::Scope scope;
     QScrollArea* scroll = nullptr;
     bool followsLatest = false;

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-HistoryModel::HistoryModel(std::shared_ptr<GameStore> store_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
+HistoryModel::HistoryModel(std::shared_ptr<const GameReads> store_, const History::Scope& scope_, const QLocale& locale, QObject* parent)
     : QAbstractTableModel(parent), store(std::move(store_)), scope(scope_), numbers(locale)
 {
     fetchMore({});
@@ -88,14 +88,14 @@ void HistoryModel::fetchMore(const QModelIndex& parent)
     endInsertRows();
 }
 
-ReviewHistory* ReviewHistory::showDialog(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent)
+ReviewHistory* ReviewHistory::showDialog(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope, QWidget* parent)
 {
     auto* dialog = new ReviewHistory(appDir, std::move(store), scope, parent);
     dialog->open();
     return dialog;
 }
 
-ReviewHistory::ReviewHistory(const QString& appDir_, std::shared_ptr<GameStore> store_, const History::Scope& scope_, QWidget* parent)
+ReviewHistory::ReviewHistory(const QString& appDir_, std::shared_ptr<const GameReads> store_, const History::Scope& scope_, QWidget* parent)
     : QDialog(parent), appDir(appDir_), store(std::move(store_)), scope(scope_)
 {
     setObjectName(QStringLiteral("ReviewHistory"));

@@ -16,7 +16,7 @@ class QTableView;
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    HistoryModel(std::shared_ptr<GameStore> store, const History::Scope& scope, const QLocale& locale, QObject* parent = nullptr);
+    HistoryModel(std::shared_ptr<const GameReads> store, const History::Scope& scope, const QLocale& locale, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +29,7 @@ public:
 
 private:
     static constexpr int pageSize = 200;
-    const std::shared_ptr<GameStore> store;
+    const std::shared_ptr<const GameReads> store;
     const History::Scope scope;
     const QLocale numbers; // the dialog's, for every figure of the list
     QList<History::GameSummary> games;
@@ -40,8 +40,8 @@ private:
 class ReviewHistory : public QDialog {
     Q_OBJECT
 public:
-    static ReviewHistory* showDialog(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent);
-    ReviewHistory(const QString& appDir, std::shared_ptr<GameStore> store, const History::Scope& scope, QWidget* parent);
+    static ReviewHistory* showDialog(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope, QWidget* parent);
+    ReviewHistory(const QString& appDir, std::shared_ptr<const GameReads> store, const History::Scope& scope, QWidget* parent);
 
     QTableView* list() const { return view; }
     void reviewChosen();
@@ -55,7 +55,7 @@ private:
     // Reads the list again, keeping the chosen row where it still is.
     void reload();
     const QString appDir;
-    const std::shared_ptr<GameStore> store;
+    const std::shared_ptr<const GameReads> store;
     const History::Scope scope;
     HistoryModel* model = nullptr;
     QTableView* view = nullptr;

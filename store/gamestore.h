@@ -10,19 +10,13 @@
 #include <QString>
 #include <optional>
 
-// Where the players and their finished games are kept, as the windows and the game need them:
-// the score file on this computer (SqliteStore), or a class's database beside it. Each call is
-// whole: a store is one transaction, a read sees one state. A damaged store or a failed
-// operation throws a StoreError; nothing here shows a window.
-class GameStore {
+// What the windows read of one player's games of one Bible: the score file on this computer
+// (SqliteStore), or a pupil's games in a class's database as their teacher reads them
+// (ClassStore), which nobody may change. Each call is whole: a read sees one state. A damaged
+// store or a failed read throws a StoreError; nothing here shows a window.
+class GameReads {
 public:
-    virtual ~GameStore() = default;
-
-    // Stores a finished game or drill of the range and moves the schedule and the steps' memory
-    // on by it. Gives the stored game's key; none when the player is no longer there, and
-    // nothing is written.
-    virtual std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
-                                        History::Kind kind, const Practice::Range& range) = 0;
+    virtual ~GameReads() = default;
 
     // Stored games newest first: at most limit of them, each with a key below `before` (none:
     // from the newest), a page of Review History.
@@ -44,6 +38,17 @@ public:
     // The memory of every step of the scope's Bible, with any stored game it does not hold yet
     // replayed: never reviewed where nothing is stored.
     virtual StepMemory::Steps steps(const History::Scope& scope) const = 0;
+};
+
+// Where the players and their finished games are kept and changed, as the game needs them. A
+// store is one transaction.
+class GameStore : public GameReads {
+public:
+    // Stores a finished game or drill of the range and moves the schedule and the steps' memory
+    // on by it. Gives the stored game's key; none when the player is no longer there, and
+    // nothing is written.
+    virtual std::optional<qint64> store(const History::Scope& scope, const QDateTime& finished, float seconds, const QList<Click>& clicks,
+                                        History::Kind kind, const Practice::Range& range) = 0;
 
     // Stores a finished round of calls with each call's answer, and reviews in the steps'
     // memory the steps every answer tests (a right answer within the time recalls them, a wrong

@@ -55,6 +55,9 @@ struct StoredGame {
     // The most frequent wrong clicks over the last 20 stored games, most frequent first.
     QList<GameFigures::MixUp> frequentMixUps;
 };
+// The stored games whose wrong clicks a review counts, and how many of their pairs it names.
+constexpr int mixUpGames = 20;
+constexpr int frequentMixUpsShown = 3;
 
 // The longest time a stored game may take; a longer one is a damaged file.
 constexpr double longestGame = 1e7;

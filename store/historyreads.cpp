@@ -289,11 +289,7 @@ History::StoredGame storedGame(const Session& session, const History::Scope& sco
                              .arg(counted.wrongClicks)
                              .arg(wrongOfGame.value(counted.id)));
     }
-    QList<GameFigures::MixUp> mixUps = GameFigures::mixUps(wrongClicks);
-    std::stable_sort(mixUps.begin(), mixUps.end(), [](const GameFigures::MixUp& a, const GameFigures::MixUp& b) {
-        return a.times > b.times;
-    });
-    game.frequentMixUps = mixUps.mid(0, 3);
+    game.frequentMixUps = GameFigures::frequentMixUps(wrongClicks, History::frequentMixUpsShown);
     return game;
 }
 

@@ -14,10 +14,17 @@
 //                                                calls after every other one, until it is killed
 //   scorestress_child fillgames FILE DAY COUNT PLAYER [ORDERS]
 //                                                after "go" on stdin, stores COUNT games
+//   scorestress_child classgames FILE DAY COUNT PLAYER
+//                                                after "go" on stdin, stores COUNT games of the
+//                                                player, a pupil of a class, saying each store's
+//                                                milliseconds ("TOOK ms"), then sends what waits
+//                                                to the class until nothing does ("SENT")
 // ORDERS names the Bibles of the games in turn, as the settings name them ("protestant,catholic");
 // the 66's without.
 // A game and a round of calls are named by their finish, as stored.
 
+#include "classdb/outbox.h"
+#include "classdb/sender.h"
 #include "game/biblesetting.h"
 #include "store/sqlitecalls.h"
 #include "store/sqlitehistory.h"
@@ -29,6 +36,9 @@
 #include "ui/application.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 #include <random>
@@ -202,6 +212,35 @@ int fillGames(const QString& file, int day, int count, qint64 player, const QLis
     say(QStringLiteral("DONE"));
     return 0;
 }
+
+int classGames(const QString& file, int day, int count, qint64 player)
+{
+    std::mt19937 random(static_cast<unsigned>(day));
+    say(QStringLiteral("READY"));
+    char go[16];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 2;
+    for (int n = 0; n < count; ++n) {
+        QElapsedTimer took;
+        took.start();
+        storeGame(file, QDate(2026, 1, 1).addDays(day), n, random, player);
+        say(QStringLiteral("TOOK %1").arg(double(took.nsecsElapsed()) / 1e6));
+    }
+    // Each round sends what waits, this copy's games and any other's of the same file.
+    QEventLoop loop;
+    ClassSender sender(file);
+    QObject::connect(&sender, &ClassSender::roundDone, &loop, [&] {
+        if (Outbox::waitingCount(file, player) == 0)
+            loop.quit();
+        else
+            QTimer::singleShot(100, &sender, &ClassSender::sendSoon);
+    });
+    QTimer::singleShot(120000, &loop, [&] { loop.exit(3); });
+    if (const int status = loop.exec(); status != 0)
+        return status;
+    say(QStringLiteral("SENT"));
+    return 0;
+}
 }
 
 int main(int argc, char* argv[])
@@ -218,10 +257,13 @@ int main(int argc, char* argv[])
             return games(args.at(1), args.at(2).toInt(), args.at(3).toUInt(), ordersOf(args.value(4)));
         if (args.size() == 4 && args.at(0) == QLatin1String("comeandgo"))
             return comeAndGo(args.at(1), args.at(2).toInt(), args.at(3).toUInt());
+        if (args.size() == 5 && args.at(0) == QLatin1String("classgames"))
+            return classGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong());
         if ((args.size() == 5 || args.size() == 6) && args.at(0) == QLatin1String("fillgames"))
             return fillGames(args.at(1), args.at(2).toInt(), args.at(3).toInt(), args.at(4).toLongLong(), ordersOf(args.value(5)));
         std::fprintf(stderr, "usage: scorestress_child churn FILE TAG SEED | fill FILE TAG COUNT reopen|single"
-                             " | games FILE DAY SEED [ORDERS] | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER [ORDERS]\n");
+                             " | games FILE DAY SEED [ORDERS] | comeandgo FILE DAY SEED | fillgames FILE DAY COUNT PLAYER [ORDERS]"
+                             " | classgames FILE DAY COUNT PLAYER\n");
         return 2;
     });
 }

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class database on a real PostgreSQL server: what each role may do there, the pupils'
-// file, and games sent more than once.
+// file, games sent more than once, and tables this build cannot use, which keep a pupil's games
+// waiting.
 #include "classdb/classdatabase.h"
 #include "classdb/createclass.h"
+#include "classdb/outbox.h"
+#include "classdb/sender.h"
+#include "store/scorefile.h"
+#include "store/sqlitehistory.h"
 #include "store/storeerror.h"
 #include "tests/classserver.h"
+#include "tests/gamefixture.h"
 #include "tests/testsupport.h"
 
 #include <QSqlError>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +53,18 @@ ClassDb::SentGame gameOf(qint64 pupil, float seconds)
     return game;
 }
 
+// A computer whose first player is Anna of the class 4B, made in the database.
+struct AnnasComputer {
+    explicit AnnasComputer(const ConnInfo::Keys& database)
+        : fourB(ClassServer::makeClass(database, QStringLiteral("4B"), {QStringLiteral("Anna")})), file(scoreFile(folder.path()))
+    {
+        Outbox::join(file, History::firstPlayer, {fourB.made.address, fourB.made.code, QStringLiteral("4B"), fourB.pupils.first(), QStringLiteral("Anna")});
+    }
+    const ClassServer::TestClass fourB;
+    const TestSupport::AppFolder folder;
+    const QString file;
+};
+
 // Runs a statement on a connection and gives its error, empty when it ran.
 QString refusal(ClassDb::Connection& connection, const QString& sql)
 {
@@ -67,6 +86,10 @@ private slots:
     void badPupilFile();
     void createClassAgainAddsNewNames();
     void laterVersionIsRefused();
+    void unfitTablesKeepTheQueue_data();
+    void unfitTablesKeepTheQueue();
+    void refusedGameHoldsNoOther_data();
+    void refusedGameHoldsNoOther();
 };
 
 void TestClassDb::pupilSeesOnlyTheirClass()
@@ -105,7 +128,11 @@ void TestClassDb::pupilCannotReadOrChangeGames()
                             "DELETE FROM quillery.games", "TRUNCATE quillery.games"})
         QVERIFY2(refusal(pupil, QString::fromLatin1(sql)).contains(QLatin1String("permission denied")), sql);
     // A game of another class's pupil is refused by the row's policy, and nothing is stored.
-    QVERIFY_THROWS_EXCEPTION(StoreError, ClassDb::send(pupil, {gameOf(zoe, 10)}));
+    const ClassDb::SentGame zoes = gameOf(zoe, 10);
+    const QList<ClassDb::Refused> refused = ClassDb::send(pupil, {zoes});
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().id, zoes.id);
+    QVERIFY2(refused.first().reason.contains(QLatin1String("row-level security")), qPrintable(refused.first().reason));
     QCOMPARE(adminValue(database, QStringLiteral("SELECT count(*) FROM quillery.games")).toInt(), 2);
     QCOMPARE(adminValue(database, QStringLiteral("SELECT min(seconds) FROM quillery.games")).toInt(), 40);
 }
@@ -236,6 +263,91 @@ void TestClassDb::laterVersionIsRefused()
         QVERIFY2(error.failure.contains(QLatin1String("version 2, made by a later build")), qPrintable(error.failure));
     }
     QCOMPARE(adminValue(database, QStringLiteral("SELECT count(*) FROM quillery.classes")).toInt(), 1);
+}
+
+void TestClassDb::unfitTablesKeepTheQueue_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a later version") << QStringLiteral("UPDATE quillery.version SET version = 2")
+                                     << QStringLiteral("The class database has version 2, made by a later build of Quillery");
+    QTest::newRow("version missing") << QStringLiteral("DROP TABLE quillery.version")
+                                     << QStringLiteral("The class database is damaged: its version cannot be read");
+    QTest::newRow("two versions") << QStringLiteral("INSERT INTO quillery.version VALUES (1)")
+                                  << QStringLiteral("The class database is damaged: its version is not one number.");
+    QTest::newRow("made before pupils read the version") << QStringLiteral("REVOKE SELECT ON quillery.version FROM PUBLIC")
+                                                         << QStringLiteral("The class database was made by an earlier build of Quillery");
+    QTest::newRow("games missing") << QStringLiteral("DROP TABLE quillery.games")
+                                   << QStringLiteral("The class database is damaged: the table quillery.games is missing.");
+    QTest::newRow("a column missing") << QStringLiteral("ALTER TABLE quillery.games DROP COLUMN missed")
+                                      << QStringLiteral("The class database is damaged: the table quillery.games lacks columns");
+}
+
+void TestClassDb::unfitTablesKeepTheQueue()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, named);
+    const ConnInfo::Keys database = ClassServer::freshDatabase();
+    const AnnasComputer computer(database);
+    QVERIFY(computer.folder.isValid());
+    const QString& file = computer.file;
+    ClassServer::exec(database, damage);
+    const History::Scope scope{History::firstPlayer, Bible::Protestant};
+    TestSupport::storeWholeGame(file, scope, QDateTime::currentDateTime(), 66, TestSupport::playedGame({{3, 4}}));
+    {
+        ClassDb::Connection pupil(*ConnInfo::parse(computer.fourB.made.address), QStringLiteral("joining"), computer.fourB.made.code);
+        QVERIFY2(ClassDb::tablesFault(pupil).startsWith(named), qPrintable(ClassDb::tablesFault(pupil)));
+    }
+    ClassSender sender(file);
+    QSignalSpy rounds(&sender, &ClassSender::roundDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!rounds.isEmpty(), 10000);
+    QVERIFY2(rounds.first().first().toString().startsWith(named), qPrintable(rounds.first().first().toString()));
+    // The game stays on the computer and in the queue.
+    QCOMPARE(History::games(file, scope, std::nullopt, 10).size(), 1);
+    QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
+}
+
+void TestClassDb::refusedGameHoldsNoOther_data()
+{
+    // Rules of the school's own on its server, which a game of 13 seconds breaks.
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a check") << QStringLiteral("ALTER TABLE quillery.games ADD CONSTRAINT no_thirteen CHECK (seconds <> 13)")
+                             << QStringLiteral("no_thirteen");
+    QTest::newRow("a right refused by a trigger")
+        << QStringLiteral("CREATE FUNCTION quillery.no_thirteen() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.seconds = 13 THEN "
+                          "RAISE EXCEPTION 'thirteen is not allowed here' USING ERRCODE = 'insufficient_privilege'; END IF; RETURN NEW; END $$; "
+                          "CREATE TRIGGER no_thirteen BEFORE INSERT ON quillery.games FOR EACH ROW EXECUTE FUNCTION quillery.no_thirteen()")
+        << QStringLiteral("thirteen is not allowed here");
+}
+
+void TestClassDb::refusedGameHoldsNoOther()
+{
+    QFETCH(QString, rule);
+    QFETCH(QString, said);
+    const ConnInfo::Keys database = ClassServer::freshDatabase();
+    const AnnasComputer computer(database);
+    QVERIFY(computer.folder.isValid());
+    const QString& file = computer.file;
+    ClassServer::exec(database, rule);
+    // The refused game is the oldest waiting, before and after games that the rule allows.
+    const QList<Click> clicks = {{1, 0, 0}, {2, 1, 1}};
+    for (const float seconds : {13.0f, 12.0f, 14.0f})
+        Outbox::enqueue(file, History::firstPlayer, QDateTime::currentDateTime(), seconds, clicks, History::Kind::SectionDrill, Bible::Protestant, {0, 1});
+    ClassSender sender(file);
+    QSignalSpy rounds(&sender, &ClassSender::roundDone);
+    QTRY_VERIFY_WITH_TIMEOUT(!rounds.isEmpty(), 10000);
+    const QString failure = rounds.first().first().toString();
+    QVERIFY2(failure.startsWith(QLatin1String("The class database refused 1 game, which stays on this computer: ")), qPrintable(failure));
+    QVERIFY2(failure.contains(said), qPrintable(failure));
+    QCOMPARE(adminValue(database, QStringLiteral("SELECT string_agg(seconds::text, ',' ORDER BY seconds) FROM quillery.games")).toString(),
+             QStringLiteral("12,14"));
+    // The refused game stays in the queue, passed over by this run's later rounds.
+    QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
+    sender.sendSoon();
+    QTRY_COMPARE_WITH_TIMEOUT(rounds.size(), 2, 10000);
+    QCOMPARE(adminValue(database, QStringLiteral("SELECT count(*) FROM quillery.games")).toInt(), 2);
+    QCOMPARE(Outbox::waitingCount(file, History::firstPlayer), 1);
 }
 
 QTEST_GUILESS_MAIN(TestClassDb)

@@ -18,6 +18,7 @@ namespace {
 struct Made {
     QString address;
     QString code;
+    ConnInfo::Keys database;
 };
 
 Made makeClass()
@@ -25,7 +26,7 @@ Made makeClass()
     const ConnInfo::Keys database = ClassServer::freshDatabase();
     ClassDb::Connection admin(database, QStringLiteral("making a test class"));
     const ClassDb::MadeClass made = ClassDb::createClass(admin, QStringLiteral("4B"), {QStringLiteral("Ben"), QStringLiteral("Anna")});
-    return {made.address, made.code};
+    return {made.address, made.code, database};
 }
 
 void type(JoinClassDialog& dialog, const QString& address, const QString& code)
@@ -79,21 +80,30 @@ void TestJoinClass::failuresAreNamed_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("rightCode");
+    QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("named");
-    QTest::newRow("wrong code") << QString() << false << QStringLiteral("The code is not this class's code.");
-    QTest::newRow("not an address") << QStringLiteral("http://school.example/4B") << true << QStringLiteral("The address is not a class's address");
-    QTest::newRow("address with a password") << QStringLiteral("host=127.0.0.1 dbname=x user=y password=z") << true
+    QTest::newRow("wrong code") << QString() << false << QString() << QStringLiteral("The code is not this class's code.");
+    QTest::newRow("not an address") << QStringLiteral("http://school.example/4B") << true << QString()
+                                    << QStringLiteral("The address is not a class's address");
+    QTest::newRow("address with a password") << QStringLiteral("host=127.0.0.1 dbname=x user=y password=z") << true << QString()
                                              << QStringLiteral("The address is not a class's address");
-    QTest::newRow("server refuses") << QStringLiteral("host=127.0.0.1 port=1 dbname=x user=y") << true
+    QTest::newRow("server refuses") << QStringLiteral("host=127.0.0.1 port=1 dbname=x user=y") << true << QString()
                                     << QStringLiteral("The server 127.0.0.1 refused the connection");
+    QTest::newRow("tables of a later version") << QString() << true << QStringLiteral("UPDATE quillery.version SET version = 2")
+                                               << QStringLiteral("The class database has version 2, made by a later build of Quillery");
+    QTest::newRow("pupils' table missing") << QString() << true << QStringLiteral("DROP TABLE quillery.pupils CASCADE")
+                                           << QStringLiteral("The class database is damaged: the table quillery.pupils is missing.");
 }
 
 void TestJoinClass::failuresAreNamed()
 {
     QFETCH(QString, address);
     QFETCH(bool, rightCode);
+    QFETCH(QString, damage);
     QFETCH(QString, named);
     const Made made = makeClass();
+    if (!damage.isEmpty())
+        ClassServer::exec(made.database, damage);
     JoinClassDialog dialog;
     dialog.show();
     type(dialog, address.isEmpty() ? made.address : address, rightCode ? made.code : QStringLiteral("AAAA-BBBB-CCCC"));

@@ -5,6 +5,7 @@
 // of the language under its name there.
 
 #include "app/bookbutton.h"
+#include "app/commandline.h"
 #include "app/form1.h"
 #include "bookinfo/booklines.h"
 #include "game/catalogue.h"
@@ -56,6 +57,8 @@ int showStartLanguage(const QString& appDir)
     if (!QTest::qWaitForWindowExposed(form))
         return 2;
     std::printf("LANGUAGE %s\n", qPrintable(Language::instance().code()));
+    // A sentence with a plural, from the translation installed.
+    std::printf("PLURAL %s\n", qPrintable(QCoreApplication::translate("ClassMenu", "&Class %1: %n game(s) waiting to be sent", nullptr, 3)));
     for (QAction* menu : form->menuBar()->actions())
         std::printf("MENU %s\n", qPrintable(menu->text()));
     const int last = form->currentCatalogue().count() - 1;
@@ -199,6 +202,10 @@ void TestLanguageWindows::startsInTheDesktopsLanguage()
     QVERIFY2(lines.contains(QStringLiteral("MENU ") + game), qPrintable(lines.join(u'|')));
     QVERIFY2(lines.contains(QStringLiteral("FIRST ") + first), qPrintable(lines.join(u'|')));
     QVERIFY2(lines.contains(QStringLiteral("LAST ") + last), qPrintable(lines.join(u'|')));
+    // The command line's core application came and went before: the plural forms are there still.
+    const auto plural = std::find_if(lines.begin(), lines.end(), [](const QString& line) { return line.startsWith(QLatin1String("PLURAL ")); });
+    QVERIFY(plural != lines.end());
+    QVERIFY2(!plural->contains(QLatin1String("game(s)")), qPrintable(*plural));
 }
 
 void TestLanguageWindows::wholeGame_data()
@@ -311,6 +318,11 @@ void TestLanguageWindows::viewerInEveryLanguage()
 
 int main(int argc, char* argv[])
 {
+    // The child starts as the program's main does, its command line read by a core application
+    // of its own first.
+    if (qEnvironmentVariableIsSet(childFolder))
+        if (const std::optional<int> status = runCommandLine(argc, argv))
+            return *status;
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(childFolder))
         return showStartLanguage(qEnvironmentVariable(childFolder));

@@ -422,6 +422,52 @@
         <source>This connection belongs to no class.</source>
         <translation>Diese Verbindung gehört zu keiner Klasse.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>seine Klicks sind nicht die eines Spiels.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>seine Bücher gehören nicht zu seiner Bibel.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>Die Klassendatenbank ist beschädigt: das Spiel, beendet am %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lesen der Spiele eines Schülers</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>Der Schüler hat kein Spiel %1.</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>Die Klassendatenbank wurde von einer früheren Version von Quillery angelegt: Die Lehrkraft bringt sie auf den neuen Stand, indem sie quillery --create-class noch einmal ausführt.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>Die Klassendatenbank ist beschädigt: Ihre Version lässt sich nicht lesen (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>Die Klassendatenbank ist beschädigt: Ihre Version ist nicht eine einzige Zahl.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>Die Klassendatenbank hat die Version %1 einer neueren Version von Quillery; diese hier kennt die Version %2. Installieren Sie die neuere Version auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>Die Klassendatenbank ist beschädigt: Die Tabelle %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>Die Klassendatenbank ist beschädigt: Der Tabelle %1 fehlen Spalten, die Quillery braucht.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -463,6 +509,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Klassenf&amp;ortschritt...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Noch nicht gesendet: %1</translation>
     </message>
 </context>
 <context>
@@ -549,36 +600,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Beendet</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Die Klasse wird von %1 gelesen...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Gespielt</translation>
+        <source>Flawless game</source>
+        <translation>Fehlerfreies Spiel</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Bücher</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>Die Chance auf ein Spiel ohne falschen Klick heute, wie sie der Fortschritt des Schülers zeigt</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Zeit</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Die Spiele der Schüler werden gelesen...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Falsche Klicks</translation>
+        <source>&amp;Progress...</source>
+        <translation>Fort&amp;schritt...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>Spiel</translation>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Frühere Spiele...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>Übung</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Lesen der Spiele der Schüler</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 statt %2 (%n-mal)</numerusform>
+            <numerusform>%1 statt %2 (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>Die Klasse hat noch keinen falschen Klick gemacht.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>Die häufigsten Verwechslungen der Klasse: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Die Spiele von %1 werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lesen der Spiele eines Schülers</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Frühere Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Fortschritt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Klassendatenbank</translation>
     </message>
 </context>
 <context>
@@ -590,6 +689,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Senden der Spiele an die Klasse</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>Die Klassendatenbank hat %n Spiel abgelehnt; es bleibt auf diesem Computer: %1</numerusform>
+            <numerusform>Die Klassendatenbank hat %n Spiele abgelehnt; sie bleiben auf diesem Computer: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,52 @@
         <source>This connection belongs to no class.</source>
         <translation>This connection belongs to no class.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>its clicks are not a game&apos;s.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>its books are not of its Bible.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>The class database is damaged: the game finished at %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Reading a pupil&apos;s games</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>The pupil has no game %1.</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>The class database is damaged: its version cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>The class database is damaged: its version is not one number.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>The class database is damaged: the table %1 is missing.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>The class database is damaged: the table %1 lacks columns that Quillery needs.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -463,6 +509,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Class Pro&amp;gress...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Not sent yet: %1</translation>
     </message>
 </context>
 <context>
@@ -549,36 +600,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Finished</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Reading the class from %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Played</translation>
+        <source>Flawless game</source>
+        <translation>Flawless game</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Books</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Time</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Reading the pupils&apos; games...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Wrong clicks</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progress...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>game</translation>
+        <source>Review &amp;History...</source>
+        <translation>Review &amp;History...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>drill</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Reading the pupils&apos; games</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 for %2 (%n time)</numerusform>
+            <numerusform>%1 for %2 (%n times)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>The class has made no wrong click yet.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>The class&apos;s most common mix-ups: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Reading the games of %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Reading a pupil&apos;s games</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Review History: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progress: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Class database</translation>
     </message>
 </context>
 <context>
@@ -590,6 +689,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Sending games to the class</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>The class database refused %n game, which stays on this computer: %1</numerusform>
+            <numerusform>The class database refused %n games, which stay on this computer: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

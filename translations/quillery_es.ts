@@ -422,6 +422,52 @@
         <source>This connection belongs to no class.</source>
         <translation>Esta conexión no pertenece a ninguna clase.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>sus clics no son los de una partida.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>sus libros no son de su Biblia.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>La base de datos de la clase está dañada: la partida terminada el %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lectura de las partidas de un alumno</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>El alumno no tiene ninguna partida %1.</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>La base de datos de la clase la creó una versión anterior de Quillery: el profesor la pone al día ejecutando de nuevo quillery --create-class.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>La base de datos de la clase está dañada: no se puede leer su versión (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>La base de datos de la clase está dañada: su versión no es un único número.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>La base de datos de la clase tiene la versión %1, de una versión más reciente de Quillery; esta conoce la versión %2. Instala la versión más reciente en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>La base de datos de la clase está dañada: falta la tabla %1.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>La base de datos de la clase está dañada: a la tabla %1 le faltan columnas que Quillery necesita.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -463,6 +509,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Progreso de la &amp;clase...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Aún sin enviar: %1</translation>
     </message>
 </context>
 <context>
@@ -549,36 +600,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminada</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Leyendo la clase de %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Tipo</translation>
+        <source>Flawless game</source>
+        <translation>Partida sin errores</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Libros</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>La probabilidad de una partida sin ningún clic equivocado hoy, como la muestra el Progreso del alumno</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Tiempo</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Leyendo las partidas de los alumnos...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Clics erróneos</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>partida</translation>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Historial de partidas...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>práctica</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Lectura de las partidas de los alumnos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 en vez de %2 (%n vez)</numerusform>
+            <numerusform>%1 en vez de %2 (%n veces)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>La clase todavía no ha hecho ningún clic equivocado.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>Las confusiones más frecuentes de la clase: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Leyendo las partidas de %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lectura de las partidas de un alumno</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Historial de partidas: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progreso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Base de datos de la clase</translation>
     </message>
 </context>
 <context>
@@ -590,6 +689,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Envío de partidas a la clase</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>La base de datos de la clase rechazó %n partida, que se queda en este ordenador: %1</numerusform>
+            <numerusform>La base de datos de la clase rechazó %n partidas, que se quedan en este ordenador: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

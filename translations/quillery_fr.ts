@@ -422,6 +422,52 @@
         <source>This connection belongs to no class.</source>
         <translation>Cette connexion n&apos;appartient à aucune classe.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>ses clics ne sont pas ceux d&apos;une partie.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>ses livres ne sont pas ceux de sa Bible.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>La base de données de la classe est endommagée&#xa0;: la partie terminée le %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lecture des parties d&apos;un élève</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>L&apos;élève n&apos;a pas de partie %1.</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>La base de données de la classe a été créée par une version antérieure de Quillery&#xa0;: l&apos;enseignant la met à jour en relançant quillery --create-class.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>La base de données de la classe est endommagée&#xa0;: sa version est illisible (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>La base de données de la classe est endommagée&#xa0;: sa version n&apos;est pas un nombre unique.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>La base de données de la classe est en version %1, créée par une version plus récente de Quillery&#xa0;; celle-ci connaît la version %2. Installez la version plus récente sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>La base de données de la classe est endommagée&#xa0;: la table %1 manque.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>La base de données de la classe est endommagée&#xa0;: il manque à la table %1 des colonnes dont Quillery a besoin.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -463,6 +509,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Pro&amp;grès de la classe...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Pas encore envoyé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -549,36 +600,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminée</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Lecture de la classe depuis %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Type</translation>
+        <source>Flawless game</source>
+        <translation>Partie sans faute</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Livres</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>La chance d&apos;une partie sans aucun clic erroné aujourd&apos;hui, telle que la montre la fenêtre Progrès de l&apos;élève</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Temps</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Lecture des parties des élèves...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Clics erronés</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>partie</translation>
+        <source>Review &amp;History...</source>
+        <translation>&amp;Historique des parties...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>exercice</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Lecture des parties des élèves</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 au lieu de %2 (%n&#xa0;fois)</numerusform>
+            <numerusform>%1 au lieu de %2 (%n&#xa0;fois)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>La classe n&apos;a encore fait aucun clic erroné.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>Les confusions les plus fréquentes de la classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Lecture des parties de %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Lecture des parties d&apos;un élève</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Historique des parties&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progrès&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Base de données de la classe</translation>
     </message>
 </context>
 <context>
@@ -590,6 +689,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Envoi des parties à la classe</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>La base de données de la classe a refusé %n&#xa0;partie, qui reste sur cet ordinateur&#xa0;: %1</numerusform>
+            <numerusform>La base de données de la classe a refusé %n&#xa0;parties, qui restent sur cet ordinateur&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

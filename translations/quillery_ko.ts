@@ -420,6 +420,52 @@
         <source>This connection belongs to no class.</source>
         <translation>이 연결은 어느 학급에도 속하지 않아요.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>클릭 기록이 게임의 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>책들이 그 게임의 성경에 없는 책입니다.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>학급 데이터베이스가 손상되었습니다. %1에 끝난 게임: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>학생의 게임 읽기</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>이 학생에게는 게임 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>학급 데이터베이스는 이전 버전의 Quillery로 만들어졌습니다. 선생님이 quillery --create-class를 다시 실행하면 최신 상태가 됩니다.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>학급 데이터베이스가 손상되었습니다. 버전을 읽을 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>학급 데이터베이스가 손상되었습니다. 버전이 하나의 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>학급 데이터베이스의 버전은 %1로, 더 새로운 Quillery가 만든 것입니다. 이 Quillery는 버전 %2까지 압니다. 이 컴퓨터에 새 버전을 설치하세요.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>학급 데이터베이스가 손상되었습니다. %1 테이블이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>학급 데이터베이스가 손상되었습니다. %1 테이블에 Quillery에 필요한 열이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -459,6 +505,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>학급 진도(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>아직 보내지 못함: %1</translation>
     </message>
 </context>
 <context>
@@ -545,36 +596,83 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>끝난 때</translation>
+        <source>Reading the class from %1...</source>
+        <translation>%1에서 학급을 읽는 중...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>종류</translation>
+        <source>Flawless game</source>
+        <translation>실수 없는 게임</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>책</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>학생의 진도 창에 나오는, 오늘 틀린 클릭 없이 게임을 마칠 확률</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>시간</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>학생들의 게임을 읽는 중...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>잘못 누른 횟수</translation>
+        <source>&amp;Progress...</source>
+        <translation>진도(&amp;P)...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>게임</translation>
+        <source>Review &amp;History...</source>
+        <translation>게임 기록 돌아보기(&amp;H)...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>연습</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>학생들의 게임 읽기</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%2 대신 %1 (%n번)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>이 학급은 아직 틀린 클릭이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>학급에서 가장 흔한 혼동: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>%1의 게임을 읽는 중...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>학생의 게임 읽기</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>게임 기록 돌아보기: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>진도: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>학급 데이터베이스</translation>
     </message>
 </context>
 <context>
@@ -586,6 +684,13 @@
     <message>
         <source>Sending games to the class</source>
         <translation>학급으로 게임 보내기</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>학급 데이터베이스가 게임 %n개를 받지 않았습니다. 이 게임은 이 컴퓨터에 남아 있습니다: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

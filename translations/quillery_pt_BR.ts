@@ -422,6 +422,52 @@
         <source>This connection belongs to no class.</source>
         <translation>Esta conexão não pertence a nenhuma turma.</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>seus cliques não são os de uma partida.</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>seus livros não são da sua Bíblia.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>O banco de dados da turma está danificado: a partida terminada em %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Leitura das partidas de um aluno</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>O aluno não tem nenhuma partida %1.</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>O banco de dados da turma foi criado por uma versão anterior do Quillery: o professor o atualiza executando quillery --create-class de novo.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>O banco de dados da turma está danificado: não é possível ler a sua versão (%1).</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>O banco de dados da turma está danificado: a sua versão não é um único número.</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>O banco de dados da turma tem a versão %1, de uma versão mais nova do Quillery; esta conhece a versão %2. Instale a versão mais nova neste computador.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>O banco de dados da turma está danificado: falta a tabela %1.</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>O banco de dados da turma está danificado: faltam à tabela %1 colunas de que o Quillery precisa.</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -463,6 +509,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>Pro&amp;gresso da turma...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>Ainda não enviado: %1</translation>
     </message>
 </context>
 <context>
@@ -549,36 +600,84 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>Terminada</translation>
+        <source>Reading the class from %1...</source>
+        <translation>Lendo a turma de %1...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>Tipo</translation>
+        <source>Flawless game</source>
+        <translation>Partida sem erros</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>Livros</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>A chance de uma partida sem nenhum clique errado hoje, como o Progresso do aluno a mostra</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Tempo</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>Lendo as partidas dos alunos...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>Cliques errados</translation>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>partida</translation>
+        <source>Review &amp;History...</source>
+        <translation>Revisar &amp;histórico...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>treino</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>Leitura das partidas dos alunos</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>%1 em vez de %2 (%n vez)</numerusform>
+            <numerusform>%1 em vez de %2 (%n vezes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>A turma ainda não fez nenhum clique errado.</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>As confusões mais comuns da turma: %1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>Lendo as partidas de %1...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>Leitura das partidas de um aluno</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>Histórico de partidas: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>Progresso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>Banco de dados da turma</translation>
     </message>
 </context>
 <context>
@@ -590,6 +689,14 @@
     <message>
         <source>Sending games to the class</source>
         <translation>Envio de partidas para a turma</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>O banco de dados da turma recusou %n partida, que fica neste computador: %1</numerusform>
+            <numerusform>O banco de dados da turma recusou %n partidas, que ficam neste computador: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

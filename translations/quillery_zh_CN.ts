@@ -420,6 +420,52 @@
         <source>This connection belongs to no class.</source>
         <translation>此连接不属于任何班级。</translation>
     </message>
+    <message>
+        <source>its clicks are not a game&apos;s.</source>
+        <translation>其点击记录不是一局游戏的记录。</translation>
+    </message>
+    <message>
+        <source>its books are not of its Bible.</source>
+        <translation>其书卷不属于该局的圣经。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the game finished at %1: %2</source>
+        <extracomment>%1 is a pupil&apos;s game&apos;s finish, %2 what is wrong with it.</extracomment>
+        <translation>班级数据库已损坏：于 %1 结束的那局游戏：%2</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>读取学生的游戏</translation>
+    </message>
+    <message>
+        <source>The pupil has no game %1.</source>
+        <translation>该学生没有第 %1 局游戏。</translation>
+    </message>
+    <message>
+        <source>The class database was made by an earlier build of Quillery: the teacher brings it up to date by running quillery --create-class again.</source>
+        <translation>班级数据库是由较早版本的 Quillery 创建的：请老师再次运行 quillery --create-class 将其更新。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version cannot be read (%1).</source>
+        <translation>班级数据库已损坏：无法读取其版本（%1）。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: its version is not one number.</source>
+        <translation>班级数据库已损坏：其版本不是单个数字。</translation>
+    </message>
+    <message>
+        <source>The class database has version %1, made by a later build of Quillery; this one knows version %2. Install the later build on this computer.</source>
+        <translation>班级数据库的版本是 %1，由较新版本的 Quillery 创建；此版本只认识版本 %2。请在这台电脑上安装较新的版本。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 is missing.</source>
+        <extracomment>%1 is a table of the class database, as quillery.games.</extracomment>
+        <translation>班级数据库已损坏：缺少表 %1。</translation>
+    </message>
+    <message>
+        <source>The class database is damaged: the table %1 lacks columns that Quillery needs.</source>
+        <translation>班级数据库已损坏：表 %1 缺少 Quillery 所需的列。</translation>
+    </message>
 </context>
 <context>
     <name>ClassMenu</name>
@@ -459,6 +505,11 @@
     <message>
         <source>Class Pro&amp;gress...</source>
         <translation>班级进度(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Not sent yet: %1</source>
+        <extracomment>The class item&apos;s tool tip while games wait: %1 what the last try to send them met.</extracomment>
+        <translation>尚未发送：%1</translation>
     </message>
 </context>
 <context>
@@ -545,36 +596,83 @@
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>The title of a pupil&apos;s games: the class and the pupil.</extracomment>
+        <extracomment>The name of a pupil in a window&apos;s title: the class and the pupil.</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
-        <source>Finished</source>
-        <translation>完成时间</translation>
+        <source>Reading the class from %1...</source>
+        <translation>正在从 %1 读取班级...</translation>
     </message>
     <message>
-        <source>Played</source>
-        <translation>类型</translation>
+        <source>Flawless game</source>
+        <translation>零失误一局</translation>
     </message>
     <message>
-        <source>Books</source>
-        <translation>书卷</translation>
+        <source>The chance of a game with no wrong click today, as the pupil&apos;s Progress shows it</source>
+        <translation>今天一局不点错的概率，与学生的进度窗口所显示的相同</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>用时</translation>
+        <source>Reading the pupils&apos; games...</source>
+        <translation>正在读取学生们的游戏...</translation>
     </message>
     <message>
-        <source>Wrong clicks</source>
-        <translation>点错次数</translation>
+        <source>&amp;Progress...</source>
+        <translation>进度(&amp;P)...</translation>
     </message>
     <message>
-        <source>game</source>
-        <translation>游戏</translation>
+        <source>Review &amp;History...</source>
+        <translation>回顾历史记录(&amp;H)...</translation>
     </message>
     <message>
-        <source>drill</source>
-        <translation>练习</translation>
+        <source>Reading the pupils&apos; games</source>
+        <translation>读取学生们的游戏</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 for %2 (%n time(s))</source>
+        <extracomment>A wrong click of the class: %1 the book clicked, %2 the book that was due, %n how often.</extracomment>
+        <translation>
+            <numerusform>把%2点成%1（%n 次）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The class has made no wrong click yet.</source>
+        <translation>这个班级还没有点错过。</translation>
+    </message>
+    <message>
+        <source>The class&apos;s most common mix-ups: %1</source>
+        <translation>班级最常见的混淆：%1</translation>
+    </message>
+    <message>
+        <source>Reading the games of %1...</source>
+        <translation>正在读取 %1 的游戏...</translation>
+    </message>
+    <message>
+        <source>Reading a pupil&apos;s games</source>
+        <translation>读取学生的游戏</translation>
+    </message>
+    <message>
+        <source>Review History: %1</source>
+        <translation>回顾历史记录：%1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <translation>进度：%1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassRead</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Class database</source>
+        <translation>班级数据库</translation>
     </message>
 </context>
 <context>
@@ -586,6 +684,13 @@
     <message>
         <source>Sending games to the class</source>
         <translation>向班级发送游戏</translation>
+    </message>
+    <message numerus="yes">
+        <source>The class database refused %n game(s), which stay on this computer: %1</source>
+        <extracomment>%1 is what the class database said of the last game it refused.</extracomment>
+        <translation>
+            <numerusform>班级数据库拒绝了 %n 局游戏，这些游戏仍保留在这台电脑上：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
