@@ -64,6 +64,7 @@ Progress::Progress(const QString& appDir_, std::shared_ptr<const GameReads> stor
     auto* weak = new QHBoxLayout;
     layout->addLayout(weak);
     holdingBack = new QLabel(this);
+    holdingBack->setObjectName(QStringLiteral("holdingBack"));
     holdingBack->setTextFormat(Qt::PlainText);
     weak->addWidget(holdingBack);
     for (int n = 0; n < weakestShown; ++n) {
@@ -139,7 +140,6 @@ void Progress::retranslate()
     // so that no figure mixes the digits of two scripts.
     setLocale(Language::instance().locale());
     setWindowTitle(tr("Progress"));
-    holdingBack->setText(tr("Holding it back most:"));
     table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
                                 "drills, and when each is due"));
     table->setHorizontalHeaderLabels({tr("Section"), tr("Last practised"), tr("Best"),
@@ -200,12 +200,27 @@ void Progress::showChance(const QDate& today)
     chanceToday->setAccessibleName(chance);
     weakest = StepMemory::weakest(steps, today, weakestShown);
     const Catalogue& catalogue = Learn::catalogue(scope.bible);
+    QStringList named;
+    for (const int step : weakest)
+        named.append(QCoreApplication::translate("Practice", "%1 to %2").arg(catalogue.fullName(step), catalogue.fullName(step + 1)));
     for (int n = 0; n < weakSteps.size(); ++n) {
-        weakSteps.at(n)->setVisible(n < weakest.size());
+        weakSteps.at(n)->setVisible(practiceOffered && n < weakest.size());
         if (n < weakest.size())
-            weakSteps.at(n)->setText(QCoreApplication::translate("Practice", "%1 to %2")
-                                         .arg(catalogue.fullName(weakest.at(n)), catalogue.fullName(weakest.at(n) + 1)));
+            weakSteps.at(n)->setText(named.at(n));
     }
+    if (practiceOffered || weakest.isEmpty()) {
+        holdingBack->setText(tr("Holding it back most:"));
+    } else {
+        //: %1 lists the steps, as "Micah to Nahum and Ruth to 1 Samuel".
+        holdingBack->setText(tr("Holding it back most: %1").arg(Language::listed(named, locale())));
+    }
+}
+
+void Progress::leavePracticeOut()
+{
+    practiceOffered = false;
+    practiseDue->hide();
+    reload();
 }
 
 QList<int> Progress::dueSections(const QDate& today) const

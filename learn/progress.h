@@ -27,6 +27,9 @@ public:
     // An open window reads the history again after every game or drill stored.
     void followStored() override { reload(); }
     void reload();
+    // For someone else's progress, as a teacher's: the practice is not the viewer's to start, so
+    // the steps that hold the chance back are named in words rather than offered as drills.
+    void leavePracticeOut();
 
 signals:
     // The player asked for a drill of the section.
@@ -58,6 +61,7 @@ private:
     QLabel* chanceToday = nullptr;
     QLabel* holdingBack = nullptr;
     QList<QPushButton*> weakSteps;
+    bool practiceOffered = true;
     QLabel* dueToday = nullptr;
     QPushButton* practiseDue = nullptr;
     ProgressChart* chart = nullptr;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,7 @@ private slots:
 
     void emptyHistoryHasEverythingDue();
     void knownHistory();
+    void someoneElsesProgressOffersNoPractice();
     void sectionTable_data();
     void sectionTable();
     void chartPointsAreNamed();
@@ -139,6 +141,26 @@ void TestProgress::knownHistory()
     table->setCurrentCell(0, 0);
     QVERIFY2(chart->accessibleDescription().contains(QLatin1String("Drills of Law: 1; best 4.5 s.")),
              qPrintable(chart->accessibleDescription()));
+}
+
+void TestProgress::someoneElsesProgressOffersNoPractice()
+{
+    storeKnownHistory();
+    Progress window(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
+    window.leavePracticeOut();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A teacher reads which steps hold the pupil back, with no button that would start a drill
+    // on the teacher's board.
+    QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("practiseDue"))->isVisible());
+    for (QPushButton* button : window.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^weakStep"))))
+        QVERIFY2(!button->isVisible(), qPrintable(button->text()));
+    const QString holding = window.findChild<QLabel*>(QStringLiteral("holdingBack"))->text();
+    QVERIFY2(holding.startsWith(QLatin1String("Holding it back most: Amos to Obadiah, ")) && holding.contains(QLatin1String(" and ")),
+             qPrintable(holding));
+    // The chance and the table stay.
+    QVERIFY(window.findChild<QLabel*>(QStringLiteral("chanceToday"))->text().startsWith(QLatin1String("Chance of a game")));
+    QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("progressSections"))->rowCount(), 10);
 }
 
 void TestProgress::sectionTable_data()

@@ -1941,6 +1941,11 @@ Datei: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>Chance auf ein Spiel ohne falschen Klick heute: %1 %</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>Am meisten hält es zurück: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

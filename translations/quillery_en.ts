@@ -1941,6 +1941,11 @@ File: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>Chance of a game with no wrong click today: %1 %</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>Holding it back most: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

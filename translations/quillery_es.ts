@@ -1941,6 +1941,11 @@ Archivo: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>Probabilidad de una partida sin ningún clic equivocado hoy: %1 %</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>Lo que más la frena: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

@@ -1941,6 +1941,11 @@ Fichier&#xa0;: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>Chance d&apos;une partie sans aucun clic erroné aujourd&apos;hui&#xa0;: %1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>Ce qui la freine le plus&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

@@ -1925,6 +1925,11 @@ File: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>오늘 틀린 클릭 없이 게임을 마칠 확률: %1 %</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>가장 발목을 잡는 단계: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

@@ -1941,6 +1941,11 @@ Arquivo: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>Chance de uma partida sem nenhum clique errado hoje: %1 %</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>O que mais a segura: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>

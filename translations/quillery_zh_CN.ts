@@ -1925,6 +1925,11 @@ File: %2
         <extracomment>%1 is a whole number of per cent, as &quot;34&quot;.</extracomment>
         <translation>今天一局不点错的概率：%1 %</translation>
     </message>
+    <message>
+        <source>Holding it back most: %1</source>
+        <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
+        <translation>最拖后腿的几步：%1</translation>
+    </message>
 </context>
 <context>
     <name>ProgressChart</name>
