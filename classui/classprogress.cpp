@@ -299,8 +299,7 @@ void ClassProgress::showPupil(bool history)
     }
     // A window of its own for each pupil, outside the registry that follows the current player.
     auto* window = new Progress(appDir, *store, scope);
-    window->leavePracticeOut();
-    window->setWindowTitle(tr("Progress: %1").arg(who));
+    window->showSomeoneElses(who);
     window->show();
 }
 

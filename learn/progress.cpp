@@ -139,7 +139,12 @@ void Progress::retranslate()
     // Its numbers and dates follow the language of its words, whatever the desktop's locale,
     // so that no figure mixes the digits of two scripts.
     setLocale(Language::instance().locale());
-    setWindowTitle(tr("Progress"));
+    if (whose.isEmpty()) {
+        setWindowTitle(tr("Progress"));
+    } else {
+        //: The title of a pupil's progress as the teacher sees it: %1 names the class and the pupil.
+        setWindowTitle(tr("Progress: %1").arg(whose));
+    }
     table->setAccessibleName(tr("Sections: last practised, best time, wrong clicks in the last five games and "
                                 "drills, and when each is due"));
     table->setHorizontalHeaderLabels({tr("Section"), tr("Last practised"), tr("Best"),
@@ -204,11 +209,11 @@ void Progress::showChance(const QDate& today)
     for (const int step : weakest)
         named.append(QCoreApplication::translate("Practice", "%1 to %2").arg(catalogue.fullName(step), catalogue.fullName(step + 1)));
     for (int n = 0; n < weakSteps.size(); ++n) {
-        weakSteps.at(n)->setVisible(practiceOffered && n < weakest.size());
+        weakSteps.at(n)->setVisible(whose.isEmpty() && n < weakest.size());
         if (n < weakest.size())
             weakSteps.at(n)->setText(named.at(n));
     }
-    if (practiceOffered || weakest.isEmpty()) {
+    if (whose.isEmpty() || weakest.isEmpty()) {
         holdingBack->setText(tr("Holding it back most:"));
     } else {
         //: %1 lists the steps, as "Micah to Nahum and Ruth to 1 Samuel".
@@ -216,10 +221,11 @@ void Progress::showChance(const QDate& today)
     }
 }
 
-void Progress::leavePracticeOut()
+void Progress::showSomeoneElses(const QString& name)
 {
-    practiceOffered = false;
+    whose = name;
     practiseDue->hide();
+    retranslate();
     reload();
 }
 

@@ -27,9 +27,10 @@ public:
     // An open window reads the history again after every game or drill stored.
     void followStored() override { reload(); }
     void reload();
-    // For someone else's progress, as a teacher's: the practice is not the viewer's to start, so
-    // the steps that hold the chance back are named in words rather than offered as drills.
-    void leavePracticeOut();
+    // Someone else's progress, as a teacher sees a pupil's: the title names whose it is, and the
+    // practice is not the viewer's to start, so the steps that hold the chance back are named in
+    // words rather than offered as drills.
+    void showSomeoneElses(const QString& whose);
 
 signals:
     // The player asked for a drill of the section.
@@ -61,7 +62,8 @@ private:
     QLabel* chanceToday = nullptr;
     QLabel* holdingBack = nullptr;
     QList<QPushButton*> weakSteps;
-    bool practiceOffered = true;
+    // Whose progress it is when it is not the player's own; empty: the player's.
+    QString whose;
     QLabel* dueToday = nullptr;
     QPushButton* practiseDue = nullptr;
     ProgressChart* chart = nullptr;

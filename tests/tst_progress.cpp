@@ -147,7 +147,7 @@ void TestProgress::someoneElsesProgressOffersNoPractice()
 {
     storeKnownHistory();
     Progress window(folder->path(), TestSupport::storeOf(scoreFile()), firstScope);
-    window.leavePracticeOut();
+    window.showSomeoneElses(QStringLiteral("4B, Ben"));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // A teacher reads which steps hold the pupil back, with no button that would start a drill
@@ -158,6 +158,11 @@ void TestProgress::someoneElsesProgressOffersNoPractice()
     const QString holding = window.findChild<QLabel*>(QStringLiteral("holdingBack"))->text();
     QVERIFY2(holding.startsWith(QLatin1String("Holding it back most: Amos to Obadiah, ")) && holding.contains(QLatin1String(" and ")),
              qPrintable(holding));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Progress: 4B, Ben"));
+    // A change of language keeps whose it is.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Progress: 4B, Ben"));
     // The chance and the table stay.
     QVERIFY(window.findChild<QLabel*>(QStringLiteral("chanceToday"))->text().startsWith(QLatin1String("Chance of a game")));
     QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("progressSections"))->rowCount(), 10);

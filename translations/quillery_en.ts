@@ -664,10 +664,6 @@
         <source>Review History: %1</source>
         <translation>Review History: %1</translation>
     </message>
-    <message>
-        <source>Progress: %1</source>
-        <translation>Progress: %1</translation>
-    </message>
 </context>
 <context>
     <name>ClassRead</name>
@@ -1945,6 +1941,11 @@ File: %2
         <source>Holding it back most: %1</source>
         <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
         <translation>Holding it back most: %1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <extracomment>The title of a pupil&apos;s progress as the teacher sees it: %1 names the class and the pupil.</extracomment>
+        <translation>Progress: %1</translation>
     </message>
 </context>
 <context>

@@ -659,10 +659,6 @@
         <source>Review History: %1</source>
         <translation>回顾历史记录：%1</translation>
     </message>
-    <message>
-        <source>Progress: %1</source>
-        <translation>进度：%1</translation>
-    </message>
 </context>
 <context>
     <name>ClassRead</name>
@@ -1929,6 +1925,11 @@ File: %2
         <source>Holding it back most: %1</source>
         <extracomment>%1 lists the steps, as &quot;Micah to Nahum and Ruth to 1 Samuel&quot;.</extracomment>
         <translation>最拖后腿的几步：%1</translation>
+    </message>
+    <message>
+        <source>Progress: %1</source>
+        <extracomment>The title of a pupil&apos;s progress as the teacher sees it: %1 names the class and the pupil.</extracomment>
+        <translation>进度：%1</translation>
     </message>
 </context>
 <context>
