@@ -30,7 +30,7 @@ public:
     // Someone else's progress, as a teacher sees a pupil's: the title names whose it is, and the
     // practice is not the viewer's to start, so the steps that hold the chance back are named in
     // words rather than offered as drills.
-    void showSomeoneElses(const QString& whose);
+    void showSomeoneElses(const QString& name);
 
 signals:
     // The player asked for a drill of the section.
