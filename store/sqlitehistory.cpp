@@ -386,13 +386,12 @@ History::Progress History::progress(const QString& scoreFile, const Scope& scope
 
 bool History::needsUpgrade(const QString& scoreFile)
 {
-    {
-        Session session(scoreFile, upgrading(), upgradedBible);
-        session.begin(false);
-        if (session.historyReady() != Layout::None && session.version < schemaVersion)
-            return true;
-    }
-    return Players::hasRemovedPlayers(scoreFile);
+    Session session(scoreFile, upgrading(), upgradedBible);
+    session.begin(false);
+    if (session.historyReady() == Layout::None)
+        return false;
+    // A removed player's games wait for the start-up to erase them.
+    return session.version < schemaVersion || session.number(QStringLiteral("SELECT count(*) FROM players WHERE removed = 1")) > 0;
 }
 
 void History::upgrade(const QString& scoreFile, const Players::StepsDone& progress)

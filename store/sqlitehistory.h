@@ -73,8 +73,7 @@ NameCheck rename(const QString& scoreFile, qint64 id, const QString& name);
 // erases them; never a row of the score table. The last player stays: false, and nothing is
 // written. Each step is told to progress.
 bool remove(const QString& scoreFile, qint64 id, const StepsDone& progress = {});
-// Whether a removed player's games are still in the file, and their erasing, a slice of games a
-// transaction, each slice told to progress; the program does it at start-up, before the board.
-bool hasRemovedPlayers(const QString& scoreFile);
+// Erases the games of removed players, a slice of games a transaction, each slice told to
+// progress; the program does it at start-up, before the board (History::needsUpgrade says when).
 void eraseRemovedPlayers(const QString& scoreFile, const StepsDone& progress);
 }

@@ -136,14 +136,6 @@ namespace {
 constexpr int erasedAtOnce = 1000;
 }
 
-bool Players::hasRemovedPlayers(const QString& scoreFile)
-{
-    Session session(scoreFile, readingPlayers(), SqliteHistory::noBooks);
-    session.begin(false);
-    session.historyReady();
-    return session.version >= 8 && session.number(QStringLiteral("SELECT count(*) FROM players WHERE removed = 1")) > 0;
-}
-
 void Players::eraseRemovedPlayers(const QString& scoreFile, const StepsDone& progress)
 {
     // One transaction a slice, so that a kill keeps what was erased: the clicks and section
