@@ -78,6 +78,9 @@ stop() {
 
 case ${1:-} in
     start)
+        # A server the state still names (a run cut short, or ctest --repeat starting the
+        # fixture again) goes first, so that no server or folder is left behind.
+        stop "$2"
         # A start that fails half way leaves nothing behind.
         trap 'stop "$2"' ERR
         start "$2"
