@@ -212,7 +212,7 @@ ClassProgress::ClassProgress(const QString& appDir_, const QList<ClassDb::PupilF
         showClassGames(watcher->result());
         watcher->deleteLater();
     });
-    watcher->setFuture(QtConcurrent::run(&classThreads(), [keys = teacher, password = password, bibles, today = QDate::currentDate()] {
+    watcher->setFuture(QtConcurrent::run([keys = teacher, password = password, bibles, today = QDate::currentDate()] {
         ClassGames read;
         try {
             ClassDb::Connection connection(keys, tr("Reading the pupils' games"), password);

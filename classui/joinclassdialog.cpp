@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classui/joinclassdialog.h"
 
-#include "classui/classread.h"
 #include "store/storeerror.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -133,7 +133,7 @@ void JoinClassDialog::join()
         else
             refused(answer.failure);
     });
-    watcher->setFuture(QtConcurrent::run(&classThreads(), [keys = *keys, code = asked.code] {
+    watcher->setFuture(QtConcurrent::run([keys = *keys, code = asked.code] {
         try {
             ClassDb::Connection pupil(keys, tr("Joining the class"), code);
             // Tables this build cannot use are named as they are found, not as a connection's failure.
